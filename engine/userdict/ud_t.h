@@ -1,0 +1,246 @@
+#pragma once
+// The open user dictionary file: its header values, the block map and the
+// first-word index in memory, block allocation, entry writing and reading,
+// learning frequencies and the group count, all tied to the dictionary's
+// nested read/write lock.
+//
+// Lock protocol.  The first read lock loads the caches (map, index, entry sort
+// keys) unless they are in memory and the file's change count (header word
+// 36) still says what this object last read or wrote; the last write-lock
+// release writes back the map and index that writers marked stale, then the
+// change count.  Loading checks the map and index read from the file against
+// the blocks themselves and rebuilds whatever disagrees, so a file left by an
+// interrupted writer opens with every entry that was complete.  A descriptor
+// opened read-only is repaired in memory only; nothing is ever written to it.
+//
+// Crash safety.  Writers obey the staleness rule (header words 12 and 16 are
+// zeroed before the first block of an entry is written or freed) and this
+// object orders its writes: appended blocks are written free and block 0
+// counts them before anything links to them, an entry's continuation blocks
+// are written before its head, and words 12 and 16 are set again only after
+// the map and index are whole on disk.  A process stopped after any write
+// leaves a file that opens with every entry complete before that write.
+//
+// All file I/O is pread/pwrite on the descriptor of the FILE handle given,
+// which stays open and is not owned.  Failures throw the FileException family
+// named "hi mom" (a full disk as FileNoSpaceError) or bare 16-bit codes of
+// UDErrorCode (ThrowIfError); a failed write leaves the file openable.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/foundation/dictionary.h"
+#include "engine/userdict/ud_entry_text.h"
+#include "engine/userdict/ud_format.h"
+#include "engine/userdict/ud_index_image.h"
+
+// Throws a non-zero code as a bare unsigned short; 0 does nothing.
+void ThrowIfError(unsigned short code);
+
+// An entry as read from or written to the file.
+struct ud_entry_t {
+    UDEntryStrings strings;
+    uint32_t batchFreq = 0;
+    uint32_t interactiveFreq = 0;
+    uint32_t id = 0;  // the number of its head block
+    uint32_t prevID = 0;
+    uint32_t nextID = 0;
+};
+
+class UDBlockSurvey;
+struct UDFileBasics;
+struct UDGroupLinks;
+
+class ud_t : public Dictionary<Entry_EX>::LockingInterface_ {
+public:
+    // Opens the dictionary in `file`: a file of 0 bytes, or one that begins
+    // with the magic but is too short to hold block 0 (an interrupted
+    // creation, which cannot hold any entry), gets a new, empty dictionary.
+    // Otherwise reads header, description and block count.  Throws
+    // NotAUserDictionaryFile, kUDWrongVersion, kUDFileCorrupt (too short) and
+    // file exceptions; std::invalid_argument for a null handle.  Map and index
+    // are read at the first read lock.
+    explicit ud_t(FILE* file);
+    ~ud_t() override;
+
+    std::string const& GetDescription() const { return fDescription; }
+    uint32_t GetBlockCount() const { return fBlockCount; }
+    uint32_t GetGroupCount() const { return fGroupCount; }
+    // The change count last read from or written to the file.
+    uint32_t GetChangeCount() const { return fChangeCount; }
+    // False when the descriptor was opened read-only.
+    bool IsWritable() const { return fWritable; }
+
+    // ---- Blocks.  Block numbers outside 1 .. block count - 1 give
+    // kUDFileCorrupt.  Everything that writes or allocates needs the write
+    // lock (std::logic_error otherwise).
+
+    // The kind in the low 4 bits of block n's first word (thrown code for n).
+    uint32_t ReadDataBlockType(uint32_t n);
+    // Reads block n; kUDFileCorrupt for a kind other than free, head or
+    // continuation and for a link or ID outside the file.
+    unsigned short ReadDataBlock(uint32_t n, dblock_t* block);
+    // Writes a block as it is (the map is not changed); links and IDs must be
+    // 0 or blocks of the file.  Marks map and index stale first.
+    void WriteDataBlock(dblock_t const& block);
+    // Allocates the lowest free block in memory; when none is free the block
+    // count grows by one (and map and index become stale).  The block itself
+    // is not written.
+    uint32_t GetDblockSlot();
+    // Writes block n as free and frees it in the map.
+    void MarkDeleted(uint32_t n);
+    // The staleness rule: zeroes header words 12 and 16 (in memory and on
+    // disk) unless they are zero already, and notes an index change for the
+    // lookups in progress.
+    void MarkMapAndIndexStale();
+
+    // ---- Entries.
+
+    // Writes a new entry and sets entry->id.  Throws kUDBadTextLength for a
+    // string that a reader would not take back (empty or over-long English or
+    // translation, POS string, flags or particle over their limits),
+    // kUDTooLong for an answer over 1,039 bytes, kUDFileCorrupt for a previous
+    // or next ID outside the file.  Needs the write lock.
+    void WriteEntry(ud_entry_t* entry);
+    // Reads an entry: the read code (kUDFileCorrupt also for a block chain
+    // that does not end where the text does), or UserDictionaryFileCorrupt
+    // when block `id` is not an entry head.
+    unsigned short ReadEntry(uint32_t id, ud_entry_t* entry);
+    // Reads the entry and hands it to the callback; the read code or 0.
+    using EntryCallback = void (*)(ud_entry_t const& entry, void* data);
+    unsigned short UDReadID(uint32_t id, EntryCallback callback, void* data);
+
+    // Group links read from the entry's head (codes thrown;
+    // UserDictionaryFileCorrupt when `id` is not a head).
+    uint32_t UDGetPrevID(uint32_t id);
+    uint32_t UDGetNextID(uint32_t id);
+    // Follows previous IDs to the group's leader; a group is at most five
+    // entries, so a longer walk (a cycle) throws kUDFileCorrupt.
+    uint32_t FindLeader(uint32_t id);
+
+    // The learning frequencies of an entry, under a read lock.  Setting one
+    // writes that word of the head at once and leaves the change count alone.
+    uint32_t UDGetInteractiveFreq(uint32_t id);
+    uint32_t UDGetBatchFreq(uint32_t id);
+    void UDSetInteractiveFreq(uint32_t id, uint32_t frequency);
+    void UDSetBatchFreq(uint32_t id, uint32_t frequency);
+
+    // Adds `delta` to the group count (not below 0), writes header word 20
+    // under the write lock, and gives the new count.
+    uint32_t UDIncGroupID(int16_t delta);
+
+    // ---- First-word index (under a read lock; changes need the write lock).
+
+    uint32_t GetBucketCount();
+    // The record of a first word (ASCII case ignored), or null.  The pointer
+    // is good until the index changes.
+    fword_t const* FindFword(char const* firstWord);
+    // Where the entry goes in the record's ID list: before the first listed
+    // entry that is not less than it in entry order (CompareUDEntryOrder).
+    // Gives the read code of a listed entry that cannot be read.
+    unsigned short FindIDInsertPoint(fword_t const& record, ud_entry_t const& entry, std::size_t* position);
+    // Files entry.id under the first word of entry.strings.english, making
+    // the word's record if it has none; nothing when the ID is listed
+    // already.  kUDTooLong when the first word is 80 bytes or longer,
+    // kUDFileCorrupt for an ID that is no block of the file, else a read code
+    // of FindIDInsertPoint.  Marks map and index stale.
+    unsigned short AddIDtoFirstword(ud_entry_t const& entry);
+    // Takes entry.id off the record of its English's first word, and the
+    // record out of the index when it was its only ID.  False when it was not
+    // listed there.  Marks map and index stale.
+    bool RemoveIDFromFirstword(ud_entry_t const& entry);
+
+    // ---- Lookups walking an ID list.  A writer that changes the index while
+    // one is in progress raises the flag; the walk stops at its next step,
+    // and the flag drops when the last walk ends.
+    void BeginLookup();
+    void EndLookup();
+    uint32_t GetLookupsInProgress() const { return fLookupsInProgress; }
+    bool IndexChangedDuringLookup() const { return fIndexChangedDuringLookup; }
+
+protected:
+    void AcquiredReadLock() override;
+    void AboutToReleaseWriteLock() override;
+
+private:
+    // Holds a read lock for one operation and makes sure the caches are in
+    // memory (a block write that failed halfway drops them, even under a lock).
+    class CacheGuard {
+    public:
+        explicit CacheGuard(ud_t& file);
+        ~CacheGuard() { fFile.ReleaseReadLock(); }
+        CacheGuard(CacheGuard const&) = delete;
+        CacheGuard& operator=(CacheGuard const&) = delete;
+
+    private:
+        ud_t& fFile;
+    };
+
+    struct CachedEntry {
+        UDEntryStrings key;                // English, POS string, translation
+        std::vector<uint32_t> textBlocks;  // the entry's blocks, head first
+    };
+
+    // ud_t.cpp: opening, the header, write-back.
+    bool IsToBeCreated();
+    void AdoptBasics(UDFileBasics const& basics);
+    void RequireWriteLock(char const* operation) const;
+    void WriteBack();
+    void WriteMapImage(uint32_t mapOffset);
+    void WriteIndexImage(uint32_t indexOffset);
+
+    // ud_t_load.cpp: loading, checking and repairing the caches.
+    void LoadCaches();
+    void DropCaches();
+    void InstallMap(std::vector<unsigned char> bitmap);
+    void InstallEntryKeys(UDBlockSurvey const& survey);
+    void StoreRepairs(UDBlockSurvey const& survey, std::vector<UDGroupLinks> const& links, UDHeader const& onDisk);
+
+    // ud_t_blocks.cpp: the map and the writing of blocks.
+    uint64_t BlockOffset(uint32_t n) const { return fBlockAreaOffset + uint64_t{kUDBlockSize} * n; }
+    void CheckBlockNumber(uint32_t n) const;
+    void AllocMap();
+    void MapAssign(uint32_t n, bool isFree);
+    void WriteZeroedHeaderWords(bool map, bool index);
+    void WriteAppendedBlocks();
+    void WriteBlocks(std::vector<dblock_t> const& blocks);
+
+    // ud_t_entries.cpp: reading entries and the cache of their sort keys.
+    unsigned short ReadEntryText(uint32_t id, ud_entry_t* entry, std::vector<uint32_t>* textBlocks);
+    dblock_t ReadHead(uint32_t id);
+    void WriteHeadWord(uint32_t id, uint32_t offsetInBlock, uint32_t value);
+    void CacheEntryKey(uint32_t id, UDEntryStrings const& strings, std::vector<uint32_t> textBlocks);
+    void ForgetEntryHolding(uint32_t block);
+    unsigned short EntryKey(uint32_t id, UDEntryStrings const** key);
+
+    int fFd;
+    bool fWritable;
+    std::string fDescription;
+
+    // Mirrors of the header; map and index offsets are 0 while stale.
+    uint32_t fBlockAreaOffset = 0;
+    uint32_t fMapOffset = 0;
+    uint32_t fIndexOffset = 0;
+    uint32_t fGroupCount = 0;
+    uint32_t fChangeCount = 0;
+    uint32_t fBlockCount = 0;
+    uint32_t fBlockCountOnDisk = 0;  // what block 0 says; less while appended blocks are unwritten
+
+    // The caches.  Dropped, to be loaded again, when another writer changed
+    // the file or a block write failed halfway.
+    bool fCachesLoaded = false;
+    std::vector<unsigned char> fMap;  // bit set = free; a multiple of 32 bytes, bits past the count set
+    std::size_t fFirstFreeByte = 0;   // no free bit in the map before this byte
+    UDFirstwordIndex fIndex{1};
+    UDIndexImageEncoder fIndexEncoder;
+    bool fIndexImageOnDisk = false;  // the encoder's last image is whole at fIndexImageOffset
+    uint32_t fIndexImageOffset = 0;
+    std::vector<std::unique_ptr<CachedEntry>> fEntryKeys;  // by entry ID
+    std::vector<uint32_t> fKeyHolder;                      // by block: the entry whose cached key it holds
+
+    uint32_t fLookupsInProgress = 0;
+    bool fIndexChangedDuringLookup = false;
+};
