@@ -6,6 +6,7 @@
 #include "engine/foundation/token_string_database.h"
 #include "engine/foundation/token_types.h"
 #include "engine/foundation/wide_ctype.h"
+#include "engine/pipeline/known_markup.h"
 #include "engine/pipeline/sgml_markup_tags.h"
 
 namespace {
@@ -110,7 +111,7 @@ void EnglishSentenceEnder::AddEndSentBeforeEOF() { fOutputQueue.push_back(Create
 
 Token EnglishSentenceEnder::GetNextToken() {
     if (fUpstream == nullptr) throw std::logic_error("sentence ender has no upstream stage");
-    Token const token = fQuoteCloser != nullptr ? fQuoteCloser->Produce() : fUpstream->Produce();
+    Token const token = KeptAsText(fQuoteCloser != nullptr ? fQuoteCloser->Produce() : fUpstream->Produce());
     // Inside preformatted text, scripts and styles a line end is a line end;
     // in the rest of a marked-up text it is white space like any other.
     if (TokenTypeOf(token) == kMarkupStartTagToken && IsLineTag(token)) {
@@ -120,6 +121,12 @@ Token EnglishSentenceEnder::GetNextToken() {
         SetNewlineCanEndSentence(false);
     }
     return token;
+}
+
+Token EnglishSentenceEnder::KeptAsText(Token token) const {
+    std::wstring text;
+    if (fTokenStringDatabase == nullptr || !fTokenStringDatabase->Find(token, &text)) return token;
+    return MarkupTextAsName(token, text);
 }
 
 bool EnglishSentenceEnder::IsLineTag(Token token) const {

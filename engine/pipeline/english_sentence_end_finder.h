@@ -131,7 +131,12 @@ private:
     };
     void BufferChanged() { fLeadingWhite = LeadingWhite(); }
 
+    // The next token from upstream.  A markup token whose text is no markup
+    // this system knows ("<https://example.org/>", "<bug@example.org>") comes
+    // as an internet name of the same serial: it is text its writer put in
+    // angle brackets, and every later stage must keep it as written.
     Token GetNextToken();
+    Token KeptAsText(Token token) const;
     // A markup token of SGML markup whose tag is one of those that decide
     // whether line ends end sentences (PRE, SCRIPT, STYLE).
     bool IsLineTag(Token token) const;

@@ -229,6 +229,37 @@ TEST(SentenceEnds, MarkupTagsAreTokensThatSwitchLineEnds) {
                                                      "MarkupEndTag", "Newline", "EndOfSentence", "EOF"}));
 }
 
+// Angle brackets around what is no markup this system knows hold the
+// writer's text: an address, a mail box, a placeholder.  It goes on as one
+// internet name, which the translation keeps as written; known tags,
+// comments and declarations stay markup.
+TEST(SentenceEnds, TextInAngleBracketsThatIsNoKnownTagIsKeptAsAName) {
+    struct {
+        std::wstring text;
+        std::vector<std::string> types;
+    } const cases[] = {
+        {L"see <https://www.gnu.org/licenses/>.", {"Word", "Space", "InternetName", "Period"}},
+        {L"<bug@example.org>", {"InternetName"}},
+        {L"run <target>", {"Word", "Space", "InternetName"}},
+        {L"</target>", {"InternetName"}},
+        {L"<b@x.org>", {"InternetName"}},
+        {L"<b>x</B>", {"MarkupStartTag", "Word", "MarkupEndTag"}},
+        {L"<a href=\"x\"><br/>", {"MarkupStartTag", "MarkupStartTag"}},
+        {L"<!-- note --><?xml v?>", {"MarkupStartTag", "MarkupStartTag"}},
+    };
+    for (auto const& c : cases) {
+        std::vector<std::string> types = Sentences(c.text).types;
+        // What the chain adds after the text: a line end, the sentence's end, EOF.
+        while (!types.empty() && (types.back() == "EOF" || types.back() == "EndOfSentence" ||
+                                  types.back() == "Newline"))
+            types.pop_back();
+        EXPECT_EQ(types, c.types) << Narrow(c.text);
+    }
+    // Nothing of the text is lost on the way.
+    EXPECT_EQ(Joined(Sentences(L"See <https://a.org/> or <me@a.org>.").sentences),
+              "[See <https://a.org/> or <me@a.org>.]");
+}
+
 TEST(SentenceEnds, MarksAndInsertedTokensAreTheOnesTheRulesName) {
     SplitRun const hello = Sentences(L"Hello world");
     EXPECT_EQ(hello.types, (std::vector<std::string>{"Word", "Space", "Word", "Newline", "EndOfSentence", "EOF"}));
