@@ -486,6 +486,8 @@ bool EnglishSentenceEndFinder::DecideByType(std::size_t i, std::size_t* end) {
                     return endAt(i - 1, "semicolon at a line end after \"whereas\"");
                 return false;
             }
+            if (i > 0 && HaveSentence(i - 1) && !afterContinue && !InBoxFrame(i) && ListItemStart(i + 1))
+                return endAt(i - 1, "list item follows");
             if (ShortTitle(i) && !afterContinue) return endAt(i - 1, "short title line");
             if (MailHeader(i) && !afterContinue) return endAt(i - 1, "mail header line");
             if (i > 0 && HaveSentence(i - 1) && OutlineItemStart(i + 1)) return endAt(i - 1, "outline item follows");
@@ -567,9 +569,40 @@ std::size_t EnglishSentenceEndFinder::BytesSinceLastNewline(std::size_t n) {
 }
 
 bool EnglishSentenceEndFinder::ShortTitle(std::size_t i) {
-    std::size_t f;
+    std::size_t f, last;
     return i > 0 && SentenceStartsAtStartOfLine() && FirstNonWhiteInSentence(&f) && f < i && CanEndHere(i) &&
-           BytesSinceLastNewline(i - 1) <= 39;
+           BytesSinceLastNewline(i - 1) <= 39 && !(PreceedingWord(i, &last) && LeadsOn(last));
+}
+
+bool EnglishSentenceEndFinder::LeadsOn(std::size_t i) {
+    // Words that always have more after them: a short line ending in one
+    // ("See the", "under the terms of") is wrapped prose, not a title.
+    static wchar_t const* const kLeadingWords[] = {L"a",    L"an",   L"the",  L"and", L"or",   L"nor", L"of",
+                                                   L"to",   L"for",  L"with", L"by",  L"from", L"in",  L"on",
+                                                   L"at",   L"into", L"than", L"as",  L"your", L"its", L"their"};
+    std::wstring text;
+    if (!Is(i, T::kWord) || !SentenceTokenToString(i, &text)) return false;
+    return std::any_of(std::begin(kLeadingWords), std::end(kLeadingWords),
+                       [&text](wchar_t const* word) { return StrUpMatch(text, word); });
+}
+
+bool EnglishSentenceEndFinder::InBoxFrame(std::size_t i) {
+    // A line ending in "*" is a line of a box drawn with asterisks, whose
+    // next line starts with the frame's "*" and not with a bullet.
+    std::size_t last;
+    std::wstring text;
+    return PreceedingWord(i, &last) && SentenceTokenToString(last, &text) && text == L"*";
+}
+
+bool EnglishSentenceEndFinder::ListItemStart(std::size_t j) {
+    // A bullet ("*", "-" or "+") after the line's indent and before a blank
+    // starts an item of a list: the item is a sentence of its own.
+    while (Is(j, T::kSpace) || Is(j, T::kTab)) ++j;
+    // The quote closer has made a lone "+" or "-" a word or left it a sign.
+    std::wstring mark;
+    bool const bullet = Is(j, T::kBullet) || ((Is(j, T::kDash) || Is(j, T::kPlus) || Is(j, T::kWord)) &&
+                                              SentenceTokenToString(j, &mark) && (mark == L"-" || mark == L"+"));
+    return bullet && (Is(j + 1, T::kSpace) || Is(j + 1, T::kTab));
 }
 
 bool EnglishSentenceEndFinder::MailHeader(std::size_t i) {

@@ -186,6 +186,9 @@ private:
     bool ShortTitle(std::size_t i);
     bool MailHeader(std::size_t i);
     bool OutlineItemStart(std::size_t j);
+    bool ListItemStart(std::size_t j);
+    bool InBoxFrame(std::size_t i);
+    bool LeadsOn(std::size_t i);
     bool SpacesAfter(std::size_t i);
 
     // Periods and word lists (sentence_end_periods.cpp).

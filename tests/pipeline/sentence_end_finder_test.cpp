@@ -121,6 +121,19 @@ TEST(SentenceEnds, TextsSplitIntoTheSentencesTheRulesGive) {
          "[This line is far too long to be taken for a title][\n1. First]"},
         {L"One. %CONT% Two.", "[One. %CONT% Two.]"},
         {L"Hello world", "[Hello world]"},
+        // A short line ending in an article or a preposition is wrapped prose.
+        {L"It is free.\nSee the\n    GNU License for details.", "[It is free.][\nSee the\n    GNU License for details.]"},
+        {L"Done.\nUnder the terms of\n  The License.", "[Done.][\nUnder the terms of\n  The License.]"},
+        // Each item of a list is a sentence, whatever its case and indent;
+        // a wrapped item keeps its next line, and marks without a blank
+        // after them ("*bold*", "--with-x") start no item.
+        {L"It needs:\n\t- glib2\n\t- expat", "[It needs:][\n\t- glib2][\n\t- expat]"},
+        {L"* one thing\n* two things\n  wrapped", "[* one thing][\n* two things\n  wrapped]"},
+        {L"Notes\n  + a plus item\n  + another", "[Notes][\n  + a plus item][\n  + another]"},
+        {L"use the\n*bold* style", "[use the\n*bold* style]"},
+        {L"*  Some places do not allow the exclusion or the limitation of   *\n*  damages.   *",
+         "[*  Some places do not allow the exclusion or the limitation of   *\n*  damages.   *]"},
+        {L"pass the flag\n--with-x to it", "[pass the flag\n--with-x to it]"},
         {L"x%END%%END%y", "[x%END%%END%][y]"},
         {L"x%CONT%%END%y", "[x%CONT%%END%y]"},
         {L"", ""},
