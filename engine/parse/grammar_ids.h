@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 237;
+constexpr unsigned kRuleListCount = 240;
 constexpr unsigned kRuleIndexCount = 15006;
-constexpr unsigned kRuleRHeapCount = 266;
-constexpr unsigned kRuleHeapCount = 716;
+constexpr unsigned kRuleRHeapCount = 269;
+constexpr unsigned kRuleHeapCount = 728;
 constexpr unsigned kFeatureBitHeapCount = 232;
-constexpr unsigned kPureRuleCount = 231;
-constexpr unsigned kPureCCodeCount = 376;
-constexpr unsigned kPureTermCount = 431;
+constexpr unsigned kPureRuleCount = 234;
+constexpr unsigned kPureCCodeCount = 378;
+constexpr unsigned kPureTermCount = 436;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 6;
-constexpr unsigned kUsedPureTermCount = 431;
+constexpr unsigned kUsedPureTermCount = 436;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;

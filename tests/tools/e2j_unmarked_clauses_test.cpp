@@ -1,0 +1,34 @@
+// e2j translate on clauses English leaves unmarked: a relative clause with
+// no pronoun, and an adverbial before the clause with no comma.
+#include <gtest/gtest.h>
+
+#include "e2j_translations.h"
+
+namespace {
+
+// A subject and a verb lacking its object right after a noun make a
+// relative clause: plain form before the noun, its subject with が, in
+// object and subject position alike.
+TEST(E2jUnmarkedClauses, RelativeClauseWithoutAPronoun) {
+    StyledTranslation const cases[] = {
+        {"The book I bought is red.", "私が買った本は赤い。", "私が買った本は赤いです。"},
+        {"This is the book I read.", "これは私が読んだ本だ。", "これは私が読んだ本です。"},
+        {"I know the man you saw.", "私はあなたが見た男を知っている。", "私はあなたが見た男を知っています。"},
+        {"The letter she wrote was long.", "彼女が書いた手紙は長かった。", "彼女が書いた手紙は長かったです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// An adverb or a time phrase before the subject keeps its place; the
+// clause after it is an ordinary one.
+TEST(E2jUnmarkedClauses, FrontedAdverbialWithoutAComma) {
+    StyledTranslation const cases[] = {
+        {"Yesterday I ate an apple.", "昨日私はりんごを食べた。", "昨日私はりんごを食べました。"},
+        {"Tomorrow I will study English.", "明日私は英語を勉強する。", "明日私は英語を勉強します。"},
+        {"Every day I study English.", "毎日私は英語を勉強する。", "毎日私は英語を勉強します。"},
+        {"At 7 pm I eat dinner.", "午後７時に私は晩ご飯を食べる。", "午後７時に私は晩ご飯を食べます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+}  // namespace
