@@ -77,7 +77,19 @@ struct DictionaryFiles {
     std::string const text = folder / "notes.txt";
 };
 
+// The facade's setters write the process-wide options; a test that uses
+// them puts the options back, so later tests of this program see them as
+// the process started with them.
+class KeepProcessOptions {
+public:
+    ~KeepProcessOptions() { gOptions() = fSaved; }
+
+private:
+    BasicTranslationOptions const fSaved = gOptions();
+};
+
 TEST(CorvanIF, OptionSettersKeepTheirChoicesAndGettersAnswerInThem) {
+    KeepProcessOptions const keep;
     CorvanIF facade;
     struct {
         char const* what;
