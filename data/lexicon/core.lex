@@ -895,3 +895,28 @@ ADJ    present     {現在}-       NAno
 VT01   present     {提示}su-     Vsu
 # "later" after a verb says when: 後で ("Please call me later.").
 ADV    later       {後で}        ADV
+
+# ---- Noun phrases of real prose ----
+# "as" before a noun phrase says in what role: 管理者として.  The comparison
+# "as tall as" keeps its own reading.
+PREP   as              {として}
+# "errors such as this one": an example, before the noun it gives one of.
+PREP   such_as         {のような}    idiom=5
+# "The manual is provided as well.": also.
+ADV    as_well         {また}        ADV  idiom=5
+# "the libraries as well as the program": and.
+CONJ   as_well_as      {と}          CONJ  idiom=5
+# Fixed phrases of instructions: as needed, as follows, as appropriate.
+ADV    as_needed       {必要に応じて}  ADV  idiom=5
+ADV    as_follows      {次のように}    ADV  idiom=5
+ADV    as_appropriate  {適宜}          ADV  idiom=5
+# A quantifier and "of" before a noun phrase: some of the files are
+# いくつかのファイル, most of them ほとんどの.  "each of" and "any of" make the
+# phrase one thing the verb agrees with.
+ALL    all_of          {全ての}      OTHER  idiom=5
+ALL    some_of         {いくつかの}  OTHER  idiom=5
+ALL    most_of         {ほとんどの}  OTHER  idiom=5
+ALL    many_of         {多くの}      OTHER  idiom=5
+ALL    both_of         {両方の}      OTHER  idiom=5
+EVERY  each_of         {それぞれの}  OTHER  idiom=5
+EVERY  any_of          {いずれかの}  OTHER  idiom=5

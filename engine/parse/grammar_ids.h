@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 240;
+constexpr unsigned kRuleListCount = 242;
 constexpr unsigned kRuleIndexCount = 15006;
-constexpr unsigned kRuleRHeapCount = 269;
-constexpr unsigned kRuleHeapCount = 728;
-constexpr unsigned kFeatureBitHeapCount = 232;
-constexpr unsigned kPureRuleCount = 234;
-constexpr unsigned kPureCCodeCount = 378;
-constexpr unsigned kPureTermCount = 436;
+constexpr unsigned kRuleRHeapCount = 271;
+constexpr unsigned kRuleHeapCount = 736;
+constexpr unsigned kFeatureBitHeapCount = 240;
+constexpr unsigned kPureRuleCount = 236;
+constexpr unsigned kPureCCodeCount = 380;
+constexpr unsigned kPureTermCount = 440;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 6;
-constexpr unsigned kUsedPureTermCount = 436;
+constexpr unsigned kUsedPureTermCount = 440;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -67,6 +67,7 @@ constexpr uint16_t kCOLON = 110;
 constexpr uint16_t kCONJso = 111;
 constexpr uint16_t kSEMICOLON = 113;
 constexpr uint16_t kCONJwhen = 114;
+constexpr uint16_t kEVERY = 127;
 constexpr uint16_t kGOINGTO = 139;
 constexpr uint16_t kHADBETTER = 140;
 constexpr uint16_t kHELLO = 142;
