@@ -4,6 +4,7 @@
 // into the word's one-word cell.  The texts are Shift-JIS: a double-byte
 // character is stepped over whole, so its trail byte is never read as an
 // ASCII letter or mark.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -30,6 +31,18 @@ bool HasASCIIDigit(std::string const& text) {
     char const* const end = text.data() + text.size();
     for (char const* p = text.data(); p < end; p += SJISCharSize(p, end))
         if (IsASCIIDigit(*p)) return true;
+    return false;
+}
+
+// A file name or identifier no dictionary knows: a period, underscore,
+// slash or at sign between ASCII letters or digits ("config.h",
+// "foo_bar", "README.md").
+bool HasInnerCodeMark(std::string const& text) {
+    auto const alnum = [](char c) { return IsASCIIDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        bool const mark = text[i] == '.' || text[i] == '_' || text[i] == '/' || text[i] == '@';
+        if (mark && alnum(text[i - 1]) && alnum(text[i + 1])) return true;
+    }
     return false;
 }
 
@@ -138,6 +151,9 @@ bool ParseChartCreator::CreateNumericEntries(PreparsedWord const& word, int inde
     }
     bool const year = IsYearText(text);
     if (year) make(MakeJNum(text.c_str()), "N_YEAR");
+    // Two periods make a version ("1.2.3"), which is no decimal and keeps
+    // its digits as written.
+    if (std::count(text.begin(), text.end(), '.') >= 2) return year;
     if (IsNumberText(text, true)) {
         make(MakeJNum(text.c_str()), "N_DECINUM");
         return true;
@@ -161,7 +177,7 @@ bool ParseChartCreator::CreatePhoneNumber(PreparsedWord const& word, int index, 
 }
 
 bool ParseChartCreator::CreateIdentifier(PreparsedWord const& word, int index, Dictionary_EX dictionary) {
-    if (!HasASCIIDigit(word.fText)) return false;
+    if (!HasASCIIDigit(word.fText) && !HasInnerCodeMark(word.fText)) return false;
     FillChartEntry(CreateParaphraseInTempDict(dictionary, word.fText, kUseSurfaceForm, "N_IDENTIFIER").GetFinePOS(),
                    index, 0, false);
     return true;

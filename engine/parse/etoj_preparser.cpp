@@ -45,6 +45,7 @@ void EtoJPreparser::CreatePreparsedWords(std::vector<PreparsedWord>* words, std:
     std::vector<PreparsedWord> made;
     TokensToPreparseWords(&made);
     AddCRWordIfNecessary(&made);
+    JoinCodeWords(&made);
     ConvertToZXJWords(&made);
     RemoveTrailingTabs(&made);
     SplitAMPM(&made);

@@ -66,9 +66,10 @@ public:
     std::wstring GetSourceString(Token first, Token last) const;
 
 private:
-    // The twelve steps, in the order CreatePreparsedWords runs them.
+    // The thirteen steps, in the order CreatePreparsedWords runs them.
     void TokensToPreparseWords(std::vector<PreparsedWord>* words) const;
     void AddCRWordIfNecessary(std::vector<PreparsedWord>* words);
+    void JoinCodeWords(std::vector<PreparsedWord>* words) const;
     static void ConvertToZXJWords(std::vector<PreparsedWord>* words);
     static void RemoveTrailingTabs(std::vector<PreparsedWord>* words);
     static void SplitAMPM(std::vector<PreparsedWord>* words);

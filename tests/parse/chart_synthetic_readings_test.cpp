@@ -124,6 +124,7 @@ TEST(SyntheticReadings, NumbersReadAsTheirKindsAndNothingWithoutADigit) {
         {"1999\x81\x40", T::kNumber, true, L"１９９９\u3000 年|１９９９\u3000"},  // a full-width space ends it
         {"3000", T::kNumber, true, L"３０００"},
         {"1,000.5", T::kNumber, true, L"１,０００.５"},
+        {"1.2.3", T::kNumber, false, L""},  // a version, kept as written
         {std::string(80, '9'), T::kNumber, true, std::wstring(80, L'９')},
         {"12a", T::kWord, false, L""},
         {",", T::kWord, false, L""},
@@ -158,6 +159,12 @@ TEST(SyntheticReadings, UncoveredWordsTakeTheFirstMakerThatFitsAndOnlyTheUnknown
         {Word("www.example.com", T::kInternetName), kSpecialDictionaryID, false, 0, L"zxqUSE_SURFACE_FORM"},
         {Word("555-1234", T::kPhoneNumber), kSpecialDictionaryID, false, 0, L"５５５{-}１２３４"},
         {Word("12a"), kSpecialDictionaryID, true, 0, L"zxqUSE_SURFACE_FORM"},
+        // A file name or identifier is a name written as it stands, not a
+        // guess at a verb or an adjective; a mark at either end makes none.
+        {Word("config.h"), kSpecialDictionaryID, true, 0, L"zxqUSE_SURFACE_FORM"},
+        {Word("foo_bar"), kSpecialDictionaryID, true, 0, L"zxqUSE_SURFACE_FORM"},
+        {Word("glorb."), kMissingWordDictionaryID, true, 1, L""},
+        {Word("_glorb"), kMissingWordDictionaryID, true, 1, L""},
         {Word("glorb"), kMissingWordDictionaryID, true, 1, L""},
     };
     for (Case const& c : cases) {

@@ -96,6 +96,39 @@ TEST(EtoJPreparser, ProtectedPeriodsAreNeverAbsorbed) {
 // The chain ends its last sentence with a line end of its own; a sentence
 // cut without one (by the end finder's length limit) gets a made-up one, and
 // tabs before it go.
+// Options, paths, identifiers and settings written without blanks are one
+// word, an internet name spanning all of their pieces; words paired by one
+// slash, a dash between words and a negative number keep their pieces, and
+// so does a full stop after the name.
+TEST(EtoJPreparser, CodeWordsWrittenInPiecesAreOneName) {
+    struct {
+        char const* text;
+        char const* words;
+        std::set<std::string> names;  // the words that must be internet names
+    } const cases[] = {
+        {"Use --color-words here.", "Use --color-words here .", {"--color-words"}},
+        {"Edit /etc/java/a.properties.", "Edit /etc/java/a.properties .", {"/etc/java/a.properties"}},
+        {"Open foo_bar.c now.", "Open foo_bar.c now .", {"foo_bar.c"}},
+        {"Run ./configure --prefix=/opt now.", "Run ./configure --prefix=/opt now .", {"./configure", "--prefix=/opt"}},
+        {"Set CC=gcc first.", "Set CC=gcc first .", {"CC=gcc"}},
+        {"Use -O2 here.", "Use -O2 here .", {"-O2"}},
+        {"Read and/or write.", "Read and / or write .", {}},
+        {"Ask parties--for example.", "Ask parties zxjDASH for example .", {}},
+        {"It is -5 now.", "It is zxjMINUS 5 now .", {}},
+    };
+    for (auto const& c : cases) {
+        Preparsed const preparsed = Preparse(c.text);
+        EXPECT_EQ(preparsed.Texts(), c.words) << c.text;
+        for (PreparsedWord const& word : preparsed.words) {
+            bool const name = c.names.count(word.fText) != 0;
+            EXPECT_EQ(word.Type() == EnglishTokens::kInternetName, name) << c.text << ": " << word.fText;
+            if (name) {
+                EXPECT_EQ(word.fEnd - word.fStart, word.fText.size()) << c.text;
+            }
+        }
+    }
+}
+
 TEST(EtoJPreparser, ASentenceCutShortGetsALineEndWithAFreshTokenAndNoTrailingTabs) {
     EXPECT_EQ(Preparse("It costs 5 dollars").Texts(), "It costs 5 dollars zxjCR");
     EXPECT_EQ(Preparse("It costs 5 dollars.").Texts(), "It costs 5 dollars .");

@@ -23,4 +23,19 @@ TEST(E2jQuotes, TextInAngleBracketsIsKeptAsWritten) {
     ExpectPlainAndPolite(cases);
 }
 
+// An option, a path, a file name, an identifier or a version is a name: it
+// passes through as written where a noun stands, and before a noun it names
+// as a noun does; none of its pieces reads as an English word.
+TEST(E2jQuotes, CodeWordsPassThroughAsNames) {
+    StyledTranslation const cases[] = {
+        {"Use the --color-words option.", "--color-words オプションを使え。", "--color-words オプションを使ってください。"},
+        {"Edit /etc/java/accessibility.properties.", "/etc/java/accessibility.properties を編集しろ。",
+         "/etc/java/accessibility.properties を編集してください。"},
+        {"The file foo_bar.c is small.", "ファイル foo_bar.c は小さい。", "ファイル foo_bar.c は小さいです。"},
+        {"Install libxml2 1.2.3.", "libxml2 1.2.3 をインストールしろ。", "libxml2 1.2.3 をインストールしてください。"},
+        {"The program reads /etc/passwd.", "プログラムは /etc/passwd を読む。", "プログラムは /etc/passwd を読みます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace

@@ -1,0 +1,99 @@
+// Code words: a command-line option ("--color-words"), a path
+// ("/etc/java/accessibility.properties"), an identifier ("foo_bar.c") or a
+// setting ("CC=gcc") reaches the preparser in pieces, since the scanner
+// splits at slashes, hyphens and underscores.  Written without blanks, the
+// pieces are one name: they become one word that passes through the
+// translation as written (an internet name's reading), not a run of English
+// words read as verbs and nouns.
+#include <algorithm>
+#include <string>
+
+#include "engine/foundation/token_types.h"
+#include "engine/parse/etoj_preparser.h"
+
+namespace {
+
+using T = EnglishTokens;
+
+bool IsCodeCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string("._/@=~$%+-\\#:*").find(c) != std::string::npos;
+}
+
+// A token that can be a piece of a code word.
+bool IsPiece(PreparsedWord const& word) {
+    switch (word.Type()) {
+        case T::kNumber:
+        case T::kNumberSequence:
+        case T::kInternetName:
+        case T::kNonClosingHyphen:
+        case T::kDash:
+        case T::kMinus:
+        case T::kPlus:
+        case T::kPeriod:
+        case T::kColon:
+        case T::kOpenBrace:
+        case T::kCloseBrace:
+            return true;
+        case T::kWord:
+            return !word.fText.empty() && std::all_of(word.fText.begin(), word.fText.end(), IsCodeCharacter);
+        default:
+            return false;
+    }
+}
+
+// A mark that ends a sentence or a clause rather than a name.
+bool IsTrailingMark(PreparsedWord const& word) {
+    return word.Type() == T::kPeriod || word.Type() == T::kColon;
+}
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The joined text of a run of pieces is a code word.
+bool LooksLikeCode(std::string const& text) {
+    if (text.find_first_of("_=\\$") != std::string::npos || text.find("::") != std::string::npos) return true;
+    // An option: hyphens, then a letter ("-O2", "--with-libyaml").
+    std::size_t const hyphens = text.find_first_not_of('-');
+    if (hyphens != 0 && hyphens != std::string::npos && IsLetter(text[hyphens])) return true;
+    // A path, but not words paired by one slash ("and/or", "I/O").
+    std::size_t const slashes = static_cast<std::size_t>(std::count(text.begin(), text.end(), '/'));
+    if (slashes == 0) return false;
+    if (text[0] == '/' || text[0] == '~' || text[0] == '.' || slashes >= 2) return true;
+    return text.find_first_of(".0123456789") != std::string::npos;
+}
+
+}  // namespace
+
+void EtoJPreparser::JoinCodeWords(std::vector<PreparsedWord>* words) const {
+    std::vector<PreparsedWord>& w = *words;
+    std::vector<PreparsedWord> joined;
+    joined.reserve(w.size());
+    std::size_t i = 0;
+    while (i < w.size()) {
+        // The pieces written against each other from i on.
+        std::size_t end = i;
+        while (end < w.size() && IsPiece(w[end]) && !IsProtected(w[end].fToken) &&
+               (end == i || (!w[end - 1].WhiteFollows() && w[end - 1].fEnd == w[end].fStart)))
+            ++end;
+        while (end > i + 1 && IsTrailingMark(w[end - 1])) --end;
+        std::string text;
+        for (std::size_t k = i; k < end; ++k) text += w[k].fText;
+        // The tail of pieces a longer run began ("parties--for") is no name
+        // of its own.
+        bool const tail = i > 0 && IsPiece(w[i - 1]) && !w[i - 1].WhiteFollows() && w[i - 1].fEnd == w[i].fStart;
+        if (tail || end < i + 2 || !LooksLikeCode(text)) {
+            joined.push_back(w[i]);
+            ++i;
+            continue;
+        }
+        PreparsedWord word = w[i];
+        word.fText = text;
+        word.fEnd = w[end - 1].fEnd;
+        word.fFlags2 = static_cast<uint16_t>((word.fFlags2 & ~PreparsedWord::kWhiteFollows) |
+                                             (w[end - 1].fFlags2 & PreparsedWord::kWhiteFollows));
+        word.fToken = MakeToken(TokenSerialOf(word.fToken), T::kInternetName);
+        joined.push_back(std::move(word));
+        i = end;
+    }
+    w.swap(joined);
+}
