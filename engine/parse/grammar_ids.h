@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 251;
-constexpr unsigned kRuleIndexCount = 15006;
-constexpr unsigned kRuleRHeapCount = 279;
-constexpr unsigned kRuleHeapCount = 772;
+constexpr unsigned kRuleListCount = 270;
+constexpr unsigned kRuleIndexCount = 15008;
+constexpr unsigned kRuleRHeapCount = 298;
+constexpr unsigned kRuleHeapCount = 776;
 constexpr unsigned kFeatureBitHeapCount = 240;
-constexpr unsigned kPureRuleCount = 245;
-constexpr unsigned kPureCCodeCount = 398;
-constexpr unsigned kPureTermCount = 457;
+constexpr unsigned kPureRuleCount = 262;
+constexpr unsigned kPureCCodeCount = 412;
+constexpr unsigned kPureTermCount = 491;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
-constexpr unsigned kTemporaryCategoryCount = 6;
-constexpr unsigned kUsedPureTermCount = 457;
+constexpr unsigned kTemporaryCategoryCount = 8;
+constexpr unsigned kUsedPureTermCount = 491;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -137,8 +137,14 @@ constexpr uint16_t kVTCONJ = 449;
 constexpr uint16_t kTHANKSFOR = 450;
 constexpr uint16_t kSUBAFTER = 451;
 constexpr uint16_t kRELAFTER = 452;
-constexpr uint16_t kPARTADV = 453;
-constexpr uint16_t kPARTREL = 454;
+constexpr uint16_t kREMSTOP = 453;
+constexpr uint16_t kREMCONJ = 454;
+constexpr uint16_t kREMCLAUSE = 455;
+constexpr uint16_t kCLPARENP = 456;
+constexpr uint16_t kREMCL = 457;
+constexpr uint16_t kLISTMARK = 458;
+constexpr uint16_t kPARTADV = 459;
+constexpr uint16_t kPARTREL = 460;
 constexpr uint16_t kMOST = 480;
 constexpr uint16_t kMONTH = 481;
 constexpr uint16_t kWEEKDAY = 482;

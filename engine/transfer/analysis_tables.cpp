@@ -268,148 +268,152 @@ AnalysisRule const kAnalysisRules[] = {
     {582, 1136, 1, 0x00, {}, 0x0, {105, 103}},  // because-comma
     {583, 1138, 1, 0x00, {}, 0x0, {103, 111}},  // when-comma
     {584, 1140, 1, 0x00, {}, 0x0, {103, 104}},  // if-comma
-    {585, 1145, 1, 0x00, {}, 0x0, {1471, 112, 92}},  // but-ga
-    {586, 1147, 1, 0x00, {}, 0x0, {5281, 112, 92}},  // or-ka
-    {587, 1149, 1, 0x00, {}, 0x0, {110, 112}},  // so-kara
-    {588, 1155, 3, 0x02, {}, 0x0, {3332, 79}},  // pres-ru-vv (plain)
-    {588, 1155, 3, 0x04, {}, 0x0, {3332, 79}},  // pres-ru-vv (written)
-    {591, 1159, 3, 0x02, {}, 0x0, {3333, 79}},  // pres-ru-vku (plain)
-    {591, 1159, 3, 0x04, {}, 0x0, {3333, 79}},  // pres-ru-vku (written)
-    {594, 1163, 3, 0x02, {}, 0x0, {3334, 79}},  // pres-ru-vsu (plain)
-    {594, 1163, 3, 0x04, {}, 0x0, {3334, 79}},  // pres-ru-vsu (written)
-    {597, 1167, 3, 0x02, {}, 0x0, {5446, 3338, 79}},  // pres-w (plain)
-    {597, 1167, 3, 0x04, {}, 0x0, {5446, 3338, 79}},  // pres-w (written)
-    {600, 1171, 3, 0x02, {}, 0x0, {3335, 79}},  // pres-u-godan (plain)
-    {600, 1171, 3, 0x04, {}, 0x0, {3335, 79}},  // pres-u-godan (written)
-    {603, 1177, 3, 0x02, {}, 0x0, {3332, 73}},  // past-vv (plain)
-    {603, 1177, 3, 0x04, {}, 0x0, {3332, 73}},  // past-vv (written)
-    {606, 1181, 3, 0x02, {}, 0x0, {3333, 73}},  // past-vku (plain)
-    {606, 1181, 3, 0x04, {}, 0x0, {3333, 73}},  // past-vku (written)
-    {609, 1185, 3, 0x02, {}, 0x0, {5416, 3334, 73}},  // past-vsu (plain)
-    {609, 1185, 3, 0x04, {}, 0x0, {5416, 3334, 73}},  // past-vsu (written)
-    {612, 1189, 3, 0x02, {}, 0x0, {5447, 3340, 73}},  // past-k (plain)
-    {612, 1189, 3, 0x04, {}, 0x0, {5447, 3340, 73}},  // past-k (written)
-    {615, 1193, 3, 0x02, {}, 0x0, {5447, 3339, 73}},  // past-ik (plain)
-    {615, 1193, 3, 0x04, {}, 0x0, {5447, 3339, 73}},  // past-ik (written)
-    {618, 1197, 3, 0x02, {}, 0x0, {5448, 3341, 73}},  // past-g (plain)
-    {618, 1197, 3, 0x04, {}, 0x0, {5448, 3341, 73}},  // past-g (written)
-    {621, 1201, 3, 0x02, {}, 0x0, {5449, 3342, 73}},  // past-s (plain)
-    {621, 1201, 3, 0x04, {}, 0x0, {5449, 3342, 73}},  // past-s (written)
-    {624, 1205, 3, 0x02, {}, 0x0, {5450, 3343, 73}},  // past-t (plain)
-    {624, 1205, 3, 0x04, {}, 0x0, {5450, 3343, 73}},  // past-t (written)
-    {627, 1209, 3, 0x02, {}, 0x0, {5451, 3344, 73}},  // past-r (plain)
-    {627, 1209, 3, 0x04, {}, 0x0, {5451, 3344, 73}},  // past-r (written)
-    {630, 1213, 3, 0x02, {}, 0x0, {5446, 3338, 73}},  // past-w (plain)
-    {630, 1213, 3, 0x04, {}, 0x0, {5446, 3338, 73}},  // past-w (written)
-    {633, 1217, 3, 0x02, {}, 0x0, {5452, 3345, 73}},  // past-m (plain)
-    {633, 1217, 3, 0x04, {}, 0x0, {5452, 3345, 73}},  // past-m (written)
-    {636, 1221, 3, 0x02, {}, 0x0, {5453, 3346, 73}},  // past-b (plain)
-    {636, 1221, 3, 0x04, {}, 0x0, {5453, 3346, 73}},  // past-b (written)
-    {639, 1225, 3, 0x02, {}, 0x0, {5454, 3347, 73}},  // past-n (plain)
-    {639, 1225, 3, 0x04, {}, 0x0, {5454, 3347, 73}},  // past-n (written)
-    {642, 1231, 5, 0x02, {}, 0x0, {3335, 61}},  // neg-stem-godan (plain)
-    {642, 1231, 5, 0x04, {}, 0x0, {3335, 61}},  // neg-stem-godan (written)
-    {647, 1237, 5, 0x02, {}, 0x0, {5416, 3334, 61}},  // neg-stem-vsu (plain)
-    {647, 1237, 5, 0x04, {}, 0x0, {5416, 3334, 61}},  // neg-stem-vsu (written)
-    {652, 1243, 4, 0x02, {}, 0x0, {61, 79}},  // neg-pres (plain)
-    {652, 1243, 4, 0x04, {}, 0x0, {61, 79}},  // neg-pres (written)
-    {656, 1248, 4, 0x02, {}, 0x0, {61, 73}},  // neg-past (plain)
-    {656, 1248, 4, 0x04, {}, 0x0, {61, 73}},  // neg-past (written)
-    {660, 1257, 8, 0x01, {}, 0x0, {3335, 67}},  // polite-stem-godan (polite)
-    {668, 1266, 1, 0x01, {}, 0x0, {5455, 3338}},  // polite-stem-w (polite)
-    {669, 1268, 8, 0x01, {}, 0x0, {5416, 3334, 67}},  // polite-stem-vsu (polite)
-    {677, 1277, 3, 0x01, {}, 0x0, {3331, 79}},  // polite-pres (polite)
-    {680, 1281, 3, 0x01, {}, 0x0, {3331, 73}},  // polite-past (polite)
-    {683, 1285, 4, 0x01, {}, 0x0, {61, 79}},  // polite-neg-pres (polite)
-    {687, 1290, 4, 0x01, {}, 0x0, {61, 73}},  // polite-neg-past (polite)
-    {691, 1299, 3, 0x02, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres (plain)
-    {691, 1299, 3, 0x04, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres (written)
-    {694, 1303, 3, 0x01, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres-polite (polite)
-    {697, 1307, 3, 0x02, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past (plain)
-    {697, 1307, 3, 0x04, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past (written)
-    {700, 1311, 3, 0x01, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past-polite (polite)
-    {703, 1315, 5, 0x02, {}, 0x0, {5410, 5415, 3329, 61, 41}},  // adj-neg (plain)
-    {703, 1315, 5, 0x04, {}, 0x0, {5410, 5415, 3329, 61, 41}},  // adj-neg (written)
-    {708, 1321, 5, 0x01, {}, 0x0, {5410, 5415, 3329, 61, 41}},  // adj-neg-polite (polite)
-    {713, 1329, 2, 0x02, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres (plain)
-    {713, 1329, 2, 0x04, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres (written)
-    {715, 1332, 2, 0x01, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres-polite (polite)
-    {717, 1335, 2, 0x02, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past (plain)
-    {717, 1335, 2, 0x04, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past (written)
-    {719, 1338, 2, 0x01, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past-polite (polite)
-    {721, 1346, 2, 0x00, {}, 0x0, {1472, 3644, 48, 44}},  // same-before-noun
-    {723, 1351, 2, 0x00, {}, 0x0, {2702, 1472, 3622, 36, 44}},  // same-as
-    {725, 1355, 2, 0x00, {}, 0x0, {2703, 3645, 3646, 113, 36, 37, 45}},  // one-of-them
-    {727, 1359, 1, 0x00, {}, 0x0, {2702, 3622, 36, 37, 45}},  // as-in-np
-    {728, 1363, 2, 0x00, {}, 0x0, {5415, 3329, 48}},  // adj-attributive
-    {730, 1366, 2, 0x00, {}, 0x0, {5415, 3330, 48}},  // na-adj-attributive
-    {732, 1369, 2, 0x00, {}, 0x0, {5415, 3350, 48}},  // no-adj-attributive
-    {734, 1375, 2, 0x02, {}, 0x0, {5410, 79, 41}},  // copula-pres-plain (plain)
-    {736, 1378, 2, 0x02, {}, 0x0, {5410, 73, 41}},  // copula-past-plain (plain)
-    {738, 1381, 2, 0x04, {}, 0x0, {5410, 79, 41}},  // copula-pres-written (written)
-    {740, 1384, 2, 0x04, {}, 0x0, {5410, 73, 41}},  // copula-past-written (written)
-    {742, 1387, 2, 0x01, {}, 0x0, {5410, 79, 41}},  // copula-pres-polite (polite)
-    {744, 1390, 2, 0x01, {}, 0x0, {5410, 73, 41}},  // copula-past-polite (polite)
-    {746, 1393, 4, 0x02, {}, 0x0, {5410, 61, 41}},  // copula-neg (plain)
-    {746, 1393, 4, 0x04, {}, 0x0, {5410, 61, 41}},  // copula-neg (written)
-    {750, 1398, 4, 0x01, {}, 0x0, {5410, 61, 41}},  // copula-neg-polite (polite)
-    {754, 1407, 1, 0x00, {}, 0x0, {114}},  // dat-ni
-    {755, 1409, 1, 0x00, {}, 0x0, {40}},  // nom-ga
-    {756, 1411, 1, 0x00, {}, 0x0, {115}},  // nom-ha
-    {757, 1413, 1, 0x00, {}, 0x0, {116}},  // hodo
-    {758, 1417, 1, 0x00, {}, 0x0, {5409, 36, 37, 45}},  // pp-in-np-de
-    {759, 1419, 1, 0x00, {}, 0x0, {5456, 36, 37, 45}},  // pp-in-np-ni
-    {760, 1424, 1, 0x00, {}, 0x0, {2704, 3647, 36, 37, 45}},  // pp-with-in-np
-    {761, 1426, 2, 0x00, {}, 0x0, {2704, 3647, 36, 37, 87, 39}},  // pp-with-instrument
-    {763, 1431, 1, 0x40, {}, 0x0, {67, 81}},  // question-ka
-    {764, 1433, 1, 0x40, {}, 0x0, {67, 102}},  // question-wh-ka
-    {765, 1437, 3, 0x02, {}, 0x0, {3648, 5457, 67, 41}},  // question-copula-plain (plain)
-    {768, 1447, 2, 0x00, {}, 0x0, {117, 68, 45, 87}},  // paren-after-object
-    {770, 1450, 2, 0x00, {}, 0x0, {118, 68, 45, 87}},  // quote-after-object
-    {772, 1453, 2, 0x00, {}, 0x0, {118, 48, 68, 45, 87}},  // quoted-noun-after-object
-    {774, 1457, 2, 0x00, {}, 0x0, {118, 95, 60, 45, 90}},  // quote-topic
-    {776, 1460, 2, 0x00, {}, 0x0, {118, 95, 48, 60, 45, 90}},  // quoted-noun-topic
-    {778, 1470, 3, 0x00, {}, 0x0, {2690, 3645, 36, 52, 44, 37, 45}},  // superlative-in
-    {781, 1475, 2, 0x00, {}, 0x0, {2703, 3645, 36, 44, 37, 87}},  // superlative-of
-    {783, 1489, 3, 0x00, {}, 0x0, {2698, 36, 39, 119, 120}},  // for-a-length
-    {786, 1497, 2, 0x00, {}, 0x0, {3649, 39, 119, 120}},  // count-hours
-    {788, 1500, 2, 0x00, {}, 0x0, {3650, 39, 119, 120}},  // count-minutes
-    {790, 1503, 2, 0x00, {}, 0x0, {3651, 39, 119, 120}},  // count-seconds
-    {792, 1506, 2, 0x00, {}, 0x0, {3652, 39, 119, 120}},  // count-days
-    {794, 1509, 2, 0x00, {}, 0x0, {3653, 39, 119, 120}},  // count-weeks
-    {796, 1512, 2, 0x00, {}, 0x0, {3654, 39, 119, 120}},  // count-months
-    {798, 1515, 2, 0x00, {}, 0x0, {3655, 39, 119, 120}},  // count-years
-    {800, 1518, 2, 0x00, {}, 0x0, {3656, 39, 119, 120}},  // count-yens
-    {802, 1521, 2, 0x00, {}, 0x0, {48, 119, 120}},  // count-people
-    {804, 1524, 2, 0x00, {}, 0x0, {48, 119, 120}},  // count-animals
-    {806, 1527, 2, 0x00, {}, 0x0, {48, 119, 120}},  // count-vehicles
-    {808, 1530, 2, 0x00, {}, 0x0, {48, 119, 120}},  // count-machines
-    {810, 1535, 3, 0x00, {}, 0x0, {3657, 39, 119, 120}},  // count-book
-    {813, 1539, 3, 0x00, {}, 0x0, {3658, 39, 119, 120}},  // count-magazine
-    {816, 1543, 3, 0x00, {}, 0x0, {3659, 39, 119, 120}},  // count-dictionary
-    {819, 1547, 3, 0x00, {}, 0x0, {3660, 39, 119, 120}},  // count-notebook
-    {822, 1551, 3, 0x00, {}, 0x0, {3661, 39, 119, 120}},  // count-pen
-    {825, 1555, 3, 0x00, {}, 0x0, {3662, 39, 119, 120}},  // count-pencil
-    {828, 1559, 3, 0x00, {}, 0x0, {3663, 39, 119, 120}},  // count-bottle
-    {831, 1563, 3, 0x00, {}, 0x0, {3664, 39, 119, 120}},  // count-umbrella
-    {834, 1567, 3, 0x00, {}, 0x0, {3665, 39, 119, 120}},  // count-tree
-    {837, 1571, 3, 0x00, {}, 0x0, {3666, 39, 119, 120}},  // count-flower
-    {840, 1575, 3, 0x00, {}, 0x0, {3667, 39, 119, 120}},  // count-ticket
-    {843, 1579, 3, 0x00, {}, 0x0, {3668, 39, 119, 120}},  // count-paper
-    {846, 1583, 3, 0x00, {}, 0x0, {3669, 39, 119, 120}},  // count-picture
-    {849, 1587, 3, 0x00, {}, 0x0, {3670, 39, 119, 120}},  // count-shirt
-    {852, 1591, 3, 0x00, {}, 0x0, {3671, 39, 119, 120}},  // count-map
-    {855, 1595, 3, 0x00, {}, 0x0, {3672, 39, 119, 120}},  // count-photo
-    {858, 1599, 3, 0x00, {}, 0x0, {3673, 39, 119, 120}},  // count-stamp
-    {861, 1605, 2, 0x00, {}, 0x0, {121, 48}},  // count-how-many
-    {863, 1608, 2, 0x00, {}, 0x0, {3674, 113, 48, 120}},  // count-ten
-    {865, 1611, 2, 0x00, {}, 0x0, {113, 48, 120}},  // count-things
-    {867, 1614, 2, 0x00, {}, 0x0, {48, 119, 120}},  // count-digits
-    {869, 1620, 4, 0x00, {}, 0x0, {122, 40, 38, 48, 119, 42}},  // there-number-floats
-    {873, 1625, 4, 0x00, {}, 0x0, {122, 48, 62, 119, 42, 123}},  // object-number-floats
+    {585, 1145, 2, 0x00, {}, 0x0, {3644, 112, 103}},  // paren-subclause-no-comma
+    {587, 1151, 1, 0x00, {}, 0x0, {1471, 113, 92}},  // but-ga
+    {588, 1153, 1, 0x00, {}, 0x0, {5281, 113, 92}},  // or-ka
+    {589, 1155, 1, 0x00, {}, 0x0, {110, 113}},  // so-kara
+    {590, 1161, 3, 0x02, {}, 0x0, {3332, 79}},  // pres-ru-vv (plain)
+    {590, 1161, 3, 0x04, {}, 0x0, {3332, 79}},  // pres-ru-vv (written)
+    {593, 1165, 3, 0x02, {}, 0x0, {3333, 79}},  // pres-ru-vku (plain)
+    {593, 1165, 3, 0x04, {}, 0x0, {3333, 79}},  // pres-ru-vku (written)
+    {596, 1169, 3, 0x02, {}, 0x0, {3334, 79}},  // pres-ru-vsu (plain)
+    {596, 1169, 3, 0x04, {}, 0x0, {3334, 79}},  // pres-ru-vsu (written)
+    {599, 1173, 3, 0x02, {}, 0x0, {5446, 3338, 79}},  // pres-w (plain)
+    {599, 1173, 3, 0x04, {}, 0x0, {5446, 3338, 79}},  // pres-w (written)
+    {602, 1177, 3, 0x02, {}, 0x0, {3335, 79}},  // pres-u-godan (plain)
+    {602, 1177, 3, 0x04, {}, 0x0, {3335, 79}},  // pres-u-godan (written)
+    {605, 1183, 3, 0x02, {}, 0x0, {3332, 73}},  // past-vv (plain)
+    {605, 1183, 3, 0x04, {}, 0x0, {3332, 73}},  // past-vv (written)
+    {608, 1187, 3, 0x02, {}, 0x0, {3333, 73}},  // past-vku (plain)
+    {608, 1187, 3, 0x04, {}, 0x0, {3333, 73}},  // past-vku (written)
+    {611, 1191, 3, 0x02, {}, 0x0, {5416, 3334, 73}},  // past-vsu (plain)
+    {611, 1191, 3, 0x04, {}, 0x0, {5416, 3334, 73}},  // past-vsu (written)
+    {614, 1195, 3, 0x02, {}, 0x0, {5447, 3340, 73}},  // past-k (plain)
+    {614, 1195, 3, 0x04, {}, 0x0, {5447, 3340, 73}},  // past-k (written)
+    {617, 1199, 3, 0x02, {}, 0x0, {5447, 3339, 73}},  // past-ik (plain)
+    {617, 1199, 3, 0x04, {}, 0x0, {5447, 3339, 73}},  // past-ik (written)
+    {620, 1203, 3, 0x02, {}, 0x0, {5448, 3341, 73}},  // past-g (plain)
+    {620, 1203, 3, 0x04, {}, 0x0, {5448, 3341, 73}},  // past-g (written)
+    {623, 1207, 3, 0x02, {}, 0x0, {5449, 3342, 73}},  // past-s (plain)
+    {623, 1207, 3, 0x04, {}, 0x0, {5449, 3342, 73}},  // past-s (written)
+    {626, 1211, 3, 0x02, {}, 0x0, {5450, 3343, 73}},  // past-t (plain)
+    {626, 1211, 3, 0x04, {}, 0x0, {5450, 3343, 73}},  // past-t (written)
+    {629, 1215, 3, 0x02, {}, 0x0, {5451, 3344, 73}},  // past-r (plain)
+    {629, 1215, 3, 0x04, {}, 0x0, {5451, 3344, 73}},  // past-r (written)
+    {632, 1219, 3, 0x02, {}, 0x0, {5446, 3338, 73}},  // past-w (plain)
+    {632, 1219, 3, 0x04, {}, 0x0, {5446, 3338, 73}},  // past-w (written)
+    {635, 1223, 3, 0x02, {}, 0x0, {5452, 3345, 73}},  // past-m (plain)
+    {635, 1223, 3, 0x04, {}, 0x0, {5452, 3345, 73}},  // past-m (written)
+    {638, 1227, 3, 0x02, {}, 0x0, {5453, 3346, 73}},  // past-b (plain)
+    {638, 1227, 3, 0x04, {}, 0x0, {5453, 3346, 73}},  // past-b (written)
+    {641, 1231, 3, 0x02, {}, 0x0, {5454, 3347, 73}},  // past-n (plain)
+    {641, 1231, 3, 0x04, {}, 0x0, {5454, 3347, 73}},  // past-n (written)
+    {644, 1237, 5, 0x02, {}, 0x0, {3335, 61}},  // neg-stem-godan (plain)
+    {644, 1237, 5, 0x04, {}, 0x0, {3335, 61}},  // neg-stem-godan (written)
+    {649, 1243, 5, 0x02, {}, 0x0, {5416, 3334, 61}},  // neg-stem-vsu (plain)
+    {649, 1243, 5, 0x04, {}, 0x0, {5416, 3334, 61}},  // neg-stem-vsu (written)
+    {654, 1249, 4, 0x02, {}, 0x0, {61, 79}},  // neg-pres (plain)
+    {654, 1249, 4, 0x04, {}, 0x0, {61, 79}},  // neg-pres (written)
+    {658, 1254, 4, 0x02, {}, 0x0, {61, 73}},  // neg-past (plain)
+    {658, 1254, 4, 0x04, {}, 0x0, {61, 73}},  // neg-past (written)
+    {662, 1263, 8, 0x01, {}, 0x0, {3335, 67}},  // polite-stem-godan (polite)
+    {670, 1272, 1, 0x01, {}, 0x0, {5455, 3338}},  // polite-stem-w (polite)
+    {671, 1274, 8, 0x01, {}, 0x0, {5416, 3334, 67}},  // polite-stem-vsu (polite)
+    {679, 1283, 3, 0x01, {}, 0x0, {3331, 79}},  // polite-pres (polite)
+    {682, 1287, 3, 0x01, {}, 0x0, {3331, 73}},  // polite-past (polite)
+    {685, 1291, 4, 0x01, {}, 0x0, {61, 79}},  // polite-neg-pres (polite)
+    {689, 1296, 4, 0x01, {}, 0x0, {61, 73}},  // polite-neg-past (polite)
+    {693, 1305, 3, 0x02, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres (plain)
+    {693, 1305, 3, 0x04, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres (written)
+    {696, 1309, 3, 0x01, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres-polite (polite)
+    {699, 1313, 3, 0x02, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past (plain)
+    {699, 1313, 3, 0x04, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past (written)
+    {702, 1317, 3, 0x01, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past-polite (polite)
+    {705, 1321, 5, 0x02, {}, 0x0, {5410, 5415, 3329, 61, 41}},  // adj-neg (plain)
+    {705, 1321, 5, 0x04, {}, 0x0, {5410, 5415, 3329, 61, 41}},  // adj-neg (written)
+    {710, 1327, 5, 0x01, {}, 0x0, {5410, 5415, 3329, 61, 41}},  // adj-neg-polite (polite)
+    {715, 1335, 2, 0x02, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres (plain)
+    {715, 1335, 2, 0x04, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres (written)
+    {717, 1338, 2, 0x01, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres-polite (polite)
+    {719, 1341, 2, 0x02, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past (plain)
+    {719, 1341, 2, 0x04, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past (written)
+    {721, 1344, 2, 0x01, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past-polite (polite)
+    {723, 1352, 2, 0x00, {}, 0x0, {1472, 3645, 48, 44}},  // same-before-noun
+    {725, 1357, 2, 0x00, {}, 0x0, {2702, 1472, 3622, 36, 44}},  // same-as
+    {727, 1361, 2, 0x00, {}, 0x0, {2703, 3646, 3647, 114, 36, 37, 45}},  // one-of-them
+    {729, 1365, 1, 0x00, {}, 0x0, {2702, 3622, 36, 37, 45}},  // as-in-np
+    {730, 1369, 2, 0x00, {}, 0x0, {5415, 3329, 48}},  // adj-attributive
+    {732, 1372, 2, 0x00, {}, 0x0, {5415, 3330, 48}},  // na-adj-attributive
+    {734, 1375, 2, 0x00, {}, 0x0, {5415, 3350, 48}},  // no-adj-attributive
+    {736, 1381, 2, 0x02, {}, 0x0, {5410, 79, 41}},  // copula-pres-plain (plain)
+    {738, 1384, 2, 0x02, {}, 0x0, {5410, 73, 41}},  // copula-past-plain (plain)
+    {740, 1387, 2, 0x04, {}, 0x0, {5410, 79, 41}},  // copula-pres-written (written)
+    {742, 1390, 2, 0x04, {}, 0x0, {5410, 73, 41}},  // copula-past-written (written)
+    {744, 1393, 2, 0x01, {}, 0x0, {5410, 79, 41}},  // copula-pres-polite (polite)
+    {746, 1396, 2, 0x01, {}, 0x0, {5410, 73, 41}},  // copula-past-polite (polite)
+    {748, 1399, 4, 0x02, {}, 0x0, {5410, 61, 41}},  // copula-neg (plain)
+    {748, 1399, 4, 0x04, {}, 0x0, {5410, 61, 41}},  // copula-neg (written)
+    {752, 1404, 4, 0x01, {}, 0x0, {5410, 61, 41}},  // copula-neg-polite (polite)
+    {756, 1413, 1, 0x00, {}, 0x0, {115}},  // dat-ni
+    {757, 1415, 1, 0x00, {}, 0x0, {40}},  // nom-ga
+    {758, 1417, 1, 0x00, {}, 0x0, {116}},  // nom-ha
+    {759, 1419, 1, 0x00, {}, 0x0, {117}},  // hodo
+    {760, 1423, 1, 0x00, {}, 0x0, {5409, 36, 37, 45}},  // pp-in-np-de
+    {761, 1425, 1, 0x00, {}, 0x0, {5456, 36, 37, 45}},  // pp-in-np-ni
+    {762, 1430, 1, 0x00, {}, 0x0, {2704, 3648, 36, 37, 45}},  // pp-with-in-np
+    {763, 1432, 2, 0x00, {}, 0x0, {2704, 3648, 36, 37, 87, 39}},  // pp-with-instrument
+    {765, 1437, 1, 0x40, {}, 0x0, {67, 81}},  // question-ka
+    {766, 1439, 1, 0x40, {}, 0x0, {67, 102}},  // question-wh-ka
+    {767, 1443, 3, 0x02, {}, 0x0, {3649, 5457, 67, 41}},  // question-copula-plain (plain)
+    {770, 1452, 1, 0x00, {}, 0x0, {1465, 118, 92}},  // paren-and
+    {771, 1454, 1, 0x00, {}, 0x0, {1465, 112, 92}},  // paren-and-then
+    {772, 1457, 2, 0x00, {}, 0x0, {5415, 3329, 119}},  // paren-adjective
+    {774, 1464, 2, 0x00, {}, 0x0, {120, 68, 45, 87}},  // paren-after-object
+    {776, 1467, 2, 0x00, {}, 0x0, {121, 68, 45, 87}},  // quote-after-object
+    {778, 1470, 2, 0x00, {}, 0x0, {121, 48, 68, 45, 87}},  // quoted-noun-after-object
+    {780, 1474, 2, 0x00, {}, 0x0, {121, 95, 60, 45, 90}},  // quote-topic
+    {782, 1477, 2, 0x00, {}, 0x0, {121, 95, 48, 60, 45, 90}},  // quoted-noun-topic
+    {784, 1487, 3, 0x00, {}, 0x0, {2690, 3646, 36, 52, 44, 37, 45}},  // superlative-in
+    {787, 1492, 2, 0x00, {}, 0x0, {2703, 3646, 36, 44, 37, 87}},  // superlative-of
+    {789, 1506, 3, 0x00, {}, 0x0, {2698, 36, 39, 122, 123}},  // for-a-length
+    {792, 1514, 2, 0x00, {}, 0x0, {3650, 39, 122, 123}},  // count-hours
+    {794, 1517, 2, 0x00, {}, 0x0, {3651, 39, 122, 123}},  // count-minutes
+    {796, 1520, 2, 0x00, {}, 0x0, {3652, 39, 122, 123}},  // count-seconds
+    {798, 1523, 2, 0x00, {}, 0x0, {3653, 39, 122, 123}},  // count-days
+    {800, 1526, 2, 0x00, {}, 0x0, {3654, 39, 122, 123}},  // count-weeks
+    {802, 1529, 2, 0x00, {}, 0x0, {3655, 39, 122, 123}},  // count-months
+    {804, 1532, 2, 0x00, {}, 0x0, {3656, 39, 122, 123}},  // count-years
+    {806, 1535, 2, 0x00, {}, 0x0, {3657, 39, 122, 123}},  // count-yens
+    {808, 1538, 2, 0x00, {}, 0x0, {48, 122, 123}},  // count-people
+    {810, 1541, 2, 0x00, {}, 0x0, {48, 122, 123}},  // count-animals
+    {812, 1544, 2, 0x00, {}, 0x0, {48, 122, 123}},  // count-vehicles
+    {814, 1547, 2, 0x00, {}, 0x0, {48, 122, 123}},  // count-machines
+    {816, 1552, 3, 0x00, {}, 0x0, {3658, 39, 122, 123}},  // count-book
+    {819, 1556, 3, 0x00, {}, 0x0, {3659, 39, 122, 123}},  // count-magazine
+    {822, 1560, 3, 0x00, {}, 0x0, {3660, 39, 122, 123}},  // count-dictionary
+    {825, 1564, 3, 0x00, {}, 0x0, {3661, 39, 122, 123}},  // count-notebook
+    {828, 1568, 3, 0x00, {}, 0x0, {3662, 39, 122, 123}},  // count-pen
+    {831, 1572, 3, 0x00, {}, 0x0, {3663, 39, 122, 123}},  // count-pencil
+    {834, 1576, 3, 0x00, {}, 0x0, {3664, 39, 122, 123}},  // count-bottle
+    {837, 1580, 3, 0x00, {}, 0x0, {3665, 39, 122, 123}},  // count-umbrella
+    {840, 1584, 3, 0x00, {}, 0x0, {3666, 39, 122, 123}},  // count-tree
+    {843, 1588, 3, 0x00, {}, 0x0, {3667, 39, 122, 123}},  // count-flower
+    {846, 1592, 3, 0x00, {}, 0x0, {3668, 39, 122, 123}},  // count-ticket
+    {849, 1596, 3, 0x00, {}, 0x0, {3669, 39, 122, 123}},  // count-paper
+    {852, 1600, 3, 0x00, {}, 0x0, {3670, 39, 122, 123}},  // count-picture
+    {855, 1604, 3, 0x00, {}, 0x0, {3671, 39, 122, 123}},  // count-shirt
+    {858, 1608, 3, 0x00, {}, 0x0, {3672, 39, 122, 123}},  // count-map
+    {861, 1612, 3, 0x00, {}, 0x0, {3673, 39, 122, 123}},  // count-photo
+    {864, 1616, 3, 0x00, {}, 0x0, {3674, 39, 122, 123}},  // count-stamp
+    {867, 1622, 2, 0x00, {}, 0x0, {124, 48}},  // count-how-many
+    {869, 1625, 2, 0x00, {}, 0x0, {3675, 114, 48, 123}},  // count-ten
+    {871, 1628, 2, 0x00, {}, 0x0, {114, 48, 123}},  // count-things
+    {873, 1631, 2, 0x00, {}, 0x0, {48, 122, 123}},  // count-digits
+    {875, 1637, 4, 0x00, {}, 0x0, {125, 40, 38, 48, 122, 42}},  // there-number-floats
+    {879, 1642, 4, 0x00, {}, 0x0, {125, 48, 62, 122, 42, 126}},  // object-number-floats
 };
-unsigned const kAnalysisRuleCount = 397;
-unsigned const kFirstNumberRule = 361;
+unsigned const kAnalysisRuleCount = 401;
+unsigned const kFirstNumberRule = 365;
 
 AnalConstit const kAnalConstits[] = {
     {0, 4, 0},  // theres-be 0
@@ -997,300 +1001,306 @@ AnalConstit const kAnalConstits[] = {
     {1482, 3, 0},  // because-comma 0
     {1485, 3, 0},  // when-comma 0
     {1488, 3, 0},  // if-comma 0
-    {1491, 4, 0},  // but-ga 0
-    {1495, 4, 0},  // or-ka 0
-    {1499, 3, 0},  // so-kara 0
-    {1502, 1, 0},  // pres-ru-vv 0
-    {1503, 1, 3},  // pres-ru-vv 1
-    {1504, 2, 0},  // pres-ru-vv 2
-    {1506, 1, 0},  // pres-ru-vku 0
-    {1507, 1, 3},  // pres-ru-vku 1
-    {1508, 2, 0},  // pres-ru-vku 2
-    {1510, 1, 0},  // pres-ru-vsu 0
-    {1511, 1, 3},  // pres-ru-vsu 1
-    {1512, 2, 0},  // pres-ru-vsu 2
-    {1514, 3, 0},  // pres-w 0
-    {1517, 1, 3},  // pres-w 1
-    {1518, 1, 0},  // pres-w 2
-    {1519, 1, 0},  // pres-u-godan 0
-    {1520, 1, 3},  // pres-u-godan 1
-    {1521, 2, 0},  // pres-u-godan 2
-    {1523, 1, 0},  // past-vv 0
-    {1524, 1, 3},  // past-vv 1
-    {1525, 2, 0},  // past-vv 2
-    {1527, 1, 0},  // past-vku 0
-    {1528, 1, 3},  // past-vku 1
-    {1529, 2, 0},  // past-vku 2
-    {1531, 3, 0},  // past-vsu 0
-    {1534, 1, 3},  // past-vsu 1
-    {1535, 2, 0},  // past-vsu 2
-    {1537, 3, 0},  // past-k 0
-    {1540, 1, 3},  // past-k 1
-    {1541, 2, 0},  // past-k 2
-    {1543, 3, 0},  // past-ik 0
-    {1546, 1, 3},  // past-ik 1
-    {1547, 2, 0},  // past-ik 2
-    {1549, 3, 0},  // past-g 0
-    {1552, 1, 3},  // past-g 1
-    {1553, 2, 0},  // past-g 2
-    {1555, 3, 0},  // past-s 0
-    {1558, 1, 3},  // past-s 1
-    {1559, 2, 0},  // past-s 2
-    {1561, 3, 0},  // past-t 0
-    {1564, 1, 3},  // past-t 1
-    {1565, 2, 0},  // past-t 2
-    {1567, 3, 0},  // past-r 0
-    {1570, 1, 3},  // past-r 1
-    {1571, 2, 0},  // past-r 2
-    {1573, 3, 0},  // past-w 0
-    {1576, 1, 3},  // past-w 1
-    {1577, 2, 0},  // past-w 2
-    {1579, 3, 0},  // past-m 0
-    {1582, 1, 3},  // past-m 1
-    {1583, 2, 0},  // past-m 2
-    {1585, 3, 0},  // past-b 0
-    {1588, 1, 3},  // past-b 1
-    {1589, 2, 0},  // past-b 2
-    {1591, 3, 0},  // past-n 0
-    {1594, 1, 3},  // past-n 1
-    {1595, 2, 0},  // past-n 2
-    {1597, 3, 0},  // neg-stem-godan 0
-    {1600, 1, 3},  // neg-stem-godan 1
-    {1601, 1, 3},  // neg-stem-godan 2
-    {1602, 1, 3},  // neg-stem-godan 3
-    {1603, 1, 0},  // neg-stem-godan 4
-    {1604, 3, 0},  // neg-stem-vsu 0
-    {1607, 1, 3},  // neg-stem-vsu 1
-    {1608, 1, 3},  // neg-stem-vsu 2
-    {1609, 1, 3},  // neg-stem-vsu 3
-    {1610, 1, 0},  // neg-stem-vsu 4
-    {1611, 2, 0},  // neg-pres 0
-    {1613, 1, 3},  // neg-pres 1
-    {1614, 1, 3},  // neg-pres 2
-    {1615, 2, 0},  // neg-pres 3
-    {1617, 2, 0},  // neg-past 0
-    {1619, 1, 3},  // neg-past 1
-    {1620, 1, 3},  // neg-past 2
-    {1621, 2, 0},  // neg-past 3
-    {1623, 3, 0},  // polite-stem-godan 0
-    {1626, 1, 3},  // polite-stem-godan 1
-    {1627, 1, 3},  // polite-stem-godan 2
-    {1628, 1, 3},  // polite-stem-godan 3
-    {1629, 1, 3},  // polite-stem-godan 4
-    {1630, 1, 3},  // polite-stem-godan 5
-    {1631, 1, 3},  // polite-stem-godan 6
-    {1632, 1, 0},  // polite-stem-godan 7
-    {1633, 3, 0},  // polite-stem-w 0
-    {1636, 3, 0},  // polite-stem-vsu 0
-    {1639, 1, 3},  // polite-stem-vsu 1
-    {1640, 1, 3},  // polite-stem-vsu 2
-    {1641, 1, 3},  // polite-stem-vsu 3
-    {1642, 1, 3},  // polite-stem-vsu 4
-    {1643, 1, 3},  // polite-stem-vsu 5
-    {1644, 1, 3},  // polite-stem-vsu 6
-    {1645, 1, 0},  // polite-stem-vsu 7
-    {1646, 1, 0},  // polite-pres 0
-    {1647, 1, 3},  // polite-pres 1
-    {1648, 2, 0},  // polite-pres 2
-    {1650, 1, 0},  // polite-past 0
-    {1651, 1, 3},  // polite-past 1
-    {1652, 2, 0},  // polite-past 2
-    {1654, 2, 0},  // polite-neg-pres 0
-    {1656, 1, 3},  // polite-neg-pres 1
-    {1657, 1, 3},  // polite-neg-pres 2
-    {1658, 2, 0},  // polite-neg-pres 3
-    {1660, 2, 0},  // polite-neg-past 0
-    {1662, 1, 3},  // polite-neg-past 1
-    {1663, 1, 3},  // polite-neg-past 2
-    {1664, 2, 0},  // polite-neg-past 3
-    {1666, 3, 0},  // adj-pres 0
-    {1669, 3, 0},  // adj-pres 1
-    {1672, 1, 0},  // adj-pres 2
-    {1673, 3, 0},  // adj-pres-polite 0
-    {1676, 3, 0},  // adj-pres-polite 1
-    {1679, 1, 0},  // adj-pres-polite 2
-    {1680, 3, 0},  // adj-past 0
-    {1683, 3, 0},  // adj-past 1
-    {1686, 2, 0},  // adj-past 2
-    {1688, 3, 0},  // adj-past-polite 0
-    {1691, 3, 0},  // adj-past-polite 1
-    {1694, 2, 0},  // adj-past-polite 2
-    {1696, 3, 0},  // adj-neg 0
-    {1699, 3, 0},  // adj-neg 1
-    {1702, 1, 3},  // adj-neg 2
-    {1703, 1, 3},  // adj-neg 3
-    {1704, 1, 0},  // adj-neg 4
-    {1705, 3, 0},  // adj-neg-polite 0
-    {1708, 3, 0},  // adj-neg-polite 1
-    {1711, 1, 3},  // adj-neg-polite 2
-    {1712, 1, 3},  // adj-neg-polite 3
-    {1713, 1, 0},  // adj-neg-polite 4
-    {1714, 3, 0},  // adj-bare-pres 0
-    {1717, 1, 0},  // adj-bare-pres 1
-    {1718, 3, 0},  // adj-bare-pres-polite 0
-    {1721, 1, 0},  // adj-bare-pres-polite 1
-    {1722, 3, 0},  // adj-bare-past 0
-    {1725, 2, 0},  // adj-bare-past 1
-    {1727, 3, 0},  // adj-bare-past-polite 0
-    {1730, 2, 0},  // adj-bare-past-polite 1
-    {1732, 4, 0},  // same-before-noun 0
-    {1736, 1, 0},  // same-before-noun 1
-    {1737, 4, 0},  // same-as 0
-    {1741, 2, 2},  // same-as 1
-    {1743, 4, 0},  // one-of-them 0
-    {1747, 4, 0},  // one-of-them 1
-    {1751, 5, 0},  // as-in-np 0
-    {1756, 3, 0},  // adj-attributive 0
-    {1759, 1, 0},  // adj-attributive 1
-    {1760, 3, 0},  // na-adj-attributive 0
-    {1763, 1, 0},  // na-adj-attributive 1
-    {1764, 3, 0},  // no-adj-attributive 0
-    {1767, 1, 0},  // no-adj-attributive 1
-    {1768, 3, 0},  // copula-pres-plain 0
-    {1771, 1, 0},  // copula-pres-plain 1
-    {1772, 3, 0},  // copula-past-plain 0
-    {1775, 2, 0},  // copula-past-plain 1
-    {1777, 2, 0},  // copula-pres-written 0
-    {1779, 2, 0},  // copula-pres-written 1
-    {1781, 3, 0},  // copula-past-written 0
-    {1784, 2, 0},  // copula-past-written 1
-    {1786, 3, 0},  // copula-pres-polite 0
-    {1789, 2, 0},  // copula-pres-polite 1
-    {1791, 3, 0},  // copula-past-polite 0
-    {1794, 2, 0},  // copula-past-polite 1
-    {1796, 3, 0},  // copula-neg 0
-    {1799, 1, 3},  // copula-neg 1
-    {1800, 1, 3},  // copula-neg 2
-    {1801, 1, 0},  // copula-neg 3
-    {1802, 3, 0},  // copula-neg-polite 0
-    {1805, 1, 3},  // copula-neg-polite 1
-    {1806, 1, 3},  // copula-neg-polite 2
-    {1807, 1, 0},  // copula-neg-polite 3
-    {1808, 2, 0},  // dat-ni 0
-    {1810, 2, 0},  // nom-ga 0
-    {1812, 2, 0},  // nom-ha 0
-    {1814, 2, 0},  // hodo 0
-    {1816, 4, 0},  // pp-in-np-de 0
-    {1820, 4, 0},  // pp-in-np-ni 0
-    {1824, 5, 0},  // pp-with-in-np 0
-    {1829, 2, 0},  // pp-with-instrument 0
-    {1831, 5, 0},  // pp-with-instrument 1
-    {1836, 3, 0},  // question-ka 0
-    {1839, 3, 0},  // question-wh-ka 0
-    {1842, 3, 0},  // question-copula-plain 0
-    {1845, 1, 0},  // question-copula-plain 1
-    {1846, 1, 0},  // question-copula-plain 2
-    {1847, 3, 0},  // paren-after-object 0
-    {1850, 1, 0},  // paren-after-object 1
-    {1851, 3, 0},  // quote-after-object 0
-    {1854, 1, 0},  // quote-after-object 1
-    {1855, 3, 0},  // quoted-noun-after-object 0
-    {1858, 1, 0},  // quoted-noun-after-object 1
-    {1859, 2, 0},  // quote-topic 0
-    {1861, 2, 0},  // quote-topic 1
-    {1863, 2, 0},  // quoted-noun-topic 0
-    {1865, 2, 0},  // quoted-noun-topic 1
-    {1867, 5, 0},  // superlative-in 0
-    {1872, 1, 0},  // superlative-in 1
-    {1873, 3, 0},  // superlative-in 2
-    {1876, 5, 0},  // superlative-of 0
-    {1881, 3, 2},  // superlative-of 1
-    {1884, 2, 0},  // for-a-length 0
-    {1886, 2, 0},  // for-a-length 1
-    {1888, 3, 0},  // for-a-length 2
-    {1891, 3, 0},  // count-hours 0
-    {1894, 2, 0},  // count-hours 1
-    {1896, 3, 0},  // count-minutes 0
-    {1899, 2, 0},  // count-minutes 1
-    {1901, 3, 0},  // count-seconds 0
-    {1904, 2, 0},  // count-seconds 1
-    {1906, 3, 0},  // count-days 0
-    {1909, 2, 0},  // count-days 1
-    {1911, 3, 0},  // count-weeks 0
-    {1914, 3, 0},  // count-weeks 1
-    {1917, 3, 0},  // count-months 0
-    {1920, 3, 0},  // count-months 1
-    {1923, 3, 0},  // count-years 0
-    {1926, 2, 0},  // count-years 1
-    {1928, 3, 0},  // count-yens 0
-    {1931, 2, 0},  // count-yens 1
-    {1933, 4, 0},  // count-people 0
-    {1937, 2, 0},  // count-people 1
-    {1939, 4, 0},  // count-animals 0
-    {1943, 2, 0},  // count-animals 1
-    {1945, 4, 0},  // count-vehicles 0
-    {1949, 2, 0},  // count-vehicles 1
-    {1951, 4, 0},  // count-machines 0
-    {1955, 2, 0},  // count-machines 1
-    {1957, 4, 0},  // count-book 0
-    {1961, 1, 3},  // count-book 1
-    {1962, 2, 0},  // count-book 2
-    {1964, 4, 0},  // count-magazine 0
-    {1968, 1, 3},  // count-magazine 1
-    {1969, 2, 0},  // count-magazine 2
-    {1971, 4, 0},  // count-dictionary 0
-    {1975, 1, 3},  // count-dictionary 1
-    {1976, 2, 0},  // count-dictionary 2
-    {1978, 4, 0},  // count-notebook 0
-    {1982, 1, 3},  // count-notebook 1
-    {1983, 2, 0},  // count-notebook 2
-    {1985, 4, 0},  // count-pen 0
-    {1989, 1, 3},  // count-pen 1
-    {1990, 2, 0},  // count-pen 2
-    {1992, 4, 0},  // count-pencil 0
-    {1996, 1, 3},  // count-pencil 1
-    {1997, 2, 0},  // count-pencil 2
-    {1999, 4, 0},  // count-bottle 0
-    {2003, 1, 3},  // count-bottle 1
-    {2004, 2, 0},  // count-bottle 2
-    {2006, 4, 0},  // count-umbrella 0
-    {2010, 1, 3},  // count-umbrella 1
-    {2011, 2, 0},  // count-umbrella 2
-    {2013, 4, 0},  // count-tree 0
-    {2017, 1, 3},  // count-tree 1
-    {2018, 2, 0},  // count-tree 2
-    {2020, 4, 0},  // count-flower 0
-    {2024, 1, 3},  // count-flower 1
-    {2025, 2, 0},  // count-flower 2
-    {2027, 4, 0},  // count-ticket 0
-    {2031, 1, 3},  // count-ticket 1
-    {2032, 2, 0},  // count-ticket 2
-    {2034, 4, 0},  // count-paper 0
-    {2038, 1, 3},  // count-paper 1
-    {2039, 2, 0},  // count-paper 2
-    {2041, 4, 0},  // count-picture 0
-    {2045, 1, 3},  // count-picture 1
-    {2046, 2, 0},  // count-picture 2
-    {2048, 4, 0},  // count-shirt 0
-    {2052, 1, 3},  // count-shirt 1
-    {2053, 2, 0},  // count-shirt 2
-    {2055, 4, 0},  // count-map 0
-    {2059, 1, 3},  // count-map 1
-    {2060, 2, 0},  // count-map 2
-    {2062, 4, 0},  // count-photo 0
-    {2066, 1, 3},  // count-photo 1
-    {2067, 2, 0},  // count-photo 2
-    {2069, 4, 0},  // count-stamp 0
-    {2073, 1, 3},  // count-stamp 1
-    {2074, 2, 0},  // count-stamp 2
-    {2076, 4, 0},  // count-how-many 0
-    {2080, 1, 0},  // count-how-many 1
-    {2081, 5, 0},  // count-ten 0
-    {2086, 1, 0},  // count-ten 1
-    {2087, 5, 0},  // count-things 0
-    {2092, 1, 0},  // count-things 1
-    {2093, 4, 0},  // count-digits 0
-    {2097, 1, 0},  // count-digits 1
-    {2098, 4, 0},  // there-number-floats 0
-    {2102, 3, 0},  // there-number-floats 1
-    {2105, 1, 0},  // there-number-floats 2
-    {2106, 4, 0},  // there-number-floats 3
-    {2110, 4, 0},  // object-number-floats 0
-    {2114, 3, 0},  // object-number-floats 1
-    {2117, 1, 0},  // object-number-floats 2
-    {2118, 4, 0},  // object-number-floats 3
+    {1491, 1, 0},  // paren-subclause-no-comma 0
+    {1492, 2, 0},  // paren-subclause-no-comma 1
+    {1494, 4, 0},  // but-ga 0
+    {1498, 4, 0},  // or-ka 0
+    {1502, 3, 0},  // so-kara 0
+    {1505, 1, 0},  // pres-ru-vv 0
+    {1506, 1, 3},  // pres-ru-vv 1
+    {1507, 2, 0},  // pres-ru-vv 2
+    {1509, 1, 0},  // pres-ru-vku 0
+    {1510, 1, 3},  // pres-ru-vku 1
+    {1511, 2, 0},  // pres-ru-vku 2
+    {1513, 1, 0},  // pres-ru-vsu 0
+    {1514, 1, 3},  // pres-ru-vsu 1
+    {1515, 2, 0},  // pres-ru-vsu 2
+    {1517, 3, 0},  // pres-w 0
+    {1520, 1, 3},  // pres-w 1
+    {1521, 1, 0},  // pres-w 2
+    {1522, 1, 0},  // pres-u-godan 0
+    {1523, 1, 3},  // pres-u-godan 1
+    {1524, 2, 0},  // pres-u-godan 2
+    {1526, 1, 0},  // past-vv 0
+    {1527, 1, 3},  // past-vv 1
+    {1528, 2, 0},  // past-vv 2
+    {1530, 1, 0},  // past-vku 0
+    {1531, 1, 3},  // past-vku 1
+    {1532, 2, 0},  // past-vku 2
+    {1534, 3, 0},  // past-vsu 0
+    {1537, 1, 3},  // past-vsu 1
+    {1538, 2, 0},  // past-vsu 2
+    {1540, 3, 0},  // past-k 0
+    {1543, 1, 3},  // past-k 1
+    {1544, 2, 0},  // past-k 2
+    {1546, 3, 0},  // past-ik 0
+    {1549, 1, 3},  // past-ik 1
+    {1550, 2, 0},  // past-ik 2
+    {1552, 3, 0},  // past-g 0
+    {1555, 1, 3},  // past-g 1
+    {1556, 2, 0},  // past-g 2
+    {1558, 3, 0},  // past-s 0
+    {1561, 1, 3},  // past-s 1
+    {1562, 2, 0},  // past-s 2
+    {1564, 3, 0},  // past-t 0
+    {1567, 1, 3},  // past-t 1
+    {1568, 2, 0},  // past-t 2
+    {1570, 3, 0},  // past-r 0
+    {1573, 1, 3},  // past-r 1
+    {1574, 2, 0},  // past-r 2
+    {1576, 3, 0},  // past-w 0
+    {1579, 1, 3},  // past-w 1
+    {1580, 2, 0},  // past-w 2
+    {1582, 3, 0},  // past-m 0
+    {1585, 1, 3},  // past-m 1
+    {1586, 2, 0},  // past-m 2
+    {1588, 3, 0},  // past-b 0
+    {1591, 1, 3},  // past-b 1
+    {1592, 2, 0},  // past-b 2
+    {1594, 3, 0},  // past-n 0
+    {1597, 1, 3},  // past-n 1
+    {1598, 2, 0},  // past-n 2
+    {1600, 3, 0},  // neg-stem-godan 0
+    {1603, 1, 3},  // neg-stem-godan 1
+    {1604, 1, 3},  // neg-stem-godan 2
+    {1605, 1, 3},  // neg-stem-godan 3
+    {1606, 1, 0},  // neg-stem-godan 4
+    {1607, 3, 0},  // neg-stem-vsu 0
+    {1610, 1, 3},  // neg-stem-vsu 1
+    {1611, 1, 3},  // neg-stem-vsu 2
+    {1612, 1, 3},  // neg-stem-vsu 3
+    {1613, 1, 0},  // neg-stem-vsu 4
+    {1614, 2, 0},  // neg-pres 0
+    {1616, 1, 3},  // neg-pres 1
+    {1617, 1, 3},  // neg-pres 2
+    {1618, 2, 0},  // neg-pres 3
+    {1620, 2, 0},  // neg-past 0
+    {1622, 1, 3},  // neg-past 1
+    {1623, 1, 3},  // neg-past 2
+    {1624, 2, 0},  // neg-past 3
+    {1626, 3, 0},  // polite-stem-godan 0
+    {1629, 1, 3},  // polite-stem-godan 1
+    {1630, 1, 3},  // polite-stem-godan 2
+    {1631, 1, 3},  // polite-stem-godan 3
+    {1632, 1, 3},  // polite-stem-godan 4
+    {1633, 1, 3},  // polite-stem-godan 5
+    {1634, 1, 3},  // polite-stem-godan 6
+    {1635, 1, 0},  // polite-stem-godan 7
+    {1636, 3, 0},  // polite-stem-w 0
+    {1639, 3, 0},  // polite-stem-vsu 0
+    {1642, 1, 3},  // polite-stem-vsu 1
+    {1643, 1, 3},  // polite-stem-vsu 2
+    {1644, 1, 3},  // polite-stem-vsu 3
+    {1645, 1, 3},  // polite-stem-vsu 4
+    {1646, 1, 3},  // polite-stem-vsu 5
+    {1647, 1, 3},  // polite-stem-vsu 6
+    {1648, 1, 0},  // polite-stem-vsu 7
+    {1649, 1, 0},  // polite-pres 0
+    {1650, 1, 3},  // polite-pres 1
+    {1651, 2, 0},  // polite-pres 2
+    {1653, 1, 0},  // polite-past 0
+    {1654, 1, 3},  // polite-past 1
+    {1655, 2, 0},  // polite-past 2
+    {1657, 2, 0},  // polite-neg-pres 0
+    {1659, 1, 3},  // polite-neg-pres 1
+    {1660, 1, 3},  // polite-neg-pres 2
+    {1661, 2, 0},  // polite-neg-pres 3
+    {1663, 2, 0},  // polite-neg-past 0
+    {1665, 1, 3},  // polite-neg-past 1
+    {1666, 1, 3},  // polite-neg-past 2
+    {1667, 2, 0},  // polite-neg-past 3
+    {1669, 3, 0},  // adj-pres 0
+    {1672, 3, 0},  // adj-pres 1
+    {1675, 1, 0},  // adj-pres 2
+    {1676, 3, 0},  // adj-pres-polite 0
+    {1679, 3, 0},  // adj-pres-polite 1
+    {1682, 1, 0},  // adj-pres-polite 2
+    {1683, 3, 0},  // adj-past 0
+    {1686, 3, 0},  // adj-past 1
+    {1689, 2, 0},  // adj-past 2
+    {1691, 3, 0},  // adj-past-polite 0
+    {1694, 3, 0},  // adj-past-polite 1
+    {1697, 2, 0},  // adj-past-polite 2
+    {1699, 3, 0},  // adj-neg 0
+    {1702, 3, 0},  // adj-neg 1
+    {1705, 1, 3},  // adj-neg 2
+    {1706, 1, 3},  // adj-neg 3
+    {1707, 1, 0},  // adj-neg 4
+    {1708, 3, 0},  // adj-neg-polite 0
+    {1711, 3, 0},  // adj-neg-polite 1
+    {1714, 1, 3},  // adj-neg-polite 2
+    {1715, 1, 3},  // adj-neg-polite 3
+    {1716, 1, 0},  // adj-neg-polite 4
+    {1717, 3, 0},  // adj-bare-pres 0
+    {1720, 1, 0},  // adj-bare-pres 1
+    {1721, 3, 0},  // adj-bare-pres-polite 0
+    {1724, 1, 0},  // adj-bare-pres-polite 1
+    {1725, 3, 0},  // adj-bare-past 0
+    {1728, 2, 0},  // adj-bare-past 1
+    {1730, 3, 0},  // adj-bare-past-polite 0
+    {1733, 2, 0},  // adj-bare-past-polite 1
+    {1735, 4, 0},  // same-before-noun 0
+    {1739, 1, 0},  // same-before-noun 1
+    {1740, 4, 0},  // same-as 0
+    {1744, 2, 2},  // same-as 1
+    {1746, 4, 0},  // one-of-them 0
+    {1750, 4, 0},  // one-of-them 1
+    {1754, 5, 0},  // as-in-np 0
+    {1759, 3, 0},  // adj-attributive 0
+    {1762, 1, 0},  // adj-attributive 1
+    {1763, 3, 0},  // na-adj-attributive 0
+    {1766, 1, 0},  // na-adj-attributive 1
+    {1767, 3, 0},  // no-adj-attributive 0
+    {1770, 1, 0},  // no-adj-attributive 1
+    {1771, 3, 0},  // copula-pres-plain 0
+    {1774, 1, 0},  // copula-pres-plain 1
+    {1775, 3, 0},  // copula-past-plain 0
+    {1778, 2, 0},  // copula-past-plain 1
+    {1780, 2, 0},  // copula-pres-written 0
+    {1782, 2, 0},  // copula-pres-written 1
+    {1784, 3, 0},  // copula-past-written 0
+    {1787, 2, 0},  // copula-past-written 1
+    {1789, 3, 0},  // copula-pres-polite 0
+    {1792, 2, 0},  // copula-pres-polite 1
+    {1794, 3, 0},  // copula-past-polite 0
+    {1797, 2, 0},  // copula-past-polite 1
+    {1799, 3, 0},  // copula-neg 0
+    {1802, 1, 3},  // copula-neg 1
+    {1803, 1, 3},  // copula-neg 2
+    {1804, 1, 0},  // copula-neg 3
+    {1805, 3, 0},  // copula-neg-polite 0
+    {1808, 1, 3},  // copula-neg-polite 1
+    {1809, 1, 3},  // copula-neg-polite 2
+    {1810, 1, 0},  // copula-neg-polite 3
+    {1811, 2, 0},  // dat-ni 0
+    {1813, 2, 0},  // nom-ga 0
+    {1815, 2, 0},  // nom-ha 0
+    {1817, 2, 0},  // hodo 0
+    {1819, 4, 0},  // pp-in-np-de 0
+    {1823, 4, 0},  // pp-in-np-ni 0
+    {1827, 5, 0},  // pp-with-in-np 0
+    {1832, 2, 0},  // pp-with-instrument 0
+    {1834, 5, 0},  // pp-with-instrument 1
+    {1839, 3, 0},  // question-ka 0
+    {1842, 3, 0},  // question-wh-ka 0
+    {1845, 3, 0},  // question-copula-plain 0
+    {1848, 1, 0},  // question-copula-plain 1
+    {1849, 1, 0},  // question-copula-plain 2
+    {1850, 4, 0},  // paren-and 0
+    {1854, 4, 0},  // paren-and-then 0
+    {1858, 3, 0},  // paren-adjective 0
+    {1861, 1, 0},  // paren-adjective 1
+    {1862, 3, 0},  // paren-after-object 0
+    {1865, 1, 0},  // paren-after-object 1
+    {1866, 3, 0},  // quote-after-object 0
+    {1869, 1, 0},  // quote-after-object 1
+    {1870, 3, 0},  // quoted-noun-after-object 0
+    {1873, 1, 0},  // quoted-noun-after-object 1
+    {1874, 2, 0},  // quote-topic 0
+    {1876, 2, 0},  // quote-topic 1
+    {1878, 2, 0},  // quoted-noun-topic 0
+    {1880, 2, 0},  // quoted-noun-topic 1
+    {1882, 5, 0},  // superlative-in 0
+    {1887, 1, 0},  // superlative-in 1
+    {1888, 3, 0},  // superlative-in 2
+    {1891, 5, 0},  // superlative-of 0
+    {1896, 3, 2},  // superlative-of 1
+    {1899, 2, 0},  // for-a-length 0
+    {1901, 2, 0},  // for-a-length 1
+    {1903, 3, 0},  // for-a-length 2
+    {1906, 3, 0},  // count-hours 0
+    {1909, 2, 0},  // count-hours 1
+    {1911, 3, 0},  // count-minutes 0
+    {1914, 2, 0},  // count-minutes 1
+    {1916, 3, 0},  // count-seconds 0
+    {1919, 2, 0},  // count-seconds 1
+    {1921, 3, 0},  // count-days 0
+    {1924, 2, 0},  // count-days 1
+    {1926, 3, 0},  // count-weeks 0
+    {1929, 3, 0},  // count-weeks 1
+    {1932, 3, 0},  // count-months 0
+    {1935, 3, 0},  // count-months 1
+    {1938, 3, 0},  // count-years 0
+    {1941, 2, 0},  // count-years 1
+    {1943, 3, 0},  // count-yens 0
+    {1946, 2, 0},  // count-yens 1
+    {1948, 4, 0},  // count-people 0
+    {1952, 2, 0},  // count-people 1
+    {1954, 4, 0},  // count-animals 0
+    {1958, 2, 0},  // count-animals 1
+    {1960, 4, 0},  // count-vehicles 0
+    {1964, 2, 0},  // count-vehicles 1
+    {1966, 4, 0},  // count-machines 0
+    {1970, 2, 0},  // count-machines 1
+    {1972, 4, 0},  // count-book 0
+    {1976, 1, 3},  // count-book 1
+    {1977, 2, 0},  // count-book 2
+    {1979, 4, 0},  // count-magazine 0
+    {1983, 1, 3},  // count-magazine 1
+    {1984, 2, 0},  // count-magazine 2
+    {1986, 4, 0},  // count-dictionary 0
+    {1990, 1, 3},  // count-dictionary 1
+    {1991, 2, 0},  // count-dictionary 2
+    {1993, 4, 0},  // count-notebook 0
+    {1997, 1, 3},  // count-notebook 1
+    {1998, 2, 0},  // count-notebook 2
+    {2000, 4, 0},  // count-pen 0
+    {2004, 1, 3},  // count-pen 1
+    {2005, 2, 0},  // count-pen 2
+    {2007, 4, 0},  // count-pencil 0
+    {2011, 1, 3},  // count-pencil 1
+    {2012, 2, 0},  // count-pencil 2
+    {2014, 4, 0},  // count-bottle 0
+    {2018, 1, 3},  // count-bottle 1
+    {2019, 2, 0},  // count-bottle 2
+    {2021, 4, 0},  // count-umbrella 0
+    {2025, 1, 3},  // count-umbrella 1
+    {2026, 2, 0},  // count-umbrella 2
+    {2028, 4, 0},  // count-tree 0
+    {2032, 1, 3},  // count-tree 1
+    {2033, 2, 0},  // count-tree 2
+    {2035, 4, 0},  // count-flower 0
+    {2039, 1, 3},  // count-flower 1
+    {2040, 2, 0},  // count-flower 2
+    {2042, 4, 0},  // count-ticket 0
+    {2046, 1, 3},  // count-ticket 1
+    {2047, 2, 0},  // count-ticket 2
+    {2049, 4, 0},  // count-paper 0
+    {2053, 1, 3},  // count-paper 1
+    {2054, 2, 0},  // count-paper 2
+    {2056, 4, 0},  // count-picture 0
+    {2060, 1, 3},  // count-picture 1
+    {2061, 2, 0},  // count-picture 2
+    {2063, 4, 0},  // count-shirt 0
+    {2067, 1, 3},  // count-shirt 1
+    {2068, 2, 0},  // count-shirt 2
+    {2070, 4, 0},  // count-map 0
+    {2074, 1, 3},  // count-map 1
+    {2075, 2, 0},  // count-map 2
+    {2077, 4, 0},  // count-photo 0
+    {2081, 1, 3},  // count-photo 1
+    {2082, 2, 0},  // count-photo 2
+    {2084, 4, 0},  // count-stamp 0
+    {2088, 1, 3},  // count-stamp 1
+    {2089, 2, 0},  // count-stamp 2
+    {2091, 4, 0},  // count-how-many 0
+    {2095, 1, 0},  // count-how-many 1
+    {2096, 5, 0},  // count-ten 0
+    {2101, 1, 0},  // count-ten 1
+    {2102, 5, 0},  // count-things 0
+    {2107, 1, 0},  // count-things 1
+    {2108, 4, 0},  // count-digits 0
+    {2112, 1, 0},  // count-digits 1
+    {2113, 4, 0},  // there-number-floats 0
+    {2117, 3, 0},  // there-number-floats 1
+    {2120, 1, 0},  // there-number-floats 2
+    {2121, 4, 0},  // there-number-floats 3
+    {2125, 4, 0},  // object-number-floats 0
+    {2129, 3, 0},  // object-number-floats 1
+    {2132, 1, 0},  // object-number-floats 2
+    {2133, 4, 0},  // object-number-floats 3
 };
-unsigned const kAnalConstitCount = 877;
+unsigned const kAnalConstitCount = 883;
 
 AnalTerm const kAnalTerms[] = {
     {"POSS", nullptr, 0, 1, 0, 0, 0},  // theres-be 0
@@ -2784,6 +2794,9 @@ AnalTerm const kAnalTerms[] = {
     {"IF", nullptr, 0, 1, 0, 0, 0},  // if-comma 0
     {"SUBCL", nullptr, 0, 12, 0, 0, 0},
     {"{\201A}", nullptr, 0, 13, kActAfter, 0, 0},
+    {"SUBCL REMCLAUSE", nullptr, 0, 12, 0, 0, 0},  // paren-subclause-no-comma 0
+    {"{\201A}", nullptr, 0, 13, 0, 0, 0},  // paren-subclause-no-comma 1
+    {"", nullptr, 0, 13, kAct, 0, 0},
     {"CONJ", nullptr, 0, 1, 0, 0, 0},  // but-ga 0
     {"but", nullptr, 0, 15, 0, 0, 0},
     {"CLCONJ", nullptr, 0, 12, 0, 0, 0},
@@ -3140,6 +3153,18 @@ AnalTerm const kAnalTerms[] = {
     {"*da", "\\1", 0, 27, kAct, 0, 0},
     {"TENSE", nullptr, 0, 1, 0, 0, 0},  // question-copula-plain 1
     {"ka", nullptr, 0, 13, 0, 0, 0},  // question-copula-plain 2
+    {"CONJ", nullptr, 0, 1, 0, 0, 0},  // paren-and 0
+    {"and", nullptr, 0, 15, 0, 0, 0},
+    {"REMCONJ", nullptr, 0, 12, 0, 0, 0},
+    {"{\202\250\202\346\202\321}", nullptr, 0, 13, kAct, 0, 0},
+    {"CONJ", nullptr, 0, 1, 0, 0, 0},  // paren-and-then 0
+    {"and", nullptr, 0, 15, 0, 0, 0},
+    {"REMCLAUSE", nullptr, 0, 12, 0, 0, 0},
+    {"{\202\273\202\265\202\304}", nullptr, 0, 13, kAct, 0, 0},
+    {"ADJ", nullptr, 0, 11, 0, 0, 0},  // paren-adjective 0
+    {"*-", nullptr, 0, 27, 0, 0, 0},
+    {"*-", "\\1i", 0, 27, kAct, 0, 0},
+    {"RPAREN", nullptr, 0, 1, 0, 0, 0},  // paren-adjective 1
     {"PARENP", nullptr, 0, 1, 0, 0, 0},  // paren-after-object 0
     {"NP VP", nullptr, 0, 12, 0, 0, 0},
     {"wo", nullptr, 0, 13, kActAfter, 0, 0},
@@ -3416,7 +3441,7 @@ AnalTerm const kAnalTerms[] = {
     {"2", nullptr, 0, 21, kActAfter, 0, 0},
     {"*\202\314}", "\\1}", 0, 27, kAct, 0, 0},
 };
-unsigned const kAnalTermCount = 2122;
+unsigned const kAnalTermCount = 2137;
 
 namespace {
 
@@ -3431,208 +3456,211 @@ LetterMapRecord const kJStrForward[] = {
     {107, 0, 0, 3, 15},
     {109, 0, 0, 1, 18},
     {116, 0, 0, 1, 19},
-    {123, 0, 0, 16, 20},
-    {119, 0, 0, 1, 36},
-    {85, 0, 0, 1, 37},
+    {123, 0, 0, 17, 20},
+    {119, 0, 0, 1, 37},
+    {85, 0, 0, 1, 38},
     {65, 0, 25, 0, 0},  // TA
-    {114, 0, 0, 1, 38},
+    {114, 0, 0, 1, 39},
     {45, 24, 0, 0, 0},  // i-
-    {97, 32, 0, 0, 0},  // ka
-    {111, 0, 0, 1, 39},
-    {117, 0, 0, 1, 40},
-    {111, 0, 0, 1, 41},
-    {97, 0, 0, 1, 42},
-    {130, 0, 0, 5, 43},
-    {131, 0, 0, 3, 48},
-    {136, 0, 0, 1, 51},
-    {137, 0, 0, 4, 52},
-    {138, 0, 0, 1, 56},
-    {140, 0, 0, 4, 57},
-    {141, 0, 0, 1, 61},
-    {142, 0, 0, 8, 62},
-    {143, 0, 0, 3, 70},
-    {144, 0, 0, 1, 73},
-    {145, 0, 0, 1, 74},
-    {146, 0, 0, 2, 75},
-    {147, 0, 0, 2, 77},
-    {148, 0, 0, 2, 79},
-    {149, 0, 0, 3, 81},
-    {150, 0, 0, 3, 84},
+    {97, 33, 0, 0, 0},  // ka
+    {111, 0, 0, 1, 40},
+    {117, 0, 0, 1, 41},
+    {111, 0, 0, 1, 42},
+    {97, 0, 0, 1, 43},
+    {129, 0, 0, 1, 44},
+    {130, 0, 0, 5, 45},
+    {131, 0, 0, 3, 50},
+    {136, 0, 0, 1, 53},
+    {137, 0, 0, 4, 54},
+    {138, 0, 0, 1, 58},
+    {140, 0, 0, 4, 59},
+    {141, 0, 0, 1, 63},
+    {142, 0, 0, 8, 64},
+    {143, 0, 0, 3, 72},
+    {144, 0, 0, 1, 75},
+    {145, 0, 0, 1, 76},
+    {146, 0, 0, 2, 77},
+    {147, 0, 0, 2, 79},
+    {148, 0, 0, 2, 81},
+    {149, 0, 0, 3, 83},
+    {150, 0, 0, 3, 86},
     {111, 11, 0, 0, 0},  // -wo
-    {82, 0, 0, 1, 87},
+    {82, 0, 0, 1, 89},
     {45, 10, 0, 0, 0},  // ar-
-    {116, 0, 0, 1, 88},
-    {114, 0, 0, 1, 89},
-    {105, 0, 0, 1, 90},
+    {116, 0, 0, 1, 90},
+    {114, 0, 0, 1, 91},
+    {105, 0, 0, 1, 92},
     {45, 22, 0, 0, 0},  // ta-
-    {168, 0, 0, 1, 91},
-    {197, 0, 0, 1, 92},
-    {198, 0, 0, 2, 93},
-    {199, 0, 0, 1, 95},
-    {204, 0, 0, 1, 96},
-    {86, 0, 0, 1, 97},
-    {109, 0, 0, 1, 98},
-    {121, 0, 0, 1, 99},
-    {234, 0, 0, 1, 100},
-    {126, 0, 0, 1, 101},
-    {148, 0, 0, 1, 102},
-    {189, 0, 0, 1, 103},
-    {212, 0, 0, 1, 104},
-    {71, 0, 0, 1, 105},
-    {136, 0, 0, 1, 106},
-    {142, 0, 0, 1, 107},
-    {179, 0, 0, 1, 108},
-    {195, 0, 0, 1, 109},
-    {130, 0, 0, 1, 110},
-    {71, 0, 0, 1, 111},
-    {80, 0, 0, 1, 112},
-    {110, 0, 0, 1, 113},
+    {65, 0, 0, 1, 93},
+    {168, 0, 0, 1, 94},
+    {197, 0, 0, 1, 95},
+    {198, 0, 0, 2, 96},
+    {199, 0, 0, 1, 98},
+    {204, 0, 0, 1, 99},
+    {86, 0, 0, 1, 100},
+    {109, 0, 0, 1, 101},
+    {121, 0, 0, 1, 102},
+    {234, 0, 0, 1, 103},
+    {126, 0, 0, 1, 104},
+    {148, 0, 0, 1, 105},
+    {189, 0, 0, 1, 106},
+    {212, 0, 0, 1, 107},
+    {71, 0, 0, 1, 108},
+    {136, 0, 0, 1, 109},
+    {142, 0, 0, 1, 110},
+    {179, 0, 0, 1, 111},
+    {195, 0, 0, 1, 112},
+    {130, 0, 0, 1, 113},
+    {71, 0, 0, 1, 114},
+    {80, 0, 0, 1, 115},
+    {110, 0, 0, 1, 116},
     {132, 0, 4, 0, 0},  // {私
-    {134, 0, 0, 1, 114},
-    {158, 0, 0, 1, 115},
-    {171, 0, 0, 1, 116},
-    {202, 0, 0, 1, 117},
-    {73, 0, 0, 1, 118},
-    {84, 0, 0, 1, 119},
-    {92, 0, 0, 1, 120},
-    {216, 0, 0, 2, 121},
-    {189, 0, 0, 1, 123},
-    {109, 0, 0, 1, 124},
-    {110, 0, 0, 1, 125},
-    {175, 0, 0, 1, 126},
-    {250, 0, 0, 1, 127},
-    {78, 0, 0, 1, 128},
+    {134, 0, 0, 1, 117},
+    {158, 0, 0, 1, 118},
+    {171, 0, 0, 1, 119},
+    {202, 0, 0, 1, 120},
+    {73, 0, 0, 1, 121},
+    {84, 0, 0, 1, 122},
+    {92, 0, 0, 1, 123},
+    {216, 0, 0, 2, 124},
+    {189, 0, 0, 1, 126},
+    {109, 0, 0, 1, 127},
+    {110, 0, 0, 1, 128},
+    {175, 0, 0, 1, 129},
+    {250, 0, 0, 1, 130},
+    {78, 0, 0, 1, 131},
     {222, 0, 3, 0, 0},  // {彼
-    {98, 0, 0, 1, 129},
-    {114, 0, 0, 1, 130},
-    {170, 0, 0, 1, 131},
-    {123, 0, 0, 1, 132},
-    {216, 0, 0, 1, 133},
-    {233, 0, 0, 1, 134},
+    {98, 0, 0, 1, 132},
+    {114, 0, 0, 1, 133},
+    {170, 0, 0, 1, 134},
+    {123, 0, 0, 1, 135},
+    {216, 0, 0, 1, 136},
+    {233, 0, 0, 1, 137},
     {85, 19, 0, 0, 0},  // SURU
     {111, 0, 23, 0, 0},  // koto
-    {101, 0, 0, 1, 135},
+    {101, 0, 0, 1, 138},
     {45, 16, 0, 0, 0},  // moi-
-    {130, 0, 0, 2, 136},
-    {125, 1, 0, 0, 0},  // {で}
-    {125, 31, 0, 0, 0},  // {と}
-    {130, 0, 0, 1, 138},
+    {125, 28, 0, 0, 0},  // {、}
     {130, 0, 0, 2, 139},
-    {125, 29, 0, 0, 0},  // {の}
-    {131, 0, 0, 1, 141},
-    {129, 0, 0, 1, 142},
-    {131, 0, 0, 1, 143},
-    {125, 30, 0, 0, 0},  // {一}
-    {125, 40, 0, 0, 0},  // {円}
-    {149, 0, 0, 1, 144},
-    {142, 0, 0, 1, 145},
-    {125, 50, 0, 0, 0},  // {花}
-    {125, 53, 0, 0, 0},  // {絵}
-    {130, 0, 0, 1, 146},
-    {125, 38, 0, 0, 0},  // {月}
-    {139, 0, 0, 1, 147},
-    {125, 0, 0, 1, 148},
-    {125, 0, 0, 1, 149},
-    {142, 0, 0, 1, 150},
-    {125, 48, 0, 0, 0},  // {傘}
-    {130, 0, 0, 1, 151},
-    {125, 52, 0, 0, 0},  // {紙}
-    {138, 0, 0, 1, 152},
-    {143, 0, 0, 1, 153},
-    {144, 0, 0, 1, 154},
-    {130, 0, 0, 1, 155},
-    {125, 37, 0, 0, 0},  // {週}
-    {125, 58, 0, 0, 0},  // {十}
-    {142, 0, 0, 1, 156},
-    {149, 0, 0, 1, 157},
-    {125, 0, 0, 1, 158},
-    {125, 0, 0, 1, 159},
-    {144, 0, 0, 1, 160},
-    {130, 0, 0, 1, 161},
-    {125, 36, 0, 0, 0},  // {日}
-    {125, 39, 0, 0, 0},  // {年}
-    {125, 35, 0, 0, 0},  // {秒}
-    {125, 47, 0, 0, 0},  // {瓶}
-    {125, 34, 0, 0, 0},  // {分}
-    {125, 41, 0, 0, 0},  // {本}
-    {125, 49, 0, 0, 0},  // {木}
+    {125, 1, 0, 0, 0},  // {で}
+    {125, 32, 0, 0, 0},  // {と}
+    {130, 0, 0, 1, 141},
+    {130, 0, 0, 2, 142},
+    {125, 30, 0, 0, 0},  // {の}
+    {131, 0, 0, 1, 144},
+    {129, 0, 0, 1, 145},
+    {131, 0, 0, 1, 146},
+    {125, 31, 0, 0, 0},  // {一}
+    {125, 41, 0, 0, 0},  // {円}
+    {149, 0, 0, 1, 147},
+    {142, 0, 0, 1, 148},
+    {125, 51, 0, 0, 0},  // {花}
+    {125, 54, 0, 0, 0},  // {絵}
+    {130, 0, 0, 1, 149},
+    {125, 39, 0, 0, 0},  // {月}
+    {139, 0, 0, 1, 150},
+    {125, 0, 0, 1, 151},
+    {125, 0, 0, 1, 152},
+    {142, 0, 0, 1, 153},
+    {125, 49, 0, 0, 0},  // {傘}
+    {130, 0, 0, 1, 154},
+    {125, 53, 0, 0, 0},  // {紙}
+    {138, 0, 0, 1, 155},
+    {143, 0, 0, 1, 156},
+    {144, 0, 0, 1, 157},
+    {130, 0, 0, 1, 158},
+    {125, 38, 0, 0, 0},  // {週}
+    {125, 59, 0, 0, 0},  // {十}
+    {142, 0, 0, 1, 159},
+    {149, 0, 0, 1, 160},
+    {125, 0, 0, 1, 161},
+    {125, 0, 0, 1, 162},
+    {144, 0, 0, 1, 163},
+    {130, 0, 0, 1, 164},
+    {125, 37, 0, 0, 0},  // {日}
+    {125, 40, 0, 0, 0},  // {年}
+    {125, 36, 0, 0, 0},  // {秒}
+    {125, 48, 0, 0, 0},  // {瓶}
+    {125, 35, 0, 0, 0},  // {分}
+    {125, 42, 0, 0, 0},  // {本}
+    {125, 50, 0, 0, 0},  // {木}
     {125, 8, 0, 0, 0},  // {夜}
     {45, 15, 0, 0, 0},  // kure-
-    {205, 0, 0, 1, 162},
-    {226, 0, 0, 1, 163},
-    {181, 0, 0, 1, 164},
-    {164, 0, 0, 1, 165},
-    {177, 0, 0, 1, 166},
-    {131, 0, 0, 1, 167},
-    {91, 0, 0, 1, 168},
-    {147, 0, 0, 1, 169},
-    {77, 0, 0, 1, 170},
-    {158, 0, 0, 1, 171},
-    {181, 0, 0, 1, 172},
-    {67, 0, 0, 1, 173},
+    {205, 0, 0, 1, 165},
+    {226, 0, 0, 1, 166},
+    {181, 0, 0, 1, 167},
+    {164, 0, 0, 1, 168},
+    {177, 0, 0, 1, 169},
+    {131, 0, 0, 1, 170},
+    {91, 0, 0, 1, 171},
+    {147, 0, 0, 1, 172},
+    {77, 0, 0, 1, 173},
+    {158, 0, 0, 1, 174},
+    {181, 0, 0, 1, 175},
+    {67, 0, 0, 1, 176},
     {45, 5, 0, 0, 0},  // {古}-
     {45, 2, 0, 0, 0},  // {高}-
-    {143, 0, 0, 1, 174},
-    {223, 0, 0, 1, 175},
-    {212, 0, 0, 1, 176},
-    {145, 0, 0, 1, 177},
-    {94, 0, 0, 1, 178},
-    {166, 0, 0, 1, 179},
-    {232, 0, 0, 1, 180},
-    {132, 0, 0, 1, 181},
+    {143, 0, 0, 1, 177},
+    {223, 0, 0, 1, 178},
+    {212, 0, 0, 1, 179},
+    {145, 0, 0, 1, 180},
+    {94, 0, 0, 1, 181},
+    {166, 0, 0, 1, 182},
+    {232, 0, 0, 1, 183},
+    {132, 0, 0, 1, 184},
     {45, 7, 0, 0, 0},  // {多}-
-    {114, 0, 0, 1, 182},
-    {125, 0, 0, 1, 183},
-    {182, 0, 0, 1, 184},
-    {130, 0, 0, 1, 185},
-    {130, 0, 0, 1, 186},
-    {130, 0, 0, 1, 187},
+    {114, 0, 0, 1, 185},
+    {125, 0, 0, 1, 186},
+    {182, 0, 0, 1, 187},
     {130, 0, 0, 1, 188},
     {130, 0, 0, 1, 189},
-    {131, 0, 0, 1, 190},
-    {131, 0, 0, 1, 191},
-    {125, 45, 0, 0, 0},  // {ペン}
-    {125, 46, 0, 0, 0},  // {鉛筆}
-    {125, 9, 0, 0, 0},  // {何時}
+    {130, 0, 0, 1, 190},
+    {130, 0, 0, 1, 191},
     {130, 0, 0, 1, 192},
+    {131, 0, 0, 1, 193},
+    {131, 0, 0, 1, 194},
+    {125, 46, 0, 0, 0},  // {ペン}
+    {125, 47, 0, 0, 0},  // {鉛筆}
+    {125, 9, 0, 0, 0},  // {何時}
+    {130, 0, 0, 1, 195},
     {125, 14, 0, 0, 0},  // {元気}
-    {125, 42, 0, 0, 0},  // {雑誌}
-    {125, 0, 0, 1, 193},
-    {125, 33, 0, 0, 0},  // {時間}
-    {125, 43, 0, 0, 0},  // {辞書}
-    {125, 56, 0, 0, 0},  // {写真}
-    {125, 0, 0, 1, 194},
-    {125, 57, 0, 0, 0},  // {切手}
-    {125, 51, 0, 0, 0},  // {切符}
+    {125, 43, 0, 0, 0},  // {雑誌}
+    {125, 0, 0, 1, 196},
+    {125, 34, 0, 0, 0},  // {時間}
+    {125, 44, 0, 0, 0},  // {辞書}
+    {125, 57, 0, 0, 0},  // {写真}
+    {125, 0, 0, 1, 197},
+    {125, 58, 0, 0, 0},  // {切手}
+    {125, 52, 0, 0, 0},  // {切符}
     {45, 17, 0, 0, 0},  // {知}r-
-    {125, 55, 0, 0, 0},  // {地図}
-    {125, 0, 0, 1, 195},
-    {230, 0, 0, 1, 196},
-    {183, 0, 0, 1, 197},
-    {196, 0, 0, 1, 198},
-    {226, 0, 0, 1, 199},
-    {197, 0, 0, 1, 200},
-    {99, 0, 0, 1, 201},
-    {103, 0, 0, 1, 202},
-    {196, 0, 0, 1, 203},
+    {125, 56, 0, 0, 0},  // {地図}
+    {125, 0, 0, 1, 198},
+    {230, 0, 0, 1, 199},
+    {183, 0, 0, 1, 200},
+    {196, 0, 0, 1, 201},
+    {226, 0, 0, 1, 202},
+    {197, 0, 0, 1, 203},
+    {99, 0, 0, 1, 204},
+    {103, 0, 0, 1, 205},
+    {196, 0, 0, 1, 206},
     {45, 20, 0, 0, 0},  // {始め}-
     {45, 21, 0, 0, 0},  // {終え}-
-    {45, 28, 0, 0, 0},  // {同じ}-
-    {130, 0, 0, 1, 204},
-    {130, 0, 0, 1, 205},
+    {45, 29, 0, 0, 0},  // {同じ}-
+    {130, 0, 0, 1, 207},
+    {130, 0, 0, 1, 208},
     {125, 6, 0, 0, 0},  // {として}
-    {130, 0, 0, 1, 206},
+    {130, 0, 0, 1, 209},
     {125, 26, 0, 0, 0},  // {どこで}
-    {125, 54, 0, 0, 0},  // {シャツ}
-    {125, 44, 0, 0, 0},  // {ノート}
+    {125, 55, 0, 0, 0},  // {シャツ}
+    {125, 45, 0, 0, 0},  // {ノート}
     {125, 18, 0, 0, 0},  // {決して}
-    {164, 0, 0, 1, 207},
-    {221, 0, 0, 1, 208},
-    {193, 0, 0, 1, 209},
+    {164, 0, 0, 1, 210},
+    {221, 0, 0, 1, 211},
+    {193, 0, 0, 1, 212},
     {125, 12, 0, 0, 0},  // {おはよう}
     {125, 13, 0, 0, 0},  // {おやすみ}
-    {130, 0, 0, 1, 210},
-    {196, 0, 0, 1, 211},
+    {130, 0, 0, 1, 213},
+    {196, 0, 0, 1, 214},
     {125, 27, 0, 0, 0},  // {どうやって}
 };
 
@@ -3952,284 +3980,299 @@ LetterMapRecord const kConstitForward[] = {
     {73, 0, 0, 2, 36},
     {76, 0, 0, 1, 38},
     {77, 0, 0, 1, 39},
-    {78, 7, 88, 4, 40},  // N
+    {78, 7, 91, 4, 40},  // N
     {80, 0, 0, 5, 44},
     {81, 0, 0, 1, 49},
-    {82, 0, 0, 1, 50},
-    {83, 58, 0, 5, 51},  // S
-    {84, 0, 0, 4, 56},
-    {86, 0, 33, 2, 60},  // V
-    {87, 0, 0, 2, 62},
-    {110, 0, 0, 1, 64},
-    {68, 0, 0, 2, 65},
-    {82, 0, 0, 1, 67},
-    {83, 0, 0, 1, 68},
-    {85, 0, 0, 1, 69},
-    {99, 0, 0, 1, 70},
-    {69, 9, 0, 2, 71},  // BE
-    {76, 0, 0, 2, 73},
-    {79, 0, 0, 3, 75},
-    {97, 0, 0, 1, 78},
-    {88, 0, 0, 1, 79},
-    {69, 0, 0, 1, 80},
-    {79, 0, 0, 1, 81},
-    {65, 0, 0, 1, 82},
-    {69, 0, 0, 2, 83},
-    {111, 0, 0, 1, 85},
+    {82, 0, 0, 2, 50},
+    {83, 58, 0, 5, 52},  // S
+    {84, 0, 0, 4, 57},
+    {86, 0, 33, 2, 61},  // V
+    {87, 0, 0, 2, 63},
+    {110, 0, 0, 1, 65},
+    {68, 0, 0, 2, 66},
+    {82, 0, 0, 1, 68},
+    {83, 0, 0, 1, 69},
+    {85, 0, 0, 1, 70},
+    {99, 0, 0, 1, 71},
+    {69, 9, 0, 2, 72},  // BE
+    {76, 0, 0, 2, 74},
+    {79, 0, 0, 3, 76},
+    {97, 0, 0, 1, 79},
+    {88, 0, 0, 1, 80},
+    {69, 0, 0, 1, 81},
+    {79, 0, 0, 1, 82},
+    {65, 0, 0, 1, 83},
+    {69, 0, 0, 2, 84},
+    {111, 0, 0, 1, 86},
     {70, 72, 0, 0, 0},  // IF
-    {78, 0, 0, 1, 86},
-    {69, 0, 0, 1, 87},
-    {79, 0, 0, 1, 88},
-    {66, 0, 0, 1, 89},
+    {78, 0, 0, 1, 87},
+    {69, 0, 0, 1, 88},
+    {79, 0, 0, 1, 89},
+    {66, 0, 0, 1, 90},
     {80, 13, 10, 0, 0},  // NP
-    {85, 0, 0, 1, 90},
-    {111, 0, 0, 2, 91},
-    {65, 0, 0, 2, 93},
-    {76, 0, 0, 1, 95},
-    {79, 0, 0, 1, 96},
+    {85, 0, 0, 1, 91},
+    {111, 0, 0, 2, 92},
+    {65, 0, 0, 2, 94},
+    {76, 0, 0, 1, 96},
+    {79, 0, 0, 1, 97},
     {80, 5, 0, 0, 0},  // PP
-    {82, 0, 0, 3, 97},
-    {87, 0, 0, 1, 100},
-    {69, 0, 0, 1, 101},
-    {67, 0, 0, 1, 102},
-    {68, 0, 0, 1, 103},
-    {73, 0, 0, 1, 104},
+    {82, 0, 0, 3, 98},
+    {87, 0, 0, 1, 101},
+    {69, 0, 0, 2, 102},
+    {80, 0, 0, 1, 104},
+    {67, 0, 0, 1, 105},
+    {68, 0, 0, 1, 106},
+    {73, 0, 0, 1, 107},
     {81, 49, 0, 0, 0},  // SQ
-    {85, 0, 0, 1, 105},
-    {69, 0, 0, 1, 106},
-    {72, 0, 0, 2, 107},
-    {73, 0, 0, 1, 109},
+    {85, 0, 0, 1, 108},
+    {69, 0, 0, 1, 109},
+    {72, 0, 0, 2, 110},
+    {73, 0, 0, 1, 112},
     {79, 46, 0, 0, 0},  // TO
-    {80, 55, 91, 1, 110},  // VP
-    {84, 0, 0, 2, 111},
-    {69, 0, 0, 1, 113},
-    {72, 0, 0, 3, 114},
-    {101, 0, 0, 1, 117},
+    {80, 55, 94, 1, 113},  // VP
+    {84, 0, 0, 2, 114},
+    {69, 0, 0, 1, 116},
+    {72, 0, 0, 3, 117},
+    {101, 0, 0, 1, 120},
     {74, 12, 0, 0, 0},  // ADJ
     {86, 48, 0, 0, 0},  // ADV
     {84, 20, 0, 0, 0},  // ART
     {80, 18, 0, 0, 0},  // ASP
-    {88, 42, 0, 5, 118},  // AUX
+    {88, 42, 0, 5, 121},  // AUX
     {99, 30, 0, 0, 0},  // Acc
-    {67, 0, 0, 1, 123},
+    {67, 0, 0, 1, 126},
     {80, 11, 0, 0, 0},  // BEP
-    {67, 0, 0, 1, 124},
-    {79, 0, 0, 1, 125},
-    {77, 0, 0, 1, 126},
-    {78, 0, 0, 1, 127},
-    {85, 0, 0, 1, 128},
-    {116, 0, 0, 1, 129},
-    {73, 0, 0, 1, 130},
-    {82, 0, 0, 1, 131},
-    {73, 0, 0, 1, 132},
-    {68, 0, 0, 1, 133},
-    {76, 0, 0, 1, 134},
-    {82, 0, 0, 1, 135},
-    {100, 0, 0, 1, 136},
-    {70, 0, 0, 1, 137},
-    {84, 0, 0, 1, 138},
-    {78, 0, 0, 1, 139},
-    {65, 0, 0, 1, 140},
-    {77, 0, 0, 1, 141},
-    {109, 28, 14, 1, 142},  // Nom
+    {67, 0, 0, 1, 127},
+    {79, 0, 0, 1, 128},
+    {77, 0, 0, 1, 129},
+    {78, 0, 0, 1, 130},
+    {85, 0, 0, 1, 131},
+    {116, 0, 0, 1, 132},
+    {73, 0, 0, 1, 133},
+    {82, 0, 0, 1, 134},
+    {73, 0, 0, 1, 135},
+    {68, 0, 0, 1, 136},
+    {76, 0, 0, 1, 137},
+    {82, 0, 0, 1, 138},
+    {100, 0, 0, 1, 139},
+    {70, 0, 0, 1, 140},
+    {84, 0, 0, 1, 141},
+    {78, 0, 0, 1, 142},
+    {65, 0, 0, 1, 143},
+    {77, 0, 0, 1, 144},
+    {109, 28, 14, 1, 145},  // Nom
     {116, 19, 0, 0, 0},  // Not
-    {82, 0, 0, 2, 143},
-    {83, 0, 0, 2, 145},
-    {69, 0, 0, 1, 147},
-    {83, 0, 0, 1, 148},
-    {69, 0, 0, 2, 149},
+    {82, 0, 0, 2, 146},
+    {83, 0, 0, 2, 148},
+    {69, 0, 0, 1, 150},
+    {83, 0, 0, 1, 151},
+    {69, 0, 0, 2, 152},
     {78, 15, 0, 0, 0},  // PRN
-    {79, 0, 0, 1, 151},
+    {79, 0, 0, 1, 154},
     {72, 70, 0, 0, 0},  // QWH
-    {76, 0, 0, 1, 152},
-    {79, 0, 0, 2, 153},
-    {69, 0, 0, 1, 155},
+    {76, 0, 0, 1, 155},
     {77, 0, 0, 1, 156},
-    {66, 0, 0, 1, 157},
-    {78, 0, 0, 1, 158},
-    {65, 0, 0, 1, 159},
+    {65, 0, 0, 1, 157},
+    {79, 0, 0, 2, 158},
     {69, 0, 0, 1, 160},
     {77, 0, 0, 1, 161},
-    {67, 0, 0, 1, 162},
-    {48, 0, 0, 1, 163},
-    {67, 0, 0, 1, 164},
+    {66, 0, 0, 1, 162},
+    {78, 0, 0, 1, 163},
+    {65, 0, 0, 1, 164},
     {69, 0, 0, 1, 165},
-    {65, 0, 0, 1, 166},
-    {66, 0, 0, 1, 167},
-    {81, 0, 0, 1, 168},
-    {103, 0, 0, 1, 169},
-    {67, 0, 0, 1, 170},
-    {77, 0, 0, 2, 171},
+    {77, 0, 0, 1, 166},
+    {67, 0, 0, 1, 167},
+    {48, 0, 0, 1, 168},
+    {67, 0, 0, 1, 169},
+    {69, 0, 0, 1, 170},
+    {65, 0, 0, 1, 171},
+    {66, 0, 0, 1, 172},
+    {81, 0, 0, 1, 173},
+    {103, 0, 0, 1, 174},
+    {67, 0, 0, 1, 175},
+    {77, 0, 0, 2, 176},
     {80, 39, 0, 0, 0},  // AUXP
-    {83, 0, 0, 1, 173},
-    {87, 0, 0, 1, 174},
-    {79, 0, 0, 1, 175},
-    {79, 0, 0, 1, 176},
-    {83, 0, 0, 1, 177},
-    {77, 0, 0, 1, 178},
-    {74, 60, 79, 4, 179},  // CONJ
-    {78, 0, 0, 1, 183},
-    {95, 0, 0, 1, 184},
-    {83, 0, 0, 1, 185},
+    {83, 0, 0, 1, 178},
+    {87, 0, 0, 1, 179},
+    {79, 0, 0, 1, 180},
+    {79, 0, 0, 1, 181},
+    {83, 0, 0, 1, 182},
+    {77, 0, 0, 1, 183},
+    {74, 60, 79, 4, 184},  // CONJ
+    {78, 0, 0, 1, 188},
+    {95, 0, 0, 1, 189},
+    {83, 0, 0, 1, 190},
     {80, 56, 0, 0, 0},  // GERP
-    {78, 0, 0, 1, 186},
-    {66, 0, 0, 1, 187},
-    {76, 0, 0, 1, 188},
+    {78, 0, 0, 1, 191},
+    {66, 0, 0, 1, 192},
+    {76, 0, 0, 1, 193},
     {69, 3, 0, 0, 0},  // HERE
-    {111, 84, 0, 0, 0},  // Hodo
+    {111, 85, 0, 0, 0},  // Hodo
     {80, 54, 0, 0, 0},  // INFP
     {83, 50, 0, 0, 0},  // LETS
-    {84, 0, 0, 1, 189},
+    {84, 0, 0, 1, 194},
     {82, 16, 0, 0, 0},  // NBAR
-    {66, 0, 0, 1, 190},
-    {95, 0, 0, 2, 191},
-    {69, 0, 0, 1, 193},
-    {84, 0, 0, 2, 194},
-    {83, 0, 0, 1, 196},
+    {66, 0, 0, 1, 195},
+    {95, 0, 0, 2, 196},
+    {69, 0, 0, 1, 198},
+    {84, 0, 0, 2, 199},
+    {83, 0, 0, 1, 201},
     {84, 41, 0, 0, 0},  // PAST
-    {65, 0, 0, 1, 197},
+    {65, 0, 0, 1, 202},
     {83, 2, 0, 0, 0},  // POSS
     {80, 4, 0, 0, 0},  // PREP
     {83, 47, 0, 0, 0},  // PRES
-    {71, 0, 0, 1, 198},
-    {67, 0, 0, 1, 199},
-    {78, 0, 0, 1, 200},
-    {79, 0, 0, 1, 201},
-    {67, 0, 0, 1, 202},
-    {80, 51, 0, 0, 0},  // SIMP
-    {67, 0, 0, 1, 203},
-    {83, 0, 0, 1, 204},
-    {78, 0, 0, 1, 205},
-    {82, 0, 0, 1, 206},
-    {69, 24, 0, 2, 207},  // TIME
+    {71, 0, 0, 1, 203},
+    {67, 0, 0, 1, 204},
+    {67, 0, 0, 2, 205},
+    {82, 0, 0, 1, 207},
+    {78, 0, 0, 1, 208},
     {79, 0, 0, 1, 209},
+    {67, 0, 0, 1, 210},
+    {80, 51, 0, 0, 0},  // SIMP
+    {67, 0, 0, 1, 211},
+    {83, 0, 0, 1, 212},
+    {78, 0, 0, 1, 213},
+    {82, 0, 0, 1, 214},
+    {69, 24, 0, 2, 215},  // TIME
+    {79, 0, 0, 1, 217},
     {49, 36, 0, 0, 0},  // VT01
-    {79, 0, 0, 1, 210},
-    {75, 0, 0, 1, 211},
+    {79, 0, 0, 1, 218},
+    {75, 0, 0, 1, 219},
     {84, 26, 0, 0, 0},  // WHAT
     {69, 69, 0, 0, 0},  // WHBE
-    {65, 0, 0, 1, 212},
+    {65, 0, 0, 1, 220},
     {62, 29, 0, 0, 0},  // <neg>
-    {65, 0, 0, 1, 213},
-    {65, 0, 0, 1, 214},
-    {85, 0, 0, 1, 215},
-    {85, 0, 0, 1, 216},
-    {73, 0, 0, 1, 217},
-    {77, 0, 0, 1, 218},
-    {78, 0, 0, 1, 219},
-    {69, 0, 0, 1, 220},
+    {65, 0, 0, 1, 221},
+    {65, 0, 0, 1, 222},
+    {85, 0, 0, 1, 223},
+    {85, 0, 0, 1, 224},
+    {73, 0, 0, 1, 225},
+    {77, 0, 0, 1, 226},
+    {78, 0, 0, 1, 227},
+    {69, 0, 0, 1, 228},
     {65, 61, 0, 0, 0},  // COMMA
-    {97, 0, 0, 2, 221},
-    {98, 0, 0, 1, 223},
-    {115, 0, 0, 1, 224},
-    {119, 0, 0, 1, 225},
-    {84, 0, 0, 1, 226},
-    {110, 0, 0, 1, 227},
+    {97, 0, 0, 2, 229},
+    {98, 0, 0, 1, 231},
+    {115, 0, 0, 1, 232},
+    {119, 0, 0, 1, 233},
+    {84, 0, 0, 1, 234},
+    {110, 0, 0, 1, 235},
     {84, 6, 0, 0, 0},  // EXIST
-    {71, 0, 0, 1, 228},
-    {69, 0, 0, 1, 229},
+    {71, 0, 0, 1, 236},
+    {69, 0, 0, 1, 237},
     {79, 31, 0, 0, 0},  // HELLO
     {72, 22, 0, 0, 0},  // MONTH
-    {69, 0, 0, 1, 230},
-    {103, 0, 0, 1, 231},
-    {104, 0, 0, 1, 232},
-    {78, 0, 0, 1, 233},
-    {65, 0, 0, 1, 234},
-    {82, 0, 0, 1, 235},
+    {69, 0, 0, 1, 238},
+    {103, 0, 0, 1, 239},
+    {104, 0, 0, 1, 240},
+    {78, 0, 0, 1, 241},
+    {65, 0, 0, 1, 242},
+    {82, 0, 0, 1, 243},
     {80, 57, 0, 0, 0},  // PASSP
-    {83, 0, 0, 1, 236},
-    {83, 0, 0, 1, 237},
+    {83, 0, 0, 1, 244},
+    {83, 0, 0, 1, 245},
     {76, 75, 0, 0, 0},  // RELCL
+    {76, 0, 0, 1, 246},
+    {79, 0, 0, 1, 247},
+    {69, 0, 0, 1, 248},
     {74, 73, 0, 0, 0},  // SCONJ
-    {82, 0, 0, 1, 238},
+    {82, 0, 0, 1, 249},
     {76, 63, 0, 0, 0},  // SDECL
     {76, 71, 0, 0, 0},  // SUBCL
     {69, 35, 0, 0, 0},  // TENSE
-    {75, 0, 0, 1, 239},
-    {69, 0, 0, 1, 240},
-    {78, 0, 0, 1, 241},
-    {97, 0, 0, 1, 242},
-    {78, 0, 0, 1, 243},
-    {78, 0, 0, 1, 244},
-    {68, 0, 0, 1, 245},
-    {68, 0, 0, 1, 246},
+    {75, 0, 0, 1, 250},
+    {69, 0, 0, 1, 251},
+    {78, 0, 0, 1, 252},
+    {97, 0, 0, 1, 253},
+    {78, 0, 0, 1, 254},
+    {78, 0, 0, 1, 255},
+    {68, 0, 0, 1, 256},
+    {68, 0, 0, 1, 257},
     {78, 40, 0, 0, 0},  // AUXCAN
     {89, 43, 0, 0, 0},  // AUXMAY
-    {83, 0, 0, 1, 247},
-    {66, 0, 0, 1, 248},
-    {76, 0, 0, 1, 249},
+    {83, 0, 0, 1, 258},
+    {66, 0, 0, 1, 259},
+    {76, 0, 0, 1, 260},
     {80, 68, 0, 0, 0},  // BECOMP
-    {74, 80, 0, 0, 0},  // CLCONJ
-    {81, 86, 0, 0, 0},  // CLOSEQ
-    {102, 0, 0, 1, 250},
+    {74, 81, 0, 0, 0},  // CLCONJ
+    {81, 89, 0, 0, 0},  // CLOSEQ
+    {102, 0, 0, 1, 261},
     {115, 17, 0, 0, 0},  // CONJas
-    {101, 0, 0, 1, 251},
+    {101, 0, 0, 1, 262},
     {111, 78, 0, 0, 0},  // CONJso
-    {104, 0, 0, 1, 252},
-    {69, 0, 0, 1, 253},
-    {105, 82, 0, 0, 0},  // Dat_ni
-    {84, 0, 0, 1, 254},
-    {84, 0, 0, 1, 255},
-    {82, 81, 87, 2, 256},  // NUMBER
+    {104, 0, 0, 1, 263},
+    {69, 0, 0, 1, 264},
+    {105, 83, 0, 0, 0},  // Dat_ni
+    {84, 0, 0, 1, 265},
+    {84, 0, 0, 1, 266},
+    {82, 82, 90, 2, 267},  // NUMBER
     {97, 8, 0, 0, 0},  // Nom_ga
-    {97, 83, 0, 0, 0},  // Nom_ha
-    {80, 85, 0, 0, 0},  // PARENP
-    {68, 0, 0, 1, 258},
-    {69, 0, 0, 1, 259},
+    {97, 84, 0, 0, 0},  // Nom_ha
+    {80, 88, 0, 0, 0},  // PARENP
+    {68, 0, 0, 1, 269},
+    {69, 0, 0, 1, 270},
     {69, 52, 0, 0, 0},  // PLEASE
-    {85, 0, 0, 1, 260},
+    {85, 0, 0, 1, 271},
+    {65, 0, 0, 1, 272},
+    {78, 0, 0, 1, 273},
+    {78, 87, 0, 0, 0},  // RPAREN
     {68, 62, 0, 0, 0},  // SCOORD
-    {83, 0, 0, 1, 261},
-    {66, 0, 0, 1, 262},
+    {83, 0, 0, 1, 274},
+    {66, 0, 0, 1, 275},
     {80, 25, 0, 0, 0},  // TIMENP
-    {100, 0, 0, 1, 263},
+    {100, 0, 0, 1, 276},
     {74, 64, 0, 0, 0},  // VPCONJ
     {74, 59, 0, 0, 0},  // VTCONJ
-    {65, 0, 0, 1, 264},
+    {65, 0, 0, 1, 277},
     {86, 67, 0, 0, 0},  // WHQADV
     {84, 44, 0, 0, 0},  // AUXMUST
     {74, 38, 0, 0, 0},  // AUXSUBJ
     {76, 37, 0, 0, 0},  // AUXWILL
-    {116, 0, 0, 1, 265},
-    {102, 0, 0, 1, 266},
-    {101, 0, 0, 1, 267},
-    {82, 90, 0, 0, 0},  // COUNTER
+    {116, 0, 0, 1, 278},
+    {102, 0, 0, 1, 279},
+    {101, 0, 0, 1, 280},
+    {82, 93, 0, 0, 0},  // COUNTER
     {79, 45, 0, 0, 0},  // GOINGTO
-    {84, 0, 0, 1, 268},
-    {100, 0, 0, 1, 269},
-    {104, 0, 0, 1, 270},
+    {84, 0, 0, 1, 281},
+    {100, 0, 0, 1, 282},
+    {104, 0, 0, 1, 283},
     {86, 65, 0, 0, 0},  // PARTADV
     {76, 66, 0, 0, 0},  // PARTREL
-    {66, 0, 0, 1, 271},
-    {70, 0, 0, 1, 272},
+    {66, 0, 0, 1, 284},
+    {85, 0, 0, 1, 285},
+    {74, 86, 0, 0, 0},  // REMCONJ
+    {70, 0, 0, 1, 286},
     {69, 1, 0, 0, 0},  // THEREBE
     {118, 27, 0, 0, 0},  // TIMEadv
     {89, 21, 0, 0, 0},  // WEEKDAY
-    {101, 0, 0, 1, 273},
-    {111, 0, 0, 1, 274},
+    {101, 0, 0, 1, 287},
+    {111, 0, 0, 1, 288},
     {110, 74, 0, 0, 0},  // CONJwhen
-    {69, 0, 0, 1, 275},
-    {105, 0, 0, 1, 276},
-    {111, 0, 0, 1, 277},
+    {69, 0, 0, 1, 289},
+    {105, 0, 0, 1, 290},
+    {111, 0, 0, 1, 291},
     {74, 34, 0, 0, 0},  // PROGSUBJ
-    {79, 0, 0, 1, 278},
+    {83, 0, 0, 1, 292},
+    {79, 0, 0, 1, 293},
     {114, 77, 0, 0, 0},  // CONJafter
-    {114, 0, 0, 1, 279},
+    {114, 0, 0, 1, 294},
     {82, 53, 0, 0, 0},  // HADBETTER
-    {103, 0, 0, 1, 280},
-    {119, 89, 0, 0, 0},  // NUMBERhow
+    {103, 0, 0, 1, 295},
+    {119, 92, 0, 0, 0},  // NUMBERhow
+    {69, 80, 0, 0, 0},  // REMCLAUSE
     {82, 32, 0, 0, 0},  // THANKSFOR
     {101, 76, 0, 0, 0},  // CONJbefore
-    {105, 0, 0, 1, 281},
-    {116, 0, 0, 1, 282},
+    {105, 0, 0, 1, 296},
+    {116, 0, 0, 1, 297},
     {115, 23, 0, 0, 0},  // NUMBERdigits
 };
 
 }  // namespace
 
-ANALOPT const kAOJStr = {kJStrForward, 212, 113, kJStrBackward, 89, 169};
+ANALOPT const kAOJStr = {kJStrForward, 215, 113, kJStrBackward, 89, 169};
 ANALOPT const kAOJPOS = {kJPOSForward, 32, 104, nullptr, 0, 168};
 ANALOPT const kAOEBase = {kEBaseForward, 115, 45, kEBaseBackward, 3, 165};
 ANALOPT const kAOESurface = {kESurfaceForward, 43, 84, nullptr, 0, 0};
-ANALOPT const kAOConstit = {kConstitForward, 283, 1, nullptr, 0, 163};
+ANALOPT const kAOConstit = {kConstitForward, 298, 1, nullptr, 0, 163};
 ANALOPT const kAOSemant = {nullptr, 0, 96, nullptr, 0, 0};
