@@ -27,6 +27,10 @@ NOUN_USE = "000000000000000"
 PROPER_USE = "010000000000000"
 NOUN_CLASS = "________________________"
 ADVERB = "111100100000____________"
+# A sentence adverb ("however", "of course") says how its clause stands to
+# what came before; it may also stand at the clause's front between commas
+# or end it after one ("The program, however, is free").
+SENTENCE_ADVERB = "111110100000____________"
 
 
 # Nouns as the engine's compiled dictionaries store them: the plural suffix
@@ -140,6 +144,7 @@ PARTICLE = re.compile(r"^[a-z][a-z_]*$")
 NOUN_KEYS = {"plural", "mass", "proper", "sem"}
 VERB_KEYS = {"third", "past", "pastpart", "ing", "needs", "subj", "obj", "pp", "takes"}
 ADJECTIVE_KEYS = {"comparative", "superlative"}
+ADVERB_KEYS = {"sentence"}
 FIXED_KEYS = {"f0", "f1", "f2", "forms"}
 COMMON_KEYS = {"p", "transplant", "idiom"}
 
@@ -298,8 +303,8 @@ def readings_of_line(category, headword, cooked, jpos, keys, number):
             if degree in keys:
                 forms.append(reading(keys[degree], [adjective_features(degree)]))
     elif category == "ADV":
-        check_keys(keys, set(), category, number)
-        base = reading(headword, [ADVERB])
+        check_keys(keys, ADVERB_KEYS, category, number)
+        base = reading(headword, [SENTENCE_ADVERB if "sentence" in keys else ADVERB])
     elif category == "PREP":
         # The first set names the preposition as a particle: readings that
         # need it stay in a sentence only where it stands.

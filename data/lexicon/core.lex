@@ -694,19 +694,24 @@ N  New_York_Times         {ニューヨーク・タイムズ}  N  proper  sem=or
 N  Bank_of_New_York       {ニューヨーク銀行}        N  proper  sem=organization
 
 # ---- Everyday prose -----------------------------------------------------------------
-# Sentence adverbs that open real text's sentences, usually before a comma.
-ADV  however        {しかし}        ADV
-ADV  therefore      {したがって}    ADV
-ADV  for_example    {例えば}        ADV  idiom=5
-ADV  in_addition    {さらに}        ADV  idiom=5
-ADV  in_particular  {特に}          ADV  idiom=5
-ADV  in_general     {一般に}        ADV  idiom=5
-ADV  of_course      {もちろん}      ADV  idiom=5
-ADV  fortunately    {幸いにも}      ADV
-ADV  unfortunately  {残念ながら}    ADV
+# Sentence adverbs that open real text's sentences, usually before a comma;
+# "sentence" ones may also stand between commas or end the clause.
+ADV  however        {しかし}        ADV  sentence
+ADV  therefore      {したがって}    ADV  sentence
+ADV  for_example    {例えば}        ADV  idiom=5  sentence
+ADV  in_addition    {さらに}        ADV  idiom=5  sentence
+ADV  in_particular  {特に}          ADV  idiom=5  sentence
+ADV  in_general     {一般に}        ADV  idiom=5  sentence
+ADV  of_course      {もちろん}      ADV  idiom=5  sentence
+ADV  fortunately    {幸いにも}      ADV  sentence
+ADV  unfortunately  {残念ながら}    ADV  sentence
 ADV  finally        {最後に}        ADV
-ADV  instead        {代わりに}      ADV
-ADV  otherwise      {そうでなければ}  ADV
+ADV  instead        {代わりに}      ADV  sentence
+ADV  otherwise      {そうでなければ}  ADV  sentence
+ADV  moreover       {さらに}        ADV  sentence
+ADV  furthermore    {さらに}        ADV  sentence
+ADV  for_instance   {例えば}        ADV  idiom=5  sentence
+ADV  in_fact        {実際}          ADV  idiom=5  sentence
 ADV  currently      {現在}          ADV
 ADV  for_more_details      {詳細については}  ADV  idiom=5
 ADV  for_more_information  {詳しくは}        ADV  idiom=5

@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 270;
+constexpr unsigned kRuleListCount = 283;
 constexpr unsigned kRuleIndexCount = 15008;
-constexpr unsigned kRuleRHeapCount = 298;
-constexpr unsigned kRuleHeapCount = 776;
-constexpr unsigned kFeatureBitHeapCount = 240;
-constexpr unsigned kPureRuleCount = 262;
-constexpr unsigned kPureCCodeCount = 412;
-constexpr unsigned kPureTermCount = 491;
+constexpr unsigned kRuleRHeapCount = 311;
+constexpr unsigned kRuleHeapCount = 820;
+constexpr unsigned kFeatureBitHeapCount = 244;
+constexpr unsigned kPureRuleCount = 275;
+constexpr unsigned kPureCCodeCount = 437;
+constexpr unsigned kPureTermCount = 517;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 8;
-constexpr unsigned kUsedPureTermCount = 491;
+constexpr unsigned kUsedPureTermCount = 517;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -145,6 +145,9 @@ constexpr uint16_t kREMCL = 457;
 constexpr uint16_t kLISTMARK = 458;
 constexpr uint16_t kPARTADV = 459;
 constexpr uint16_t kPARTREL = 460;
+constexpr uint16_t kTAILADV = 461;
+constexpr uint16_t kMIDADV = 462;
+constexpr uint16_t kADJCONJ = 463;
 constexpr uint16_t kMOST = 480;
 constexpr uint16_t kMONTH = 481;
 constexpr uint16_t kWEEKDAY = 482;
