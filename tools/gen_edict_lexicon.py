@@ -40,6 +40,12 @@ LATER_TRANSLATION_P = -20
 ENTRY = re.compile(r"^(\S+)(?: \[(\S+)\])? /(.*)/$")
 WORD = re.compile(r"^[a-z][a-z-]*[a-z]$")
 NOUN_PHRASE = re.compile(r"^[a-z][a-z-]*[a-z]( [a-z][a-z-]*[a-z])?$")
+# A noun phrase led by a number word ("three years", "one sheet") is the
+# grammar's to build: as one headword it hides the number from the counter
+# rules (三年間, 一枚).
+NUMBER_WORDS = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven",
+                "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen",
+                "twenty", "thirty", "forty", "fifty", "hundred", "thousand", "million"}
 # A gloss's own notes: "(uk)", "(col)", "(1)", "(medical)".
 NOTE = re.compile(r"\([^)]*\)")
 
@@ -212,7 +218,7 @@ def lexicon_lines(edict_path, core, exceptions):
                     continue
                 category, english, cooked, jpos = made
                 pattern = NOUN_PHRASE if category == "N" else WORD
-                if not pattern.match(english) or english in core:
+                if not pattern.match(english) or english in core or english.split(" ")[0] in NUMBER_WORDS:
                     continue
                 key = (english, category, cooked)
                 # Earlier senses, and glosses early in their sense, name the

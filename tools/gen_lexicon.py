@@ -261,14 +261,14 @@ def readings_of_line(category, headword, cooked, jpos, keys, number):
         base = reading(headword, [singular, use, NOUN_CLASS], sem)
         if "plural" in keys:
             forms.append(reading(keys["plural"], [IRREGULAR_PLURAL_NOUN, use, NOUN_CLASS], sem))
-    elif category in ("VT01", "VI01"):
+    elif category in ("VT01", "VT02", "VI01"):
         check_keys(keys, VERB_KEYS, category, number)
-        transitive = category == "VT01"
+        transitive = category != "VI01"
         needs = keys.get("needs", "")
         if needs and not PARTICLE.match(needs):
             raise LexiconError(f"line {number}: a needed particle is a lower-case name: {needs}")
         if needs and not transitive:
-            raise LexiconError(f"line {number}: only VT01 readings name the preposition they need")
+            raise LexiconError(f"line {number}: only transitive readings name the preposition they need")
         sem = verb_semantics(keys, number)
         takes = tuple(filter(None, keys.get("takes", "").split(",")))
         for complement in takes:

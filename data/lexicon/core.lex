@@ -179,20 +179,29 @@ VT01  make        {作}r-        VCr   past=made pastpart=made
 VT01  say         {言}w-        VCw   past=said pastpart=said
 VT01  get         {得}-         VV    past=got pastpart=got
 VT01  give        {与え}-       VV    past=gave pastpart=given pp=to:human
+# A VT02 reading takes two objects, the one the thing goes to first:
+# "gave Mary the book" 本をメアリーに与えた.
+VT02  give        {与え}-       VV    past=gave pastpart=given
 VT01  check       {調べ}-       VV
 VT01  know        {知}r-        VCr   past=knew pastpart=known
 VI01  know        {知}r-        VCr   past=knew pastpart=known
 VT01  think       {思}w-        VCw   past=thought pastpart=thought
 VT01  find        {見つけ}-     VV    past=found pastpart=found
 VT01  tell        {話}s-        VCs   past=told pastpart=told
+VT02  tell        {話}s-        VCs   past=told pastpart=told
 VI01  become      {な}r-        VCr   past=became pastpart=become ing=becoming
 VT01  leave       {去}r-        VCr   past=left pastpart=left
+# Without an object a verb of change is the intransitive one of its
+# Japanese pair: "the class starts" 授業が始まる, "the door opens" ドアが開く.
+VI01  leave       {出発}su-     Vsu   past=left pastpart=left
 VT01  feel        {感じ}-       VV    past=felt pastpart=felt
 VT01  bring       {持って来}-   Vku   past=brought pastpart=brought
 VT01  begin       {始め}-       VV    past=began pastpart=begun ing=beginning takes=to,ing
+VI01  begin       {始ま}r-      VCr   past=began pastpart=begun ing=beginning
 VT01  keep        {保}t-        VCt   past=kept pastpart=kept
 VT01  hold        {持}t-        VCt   past=held pastpart=held
 VT01  write       {書}k-        VCk   past=wrote pastpart=written subj=human obj=communication,document pp=with:instrument
+VT02  write       {書}k-        VCk   past=wrote pastpart=written
 VI01  stand       {立}t-        VCt   past=stood pastpart=stood
 VT01  hear        {聞}k-        VCk   past=heard pastpart=heard
 VI01  run         {走}r-        VCr   past=ran pastpart=run ing=running
@@ -208,10 +217,12 @@ VT01  read        {読}m-        VCm   past=read pp=in:place
 VT01  buy         {買}w-        VCw   past=bought pastpart=bought
 VT01  sell        {売}r-        VCr   past=sold pastpart=sold
 VT01  send        {送}r-        VCr   past=sent pastpart=sent
+VT02  send        {送}r-        VCr   past=sent pastpart=sent
 VT01  build       {建て}-       VV    past=built pastpart=built
 VT01  lose        {失}w-        VCw   past=lost pastpart=lost
 VT01  pay         {払}w-        VCw   past=paid pastpart=paid
 VT01  teach       {教え}-       VV    past=taught pastpart=taught
+VT02  teach       {教え}-       VV    past=taught pastpart=taught
 VT01  catch       {捕まえ}-     VV    past=caught pastpart=caught
 VI01  fall        {落ち}-       VV    past=fell pastpart=fallen
 VI01  fly         {飛}b-        VCb   past=flew pastpart=flown
@@ -223,6 +234,7 @@ VT01  win         {勝}t-        VCt   past=won pastpart=won ing=winning
 VT01  understand  {理解}su-     Vsu   past=understood pastpart=understood
 VT01  forget      {忘れ}-       VV    past=forgot pastpart=forgotten ing=forgetting
 VT01  show        {見せ}-       VV    past=showed pastpart=shown
+VT02  show        {見せ}-       VV    past=showed pastpart=shown
 # Owning is a state in Japanese: 持っている, 持っていた.
 VT01  have        {持ってい}-   VV    third=has past=had pastpart=had takes=to
 VT01  do          {}su-         Vsu   third=does past=did pastpart=done
@@ -237,6 +249,8 @@ VI01  stay        {い}-         VV
 VI01  rain        {雨が降}r-    VCr
 VI01  play        {遊}b-        VCb
 VT01  play        {弾}k-        VCk   obj=instrument
+# Games and sports are done: テニスをする.
+VT01  play        {}su-         Vsu   obj=activity
 VT01  like        {好}m-        VCm   takes=to,ing
 VT01  love        {愛}su-       Vsu
 VT01  want        {欲しが}r-    VCr   takes=to
@@ -244,9 +258,13 @@ VT01  need        {必要と}su-   Vsu   takes=to
 VT01  use         {使}w-        VCw
 VT01  help        {助け}-       VV
 VT01  open        {開け}-       VV
+VI01  open        {開}k-        VCk
 VT01  close       {閉め}-       VV
+VI01  close       {閉ま}r-      VCr
 VT01  start       {始め}-       VV    takes=to,ing
+VI01  start       {始ま}r-      VCr
 VT01  stop        {止め}-       VV    past=stopped ing=stopping
+VI01  stop        {止ま}r-      VCr   past=stopped ing=stopping
 VT01  call        {呼}b-        VCb
 VT01  ask         {尋ね}-       VV
 VT01  answer      {答え}-       VV
@@ -266,6 +284,7 @@ VT01  wash        {洗}w-        VCw
 VT01  carry       {運}b-        VCb
 VI01  move        {動}k-        VCk
 VT01  change      {変え}-       VV
+VI01  change      {変わ}r-      VCr
 VI01  travel      {旅行}su-     Vsu
 VI01  laugh       {笑}w-        VCw
 VI01  cry         {泣}k-        VCk
@@ -279,6 +298,8 @@ VT01  bear        {耐え}-       VV    past=bore pastpart=born
 VT01  remember    {覚え}-       VV
 VT01  try         {試}m-        VCm   takes=to
 VT01  finish      {終え}-       VV    takes=ing
+VI01  finish      {終わ}r-      VCr
+VI01  end         {終わ}r-      VCr
 VT01  enjoy       {楽し}m-      VCm   takes=ing
 VT01  enter       {入}r-        VCr   transplant=NP:+ni
 VT01  climb       {登}r-        VCr
@@ -308,9 +329,12 @@ ADJ  cold         {寒}-        ADJ   comparative=colder superlative=coldest
 ADJ  warm         {暖か}-      ADJ   comparative=warmer superlative=warmest
 ADJ  cool         {涼し}-      ADJ   comparative=cooler superlative=coolest
 ADJ  fast         {速}-        ADJ   comparative=faster superlative=fastest
+ADJ  nice         {良}-        ADJ   comparative=nicer superlative=nicest
+# "latest" is the newest (最新の) far more often than the superlative of "late".
+ADJ  latest       {最新}-      NAno
 ADJ  slow         {遅}-        ADJ   comparative=slower superlative=slowest
 ADJ  early        {早}-        ADJ   comparative=earlier superlative=earliest
-ADJ  late         {遅}-        ADJ   comparative=later superlative=latest
+ADJ  late         {遅}-        ADJ   comparative=later
 ADJ  easy         {易し}-      ADJ   comparative=easier superlative=easiest
 ADJ  difficult    {難し}-      ADJ
 ADJ  sad          {悲し}-      ADJ   comparative=sadder superlative=saddest
@@ -421,6 +445,7 @@ MONTH  November   {１１月}  N  f0=SSSC1102110M000
 MONTH  December   {１２月}  N  f0=SSSC1102110M000
 # Times that say when by themselves, like "yesterday": no particle.
 ADV    every_day      {毎日}  ADV  idiom=5
+ADV    one_day        {ある日}  ADV  idiom=5
 ADV    every_morning  {毎朝}  ADV  idiom=5
 ADV    every_week     {毎週}  ADV  idiom=5
 ADV    every_year     {毎年}  ADV  idiom=5
@@ -518,7 +543,7 @@ N  horse        {馬}            N  sem=animal
 N  cow          {牛}            N  sem=animal
 N  mouse        {ネズミ}        N  plural=mice  sem=animal
 N  house        {家}            N  sem=building
-N  home         {家庭}          N  sem=place
+N  home         {家}            N  sem=place
 N  school       {学校}          N  sem=building,organization
 N  city         {都市}          N  sem=place
 N  town         {町}            N  sem=place
@@ -925,3 +950,16 @@ ALL    many_of         {多くの}      OTHER  idiom=5
 ALL    both_of         {両方の}      OTHER  idiom=5
 EVERY  each_of         {それぞれの}  OTHER  idiom=5
 EVERY  any_of          {いずれかの}  OTHER  idiom=5
+
+# ---- Everyday words EDICT ranks oddly ------------------------------------------------
+# EDICT's first sense is an older or rarer word: 庭球 for tennis, 気象 for
+# weather, ロゼ for roses.
+N  tennis       {テニス}          N  mass  sem=activity
+N  soccer       {サッカー}        N  mass  sem=activity
+N  baseball     {野球}            N  mass  sem=activity
+N  basketball   {バスケットボール} N  mass  sem=activity
+N  golf         {ゴルフ}          N  mass  sem=activity
+N  chess        {チェス}          N  mass  sem=activity
+N  weather      {天気}            N  mass
+N  rose         {ばら}            N  sem=plant
+ADV  fast       {速く}      ADV

@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 283;
+constexpr unsigned kRuleListCount = 284;
 constexpr unsigned kRuleIndexCount = 15008;
-constexpr unsigned kRuleRHeapCount = 311;
-constexpr unsigned kRuleHeapCount = 820;
+constexpr unsigned kRuleRHeapCount = 313;
+constexpr unsigned kRuleHeapCount = 824;
 constexpr unsigned kFeatureBitHeapCount = 244;
-constexpr unsigned kPureRuleCount = 275;
-constexpr unsigned kPureCCodeCount = 437;
-constexpr unsigned kPureTermCount = 517;
+constexpr unsigned kPureRuleCount = 276;
+constexpr unsigned kPureCCodeCount = 439;
+constexpr unsigned kPureTermCount = 519;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 8;
-constexpr unsigned kUsedPureTermCount = 517;
+constexpr unsigned kUsedPureTermCount = 519;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
