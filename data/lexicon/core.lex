@@ -126,6 +126,24 @@ CONJbefore before  {前に}        CONJ
 CONJafter after    {後で}        CONJ
 CONJthat  that     {ということ}  CONJ
 CONJso    so       {だから}      CONJ
+# Subordinating conjunctions read by the clause rules: the clause goes
+# first, its conjunction after it.  "once" and "provided that" set a
+# condition as "if" does (たら); "then" after such a clause has no word of
+# its own, and elsewhere reads as それから.
+SCONJ     although {けれども}    CONJ
+SCONJ     though   {けれども}    CONJ
+SCONJ     since    {ので}        CONJ
+SCONJ     unless   {場合を除いて} CONJ
+SCONJ     while    {間に}        CONJ
+SCONJ     so_that  {ように}      CONJ
+IF        once     {もし}        CONJ
+IF        provided_that {もし}   CONJ
+THEN      then     {}            OTHER
+ADV       then     {それから}    ADV
+ADV       once     {一度}        ADV
+N         once     {一度}        N
+N         while    {間}          N
+ADV       though   {でも}        ADV
 THAN      than     {より}        OTHER
 YES       yes      {はい}        OTHER
 HELLO     hello    {こんにちは}  OTHER

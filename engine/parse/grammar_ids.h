@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 284;
+constexpr unsigned kRuleListCount = 287;
 constexpr unsigned kRuleIndexCount = 15008;
-constexpr unsigned kRuleRHeapCount = 313;
-constexpr unsigned kRuleHeapCount = 824;
+constexpr unsigned kRuleRHeapCount = 316;
+constexpr unsigned kRuleHeapCount = 832;
 constexpr unsigned kFeatureBitHeapCount = 244;
-constexpr unsigned kPureRuleCount = 276;
-constexpr unsigned kPureCCodeCount = 439;
-constexpr unsigned kPureTermCount = 519;
+constexpr unsigned kPureRuleCount = 279;
+constexpr unsigned kPureCCodeCount = 446;
+constexpr unsigned kPureTermCount = 525;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 8;
-constexpr unsigned kUsedPureTermCount = 519;
+constexpr unsigned kUsedPureTermCount = 525;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -81,6 +81,7 @@ constexpr uint16_t kPLEASE = 199;
 constexpr uint16_t kPREP = 201;
 constexpr uint16_t kSCONJ = 235;
 constexpr uint16_t kTHAN = 240;
+constexpr uint16_t kTHEN = 241;
 constexpr uint16_t kTHERE = 242;
 constexpr uint16_t kTHIS = 245;
 constexpr uint16_t kTIME = 247;

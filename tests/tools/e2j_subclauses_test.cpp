@@ -1,0 +1,80 @@
+// e2j translate on subordinate clauses and clause complements: each
+// structure's sentences with the exact Japanese they give in plain and in
+// polite style.  A subordinate clause goes first in plain form, its subject
+// taking が, its conjunction after it and then a comma; only the main clause
+// is polite.
+#include <gtest/gtest.h>
+
+#include "e2j_translations.h"
+
+namespace {
+
+// "although" and "though" concede (けれども), "since" gives a reason as
+// "because" does (ので), "once" and "provided that" set a condition as "if"
+// does (たら), and "then" after a condition has no word of its own; the
+// clause keeps its tense.
+TEST(E2jSubclauses, ConcessionReasonAndConditionKeepTheirTense) {
+    StyledTranslation const cases[] = {
+        {"Although it rained, we went to the park.", "雨が降ったけれども、私達は公園に行った。",
+         "雨が降ったけれども、私達は公園に行きました。"},
+        {"He came to school although he was busy.", "彼が忙しかったけれども、彼は学校に来た。",
+         "彼が忙しかったけれども、彼は学校に来ました。"},
+        {"He is kind though he is a teacher.", "彼が先生だけれども、彼は親切だ。", "彼が先生だけれども、彼は親切です。"},
+        {"Since he was busy, he did not come.", "彼が忙しかったので、彼は来なかった。",
+         "彼が忙しかったので、彼は来ませんでした。"},
+        {"Once you open the file, read the notice.", "あなたがファイルを開けたら、掲示を読め。",
+         "あなたがファイルを開けたら、掲示を読んでください。"},
+        {"You may copy the program provided that you keep the notice.",
+         "あなたが掲示を保ったら、あなたはプログラムをコピーしてもいい。",
+         "あなたが掲示を保ったら、あなたはプログラムをコピーしてもいいです。"},
+        {"If it rains, then we will stay home.", "雨が降ったら、私達は家にいる。", "雨が降ったら、私達は家にいます。"},
+        {"If you are busy then I will come tomorrow.", "あなたが忙しかったら、私は明日来る。",
+         "あなたが忙しかったら、私は明日来ます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "while" (間に), "so that" (ように) and "unless" (場合を除いて) take the
+// dictionary form whatever the main clause's tense; before them a noun's
+// copula is の or である and a な adjective's な.
+TEST(E2jSubclauses, WhileSoThatAndUnlessTakeTheDictionaryForm) {
+    StyledTranslation const cases[] = {
+        {"While I was reading a book, he came.", "私が本を読んでいる間に、彼は来た。",
+         "私が本を読んでいる間に、彼は来ました。"},
+        {"While he was a student, he lived in Tokyo.", "彼が学生の間に、彼は東京に住んでいた。",
+         "彼が学生の間に、彼は東京に住んでいました。"},
+        {"He studied English so that he could read the book.",
+         "彼が本を読むことができるように、彼は英語を勉強した。",
+         "彼が本を読むことができるように、彼は英語を勉強しました。"},
+        {"Speak slowly so that he understands.", "彼が理解するように、ゆっくり話せ。",
+         "彼が理解するように、ゆっくり話してください。"},
+        {"Unless you keep the notice, you may not copy the program.",
+         "あなたが掲示を保つ場合を除いて、あなたはプログラムをコピーしてはいけない。",
+         "あなたが掲示を保つ場合を除いて、あなたはプログラムをコピーしてはいけません。"},
+        {"You may not sell it unless he is a student.", "彼が学生である場合を除いて、あなたはそれを売ってはいけない。",
+         "彼が学生である場合を除いて、あなたはそれを売ってはいけません。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// The words that open clauses keep their other uses: "once" a number of
+// times, "then" a next step.
+TEST(E2jSubclauses, ConjunctionsKeepTheirAdverbReadings) {
+    StyledTranslation const cases[] = {
+        {"I met him once.", "私は一度彼に会った。", "私は一度彼に会いました。"},
+        {"Then he came.", "それから彼は来た。", "それから彼は来ました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// An end named before a colon, as instructions head their steps: the
+// dictionary form and には, the colon kept.
+TEST(E2jSubclauses, InfinitiveBeforeAColonReadsAsNi) {
+    StyledTranslation const cases[] = {
+        {"To open the file:", "ファイルを開けるには：", "ファイルを開けるには："},
+        {"To read the book:", "本を読むには：", "本を読むには："},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+}  // namespace
