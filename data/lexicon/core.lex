@@ -981,3 +981,21 @@ N  chess        {チェス}          N  mass  sem=activity
 N  weather      {天気}            N  mass
 N  rose         {ばら}            N  sem=plant
 ADV  fast       {速く}      ADV
+
+# ---- Predicates of real prose ----
+# "X means Y": what a word or a term stands for (犬を意味する).
+VT01   mean        {意味}su-     Vsu   past=meant pastpart=meant
+# The verb's forms would hide the nouns spelt as they are: "by means of",
+# "a different meaning".
+N      means       {手段}        N     plural=means
+N      meaning     {意味}        N
+# Verbs that take their object after a preposition, read as one verb with
+# the particle Japanese gives the object: ライブラリに依存する, マニュアルを
+# 参照する, 十章から成る, それを扱う, エラーをもたらす.
+VT01   depend_on   {依存}su-     Vsu   third=depends_on past=depended_on ing=depending_on idiom=5 transplant=NP:+ni
+VT01   rely_on     {頼}r-        VCr   third=relies_on past=relied_on ing=relying_on idiom=5 transplant=NP:+ni
+VT01   refer_to    {参照}su-     Vsu   third=refers_to past=referred_to ing=referring_to idiom=5
+VT01   consist_of  {成}r-        VCr   third=consists_of past=consisted_of ing=consisting_of idiom=5 transplant=NP:+kara
+VT01   deal_with   {扱}w-        VCw   third=deals_with past=dealt_with ing=dealing_with idiom=5
+VT01   result_in   {もたら}s-    VCs   third=results_in past=resulted_in ing=resulting_in idiom=5
+VT01   belong_to   {属}su-       Vsu   third=belongs_to past=belonged_to ing=belonging_to idiom=5 transplant=NP:+ni

@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 287;
+constexpr unsigned kRuleListCount = 288;
 constexpr unsigned kRuleIndexCount = 15008;
-constexpr unsigned kRuleRHeapCount = 316;
-constexpr unsigned kRuleHeapCount = 832;
-constexpr unsigned kFeatureBitHeapCount = 244;
-constexpr unsigned kPureRuleCount = 279;
-constexpr unsigned kPureCCodeCount = 446;
-constexpr unsigned kPureTermCount = 525;
+constexpr unsigned kRuleRHeapCount = 317;
+constexpr unsigned kRuleHeapCount = 836;
+constexpr unsigned kFeatureBitHeapCount = 248;
+constexpr unsigned kPureRuleCount = 280;
+constexpr unsigned kPureCCodeCount = 449;
+constexpr unsigned kPureTermCount = 527;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 8;
-constexpr unsigned kUsedPureTermCount = 525;
+constexpr unsigned kUsedPureTermCount = 527;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;

@@ -24,4 +24,33 @@ TEST(E2jPredicates, ParticiplePhrasesReadAsJapanese) {
     ExpectPlainAndPolite(cases);
 }
 
+// A verb that takes its object after a preposition reads as one verb, its
+// object taking the particle Japanese gives it (に依存する, を参照する,
+// から成る); "mean" is 意味する.
+TEST(E2jPredicates, VerbsWithAPrepositionalObjectReadAsJapanese) {
+    StyledTranslation const cases[] = {
+        {"The program depends on the library.", "プログラムはライブラリに依存する。", "プログラムはライブラリに依存します。"},
+        {"Please refer to the manual.", "マニュアルを参照してください。", "マニュアルを参照してください。"},
+        {"The team consists of five students.", "チームは五人の学生から成る。", "チームは五人の学生から成ります。"},
+        {"This word means a dog.", "この言葉は犬を意味する。", "この言葉は犬を意味します。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// An infinitive after be: what the subject is (ことだ); "able to" is
+// ことができる, negated and in the past as "can" is; "free to" gives leave
+// as てもいい; what one is allowed to do is the passive's subject.
+TEST(E2jPredicates, InfinitivesAfterBeReadAsJapanese) {
+    StyledTranslation const cases[] = {
+        {"My dream is to visit Japan.", "私の夢は日本を訪問することだ。", "私の夢は日本を訪問することです。"},
+        {"He is able to read Japanese.", "彼は日本語を読むことができる。", "彼は日本語を読むことができます。"},
+        {"She was not able to swim.", "彼女は泳ぐことができなかった。", "彼女は泳ぐことができませんでした。"},
+        {"You are free to change the program.", "あなたはプログラムを変えてもいい。",
+         "あなたはプログラムを変えてもいいです。"},
+        {"You are allowed to copy the program.", "あなたはプログラムをコピーすることが許される。",
+         "あなたはプログラムをコピーすることが許されます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
