@@ -225,6 +225,7 @@ VT01  hear        {聞}k-        VCk   past=heard pastpart=heard
 VI01  run         {走}r-        VCr   past=ran pastpart=run ing=running
 VT01  run         {経営}su-     Vsu   past=ran pastpart=run ing=running obj=organization p=-20
 VI01  run         {流れ}-       VV    past=ran pastpart=run ing=running p=-20
+VT01  run         {実行}su-     Vsu   past=ran pastpart=run ing=running obj=product p=-10
 VT01  meet        {会}w-        VCw   past=met pastpart=met transplant=NP:+ni
 VI01  sit         {座}r-        VCr   past=sat pastpart=sat ing=sitting
 VI01  sing        {歌}w-        VCw   past=sang pastpart=sung
@@ -816,6 +817,11 @@ N     bug           {バグ}             N  p=-20
 VT01  click         {クリック}su-      Vsu
 N     click         {クリック}         N
 N     command       {コマンド}         N
+# "type make", "the type of the file": typing a command is 入力する; the
+# noun is a kind.
+N     type          {種類}             N
+N     type          {タイプ}           N  p=-10
+VT01  type          {入力}su-          Vsu
 N     condition     {条件}             N
 N     configuration {設定}             N
 N     contributor   {貢献者}           N  sem=human

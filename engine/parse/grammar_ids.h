@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 288;
+constexpr unsigned kRuleListCount = 299;
 constexpr unsigned kRuleIndexCount = 15008;
-constexpr unsigned kRuleRHeapCount = 317;
-constexpr unsigned kRuleHeapCount = 836;
+constexpr unsigned kRuleRHeapCount = 327;
+constexpr unsigned kRuleHeapCount = 864;
 constexpr unsigned kFeatureBitHeapCount = 248;
-constexpr unsigned kPureRuleCount = 280;
-constexpr unsigned kPureCCodeCount = 449;
-constexpr unsigned kPureTermCount = 527;
+constexpr unsigned kPureRuleCount = 291;
+constexpr unsigned kPureCCodeCount = 459;
+constexpr unsigned kPureTermCount = 548;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 8;
-constexpr unsigned kUsedPureTermCount = 527;
+constexpr unsigned kUsedPureTermCount = 548;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -149,6 +149,10 @@ constexpr uint16_t kPARTREL = 460;
 constexpr uint16_t kTAILADV = 461;
 constexpr uint16_t kMIDADV = 462;
 constexpr uint16_t kADJCONJ = 463;
+constexpr uint16_t kQCMDWORDS = 464;
+constexpr uint16_t kQUOTECMD = 465;
+constexpr uint16_t kQUOTEDN = 466;
+constexpr uint16_t kQUOTEADJ = 467;
 constexpr uint16_t kMOST = 480;
 constexpr uint16_t kMONTH = 481;
 constexpr uint16_t kWEEKDAY = 482;

@@ -398,47 +398,51 @@ AnalysisRule const kAnalysisRules[] = {
     {852, 1610, 2, 0x00, {}, 0x0, {123, 45, 87}},  // object-before-indirect-object
     {854, 1614, 2, 0x00, {}, 0x0, {122, 95, 61, 45, 90}},  // quote-topic
     {856, 1617, 2, 0x00, {}, 0x0, {122, 95, 48, 61, 45, 90}},  // quoted-noun-topic
-    {858, 1627, 3, 0x00, {}, 0x0, {2690, 3650, 36, 52, 44, 37, 45}},  // superlative-in
-    {861, 1632, 2, 0x00, {}, 0x0, {2703, 3650, 36, 44, 37, 87}},  // superlative-of
-    {863, 1646, 3, 0x00, {}, 0x0, {2698, 36, 39, 124, 125}},  // for-a-length
-    {866, 1654, 2, 0x00, {}, 0x0, {3654, 39, 124, 125}},  // count-hours
-    {868, 1657, 2, 0x00, {}, 0x0, {3655, 39, 124, 125}},  // count-minutes
-    {870, 1660, 2, 0x00, {}, 0x0, {3656, 39, 124, 125}},  // count-seconds
-    {872, 1663, 2, 0x00, {}, 0x0, {3657, 39, 124, 125}},  // count-days
-    {874, 1666, 2, 0x00, {}, 0x0, {3658, 39, 124, 125}},  // count-weeks
-    {876, 1669, 2, 0x00, {}, 0x0, {3659, 39, 124, 125}},  // count-months
-    {878, 1672, 2, 0x00, {}, 0x0, {3660, 39, 124, 125}},  // count-years
-    {880, 1675, 2, 0x00, {}, 0x0, {3661, 39, 124, 125}},  // count-yens
-    {882, 1678, 2, 0x00, {}, 0x0, {48, 124, 125}},  // count-people
-    {884, 1681, 2, 0x00, {}, 0x0, {48, 124, 125}},  // count-animals
-    {886, 1684, 2, 0x00, {}, 0x0, {48, 124, 125}},  // count-vehicles
-    {888, 1687, 2, 0x00, {}, 0x0, {48, 124, 125}},  // count-machines
-    {890, 1692, 3, 0x00, {}, 0x0, {3662, 39, 124, 125}},  // count-book
-    {893, 1696, 3, 0x00, {}, 0x0, {3663, 39, 124, 125}},  // count-magazine
-    {896, 1700, 3, 0x00, {}, 0x0, {3664, 39, 124, 125}},  // count-dictionary
-    {899, 1704, 3, 0x00, {}, 0x0, {3665, 39, 124, 125}},  // count-notebook
-    {902, 1708, 3, 0x00, {}, 0x0, {3666, 39, 124, 125}},  // count-pen
-    {905, 1712, 3, 0x00, {}, 0x0, {3667, 39, 124, 125}},  // count-pencil
-    {908, 1716, 3, 0x00, {}, 0x0, {3668, 39, 124, 125}},  // count-bottle
-    {911, 1720, 3, 0x00, {}, 0x0, {3669, 39, 124, 125}},  // count-umbrella
-    {914, 1724, 3, 0x00, {}, 0x0, {3670, 39, 124, 125}},  // count-tree
-    {917, 1728, 3, 0x00, {}, 0x0, {3671, 39, 124, 125}},  // count-flower
-    {920, 1732, 3, 0x00, {}, 0x0, {3672, 39, 124, 125}},  // count-ticket
-    {923, 1736, 3, 0x00, {}, 0x0, {3673, 39, 124, 125}},  // count-paper
-    {926, 1740, 3, 0x00, {}, 0x0, {3674, 39, 124, 125}},  // count-picture
-    {929, 1744, 3, 0x00, {}, 0x0, {3675, 39, 124, 125}},  // count-shirt
-    {932, 1748, 3, 0x00, {}, 0x0, {3676, 39, 124, 125}},  // count-map
-    {935, 1752, 3, 0x00, {}, 0x0, {3677, 39, 124, 125}},  // count-photo
-    {938, 1756, 3, 0x00, {}, 0x0, {3678, 39, 124, 125}},  // count-stamp
-    {941, 1762, 2, 0x00, {}, 0x0, {126, 48}},  // count-how-many
-    {943, 1765, 2, 0x00, {}, 0x0, {3679, 115, 48, 125}},  // count-ten
-    {945, 1768, 2, 0x00, {}, 0x0, {115, 48, 125}},  // count-things
-    {947, 1771, 2, 0x00, {}, 0x0, {48, 124, 125}},  // count-digits
-    {949, 1777, 4, 0x00, {}, 0x0, {127, 40, 38, 48, 124, 42}},  // there-number-floats
-    {953, 1782, 4, 0x00, {}, 0x0, {127, 48, 63, 124, 42, 128}},  // object-number-floats
+    {858, 1626, 2, 0x00, {}, 0x0, {122, 68, 45, 87}},  // quote-after-object-with-phrase
+    {860, 1629, 2, 0x00, {}, 0x0, {122, 48, 68, 45, 87}},  // quoted-noun-after-object-with-phrase
+    {862, 1632, 2, 0x00, {}, 0x0, {97, 122, 68, 45}},  // quote-after-participle-object
+    {864, 1635, 2, 0x00, {}, 0x0, {97, 122, 48, 68, 45}},  // quoted-noun-after-participle-object
+    {866, 1645, 3, 0x00, {}, 0x0, {2690, 3650, 36, 52, 44, 37, 45}},  // superlative-in
+    {869, 1650, 2, 0x00, {}, 0x0, {2703, 3650, 36, 44, 37, 87}},  // superlative-of
+    {871, 1664, 3, 0x00, {}, 0x0, {2698, 36, 39, 124, 125}},  // for-a-length
+    {874, 1672, 2, 0x00, {}, 0x0, {3654, 39, 124, 125}},  // count-hours
+    {876, 1675, 2, 0x00, {}, 0x0, {3655, 39, 124, 125}},  // count-minutes
+    {878, 1678, 2, 0x00, {}, 0x0, {3656, 39, 124, 125}},  // count-seconds
+    {880, 1681, 2, 0x00, {}, 0x0, {3657, 39, 124, 125}},  // count-days
+    {882, 1684, 2, 0x00, {}, 0x0, {3658, 39, 124, 125}},  // count-weeks
+    {884, 1687, 2, 0x00, {}, 0x0, {3659, 39, 124, 125}},  // count-months
+    {886, 1690, 2, 0x00, {}, 0x0, {3660, 39, 124, 125}},  // count-years
+    {888, 1693, 2, 0x00, {}, 0x0, {3661, 39, 124, 125}},  // count-yens
+    {890, 1696, 2, 0x00, {}, 0x0, {48, 124, 125}},  // count-people
+    {892, 1699, 2, 0x00, {}, 0x0, {48, 124, 125}},  // count-animals
+    {894, 1702, 2, 0x00, {}, 0x0, {48, 124, 125}},  // count-vehicles
+    {896, 1705, 2, 0x00, {}, 0x0, {48, 124, 125}},  // count-machines
+    {898, 1710, 3, 0x00, {}, 0x0, {3662, 39, 124, 125}},  // count-book
+    {901, 1714, 3, 0x00, {}, 0x0, {3663, 39, 124, 125}},  // count-magazine
+    {904, 1718, 3, 0x00, {}, 0x0, {3664, 39, 124, 125}},  // count-dictionary
+    {907, 1722, 3, 0x00, {}, 0x0, {3665, 39, 124, 125}},  // count-notebook
+    {910, 1726, 3, 0x00, {}, 0x0, {3666, 39, 124, 125}},  // count-pen
+    {913, 1730, 3, 0x00, {}, 0x0, {3667, 39, 124, 125}},  // count-pencil
+    {916, 1734, 3, 0x00, {}, 0x0, {3668, 39, 124, 125}},  // count-bottle
+    {919, 1738, 3, 0x00, {}, 0x0, {3669, 39, 124, 125}},  // count-umbrella
+    {922, 1742, 3, 0x00, {}, 0x0, {3670, 39, 124, 125}},  // count-tree
+    {925, 1746, 3, 0x00, {}, 0x0, {3671, 39, 124, 125}},  // count-flower
+    {928, 1750, 3, 0x00, {}, 0x0, {3672, 39, 124, 125}},  // count-ticket
+    {931, 1754, 3, 0x00, {}, 0x0, {3673, 39, 124, 125}},  // count-paper
+    {934, 1758, 3, 0x00, {}, 0x0, {3674, 39, 124, 125}},  // count-picture
+    {937, 1762, 3, 0x00, {}, 0x0, {3675, 39, 124, 125}},  // count-shirt
+    {940, 1766, 3, 0x00, {}, 0x0, {3676, 39, 124, 125}},  // count-map
+    {943, 1770, 3, 0x00, {}, 0x0, {3677, 39, 124, 125}},  // count-photo
+    {946, 1774, 3, 0x00, {}, 0x0, {3678, 39, 124, 125}},  // count-stamp
+    {949, 1780, 2, 0x00, {}, 0x0, {126, 48}},  // count-how-many
+    {951, 1783, 2, 0x00, {}, 0x0, {3679, 115, 48, 125}},  // count-ten
+    {953, 1786, 2, 0x00, {}, 0x0, {115, 48, 125}},  // count-things
+    {955, 1789, 2, 0x00, {}, 0x0, {48, 124, 125}},  // count-digits
+    {957, 1795, 4, 0x00, {}, 0x0, {127, 40, 38, 48, 124, 42}},  // there-number-floats
+    {961, 1800, 4, 0x00, {}, 0x0, {127, 48, 63, 124, 42, 128}},  // object-number-floats
 };
-unsigned const kAnalysisRuleCount = 426;
-unsigned const kFirstNumberRule = 390;
+unsigned const kAnalysisRuleCount = 430;
+unsigned const kFirstNumberRule = 394;
 
 AnalConstit const kAnalConstits[] = {
     {0, 4, 0},  // theres-be 0
@@ -1299,107 +1303,115 @@ AnalConstit const kAnalConstits[] = {
     {2070, 2, 0},  // quote-topic 1
     {2072, 2, 0},  // quoted-noun-topic 0
     {2074, 2, 0},  // quoted-noun-topic 1
-    {2076, 5, 0},  // superlative-in 0
-    {2081, 1, 0},  // superlative-in 1
-    {2082, 3, 0},  // superlative-in 2
-    {2085, 5, 0},  // superlative-of 0
-    {2090, 3, 2},  // superlative-of 1
-    {2093, 2, 0},  // for-a-length 0
-    {2095, 2, 0},  // for-a-length 1
-    {2097, 3, 0},  // for-a-length 2
-    {2100, 3, 0},  // count-hours 0
-    {2103, 2, 0},  // count-hours 1
-    {2105, 3, 0},  // count-minutes 0
-    {2108, 2, 0},  // count-minutes 1
-    {2110, 3, 0},  // count-seconds 0
-    {2113, 2, 0},  // count-seconds 1
-    {2115, 3, 0},  // count-days 0
-    {2118, 2, 0},  // count-days 1
-    {2120, 3, 0},  // count-weeks 0
-    {2123, 3, 0},  // count-weeks 1
-    {2126, 3, 0},  // count-months 0
-    {2129, 3, 0},  // count-months 1
-    {2132, 3, 0},  // count-years 0
-    {2135, 2, 0},  // count-years 1
-    {2137, 3, 0},  // count-yens 0
-    {2140, 2, 0},  // count-yens 1
-    {2142, 4, 0},  // count-people 0
-    {2146, 2, 0},  // count-people 1
-    {2148, 4, 0},  // count-animals 0
-    {2152, 2, 0},  // count-animals 1
-    {2154, 4, 0},  // count-vehicles 0
-    {2158, 2, 0},  // count-vehicles 1
-    {2160, 4, 0},  // count-machines 0
-    {2164, 2, 0},  // count-machines 1
-    {2166, 4, 0},  // count-book 0
-    {2170, 1, 3},  // count-book 1
-    {2171, 2, 0},  // count-book 2
-    {2173, 4, 0},  // count-magazine 0
-    {2177, 1, 3},  // count-magazine 1
-    {2178, 2, 0},  // count-magazine 2
-    {2180, 4, 0},  // count-dictionary 0
-    {2184, 1, 3},  // count-dictionary 1
-    {2185, 2, 0},  // count-dictionary 2
-    {2187, 4, 0},  // count-notebook 0
-    {2191, 1, 3},  // count-notebook 1
-    {2192, 2, 0},  // count-notebook 2
-    {2194, 4, 0},  // count-pen 0
-    {2198, 1, 3},  // count-pen 1
-    {2199, 2, 0},  // count-pen 2
-    {2201, 4, 0},  // count-pencil 0
-    {2205, 1, 3},  // count-pencil 1
-    {2206, 2, 0},  // count-pencil 2
-    {2208, 4, 0},  // count-bottle 0
-    {2212, 1, 3},  // count-bottle 1
-    {2213, 2, 0},  // count-bottle 2
-    {2215, 4, 0},  // count-umbrella 0
-    {2219, 1, 3},  // count-umbrella 1
-    {2220, 2, 0},  // count-umbrella 2
-    {2222, 4, 0},  // count-tree 0
-    {2226, 1, 3},  // count-tree 1
-    {2227, 2, 0},  // count-tree 2
-    {2229, 4, 0},  // count-flower 0
-    {2233, 1, 3},  // count-flower 1
-    {2234, 2, 0},  // count-flower 2
-    {2236, 4, 0},  // count-ticket 0
-    {2240, 1, 3},  // count-ticket 1
-    {2241, 2, 0},  // count-ticket 2
-    {2243, 4, 0},  // count-paper 0
-    {2247, 1, 3},  // count-paper 1
-    {2248, 2, 0},  // count-paper 2
-    {2250, 4, 0},  // count-picture 0
-    {2254, 1, 3},  // count-picture 1
-    {2255, 2, 0},  // count-picture 2
-    {2257, 4, 0},  // count-shirt 0
-    {2261, 1, 3},  // count-shirt 1
-    {2262, 2, 0},  // count-shirt 2
-    {2264, 4, 0},  // count-map 0
-    {2268, 1, 3},  // count-map 1
-    {2269, 2, 0},  // count-map 2
-    {2271, 4, 0},  // count-photo 0
-    {2275, 1, 3},  // count-photo 1
-    {2276, 2, 0},  // count-photo 2
-    {2278, 4, 0},  // count-stamp 0
-    {2282, 1, 3},  // count-stamp 1
-    {2283, 2, 0},  // count-stamp 2
-    {2285, 4, 0},  // count-how-many 0
-    {2289, 1, 0},  // count-how-many 1
-    {2290, 5, 0},  // count-ten 0
-    {2295, 1, 0},  // count-ten 1
-    {2296, 5, 0},  // count-things 0
-    {2301, 1, 0},  // count-things 1
-    {2302, 4, 0},  // count-digits 0
-    {2306, 1, 0},  // count-digits 1
-    {2307, 4, 0},  // there-number-floats 0
-    {2311, 3, 0},  // there-number-floats 1
-    {2314, 1, 0},  // there-number-floats 2
-    {2315, 4, 0},  // there-number-floats 3
-    {2319, 4, 0},  // object-number-floats 0
-    {2323, 3, 0},  // object-number-floats 1
-    {2326, 1, 0},  // object-number-floats 2
-    {2327, 4, 0},  // object-number-floats 3
+    {2076, 3, 0},  // quote-after-object-with-phrase 0
+    {2079, 1, 0},  // quote-after-object-with-phrase 1
+    {2080, 3, 0},  // quoted-noun-after-object-with-phrase 0
+    {2083, 1, 0},  // quoted-noun-after-object-with-phrase 1
+    {2084, 3, 0},  // quote-after-participle-object 0
+    {2087, 1, 0},  // quote-after-participle-object 1
+    {2088, 3, 0},  // quoted-noun-after-participle-object 0
+    {2091, 1, 0},  // quoted-noun-after-participle-object 1
+    {2092, 5, 0},  // superlative-in 0
+    {2097, 1, 0},  // superlative-in 1
+    {2098, 3, 0},  // superlative-in 2
+    {2101, 5, 0},  // superlative-of 0
+    {2106, 3, 2},  // superlative-of 1
+    {2109, 2, 0},  // for-a-length 0
+    {2111, 2, 0},  // for-a-length 1
+    {2113, 3, 0},  // for-a-length 2
+    {2116, 3, 0},  // count-hours 0
+    {2119, 2, 0},  // count-hours 1
+    {2121, 3, 0},  // count-minutes 0
+    {2124, 2, 0},  // count-minutes 1
+    {2126, 3, 0},  // count-seconds 0
+    {2129, 2, 0},  // count-seconds 1
+    {2131, 3, 0},  // count-days 0
+    {2134, 2, 0},  // count-days 1
+    {2136, 3, 0},  // count-weeks 0
+    {2139, 3, 0},  // count-weeks 1
+    {2142, 3, 0},  // count-months 0
+    {2145, 3, 0},  // count-months 1
+    {2148, 3, 0},  // count-years 0
+    {2151, 2, 0},  // count-years 1
+    {2153, 3, 0},  // count-yens 0
+    {2156, 2, 0},  // count-yens 1
+    {2158, 4, 0},  // count-people 0
+    {2162, 2, 0},  // count-people 1
+    {2164, 4, 0},  // count-animals 0
+    {2168, 2, 0},  // count-animals 1
+    {2170, 4, 0},  // count-vehicles 0
+    {2174, 2, 0},  // count-vehicles 1
+    {2176, 4, 0},  // count-machines 0
+    {2180, 2, 0},  // count-machines 1
+    {2182, 4, 0},  // count-book 0
+    {2186, 1, 3},  // count-book 1
+    {2187, 2, 0},  // count-book 2
+    {2189, 4, 0},  // count-magazine 0
+    {2193, 1, 3},  // count-magazine 1
+    {2194, 2, 0},  // count-magazine 2
+    {2196, 4, 0},  // count-dictionary 0
+    {2200, 1, 3},  // count-dictionary 1
+    {2201, 2, 0},  // count-dictionary 2
+    {2203, 4, 0},  // count-notebook 0
+    {2207, 1, 3},  // count-notebook 1
+    {2208, 2, 0},  // count-notebook 2
+    {2210, 4, 0},  // count-pen 0
+    {2214, 1, 3},  // count-pen 1
+    {2215, 2, 0},  // count-pen 2
+    {2217, 4, 0},  // count-pencil 0
+    {2221, 1, 3},  // count-pencil 1
+    {2222, 2, 0},  // count-pencil 2
+    {2224, 4, 0},  // count-bottle 0
+    {2228, 1, 3},  // count-bottle 1
+    {2229, 2, 0},  // count-bottle 2
+    {2231, 4, 0},  // count-umbrella 0
+    {2235, 1, 3},  // count-umbrella 1
+    {2236, 2, 0},  // count-umbrella 2
+    {2238, 4, 0},  // count-tree 0
+    {2242, 1, 3},  // count-tree 1
+    {2243, 2, 0},  // count-tree 2
+    {2245, 4, 0},  // count-flower 0
+    {2249, 1, 3},  // count-flower 1
+    {2250, 2, 0},  // count-flower 2
+    {2252, 4, 0},  // count-ticket 0
+    {2256, 1, 3},  // count-ticket 1
+    {2257, 2, 0},  // count-ticket 2
+    {2259, 4, 0},  // count-paper 0
+    {2263, 1, 3},  // count-paper 1
+    {2264, 2, 0},  // count-paper 2
+    {2266, 4, 0},  // count-picture 0
+    {2270, 1, 3},  // count-picture 1
+    {2271, 2, 0},  // count-picture 2
+    {2273, 4, 0},  // count-shirt 0
+    {2277, 1, 3},  // count-shirt 1
+    {2278, 2, 0},  // count-shirt 2
+    {2280, 4, 0},  // count-map 0
+    {2284, 1, 3},  // count-map 1
+    {2285, 2, 0},  // count-map 2
+    {2287, 4, 0},  // count-photo 0
+    {2291, 1, 3},  // count-photo 1
+    {2292, 2, 0},  // count-photo 2
+    {2294, 4, 0},  // count-stamp 0
+    {2298, 1, 3},  // count-stamp 1
+    {2299, 2, 0},  // count-stamp 2
+    {2301, 4, 0},  // count-how-many 0
+    {2305, 1, 0},  // count-how-many 1
+    {2306, 5, 0},  // count-ten 0
+    {2311, 1, 0},  // count-ten 1
+    {2312, 5, 0},  // count-things 0
+    {2317, 1, 0},  // count-things 1
+    {2318, 4, 0},  // count-digits 0
+    {2322, 1, 0},  // count-digits 1
+    {2323, 4, 0},  // there-number-floats 0
+    {2327, 3, 0},  // there-number-floats 1
+    {2330, 1, 0},  // there-number-floats 2
+    {2331, 4, 0},  // there-number-floats 3
+    {2335, 4, 0},  // object-number-floats 0
+    {2339, 3, 0},  // object-number-floats 1
+    {2342, 1, 0},  // object-number-floats 2
+    {2343, 4, 0},  // object-number-floats 3
 };
-unsigned const kAnalConstitCount = 957;
+unsigned const kAnalConstitCount = 965;
 
 AnalTerm const kAnalTerms[] = {
     {"POSS", nullptr, 0, 1, 0, 0, 0},  // theres-be 0
@@ -3478,6 +3490,22 @@ AnalTerm const kAnalTerms[] = {
     {"NBAR NP NP SDECL S", nullptr, 0, 12, 0, 0, 0},
     {"Nom", nullptr, 0, 1, 0, 0, 0},  // quoted-noun-topic 1
     {"ha", nullptr, 0, 13, kAct, 0, 0},
+    {"CLOSEQ", nullptr, 0, 1, 0, 0, 0},  // quote-after-object-with-phrase 0
+    {"NP NP VP", nullptr, 0, 12, 0, 0, 0},
+    {"wo", nullptr, 0, 13, kActAfter, 0, 0},
+    {"VT01", nullptr, 0, 1, 0, 0, 0},  // quote-after-object-with-phrase 1
+    {"CLOSEQ", nullptr, 0, 1, 0, 0, 0},  // quoted-noun-after-object-with-phrase 0
+    {"NBAR NP NP VP", nullptr, 0, 12, 0, 0, 0},
+    {"wo", nullptr, 0, 13, kActAfter, 0, 0},
+    {"VT01", nullptr, 0, 1, 0, 0, 0},  // quoted-noun-after-object-with-phrase 1
+    {"CLOSEQ", nullptr, 0, 1, 0, 0, 0},  // quote-after-participle-object 0
+    {"NP PARTADV", nullptr, 0, 12, 0, 0, 0},
+    {"wo", nullptr, 0, 13, kActAfter, 0, 0},
+    {"VT01", nullptr, 0, 1, 0, 0, 0},  // quote-after-participle-object 1
+    {"CLOSEQ", nullptr, 0, 1, 0, 0, 0},  // quoted-noun-after-participle-object 0
+    {"NBAR NP PARTADV", nullptr, 0, 12, 0, 0, 0},
+    {"wo", nullptr, 0, 13, kActAfter, 0, 0},
+    {"VT01", nullptr, 0, 1, 0, 0, 0},  // quoted-noun-after-participle-object 1
     {"PREP", nullptr, 0, 1, 0, 0, 0},  // superlative-in 0
     {"PP NP", nullptr, 0, 12, 0, 0, 0},
     {"in", nullptr, 0, 14, 0, 0, 0},
@@ -3734,7 +3762,7 @@ AnalTerm const kAnalTerms[] = {
     {"2", nullptr, 0, 21, kActAfter, 0, 0},
     {"*\202\314}", "\\1}", 0, 27, kAct, 0, 0},
 };
-unsigned const kAnalTermCount = 2331;
+unsigned const kAnalTermCount = 2347;
 
 namespace {
 

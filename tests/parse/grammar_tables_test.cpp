@@ -123,7 +123,7 @@ TEST(GrammarTables, TextOperandsReadBack) {
                 i += 2;
         }
     }
-    EXPECT_EQ(texts, (std::set<std::string>{"N time", "N townname personname product"}));
+    EXPECT_EQ(texts, (std::set<std::string>{"N product", "N time", "N townname personname product"}));
 }
 
 }  // namespace

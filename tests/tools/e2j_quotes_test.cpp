@@ -38,4 +38,34 @@ TEST(E2jQuotes, CodeWordsPassThroughAsNames) {
     ExpectPlainAndPolite(cases);
 }
 
+// A verb in quotes names a command: it keeps its English in 「」 and stands
+// where a noun does, as an object (with を even when a phrase follows it or
+// a participle takes it) or before the noun it names; running a program is
+// 実行する and typing a command 入力する.
+TEST(E2jQuotes, AQuotedCommandKeepsItsEnglish) {
+    StyledTranslation const cases[] = {
+        {"Run \"make\".", "「make」を実行しろ。", "「make」を実行してください。"},
+        {"Type \"make install\" in the directory.", "ディレクトリの「make install」を入力しろ。",
+         "ディレクトリの「make install」を入力してください。"},
+        {"Install it using `make install`.", "「make install」を使ってそれをインストールしろ。",
+         "「make install」を使ってそれをインストールしてください。"},
+        {"The \"configure\" script checks the system.", "「configure」スクリプトはシステムを調べる。",
+         "「configure」スクリプトはシステムを調べます。"},
+        {"The command 'make check' runs the tests.", "コマンド「make check」はテストを実行する。",
+         "コマンド「make check」はテストを実行します。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A word in quotes is the word named: one thing, whatever its own number
+// or person, and an adjective in quotes is still an adjective.
+TEST(E2jQuotes, AQuotedWordIsOneNamedThing) {
+    StyledTranslation const cases[] = {
+        {"\"You\" is a pronoun.", "「あなた」は代名詞だ。", "「あなた」は代名詞です。"},
+        {"Read the \"README\" file.", "「README」ファイルを読め。", "「README」ファイルを読んでください。"},
+        {"It is an \"official\" release.", "それは「オフィシャル」リリースだ。", "それは「オフィシャル」リリースです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
