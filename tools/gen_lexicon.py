@@ -140,21 +140,25 @@ FEATURE = re.compile(r"^[A-Za-z0-9_?#]*$")
 PARTICLE = re.compile(r"^[a-z][a-z_]*$")
 
 # The keys each kind of category takes, besides "p" (the p-value),
-# "transplant" and "idiom" (the idiom type, 0 to 5).
+# "transplant", "idiom" (the idiom type, 0 to 5) and "cannotend" (a word with
+# a period of its own, "e.g.", that ends no sentence before a word that
+# is no common capitalised one).
 NOUN_KEYS = {"plural", "mass", "proper", "sem"}
 VERB_KEYS = {"third", "past", "pastpart", "ing", "needs", "subj", "obj", "pp", "takes"}
 ADJECTIVE_KEYS = {"comparative", "superlative"}
 ADVERB_KEYS = {"sentence"}
 FIXED_KEYS = {"f0", "f1", "f2", "forms"}
-COMMON_KEYS = {"p", "transplant", "idiom"}
+COMMON_KEYS = {"p", "transplant", "idiom", "cannotend"}
 
 
 class Reading:
     """One fine part of speech with its one paraphrase."""
 
-    def __init__(self, headword, category, cooked, jpos, features, pvalue, transplant, sem, line, idiom=0):
+    def __init__(self, headword, category, cooked, jpos, features, pvalue, transplant, sem, line, idiom=0,
+                 cannotend=False):
         self.headword = headword
         self.idiom = idiom
+        self.cannotend = cannotend
         self.category = category
         self.cooked = cooked
         self.jpos = jpos
@@ -220,7 +224,7 @@ def parse_line(text, number, categories, jposes):
     if not COOKED.match(cooked):
         raise LexiconError(f"line {number}: cooked Japanese must be {{...}} and a romaji tail: {cooked}")
     jpos = "OTHER"
-    if rest and "=" not in rest[0] and rest[0] not in ("mass", "proper"):
+    if rest and "=" not in rest[0] and rest[0] not in ("mass", "proper", "cannotend"):
         jpos = rest.pop(0)
     if jpos not in jposes:
         raise LexiconError(f"line {number}: unknown Japanese part of speech {jpos}")
@@ -250,7 +254,8 @@ def readings_of_line(category, headword, cooked, jpos, keys, number):
     forms = []
 
     def reading(word, features, sem=""):
-        return Reading(word, category, cooked, jpos, features, pvalue, transplant, sem, number, int(idiom))
+        return Reading(word, category, cooked, jpos, features, pvalue, transplant, sem, number, int(idiom),
+                       "cannotend" in keys)
 
     if category == "N":
         check_keys(keys, NOUN_KEYS, category, number)
@@ -405,7 +410,8 @@ def write_text(readings, source="data/lexicon/core.lex", dictionary_id=1):
         paraphrase_id = 0
         for reading in by_headword[headword]:
             sets = (reading.features + ["", "", ""])[:3]
-            fields = [f"pos={reading.category}"] + ([f"idiom={reading.idiom}"] if reading.idiom else []) + [
+            fields = [f"pos={reading.category}"] + ([f"idiom={reading.idiom}"] if reading.idiom else []) + (
+                      ["cannotend=1"] if reading.cannotend else []) + [
                       f"pvalue={reading.pvalue}",
                       f"features0={sets[0]}", f"features1={sets[1]}", f"features2={sets[2]}"]
             if reading.base is not None:

@@ -119,6 +119,10 @@ GOINGTO  going_to  {}   OTHER  f0=G0I0__0000000_0_________
 CONJ      and      {と}          CONJ
 CONJ      or       {または}      CONJ
 CONJ      but      {しかし}      CONJ
+# "(e.g. make)", "(i.e. the owner)": a remark's example or restatement; no
+# sentence ends after them.
+CONJ      e.g.     {例えば}      CONJ  cannotend
+CONJ      i.e.     {すなわち}    CONJ  cannotend
 SCONJ     because  {ので}        CONJ
 IF        if       {もし}        CONJ
 CONJwhen  when     {とき}        CONJ

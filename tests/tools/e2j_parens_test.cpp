@@ -20,18 +20,34 @@ TEST(E2jParens, ClauseRemarkFollowsTheVerbAndItsEnding) {
          "箱を開けてください（そしてケーキを食べる）。"},
         {"He came home (and she cooked dinner).", "彼は帰った（そして彼女は晩ご飯を料理した）。",
          "彼は帰りました（そして彼女は晩ご飯を料理しました）。"},
+        {"She bought these things (at the shop):", "彼女はこれらの物を買った（店で）：",
+         "彼女はこれらの物を買いました（店で）："},
+        // Inside a verb phrase the remark goes before it, so that its verb
+        // keeps its form.
+        {"He came home (because it rained) and read a book.", "彼は（雨が降ったので）帰って、本を読んだ。",
+         "彼は（雨が降ったので）帰って、本を読みました。"},
     };
     ExpectPlainAndPolite(cases);
 }
 
-// A noun phrase or an adjective a remark adds stays after its noun, and the
-// noun's particle after the parenthesis; "and" there is および.
+// A phrase a remark adds stays after its noun, and the noun's particle
+// after the parenthesis: a noun phrase after "and" (および), "or", "e.g."
+// or "i.e.", one set aside by "not" (ではなく), an adjective, a participle
+// phrase; no negation or tense leaks out of it into the clause.
 TEST(E2jParens, PhraseRemarkStaysAfterItsNoun) {
     StyledTranslation const cases[] = {
         {"He has a dog (and a cat).", "彼は犬（および猫）を持っている。", "彼は犬（および猫）を持っています。"},
         {"The program (or the library) is free.", "プログラム（またはライブラリ）は自由だ。",
          "プログラム（またはライブラリ）は自由です。"},
+        {"I like animals (e.g. dogs and cats).", "私は動物（例えば犬と猫）を好む。", "私は動物（例えば犬と猫）を好みます。"},
+        {"Read the letter (i.e. the notice).", "手紙（すなわち掲示）を読め。", "手紙（すなわち掲示）を読んでください。"},
+        {"I want a dog (not a cat).", "私は犬（猫ではなく）を欲しがる。", "私は犬（猫ではなく）を欲しがります。"},
         {"The cat (old) sleeps.", "猫（古い）は眠る。", "猫（古い）は眠ります。"},
+        {"The file (used by the test) is old.", "ファイル（テストによって使われた）は古い。",
+         "ファイル（テストによって使われた）は古いです。"},
+        {"Do not change the file (for one project) during the build.",
+         "ビルドの間ファイル（一つのプロジェクトのために）を変えるな。",
+         "ビルドの間ファイル（一つのプロジェクトのために）を変えないでください。"},
     };
     ExpectPlainAndPolite(cases);
 }
@@ -44,6 +60,24 @@ TEST(E2jParens, ListMarkStaysBeforeItsItem) {
         {"2) Read the book.", "２）本を読め。", "２）本を読んでください。"},
     };
     ExpectPlainAndPolite(cases);
+}
+
+// A link keeps its text in ［］ and its address in （）, and reads as a noun
+// phrase with its particle.
+TEST(E2jParens, LinkIsANounPhrase) {
+    StyledTranslation const cases[] = {
+        {"See [the manual](manual.html).", "［マニュアル］（manual.html）を見ろ。",
+         "［マニュアル］（manual.html）を見てください。"},
+        {"Read [the book](book.html) today.", "今日［本］（book.html）を読め。", "今日［本］（book.html）を読んでください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "e.g." and "i.e." keep their period: a capitalised name after them does
+// not start a new sentence.
+TEST(E2jParens, NoSentenceEndsAfterEgOrIe) {
+    EXPECT_EQ(E2jStdout("sentences 'Programs (e.g. WN::QueryData or WN tools) use it. Tools (i.e. Make) work.'").output,
+              "Programs (e.g. WN::QueryData or WN tools) use it.\n Tools (i.e. Make) work.\n");
 }
 
 }  // namespace
