@@ -57,6 +57,27 @@ TEST(E2jSubclauses, WhileSoThatAndUnlessTakeTheDictionaryForm) {
     ExpectPlainAndPolite(cases);
 }
 
+// A conjunction before an adjective or a participle, its subject left
+// unsaid: an adjective takes なら after "if" and its dictionary form (な for
+// a な adjective) before とき; "needed" is 必要; a participle takes the past
+// passive and ら, an -ing form its dictionary form, or after "while" its て
+// form and いる間に.
+TEST(E2jSubclauses, ReducedClausesLeaveTheirSubjectUnsaid) {
+    StyledTranslation const cases[] = {
+        {"Use a new key if necessary.", "必要なら、新しい鍵を使え。", "必要なら、新しい鍵を使ってください。"},
+        {"Call me if busy.", "忙しいなら、私を呼べ。", "忙しいなら、私を呼んでください。"},
+        {"If needed, open the file.", "必要なら、ファイルを開けろ。", "必要なら、ファイルを開けてください。"},
+        {"When cold, close the window.", "寒いとき、窓を閉めろ。", "寒いとき、窓を閉めてください。"},
+        {"Unless changed, the file is old.", "変えられた場合を除いて、ファイルは古い。",
+         "変えられた場合を除いて、ファイルは古いです。"},
+        {"Read the notice when writing the program.", "プログラムを書くとき、掲示を読め。",
+         "プログラムを書くとき、掲示を読んでください。"},
+        {"Do not close the file while using it.", "それを使っている間に、ファイルを閉めるな。",
+         "それを使っている間に、ファイルを閉めないでください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // The words that open clauses keep their other uses: "once" a number of
 // times, "then" a next step.
 TEST(E2jSubclauses, ConjunctionsKeepTheirAdverbReadings) {
