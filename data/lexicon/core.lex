@@ -1009,3 +1009,12 @@ VT01   consist_of  {成}r-        VCr   third=consists_of past=consisted_of ing=
 VT01   deal_with   {扱}w-        VCw   third=deals_with past=dealt_with ing=dealing_with idiom=5
 VT01   result_in   {もたら}s-    VCs   third=results_in past=resulted_in ing=resulting_in idiom=5
 VT01   belong_to   {属}su-       Vsu   third=belongs_to past=belonged_to ing=belonging_to idiom=5 transplant=NP:+ni
+
+# ---- Lines of README files ----
+# What README lines say of programs: files are listed (列挙する), a
+# program is installed (インストール) and built with a compiler.
+ADV    completely  {完全に}     ADV
+VT01   list        {列挙}su-    Vsu
+N      list        {リスト}     N
+N      installation  {インストール}  N
+N      compiler      {コンパイラ}    N

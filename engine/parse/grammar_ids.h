@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 319;
-constexpr unsigned kRuleIndexCount = 15011;
-constexpr unsigned kRuleRHeapCount = 352;
-constexpr unsigned kRuleHeapCount = 892;
-constexpr unsigned kFeatureBitHeapCount = 248;
-constexpr unsigned kPureRuleCount = 308;
-constexpr unsigned kPureCCodeCount = 498;
-constexpr unsigned kPureTermCount = 585;
+constexpr unsigned kRuleListCount = 323;
+constexpr unsigned kRuleIndexCount = 15012;
+constexpr unsigned kRuleRHeapCount = 357;
+constexpr unsigned kRuleHeapCount = 896;
+constexpr unsigned kFeatureBitHeapCount = 256;
+constexpr unsigned kPureRuleCount = 311;
+constexpr unsigned kPureCCodeCount = 501;
+constexpr unsigned kPureTermCount = 592;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
-constexpr unsigned kTemporaryCategoryCount = 11;
-constexpr unsigned kUsedPureTermCount = 585;
+constexpr unsigned kTemporaryCategoryCount = 12;
+constexpr unsigned kUsedPureTermCount = 592;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
