@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 323;
+constexpr unsigned kRuleListCount = 329;
 constexpr unsigned kRuleIndexCount = 15012;
-constexpr unsigned kRuleRHeapCount = 357;
+constexpr unsigned kRuleRHeapCount = 363;
 constexpr unsigned kRuleHeapCount = 896;
 constexpr unsigned kFeatureBitHeapCount = 256;
-constexpr unsigned kPureRuleCount = 311;
-constexpr unsigned kPureCCodeCount = 501;
-constexpr unsigned kPureTermCount = 592;
+constexpr unsigned kPureRuleCount = 317;
+constexpr unsigned kPureCCodeCount = 506;
+constexpr unsigned kPureTermCount = 604;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 12;
-constexpr unsigned kUsedPureTermCount = 592;
+constexpr unsigned kUsedPureTermCount = 604;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -155,6 +155,7 @@ constexpr uint16_t kQCMDWORDS = 466;
 constexpr uint16_t kQUOTECMD = 467;
 constexpr uint16_t kQUOTEDN = 468;
 constexpr uint16_t kQUOTEADJ = 469;
+constexpr uint16_t kSEMIEND = 470;
 constexpr uint16_t kMOST = 480;
 constexpr uint16_t kMONTH = 481;
 constexpr uint16_t kWEEKDAY = 482;

@@ -165,4 +165,18 @@ TEST(E2jRealText, JoinedPhrasesShareWhatFollows) {
     ExpectPlainAndPolite(cases);
 }
 
+// A clause or an item a semicolon ends keeps the semicolon, and an "and"
+// or "or" after it joins as between clauses.
+TEST(E2jRealText, ASemicolonEndsAnItemOrAClause) {
+    StyledTranslation const cases[] = {
+        {"This is free software;", "これは自由なソフトウェアだ；", "これは自由なソフトウェアです；"},
+        {"You may copy the program; and", "あなたはプログラムをコピーしてもいい；そして",
+         "あなたはプログラムをコピーしてもいいです；そして"},
+        {"You may copy the program; or", "あなたはプログラムをコピーしてもいい；または",
+         "あなたはプログラムをコピーしてもいいです；または"},
+        {"Use the program;", "プログラムを使え；", "プログラムを使ってください；"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
