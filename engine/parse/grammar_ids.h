@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 329;
+constexpr unsigned kRuleListCount = 332;
 constexpr unsigned kRuleIndexCount = 15012;
-constexpr unsigned kRuleRHeapCount = 363;
+constexpr unsigned kRuleRHeapCount = 367;
 constexpr unsigned kRuleHeapCount = 896;
 constexpr unsigned kFeatureBitHeapCount = 256;
-constexpr unsigned kPureRuleCount = 317;
-constexpr unsigned kPureCCodeCount = 506;
-constexpr unsigned kPureTermCount = 604;
+constexpr unsigned kPureRuleCount = 320;
+constexpr unsigned kPureCCodeCount = 509;
+constexpr unsigned kPureTermCount = 610;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 12;
-constexpr unsigned kUsedPureTermCount = 604;
+constexpr unsigned kUsedPureTermCount = 610;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;

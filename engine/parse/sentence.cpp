@@ -132,7 +132,26 @@ std::wstring Sentence::GetSourceStringWithoutNL(Token first, Token last) const {
 
 std::wstring Sentence::MakeETrans(std::size_t firstWord, std::size_t lastWord) const {
     if (firstWord >= fWords.size() || lastWord >= fWords.size()) return L"{}";
-    return L"{" + GetSourceStringWithoutNL(fWords[firstWord].fToken, fWords[lastWord].fToken) + L"}";
+    return L"{" + GetSourceStringWithoutNL(fWords[firstWord].fToken, LastSourceTokenOf(lastWord)) + L"}";
+}
+
+Token Sentence::LastSourceTokenOf(std::size_t word) const {
+    PreparsedWord const& own = fWords[word];
+    Token last = own.fToken;
+    if (fStrings == nullptr) return last;
+    // Offsets count the Shift-JIS bytes of every source token, as the
+    // preparser counted them.
+    uint32_t offset = 0;
+    bool inside = false;
+    for (Token const token : fSourceTokens) {
+        if (TokenSerialOf(token) == TokenSerialOf(own.fToken)) inside = true;
+        if (inside && offset >= own.fEnd) break;
+        if (inside) last = token;
+        std::wstring text;
+        if (fStrings->Find(token, &text))
+            offset += static_cast<uint32_t>(EncodeSJISLenient(text.data(), text.size()).size());
+    }
+    return last;
 }
 
 void Sentence::PrintSentenceWords(std::vector<PreparsedWord> const& words, std::FILE* out) {

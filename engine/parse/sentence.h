@@ -87,6 +87,9 @@ public:
     std::wstring GetSourceStringWithoutNL(Token first, Token last) const;
     // "{", the source text of words firstWord..lastWord, "}".
     std::wstring MakeETrans(std::size_t firstWord, std::size_t lastWord) const;
+    // The last source token of a word: a word the preparser joined from
+    // pieces ("foo_bar", "e.g.") spans tokens after its own.
+    Token LastSourceTokenOf(std::size_t word) const;
     static void PrintSentenceWords(std::vector<PreparsedWord> const& words, std::FILE* out);
 
     // The source tokens and their texts, as the translator stage hands them in.

@@ -122,4 +122,33 @@ TEST(Sentence, SourceTextsOfWordsShowLineEndsAsBlanks) {
     EXPECT_EQ(sentence.GetPureE(), L"NewCity");
 }
 
+// A word the preparser joined from pieces ("foo_bar", "e.g.") keeps the
+// token of its first piece; its source text runs through its last byte.
+TEST(Sentence, SourceTextsOfJoinedWordsRunThroughTheirLastPiece) {
+    TokenStringDatabase strings;
+    std::vector<Token> tokens;
+    uint32_t serial = 0;
+    for (wchar_t const* text : {L"run", L" ", L"foo", L"_", L"bar", L" ", L"e.g", L"."}) {
+        Token const token = MakeToken(++serial, EnglishTokens::kWord);
+        strings.Insert(token, text);
+        tokens.push_back(token);
+    }
+    Sentence sentence{SentenceUserOptions()};
+    sentence.SetSourceTokens(tokens, &strings);
+    std::vector<PreparsedWord> words(3);
+    words[0].fToken = tokens[0];
+    words[0].fEnd = 3;
+    words[1].fToken = tokens[2];
+    words[1].fStart = 4;
+    words[1].fEnd = 11;
+    words[2].fToken = tokens[6];
+    words[2].fStart = 12;
+    words[2].fEnd = 16;
+    sentence.SetPreparsedWords(words, {}, {}, false);
+    EXPECT_EQ(sentence.MakeETrans(1, 1), L"{foo_bar}");
+    EXPECT_EQ(sentence.MakeETrans(0, 1), L"{run foo_bar}");
+    EXPECT_EQ(sentence.MakeETrans(1, 2), L"{foo_bar e.g.}");
+    EXPECT_EQ(sentence.MakeETrans(0, 0), L"{run}");
+}
+
 }  // namespace

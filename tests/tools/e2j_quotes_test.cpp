@@ -45,6 +45,10 @@ TEST(E2jQuotes, CodeWordsPassThroughAsNames) {
 TEST(E2jQuotes, AQuotedCommandKeepsItsEnglish) {
     StyledTranslation const cases[] = {
         {"Run \"make\".", "「make」を実行しろ。", "「make」を実行してください。"},
+        // Its arguments are part of it, a setting written in pieces whole.
+        {"Run \"make CC=gcc\".", "「make CC=gcc」を実行しろ。", "「make CC=gcc」を実行してください。"},
+        {"Run \"make prefix=/usr install\".", "「make prefix=/usr install」を実行しろ。",
+         "「make prefix=/usr install」を実行してください。"},
         {"Type \"make install\" in the directory.", "ディレクトリの「make install」を入力しろ。",
          "ディレクトリの「make install」を入力してください。"},
         {"Install it using `make install`.", "「make install」を使ってそれをインストールしろ。",
