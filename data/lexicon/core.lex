@@ -143,6 +143,7 @@ SCONJ     so_that  {ように}      CONJ
 IF        once     {もし}        CONJ
 IF        provided_that {もし}   CONJ
 THEN      then     {}            OTHER
+CONJWHETHER whether {かどうか}  CONJ
 ADV       then     {それから}    ADV
 ADV       once     {一度}        ADV
 N         once     {一度}        N
@@ -205,6 +206,10 @@ VT01  give        {与え}-       VV    past=gave pastpart=given pp=to:human
 # "gave Mary the book" 本をメアリーに与えた.
 VT02  give        {与え}-       VV    past=gave pastpart=given
 VT01  check       {調べ}-       VV
+VT01  note        {注意}su-     Vsu   transplant=NP:+ni
+N     note        {注記}        N
+VT01  make_sure   {確認}su-     Vsu   third=makes_sure past=made_sure pastpart=made_sure ing=making_sure idiom=5
+VT01  ensure      {確認}su-     Vsu
 VT01  know        {知}r-        VCr   past=knew pastpart=known
 VI01  know        {知}r-        VCr   past=knew pastpart=known
 VT01  think       {思}w-        VCw   past=thought pastpart=thought

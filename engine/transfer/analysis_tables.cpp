@@ -298,162 +298,170 @@ AnalysisRule const kAnalysisRules[] = {
     {642, 1277, 2, 0x00, {}, 0x0, {3640, 67, 101, 92, 96, 73}},  // while-present
     {644, 1280, 2, 0x00, {}, 0x0, {3648, 67, 101, 92, 96, 73}},  // so-that-present
     {646, 1283, 2, 0x00, {}, 0x0, {3649, 67, 101, 92, 96, 73}},  // unless-present
-    {648, 1288, 5, 0x00, {}, 0x0, {3640, 5410, 3349, 67, 101, 92, 96, 79, 41}},  // copula-while-noun
-    {653, 1294, 5, 0x00, {}, 0x0, {3648, 5410, 3349, 67, 101, 92, 96, 79, 41}},  // copula-so-that-noun
-    {658, 1300, 5, 0x00, {}, 0x0, {3649, 5410, 3349, 67, 101, 92, 96, 79, 41}},  // copula-unless-noun
-    {663, 1306, 4, 0x00, {}, 0x0, {3640, 5410, 3336, 67, 101, 92, 96, 79, 41}},  // copula-while-na
-    {667, 1311, 4, 0x00, {}, 0x0, {3648, 5410, 3336, 67, 101, 92, 96, 79, 41}},  // copula-so-that-na
-    {671, 1316, 4, 0x00, {}, 0x0, {3649, 5410, 3336, 67, 101, 92, 96, 79, 41}},  // copula-unless-na
-    {675, 1325, 3, 0x02, {}, 0x0, {3332, 79}},  // pres-ru-vv (plain)
-    {675, 1325, 3, 0x04, {}, 0x0, {3332, 79}},  // pres-ru-vv (written)
-    {678, 1329, 3, 0x02, {}, 0x0, {3333, 79}},  // pres-ru-vku (plain)
-    {678, 1329, 3, 0x04, {}, 0x0, {3333, 79}},  // pres-ru-vku (written)
-    {681, 1333, 3, 0x02, {}, 0x0, {3334, 79}},  // pres-ru-vsu (plain)
-    {681, 1333, 3, 0x04, {}, 0x0, {3334, 79}},  // pres-ru-vsu (written)
-    {684, 1337, 3, 0x02, {}, 0x0, {5446, 3338, 79}},  // pres-w (plain)
-    {684, 1337, 3, 0x04, {}, 0x0, {5446, 3338, 79}},  // pres-w (written)
-    {687, 1341, 3, 0x02, {}, 0x0, {3335, 79}},  // pres-u-godan (plain)
-    {687, 1341, 3, 0x04, {}, 0x0, {3335, 79}},  // pres-u-godan (written)
-    {690, 1347, 3, 0x02, {}, 0x0, {3332, 73}},  // past-vv (plain)
-    {690, 1347, 3, 0x04, {}, 0x0, {3332, 73}},  // past-vv (written)
-    {693, 1351, 3, 0x02, {}, 0x0, {3333, 73}},  // past-vku (plain)
-    {693, 1351, 3, 0x04, {}, 0x0, {3333, 73}},  // past-vku (written)
-    {696, 1355, 3, 0x02, {}, 0x0, {5416, 3334, 73}},  // past-vsu (plain)
-    {696, 1355, 3, 0x04, {}, 0x0, {5416, 3334, 73}},  // past-vsu (written)
-    {699, 1359, 3, 0x02, {}, 0x0, {5447, 3340, 73}},  // past-k (plain)
-    {699, 1359, 3, 0x04, {}, 0x0, {5447, 3340, 73}},  // past-k (written)
-    {702, 1363, 3, 0x02, {}, 0x0, {5447, 3339, 73}},  // past-ik (plain)
-    {702, 1363, 3, 0x04, {}, 0x0, {5447, 3339, 73}},  // past-ik (written)
-    {705, 1367, 3, 0x02, {}, 0x0, {5448, 3341, 73}},  // past-g (plain)
-    {705, 1367, 3, 0x04, {}, 0x0, {5448, 3341, 73}},  // past-g (written)
-    {708, 1371, 3, 0x02, {}, 0x0, {5449, 3342, 73}},  // past-s (plain)
-    {708, 1371, 3, 0x04, {}, 0x0, {5449, 3342, 73}},  // past-s (written)
-    {711, 1375, 3, 0x02, {}, 0x0, {5450, 3343, 73}},  // past-t (plain)
-    {711, 1375, 3, 0x04, {}, 0x0, {5450, 3343, 73}},  // past-t (written)
-    {714, 1379, 3, 0x02, {}, 0x0, {5451, 3344, 73}},  // past-r (plain)
-    {714, 1379, 3, 0x04, {}, 0x0, {5451, 3344, 73}},  // past-r (written)
-    {717, 1383, 3, 0x02, {}, 0x0, {5446, 3338, 73}},  // past-w (plain)
-    {717, 1383, 3, 0x04, {}, 0x0, {5446, 3338, 73}},  // past-w (written)
-    {720, 1387, 3, 0x02, {}, 0x0, {5452, 3345, 73}},  // past-m (plain)
-    {720, 1387, 3, 0x04, {}, 0x0, {5452, 3345, 73}},  // past-m (written)
-    {723, 1391, 3, 0x02, {}, 0x0, {5453, 3346, 73}},  // past-b (plain)
-    {723, 1391, 3, 0x04, {}, 0x0, {5453, 3346, 73}},  // past-b (written)
-    {726, 1395, 3, 0x02, {}, 0x0, {5454, 3347, 73}},  // past-n (plain)
-    {726, 1395, 3, 0x04, {}, 0x0, {5454, 3347, 73}},  // past-n (written)
-    {729, 1401, 5, 0x02, {}, 0x0, {3335, 62}},  // neg-stem-godan (plain)
-    {729, 1401, 5, 0x04, {}, 0x0, {3335, 62}},  // neg-stem-godan (written)
-    {734, 1407, 5, 0x02, {}, 0x0, {5416, 3334, 62}},  // neg-stem-vsu (plain)
-    {734, 1407, 5, 0x04, {}, 0x0, {5416, 3334, 62}},  // neg-stem-vsu (written)
-    {739, 1413, 4, 0x02, {}, 0x0, {62, 79}},  // neg-pres (plain)
-    {739, 1413, 4, 0x04, {}, 0x0, {62, 79}},  // neg-pres (written)
-    {743, 1418, 4, 0x02, {}, 0x0, {62, 73}},  // neg-past (plain)
-    {743, 1418, 4, 0x04, {}, 0x0, {62, 73}},  // neg-past (written)
-    {747, 1427, 8, 0x01, {}, 0x0, {3335, 67}},  // polite-stem-godan (polite)
-    {755, 1436, 1, 0x01, {}, 0x0, {5455, 3338}},  // polite-stem-w (polite)
-    {756, 1438, 8, 0x01, {}, 0x0, {5416, 3334, 67}},  // polite-stem-vsu (polite)
-    {764, 1447, 3, 0x01, {}, 0x0, {3331, 79}},  // polite-pres (polite)
-    {767, 1451, 3, 0x01, {}, 0x0, {3331, 73}},  // polite-past (polite)
-    {770, 1455, 4, 0x01, {}, 0x0, {62, 79}},  // polite-neg-pres (polite)
-    {774, 1460, 4, 0x01, {}, 0x0, {62, 73}},  // polite-neg-past (polite)
-    {778, 1469, 3, 0x02, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres (plain)
-    {778, 1469, 3, 0x04, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres (written)
-    {781, 1473, 3, 0x01, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres-polite (polite)
-    {784, 1477, 3, 0x02, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past (plain)
-    {784, 1477, 3, 0x04, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past (written)
-    {787, 1481, 3, 0x01, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past-polite (polite)
-    {790, 1485, 5, 0x02, {}, 0x0, {5410, 5415, 3329, 62, 41}},  // adj-neg (plain)
-    {790, 1485, 5, 0x04, {}, 0x0, {5410, 5415, 3329, 62, 41}},  // adj-neg (written)
-    {795, 1491, 5, 0x01, {}, 0x0, {5410, 5415, 3329, 62, 41}},  // adj-neg-polite (polite)
-    {800, 1499, 2, 0x02, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres (plain)
-    {800, 1499, 2, 0x04, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres (written)
-    {802, 1502, 2, 0x01, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres-polite (polite)
-    {804, 1505, 2, 0x02, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past (plain)
-    {804, 1505, 2, 0x04, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past (written)
-    {806, 1508, 2, 0x01, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past-polite (polite)
-    {808, 1516, 2, 0x00, {}, 0x0, {1475, 3650, 48, 44}},  // same-before-noun
-    {810, 1521, 2, 0x00, {}, 0x0, {2702, 1475, 3622, 36, 44}},  // same-as
-    {812, 1525, 2, 0x00, {}, 0x0, {2703, 3651, 3652, 116, 36, 37, 45}},  // one-of-them
-    {814, 1529, 1, 0x00, {}, 0x0, {2702, 3622, 36, 37, 45}},  // as-in-np
-    {815, 1533, 2, 0x00, {}, 0x0, {5415, 3329, 48}},  // adj-attributive
-    {817, 1536, 2, 0x00, {}, 0x0, {5415, 3330, 48}},  // na-adj-attributive
-    {819, 1539, 2, 0x00, {}, 0x0, {5415, 3350, 48}},  // no-adj-attributive
-    {821, 1545, 2, 0x02, {}, 0x0, {5410, 79, 41}},  // copula-pres-plain (plain)
-    {823, 1548, 2, 0x02, {}, 0x0, {5410, 73, 41}},  // copula-past-plain (plain)
-    {825, 1551, 2, 0x04, {}, 0x0, {5410, 79, 41}},  // copula-pres-written (written)
-    {827, 1554, 2, 0x04, {}, 0x0, {5410, 73, 41}},  // copula-past-written (written)
-    {829, 1557, 2, 0x01, {}, 0x0, {5410, 79, 41}},  // copula-pres-polite (polite)
-    {831, 1560, 2, 0x01, {}, 0x0, {5410, 73, 41}},  // copula-past-polite (polite)
-    {833, 1563, 4, 0x02, {}, 0x0, {5410, 62, 41}},  // copula-neg (plain)
-    {833, 1563, 4, 0x04, {}, 0x0, {5410, 62, 41}},  // copula-neg (written)
-    {837, 1568, 4, 0x01, {}, 0x0, {5410, 62, 41}},  // copula-neg-polite (polite)
-    {841, 1577, 1, 0x00, {}, 0x0, {117}},  // dat-ni
-    {842, 1579, 1, 0x00, {}, 0x0, {40}},  // nom-ga
-    {843, 1581, 1, 0x00, {}, 0x0, {118}},  // nom-ha
-    {844, 1583, 1, 0x00, {}, 0x0, {119}},  // hodo
-    {845, 1587, 1, 0x00, {}, 0x0, {5409, 36, 37, 45}},  // pp-in-np-de
-    {846, 1589, 1, 0x00, {}, 0x0, {5456, 36, 37, 45}},  // pp-in-np-ni
-    {847, 1594, 1, 0x00, {}, 0x0, {2704, 3653, 36, 37, 45}},  // pp-with-in-np
-    {848, 1596, 2, 0x00, {}, 0x0, {2704, 3653, 36, 37, 87, 39}},  // pp-with-instrument
-    {850, 1601, 1, 0x40, {}, 0x0, {67, 81}},  // question-ka
-    {851, 1603, 1, 0x40, {}, 0x0, {67, 108}},  // question-wh-ka
-    {852, 1607, 3, 0x02, {}, 0x0, {3654, 5457, 67, 41}},  // question-copula-plain (plain)
-    {855, 1616, 1, 0x00, {}, 0x0, {1468, 120, 99}},  // paren-and
-    {856, 1618, 1, 0x00, {}, 0x0, {1468, 114, 99}},  // paren-and-then
-    {857, 1620, 1, 0x00, {}, 0x0, {121, 51}},  // paren-not
-    {858, 1623, 2, 0x00, {}, 0x0, {5415, 3329, 122}},  // paren-adjective
-    {860, 1630, 2, 0x00, {}, 0x0, {123, 68, 45, 87}},  // paren-after-object
-    {862, 1633, 2, 0x00, {}, 0x0, {123, 68, 45, 87}},  // paren-after-inner-object
-    {864, 1636, 2, 0x00, {}, 0x0, {124, 68, 45, 87}},  // quote-after-object
-    {866, 1639, 2, 0x00, {}, 0x0, {124, 48, 68, 45, 87}},  // quoted-noun-after-object
-    {868, 1644, 2, 0x00, {}, 0x0, {125, 45, 87}},  // object-before-indirect-object
-    {870, 1648, 2, 0x00, {}, 0x0, {124, 101, 61, 45, 90}},  // quote-topic
-    {872, 1651, 2, 0x00, {}, 0x0, {124, 101, 48, 61, 45, 90}},  // quoted-noun-topic
-    {874, 1660, 2, 0x00, {}, 0x0, {124, 68, 45, 87}},  // quote-after-object-with-phrase
-    {876, 1663, 2, 0x00, {}, 0x0, {124, 48, 68, 45, 87}},  // quoted-noun-after-object-with-phrase
-    {878, 1666, 2, 0x00, {}, 0x0, {103, 124, 68, 45}},  // quote-after-participle-object
-    {880, 1669, 2, 0x00, {}, 0x0, {103, 124, 48, 68, 45}},  // quoted-noun-after-participle-object
-    {882, 1679, 3, 0x00, {}, 0x0, {2690, 3651, 36, 52, 44, 37, 45}},  // superlative-in
-    {885, 1684, 2, 0x00, {}, 0x0, {2703, 3651, 36, 44, 37, 87}},  // superlative-of
-    {887, 1691, 1, 0x00, {}, 0x0, {2705, 126, 99}},  // semicolon-and
-    {888, 1704, 3, 0x00, {}, 0x0, {2698, 36, 39, 127, 128}},  // for-a-length
-    {891, 1712, 2, 0x00, {}, 0x0, {3655, 39, 127, 128}},  // count-hours
-    {893, 1715, 2, 0x00, {}, 0x0, {3656, 39, 127, 128}},  // count-minutes
-    {895, 1718, 2, 0x00, {}, 0x0, {3657, 39, 127, 128}},  // count-seconds
-    {897, 1721, 2, 0x00, {}, 0x0, {3658, 39, 127, 128}},  // count-days
-    {899, 1724, 2, 0x00, {}, 0x0, {3659, 39, 127, 128}},  // count-weeks
-    {901, 1727, 2, 0x00, {}, 0x0, {3660, 39, 127, 128}},  // count-months
-    {903, 1730, 2, 0x00, {}, 0x0, {3661, 39, 127, 128}},  // count-years
-    {905, 1733, 2, 0x00, {}, 0x0, {3662, 39, 127, 128}},  // count-yens
-    {907, 1736, 2, 0x00, {}, 0x0, {48, 127, 128}},  // count-people
-    {909, 1739, 2, 0x00, {}, 0x0, {48, 127, 128}},  // count-animals
-    {911, 1742, 2, 0x00, {}, 0x0, {48, 127, 128}},  // count-vehicles
-    {913, 1745, 2, 0x00, {}, 0x0, {48, 127, 128}},  // count-machines
-    {915, 1750, 3, 0x00, {}, 0x0, {3663, 39, 127, 128}},  // count-book
-    {918, 1754, 3, 0x00, {}, 0x0, {3664, 39, 127, 128}},  // count-magazine
-    {921, 1758, 3, 0x00, {}, 0x0, {3665, 39, 127, 128}},  // count-dictionary
-    {924, 1762, 3, 0x00, {}, 0x0, {3666, 39, 127, 128}},  // count-notebook
-    {927, 1766, 3, 0x00, {}, 0x0, {3667, 39, 127, 128}},  // count-pen
-    {930, 1770, 3, 0x00, {}, 0x0, {3668, 39, 127, 128}},  // count-pencil
-    {933, 1774, 3, 0x00, {}, 0x0, {3669, 39, 127, 128}},  // count-bottle
-    {936, 1778, 3, 0x00, {}, 0x0, {3670, 39, 127, 128}},  // count-umbrella
-    {939, 1782, 3, 0x00, {}, 0x0, {3671, 39, 127, 128}},  // count-tree
-    {942, 1786, 3, 0x00, {}, 0x0, {3672, 39, 127, 128}},  // count-flower
-    {945, 1790, 3, 0x00, {}, 0x0, {3673, 39, 127, 128}},  // count-ticket
-    {948, 1794, 3, 0x00, {}, 0x0, {3674, 39, 127, 128}},  // count-paper
-    {951, 1798, 3, 0x00, {}, 0x0, {3675, 39, 127, 128}},  // count-picture
-    {954, 1802, 3, 0x00, {}, 0x0, {3676, 39, 127, 128}},  // count-shirt
-    {957, 1806, 3, 0x00, {}, 0x0, {3677, 39, 127, 128}},  // count-map
-    {960, 1810, 3, 0x00, {}, 0x0, {3678, 39, 127, 128}},  // count-photo
-    {963, 1814, 3, 0x00, {}, 0x0, {3679, 39, 127, 128}},  // count-stamp
-    {966, 1820, 2, 0x00, {}, 0x0, {129, 48}},  // count-how-many
-    {968, 1823, 2, 0x00, {}, 0x0, {3680, 116, 48, 128}},  // count-ten
-    {970, 1826, 2, 0x00, {}, 0x0, {116, 48, 128}},  // count-things
-    {972, 1829, 2, 0x00, {}, 0x0, {48, 127, 128}},  // count-digits
-    {974, 1835, 4, 0x00, {}, 0x0, {130, 40, 38, 48, 127, 42}},  // there-number-floats
-    {978, 1840, 4, 0x00, {}, 0x0, {130, 48, 63, 127, 42, 131}},  // object-number-floats
+    {648, 1291, 1, 0x00, {}, 0x0, {116, 101, 61, 45}},  // that-subject-ga
+    {649, 1293, 1, 0x00, {}, 0x0, {117, 101, 61, 45}},  // whether-subject-ga
+    {650, 1295, 2, 0x00, {}, 0x0, {1475, 118, 116, 68}},  // that-said
+    {652, 1298, 2, 0x00, {}, 0x0, {1476, 118, 116, 68}},  // that-thought
+    {654, 1301, 2, 0x00, {}, 0x0, {1477, 118, 116, 68}},  // that-believed
+    {656, 1304, 2, 0x00, {}, 0x0, {1478, 118, 116, 68}},  // that-noted
+    {658, 1307, 2, 0x00, {}, 0x0, {3650, 118, 116, 68}},  // that-object
+    {660, 1310, 2, 0x00, {}, 0x0, {119, 117, 68}},  // whether-object
+    {662, 1313, 5, 0x00, {}, 0x0, {3640, 5410, 3349, 67, 101, 92, 96, 79, 41}},  // copula-while-noun
+    {667, 1319, 5, 0x00, {}, 0x0, {3648, 5410, 3349, 67, 101, 92, 96, 79, 41}},  // copula-so-that-noun
+    {672, 1325, 5, 0x00, {}, 0x0, {3649, 5410, 3349, 67, 101, 92, 96, 79, 41}},  // copula-unless-noun
+    {677, 1331, 4, 0x00, {}, 0x0, {3640, 5410, 3336, 67, 101, 92, 96, 79, 41}},  // copula-while-na
+    {681, 1336, 4, 0x00, {}, 0x0, {3648, 5410, 3336, 67, 101, 92, 96, 79, 41}},  // copula-so-that-na
+    {685, 1341, 4, 0x00, {}, 0x0, {3649, 5410, 3336, 67, 101, 92, 96, 79, 41}},  // copula-unless-na
+    {689, 1350, 3, 0x02, {}, 0x0, {3332, 79}},  // pres-ru-vv (plain)
+    {689, 1350, 3, 0x04, {}, 0x0, {3332, 79}},  // pres-ru-vv (written)
+    {692, 1354, 3, 0x02, {}, 0x0, {3333, 79}},  // pres-ru-vku (plain)
+    {692, 1354, 3, 0x04, {}, 0x0, {3333, 79}},  // pres-ru-vku (written)
+    {695, 1358, 3, 0x02, {}, 0x0, {3334, 79}},  // pres-ru-vsu (plain)
+    {695, 1358, 3, 0x04, {}, 0x0, {3334, 79}},  // pres-ru-vsu (written)
+    {698, 1362, 3, 0x02, {}, 0x0, {5446, 3338, 79}},  // pres-w (plain)
+    {698, 1362, 3, 0x04, {}, 0x0, {5446, 3338, 79}},  // pres-w (written)
+    {701, 1366, 3, 0x02, {}, 0x0, {3335, 79}},  // pres-u-godan (plain)
+    {701, 1366, 3, 0x04, {}, 0x0, {3335, 79}},  // pres-u-godan (written)
+    {704, 1372, 3, 0x02, {}, 0x0, {3332, 73}},  // past-vv (plain)
+    {704, 1372, 3, 0x04, {}, 0x0, {3332, 73}},  // past-vv (written)
+    {707, 1376, 3, 0x02, {}, 0x0, {3333, 73}},  // past-vku (plain)
+    {707, 1376, 3, 0x04, {}, 0x0, {3333, 73}},  // past-vku (written)
+    {710, 1380, 3, 0x02, {}, 0x0, {5416, 3334, 73}},  // past-vsu (plain)
+    {710, 1380, 3, 0x04, {}, 0x0, {5416, 3334, 73}},  // past-vsu (written)
+    {713, 1384, 3, 0x02, {}, 0x0, {5447, 3340, 73}},  // past-k (plain)
+    {713, 1384, 3, 0x04, {}, 0x0, {5447, 3340, 73}},  // past-k (written)
+    {716, 1388, 3, 0x02, {}, 0x0, {5447, 3339, 73}},  // past-ik (plain)
+    {716, 1388, 3, 0x04, {}, 0x0, {5447, 3339, 73}},  // past-ik (written)
+    {719, 1392, 3, 0x02, {}, 0x0, {5448, 3341, 73}},  // past-g (plain)
+    {719, 1392, 3, 0x04, {}, 0x0, {5448, 3341, 73}},  // past-g (written)
+    {722, 1396, 3, 0x02, {}, 0x0, {5449, 3342, 73}},  // past-s (plain)
+    {722, 1396, 3, 0x04, {}, 0x0, {5449, 3342, 73}},  // past-s (written)
+    {725, 1400, 3, 0x02, {}, 0x0, {5450, 3343, 73}},  // past-t (plain)
+    {725, 1400, 3, 0x04, {}, 0x0, {5450, 3343, 73}},  // past-t (written)
+    {728, 1404, 3, 0x02, {}, 0x0, {5451, 3344, 73}},  // past-r (plain)
+    {728, 1404, 3, 0x04, {}, 0x0, {5451, 3344, 73}},  // past-r (written)
+    {731, 1408, 3, 0x02, {}, 0x0, {5446, 3338, 73}},  // past-w (plain)
+    {731, 1408, 3, 0x04, {}, 0x0, {5446, 3338, 73}},  // past-w (written)
+    {734, 1412, 3, 0x02, {}, 0x0, {5452, 3345, 73}},  // past-m (plain)
+    {734, 1412, 3, 0x04, {}, 0x0, {5452, 3345, 73}},  // past-m (written)
+    {737, 1416, 3, 0x02, {}, 0x0, {5453, 3346, 73}},  // past-b (plain)
+    {737, 1416, 3, 0x04, {}, 0x0, {5453, 3346, 73}},  // past-b (written)
+    {740, 1420, 3, 0x02, {}, 0x0, {5454, 3347, 73}},  // past-n (plain)
+    {740, 1420, 3, 0x04, {}, 0x0, {5454, 3347, 73}},  // past-n (written)
+    {743, 1426, 5, 0x02, {}, 0x0, {3335, 62}},  // neg-stem-godan (plain)
+    {743, 1426, 5, 0x04, {}, 0x0, {3335, 62}},  // neg-stem-godan (written)
+    {748, 1432, 5, 0x02, {}, 0x0, {5416, 3334, 62}},  // neg-stem-vsu (plain)
+    {748, 1432, 5, 0x04, {}, 0x0, {5416, 3334, 62}},  // neg-stem-vsu (written)
+    {753, 1438, 4, 0x02, {}, 0x0, {62, 79}},  // neg-pres (plain)
+    {753, 1438, 4, 0x04, {}, 0x0, {62, 79}},  // neg-pres (written)
+    {757, 1443, 4, 0x02, {}, 0x0, {62, 73}},  // neg-past (plain)
+    {757, 1443, 4, 0x04, {}, 0x0, {62, 73}},  // neg-past (written)
+    {761, 1452, 8, 0x01, {}, 0x0, {3335, 67}},  // polite-stem-godan (polite)
+    {769, 1461, 1, 0x01, {}, 0x0, {5455, 3338}},  // polite-stem-w (polite)
+    {770, 1463, 8, 0x01, {}, 0x0, {5416, 3334, 67}},  // polite-stem-vsu (polite)
+    {778, 1472, 3, 0x01, {}, 0x0, {3331, 79}},  // polite-pres (polite)
+    {781, 1476, 3, 0x01, {}, 0x0, {3331, 73}},  // polite-past (polite)
+    {784, 1480, 4, 0x01, {}, 0x0, {62, 79}},  // polite-neg-pres (polite)
+    {788, 1485, 4, 0x01, {}, 0x0, {62, 73}},  // polite-neg-past (polite)
+    {792, 1494, 3, 0x02, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres (plain)
+    {792, 1494, 3, 0x04, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres (written)
+    {795, 1498, 3, 0x01, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres-polite (polite)
+    {798, 1502, 3, 0x02, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past (plain)
+    {798, 1502, 3, 0x04, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past (written)
+    {801, 1506, 3, 0x01, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past-polite (polite)
+    {804, 1510, 5, 0x02, {}, 0x0, {5410, 5415, 3329, 62, 41}},  // adj-neg (plain)
+    {804, 1510, 5, 0x04, {}, 0x0, {5410, 5415, 3329, 62, 41}},  // adj-neg (written)
+    {809, 1516, 5, 0x01, {}, 0x0, {5410, 5415, 3329, 62, 41}},  // adj-neg-polite (polite)
+    {814, 1524, 2, 0x02, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres (plain)
+    {814, 1524, 2, 0x04, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres (written)
+    {816, 1527, 2, 0x01, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres-polite (polite)
+    {818, 1530, 2, 0x02, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past (plain)
+    {818, 1530, 2, 0x04, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past (written)
+    {820, 1533, 2, 0x01, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past-polite (polite)
+    {822, 1541, 2, 0x00, {}, 0x0, {1479, 3651, 48, 44}},  // same-before-noun
+    {824, 1546, 2, 0x00, {}, 0x0, {2702, 1479, 3622, 36, 44}},  // same-as
+    {826, 1550, 2, 0x00, {}, 0x0, {2703, 3652, 3653, 120, 36, 37, 45}},  // one-of-them
+    {828, 1554, 1, 0x00, {}, 0x0, {2702, 3622, 36, 37, 45}},  // as-in-np
+    {829, 1558, 2, 0x00, {}, 0x0, {5415, 3329, 48}},  // adj-attributive
+    {831, 1561, 2, 0x00, {}, 0x0, {5415, 3330, 48}},  // na-adj-attributive
+    {833, 1564, 2, 0x00, {}, 0x0, {5415, 3350, 48}},  // no-adj-attributive
+    {835, 1570, 2, 0x02, {}, 0x0, {5410, 79, 41}},  // copula-pres-plain (plain)
+    {837, 1573, 2, 0x02, {}, 0x0, {5410, 73, 41}},  // copula-past-plain (plain)
+    {839, 1576, 2, 0x04, {}, 0x0, {5410, 79, 41}},  // copula-pres-written (written)
+    {841, 1579, 2, 0x04, {}, 0x0, {5410, 73, 41}},  // copula-past-written (written)
+    {843, 1582, 2, 0x01, {}, 0x0, {5410, 79, 41}},  // copula-pres-polite (polite)
+    {845, 1585, 2, 0x01, {}, 0x0, {5410, 73, 41}},  // copula-past-polite (polite)
+    {847, 1588, 4, 0x02, {}, 0x0, {5410, 62, 41}},  // copula-neg (plain)
+    {847, 1588, 4, 0x04, {}, 0x0, {5410, 62, 41}},  // copula-neg (written)
+    {851, 1593, 4, 0x01, {}, 0x0, {5410, 62, 41}},  // copula-neg-polite (polite)
+    {855, 1602, 1, 0x00, {}, 0x0, {121}},  // dat-ni
+    {856, 1604, 1, 0x00, {}, 0x0, {40}},  // nom-ga
+    {857, 1606, 1, 0x00, {}, 0x0, {122}},  // nom-ha
+    {858, 1608, 1, 0x00, {}, 0x0, {123}},  // hodo
+    {859, 1612, 1, 0x00, {}, 0x0, {5409, 36, 37, 45}},  // pp-in-np-de
+    {860, 1614, 1, 0x00, {}, 0x0, {5456, 36, 37, 45}},  // pp-in-np-ni
+    {861, 1619, 1, 0x00, {}, 0x0, {2704, 3654, 36, 37, 45}},  // pp-with-in-np
+    {862, 1621, 2, 0x00, {}, 0x0, {2704, 3654, 36, 37, 87, 39}},  // pp-with-instrument
+    {864, 1626, 1, 0x40, {}, 0x0, {67, 81}},  // question-ka
+    {865, 1628, 1, 0x40, {}, 0x0, {67, 108}},  // question-wh-ka
+    {866, 1632, 3, 0x02, {}, 0x0, {3655, 5457, 67, 41}},  // question-copula-plain (plain)
+    {869, 1641, 1, 0x00, {}, 0x0, {1468, 124, 99}},  // paren-and
+    {870, 1643, 1, 0x00, {}, 0x0, {1468, 114, 99}},  // paren-and-then
+    {871, 1645, 1, 0x00, {}, 0x0, {125, 51}},  // paren-not
+    {872, 1648, 2, 0x00, {}, 0x0, {5415, 3329, 126}},  // paren-adjective
+    {874, 1655, 2, 0x00, {}, 0x0, {127, 68, 45, 87}},  // paren-after-object
+    {876, 1658, 2, 0x00, {}, 0x0, {127, 68, 45, 87}},  // paren-after-inner-object
+    {878, 1661, 2, 0x00, {}, 0x0, {128, 68, 45, 87}},  // quote-after-object
+    {880, 1664, 2, 0x00, {}, 0x0, {128, 48, 68, 45, 87}},  // quoted-noun-after-object
+    {882, 1669, 2, 0x00, {}, 0x0, {129, 45, 87}},  // object-before-indirect-object
+    {884, 1673, 2, 0x00, {}, 0x0, {128, 101, 61, 45, 90}},  // quote-topic
+    {886, 1676, 2, 0x00, {}, 0x0, {128, 101, 48, 61, 45, 90}},  // quoted-noun-topic
+    {888, 1685, 2, 0x00, {}, 0x0, {128, 68, 45, 87}},  // quote-after-object-with-phrase
+    {890, 1688, 2, 0x00, {}, 0x0, {128, 48, 68, 45, 87}},  // quoted-noun-after-object-with-phrase
+    {892, 1691, 2, 0x00, {}, 0x0, {103, 128, 68, 45}},  // quote-after-participle-object
+    {894, 1694, 2, 0x00, {}, 0x0, {103, 128, 48, 68, 45}},  // quoted-noun-after-participle-object
+    {896, 1704, 3, 0x00, {}, 0x0, {2690, 3652, 36, 52, 44, 37, 45}},  // superlative-in
+    {899, 1709, 2, 0x00, {}, 0x0, {2703, 3652, 36, 44, 37, 87}},  // superlative-of
+    {901, 1716, 1, 0x00, {}, 0x0, {2705, 130, 99}},  // semicolon-and
+    {902, 1729, 3, 0x00, {}, 0x0, {2698, 36, 39, 131, 132}},  // for-a-length
+    {905, 1737, 2, 0x00, {}, 0x0, {3656, 39, 131, 132}},  // count-hours
+    {907, 1740, 2, 0x00, {}, 0x0, {3657, 39, 131, 132}},  // count-minutes
+    {909, 1743, 2, 0x00, {}, 0x0, {3658, 39, 131, 132}},  // count-seconds
+    {911, 1746, 2, 0x00, {}, 0x0, {3659, 39, 131, 132}},  // count-days
+    {913, 1749, 2, 0x00, {}, 0x0, {3660, 39, 131, 132}},  // count-weeks
+    {915, 1752, 2, 0x00, {}, 0x0, {3661, 39, 131, 132}},  // count-months
+    {917, 1755, 2, 0x00, {}, 0x0, {3662, 39, 131, 132}},  // count-years
+    {919, 1758, 2, 0x00, {}, 0x0, {3663, 39, 131, 132}},  // count-yens
+    {921, 1761, 2, 0x00, {}, 0x0, {48, 131, 132}},  // count-people
+    {923, 1764, 2, 0x00, {}, 0x0, {48, 131, 132}},  // count-animals
+    {925, 1767, 2, 0x00, {}, 0x0, {48, 131, 132}},  // count-vehicles
+    {927, 1770, 2, 0x00, {}, 0x0, {48, 131, 132}},  // count-machines
+    {929, 1775, 3, 0x00, {}, 0x0, {3664, 39, 131, 132}},  // count-book
+    {932, 1779, 3, 0x00, {}, 0x0, {3665, 39, 131, 132}},  // count-magazine
+    {935, 1783, 3, 0x00, {}, 0x0, {3666, 39, 131, 132}},  // count-dictionary
+    {938, 1787, 3, 0x00, {}, 0x0, {3667, 39, 131, 132}},  // count-notebook
+    {941, 1791, 3, 0x00, {}, 0x0, {3668, 39, 131, 132}},  // count-pen
+    {944, 1795, 3, 0x00, {}, 0x0, {3669, 39, 131, 132}},  // count-pencil
+    {947, 1799, 3, 0x00, {}, 0x0, {3670, 39, 131, 132}},  // count-bottle
+    {950, 1803, 3, 0x00, {}, 0x0, {3671, 39, 131, 132}},  // count-umbrella
+    {953, 1807, 3, 0x00, {}, 0x0, {3672, 39, 131, 132}},  // count-tree
+    {956, 1811, 3, 0x00, {}, 0x0, {3673, 39, 131, 132}},  // count-flower
+    {959, 1815, 3, 0x00, {}, 0x0, {3674, 39, 131, 132}},  // count-ticket
+    {962, 1819, 3, 0x00, {}, 0x0, {3675, 39, 131, 132}},  // count-paper
+    {965, 1823, 3, 0x00, {}, 0x0, {3676, 39, 131, 132}},  // count-picture
+    {968, 1827, 3, 0x00, {}, 0x0, {3677, 39, 131, 132}},  // count-shirt
+    {971, 1831, 3, 0x00, {}, 0x0, {3678, 39, 131, 132}},  // count-map
+    {974, 1835, 3, 0x00, {}, 0x0, {3679, 39, 131, 132}},  // count-photo
+    {977, 1839, 3, 0x00, {}, 0x0, {3680, 39, 131, 132}},  // count-stamp
+    {980, 1845, 2, 0x00, {}, 0x0, {133, 48}},  // count-how-many
+    {982, 1848, 2, 0x00, {}, 0x0, {3681, 120, 48, 132}},  // count-ten
+    {984, 1851, 2, 0x00, {}, 0x0, {120, 48, 132}},  // count-things
+    {986, 1854, 2, 0x00, {}, 0x0, {48, 131, 132}},  // count-digits
+    {988, 1860, 4, 0x00, {}, 0x0, {134, 40, 38, 48, 131, 42}},  // there-number-floats
+    {992, 1865, 4, 0x00, {}, 0x0, {134, 48, 63, 131, 42, 135}},  // object-number-floats
 };
-unsigned const kAnalysisRuleCount = 441;
-unsigned const kFirstNumberRule = 405;
+unsigned const kAnalysisRuleCount = 449;
+unsigned const kFirstNumberRule = 413;
 
 AnalConstit const kAnalConstits[] = {
     {0, 4, 0},  // theres-be 0
@@ -1104,342 +1112,356 @@ AnalConstit const kAnalConstits[] = {
     {1677, 2, 0},  // so-that-present 1
     {1679, 3, 0},  // unless-present 0
     {1682, 2, 0},  // unless-present 1
-    {1684, 1, 0},  // copula-while-noun 0
-    {1685, 1, 3},  // copula-while-noun 1
-    {1686, 3, 0},  // copula-while-noun 2
-    {1689, 2, 0},  // copula-while-noun 3
-    {1691, 2, 0},  // copula-while-noun 4
-    {1693, 1, 0},  // copula-so-that-noun 0
-    {1694, 1, 3},  // copula-so-that-noun 1
-    {1695, 3, 0},  // copula-so-that-noun 2
-    {1698, 2, 0},  // copula-so-that-noun 3
-    {1700, 2, 0},  // copula-so-that-noun 4
-    {1702, 1, 0},  // copula-unless-noun 0
-    {1703, 1, 3},  // copula-unless-noun 1
-    {1704, 3, 0},  // copula-unless-noun 2
-    {1707, 2, 0},  // copula-unless-noun 3
-    {1709, 2, 0},  // copula-unless-noun 4
-    {1711, 1, 0},  // copula-while-na 0
-    {1712, 3, 0},  // copula-while-na 1
-    {1715, 2, 0},  // copula-while-na 2
-    {1717, 2, 0},  // copula-while-na 3
-    {1719, 1, 0},  // copula-so-that-na 0
-    {1720, 3, 0},  // copula-so-that-na 1
-    {1723, 2, 0},  // copula-so-that-na 2
-    {1725, 2, 0},  // copula-so-that-na 3
-    {1727, 1, 0},  // copula-unless-na 0
-    {1728, 3, 0},  // copula-unless-na 1
-    {1731, 2, 0},  // copula-unless-na 2
-    {1733, 2, 0},  // copula-unless-na 3
-    {1735, 1, 0},  // pres-ru-vv 0
-    {1736, 1, 3},  // pres-ru-vv 1
-    {1737, 2, 0},  // pres-ru-vv 2
-    {1739, 1, 0},  // pres-ru-vku 0
-    {1740, 1, 3},  // pres-ru-vku 1
-    {1741, 2, 0},  // pres-ru-vku 2
-    {1743, 1, 0},  // pres-ru-vsu 0
-    {1744, 1, 3},  // pres-ru-vsu 1
-    {1745, 2, 0},  // pres-ru-vsu 2
-    {1747, 3, 0},  // pres-w 0
-    {1750, 1, 3},  // pres-w 1
-    {1751, 1, 0},  // pres-w 2
-    {1752, 1, 0},  // pres-u-godan 0
-    {1753, 1, 3},  // pres-u-godan 1
-    {1754, 2, 0},  // pres-u-godan 2
-    {1756, 1, 0},  // past-vv 0
-    {1757, 1, 3},  // past-vv 1
-    {1758, 2, 0},  // past-vv 2
-    {1760, 1, 0},  // past-vku 0
-    {1761, 1, 3},  // past-vku 1
-    {1762, 2, 0},  // past-vku 2
-    {1764, 3, 0},  // past-vsu 0
-    {1767, 1, 3},  // past-vsu 1
-    {1768, 2, 0},  // past-vsu 2
-    {1770, 3, 0},  // past-k 0
-    {1773, 1, 3},  // past-k 1
-    {1774, 2, 0},  // past-k 2
-    {1776, 3, 0},  // past-ik 0
-    {1779, 1, 3},  // past-ik 1
-    {1780, 2, 0},  // past-ik 2
-    {1782, 3, 0},  // past-g 0
-    {1785, 1, 3},  // past-g 1
-    {1786, 2, 0},  // past-g 2
-    {1788, 3, 0},  // past-s 0
-    {1791, 1, 3},  // past-s 1
-    {1792, 2, 0},  // past-s 2
-    {1794, 3, 0},  // past-t 0
-    {1797, 1, 3},  // past-t 1
-    {1798, 2, 0},  // past-t 2
-    {1800, 3, 0},  // past-r 0
-    {1803, 1, 3},  // past-r 1
-    {1804, 2, 0},  // past-r 2
-    {1806, 3, 0},  // past-w 0
-    {1809, 1, 3},  // past-w 1
-    {1810, 2, 0},  // past-w 2
-    {1812, 3, 0},  // past-m 0
-    {1815, 1, 3},  // past-m 1
-    {1816, 2, 0},  // past-m 2
-    {1818, 3, 0},  // past-b 0
-    {1821, 1, 3},  // past-b 1
-    {1822, 2, 0},  // past-b 2
-    {1824, 3, 0},  // past-n 0
-    {1827, 1, 3},  // past-n 1
-    {1828, 2, 0},  // past-n 2
-    {1830, 3, 0},  // neg-stem-godan 0
-    {1833, 1, 3},  // neg-stem-godan 1
-    {1834, 1, 3},  // neg-stem-godan 2
-    {1835, 1, 3},  // neg-stem-godan 3
-    {1836, 1, 0},  // neg-stem-godan 4
-    {1837, 3, 0},  // neg-stem-vsu 0
-    {1840, 1, 3},  // neg-stem-vsu 1
-    {1841, 1, 3},  // neg-stem-vsu 2
-    {1842, 1, 3},  // neg-stem-vsu 3
-    {1843, 1, 0},  // neg-stem-vsu 4
-    {1844, 2, 0},  // neg-pres 0
-    {1846, 1, 3},  // neg-pres 1
-    {1847, 1, 3},  // neg-pres 2
-    {1848, 2, 0},  // neg-pres 3
-    {1850, 2, 0},  // neg-past 0
-    {1852, 1, 3},  // neg-past 1
-    {1853, 1, 3},  // neg-past 2
-    {1854, 2, 0},  // neg-past 3
-    {1856, 3, 0},  // polite-stem-godan 0
-    {1859, 1, 3},  // polite-stem-godan 1
-    {1860, 1, 3},  // polite-stem-godan 2
-    {1861, 1, 3},  // polite-stem-godan 3
-    {1862, 1, 3},  // polite-stem-godan 4
-    {1863, 1, 3},  // polite-stem-godan 5
-    {1864, 1, 3},  // polite-stem-godan 6
-    {1865, 1, 0},  // polite-stem-godan 7
-    {1866, 3, 0},  // polite-stem-w 0
-    {1869, 3, 0},  // polite-stem-vsu 0
-    {1872, 1, 3},  // polite-stem-vsu 1
-    {1873, 1, 3},  // polite-stem-vsu 2
-    {1874, 1, 3},  // polite-stem-vsu 3
-    {1875, 1, 3},  // polite-stem-vsu 4
-    {1876, 1, 3},  // polite-stem-vsu 5
-    {1877, 1, 3},  // polite-stem-vsu 6
-    {1878, 1, 0},  // polite-stem-vsu 7
-    {1879, 1, 0},  // polite-pres 0
-    {1880, 1, 3},  // polite-pres 1
-    {1881, 2, 0},  // polite-pres 2
-    {1883, 1, 0},  // polite-past 0
-    {1884, 1, 3},  // polite-past 1
-    {1885, 2, 0},  // polite-past 2
-    {1887, 2, 0},  // polite-neg-pres 0
-    {1889, 1, 3},  // polite-neg-pres 1
-    {1890, 1, 3},  // polite-neg-pres 2
-    {1891, 2, 0},  // polite-neg-pres 3
-    {1893, 2, 0},  // polite-neg-past 0
-    {1895, 1, 3},  // polite-neg-past 1
-    {1896, 1, 3},  // polite-neg-past 2
-    {1897, 2, 0},  // polite-neg-past 3
-    {1899, 3, 0},  // adj-pres 0
-    {1902, 3, 0},  // adj-pres 1
-    {1905, 1, 0},  // adj-pres 2
-    {1906, 3, 0},  // adj-pres-polite 0
-    {1909, 3, 0},  // adj-pres-polite 1
-    {1912, 1, 0},  // adj-pres-polite 2
-    {1913, 3, 0},  // adj-past 0
-    {1916, 3, 0},  // adj-past 1
-    {1919, 2, 0},  // adj-past 2
-    {1921, 3, 0},  // adj-past-polite 0
-    {1924, 3, 0},  // adj-past-polite 1
-    {1927, 2, 0},  // adj-past-polite 2
-    {1929, 3, 0},  // adj-neg 0
-    {1932, 3, 0},  // adj-neg 1
-    {1935, 1, 3},  // adj-neg 2
-    {1936, 1, 3},  // adj-neg 3
-    {1937, 1, 0},  // adj-neg 4
-    {1938, 3, 0},  // adj-neg-polite 0
-    {1941, 3, 0},  // adj-neg-polite 1
-    {1944, 1, 3},  // adj-neg-polite 2
-    {1945, 1, 3},  // adj-neg-polite 3
-    {1946, 1, 0},  // adj-neg-polite 4
-    {1947, 3, 0},  // adj-bare-pres 0
-    {1950, 1, 0},  // adj-bare-pres 1
-    {1951, 3, 0},  // adj-bare-pres-polite 0
-    {1954, 1, 0},  // adj-bare-pres-polite 1
-    {1955, 3, 0},  // adj-bare-past 0
-    {1958, 2, 0},  // adj-bare-past 1
-    {1960, 3, 0},  // adj-bare-past-polite 0
-    {1963, 2, 0},  // adj-bare-past-polite 1
-    {1965, 4, 0},  // same-before-noun 0
-    {1969, 1, 0},  // same-before-noun 1
-    {1970, 4, 0},  // same-as 0
-    {1974, 2, 2},  // same-as 1
-    {1976, 4, 0},  // one-of-them 0
-    {1980, 4, 0},  // one-of-them 1
-    {1984, 5, 0},  // as-in-np 0
-    {1989, 3, 0},  // adj-attributive 0
-    {1992, 1, 0},  // adj-attributive 1
-    {1993, 3, 0},  // na-adj-attributive 0
-    {1996, 1, 0},  // na-adj-attributive 1
-    {1997, 3, 0},  // no-adj-attributive 0
-    {2000, 1, 0},  // no-adj-attributive 1
-    {2001, 3, 0},  // copula-pres-plain 0
-    {2004, 1, 0},  // copula-pres-plain 1
-    {2005, 3, 0},  // copula-past-plain 0
-    {2008, 2, 0},  // copula-past-plain 1
-    {2010, 2, 0},  // copula-pres-written 0
-    {2012, 2, 0},  // copula-pres-written 1
-    {2014, 3, 0},  // copula-past-written 0
-    {2017, 2, 0},  // copula-past-written 1
-    {2019, 3, 0},  // copula-pres-polite 0
-    {2022, 2, 0},  // copula-pres-polite 1
-    {2024, 3, 0},  // copula-past-polite 0
-    {2027, 2, 0},  // copula-past-polite 1
-    {2029, 3, 0},  // copula-neg 0
-    {2032, 1, 3},  // copula-neg 1
-    {2033, 1, 3},  // copula-neg 2
-    {2034, 1, 0},  // copula-neg 3
-    {2035, 3, 0},  // copula-neg-polite 0
-    {2038, 1, 3},  // copula-neg-polite 1
-    {2039, 1, 3},  // copula-neg-polite 2
-    {2040, 1, 0},  // copula-neg-polite 3
-    {2041, 2, 0},  // dat-ni 0
-    {2043, 2, 0},  // nom-ga 0
-    {2045, 2, 0},  // nom-ha 0
-    {2047, 2, 0},  // hodo 0
-    {2049, 4, 0},  // pp-in-np-de 0
-    {2053, 4, 0},  // pp-in-np-ni 0
-    {2057, 5, 0},  // pp-with-in-np 0
-    {2062, 2, 0},  // pp-with-instrument 0
-    {2064, 5, 0},  // pp-with-instrument 1
-    {2069, 3, 0},  // question-ka 0
-    {2072, 3, 0},  // question-wh-ka 0
-    {2075, 3, 0},  // question-copula-plain 0
-    {2078, 1, 0},  // question-copula-plain 1
-    {2079, 1, 0},  // question-copula-plain 2
-    {2080, 4, 0},  // paren-and 0
-    {2084, 4, 0},  // paren-and-then 0
-    {2088, 3, 0},  // paren-not 0
-    {2091, 3, 0},  // paren-adjective 0
-    {2094, 1, 0},  // paren-adjective 1
-    {2095, 3, 0},  // paren-after-object 0
-    {2098, 1, 0},  // paren-after-object 1
-    {2099, 3, 0},  // paren-after-inner-object 0
-    {2102, 1, 0},  // paren-after-inner-object 1
-    {2103, 3, 0},  // quote-after-object 0
-    {2106, 1, 0},  // quote-after-object 1
-    {2107, 3, 0},  // quoted-noun-after-object 0
-    {2110, 1, 0},  // quoted-noun-after-object 1
-    {2111, 3, 0},  // object-before-indirect-object 0
-    {2114, 1, 0},  // object-before-indirect-object 1
-    {2115, 2, 0},  // quote-topic 0
-    {2117, 2, 0},  // quote-topic 1
-    {2119, 2, 0},  // quoted-noun-topic 0
-    {2121, 2, 0},  // quoted-noun-topic 1
-    {2123, 3, 0},  // quote-after-object-with-phrase 0
-    {2126, 1, 0},  // quote-after-object-with-phrase 1
-    {2127, 3, 0},  // quoted-noun-after-object-with-phrase 0
-    {2130, 1, 0},  // quoted-noun-after-object-with-phrase 1
-    {2131, 3, 0},  // quote-after-participle-object 0
-    {2134, 1, 0},  // quote-after-participle-object 1
-    {2135, 3, 0},  // quoted-noun-after-participle-object 0
-    {2138, 1, 0},  // quoted-noun-after-participle-object 1
-    {2139, 5, 0},  // superlative-in 0
-    {2144, 1, 0},  // superlative-in 1
-    {2145, 3, 0},  // superlative-in 2
-    {2148, 5, 0},  // superlative-of 0
-    {2153, 3, 2},  // superlative-of 1
-    {2156, 4, 0},  // semicolon-and 0
-    {2160, 2, 0},  // for-a-length 0
-    {2162, 2, 0},  // for-a-length 1
-    {2164, 3, 0},  // for-a-length 2
-    {2167, 3, 0},  // count-hours 0
-    {2170, 2, 0},  // count-hours 1
-    {2172, 3, 0},  // count-minutes 0
-    {2175, 2, 0},  // count-minutes 1
-    {2177, 3, 0},  // count-seconds 0
-    {2180, 2, 0},  // count-seconds 1
-    {2182, 3, 0},  // count-days 0
-    {2185, 2, 0},  // count-days 1
-    {2187, 3, 0},  // count-weeks 0
-    {2190, 3, 0},  // count-weeks 1
-    {2193, 3, 0},  // count-months 0
-    {2196, 3, 0},  // count-months 1
-    {2199, 3, 0},  // count-years 0
-    {2202, 2, 0},  // count-years 1
-    {2204, 3, 0},  // count-yens 0
-    {2207, 2, 0},  // count-yens 1
-    {2209, 4, 0},  // count-people 0
-    {2213, 2, 0},  // count-people 1
-    {2215, 4, 0},  // count-animals 0
-    {2219, 2, 0},  // count-animals 1
-    {2221, 4, 0},  // count-vehicles 0
-    {2225, 2, 0},  // count-vehicles 1
-    {2227, 4, 0},  // count-machines 0
-    {2231, 2, 0},  // count-machines 1
-    {2233, 4, 0},  // count-book 0
-    {2237, 1, 3},  // count-book 1
-    {2238, 2, 0},  // count-book 2
-    {2240, 4, 0},  // count-magazine 0
-    {2244, 1, 3},  // count-magazine 1
-    {2245, 2, 0},  // count-magazine 2
-    {2247, 4, 0},  // count-dictionary 0
-    {2251, 1, 3},  // count-dictionary 1
-    {2252, 2, 0},  // count-dictionary 2
-    {2254, 4, 0},  // count-notebook 0
-    {2258, 1, 3},  // count-notebook 1
-    {2259, 2, 0},  // count-notebook 2
-    {2261, 4, 0},  // count-pen 0
-    {2265, 1, 3},  // count-pen 1
-    {2266, 2, 0},  // count-pen 2
-    {2268, 4, 0},  // count-pencil 0
-    {2272, 1, 3},  // count-pencil 1
-    {2273, 2, 0},  // count-pencil 2
-    {2275, 4, 0},  // count-bottle 0
-    {2279, 1, 3},  // count-bottle 1
-    {2280, 2, 0},  // count-bottle 2
-    {2282, 4, 0},  // count-umbrella 0
-    {2286, 1, 3},  // count-umbrella 1
-    {2287, 2, 0},  // count-umbrella 2
-    {2289, 4, 0},  // count-tree 0
-    {2293, 1, 3},  // count-tree 1
-    {2294, 2, 0},  // count-tree 2
-    {2296, 4, 0},  // count-flower 0
-    {2300, 1, 3},  // count-flower 1
-    {2301, 2, 0},  // count-flower 2
-    {2303, 4, 0},  // count-ticket 0
-    {2307, 1, 3},  // count-ticket 1
-    {2308, 2, 0},  // count-ticket 2
-    {2310, 4, 0},  // count-paper 0
-    {2314, 1, 3},  // count-paper 1
-    {2315, 2, 0},  // count-paper 2
-    {2317, 4, 0},  // count-picture 0
-    {2321, 1, 3},  // count-picture 1
-    {2322, 2, 0},  // count-picture 2
-    {2324, 4, 0},  // count-shirt 0
-    {2328, 1, 3},  // count-shirt 1
-    {2329, 2, 0},  // count-shirt 2
-    {2331, 4, 0},  // count-map 0
-    {2335, 1, 3},  // count-map 1
-    {2336, 2, 0},  // count-map 2
-    {2338, 4, 0},  // count-photo 0
-    {2342, 1, 3},  // count-photo 1
-    {2343, 2, 0},  // count-photo 2
-    {2345, 4, 0},  // count-stamp 0
-    {2349, 1, 3},  // count-stamp 1
-    {2350, 2, 0},  // count-stamp 2
-    {2352, 4, 0},  // count-how-many 0
-    {2356, 1, 0},  // count-how-many 1
-    {2357, 5, 0},  // count-ten 0
-    {2362, 1, 0},  // count-ten 1
-    {2363, 5, 0},  // count-things 0
-    {2368, 1, 0},  // count-things 1
-    {2369, 4, 0},  // count-digits 0
-    {2373, 1, 0},  // count-digits 1
-    {2374, 4, 0},  // there-number-floats 0
-    {2378, 3, 0},  // there-number-floats 1
-    {2381, 1, 0},  // there-number-floats 2
-    {2382, 4, 0},  // there-number-floats 3
-    {2386, 4, 0},  // object-number-floats 0
-    {2390, 3, 0},  // object-number-floats 1
-    {2393, 1, 0},  // object-number-floats 2
-    {2394, 4, 0},  // object-number-floats 3
+    {1684, 3, 0},  // that-subject-ga 0
+    {1687, 3, 0},  // whether-subject-ga 0
+    {1690, 3, 0},  // that-said 0
+    {1693, 2, 0},  // that-said 1
+    {1695, 3, 0},  // that-thought 0
+    {1698, 2, 0},  // that-thought 1
+    {1700, 3, 0},  // that-believed 0
+    {1703, 2, 0},  // that-believed 1
+    {1705, 3, 0},  // that-noted 0
+    {1708, 2, 0},  // that-noted 1
+    {1710, 4, 0},  // that-object 0
+    {1714, 1, 0},  // that-object 1
+    {1715, 3, 0},  // whether-object 0
+    {1718, 1, 0},  // whether-object 1
+    {1719, 1, 0},  // copula-while-noun 0
+    {1720, 1, 3},  // copula-while-noun 1
+    {1721, 3, 0},  // copula-while-noun 2
+    {1724, 2, 0},  // copula-while-noun 3
+    {1726, 2, 0},  // copula-while-noun 4
+    {1728, 1, 0},  // copula-so-that-noun 0
+    {1729, 1, 3},  // copula-so-that-noun 1
+    {1730, 3, 0},  // copula-so-that-noun 2
+    {1733, 2, 0},  // copula-so-that-noun 3
+    {1735, 2, 0},  // copula-so-that-noun 4
+    {1737, 1, 0},  // copula-unless-noun 0
+    {1738, 1, 3},  // copula-unless-noun 1
+    {1739, 3, 0},  // copula-unless-noun 2
+    {1742, 2, 0},  // copula-unless-noun 3
+    {1744, 2, 0},  // copula-unless-noun 4
+    {1746, 1, 0},  // copula-while-na 0
+    {1747, 3, 0},  // copula-while-na 1
+    {1750, 2, 0},  // copula-while-na 2
+    {1752, 2, 0},  // copula-while-na 3
+    {1754, 1, 0},  // copula-so-that-na 0
+    {1755, 3, 0},  // copula-so-that-na 1
+    {1758, 2, 0},  // copula-so-that-na 2
+    {1760, 2, 0},  // copula-so-that-na 3
+    {1762, 1, 0},  // copula-unless-na 0
+    {1763, 3, 0},  // copula-unless-na 1
+    {1766, 2, 0},  // copula-unless-na 2
+    {1768, 2, 0},  // copula-unless-na 3
+    {1770, 1, 0},  // pres-ru-vv 0
+    {1771, 1, 3},  // pres-ru-vv 1
+    {1772, 2, 0},  // pres-ru-vv 2
+    {1774, 1, 0},  // pres-ru-vku 0
+    {1775, 1, 3},  // pres-ru-vku 1
+    {1776, 2, 0},  // pres-ru-vku 2
+    {1778, 1, 0},  // pres-ru-vsu 0
+    {1779, 1, 3},  // pres-ru-vsu 1
+    {1780, 2, 0},  // pres-ru-vsu 2
+    {1782, 3, 0},  // pres-w 0
+    {1785, 1, 3},  // pres-w 1
+    {1786, 1, 0},  // pres-w 2
+    {1787, 1, 0},  // pres-u-godan 0
+    {1788, 1, 3},  // pres-u-godan 1
+    {1789, 2, 0},  // pres-u-godan 2
+    {1791, 1, 0},  // past-vv 0
+    {1792, 1, 3},  // past-vv 1
+    {1793, 2, 0},  // past-vv 2
+    {1795, 1, 0},  // past-vku 0
+    {1796, 1, 3},  // past-vku 1
+    {1797, 2, 0},  // past-vku 2
+    {1799, 3, 0},  // past-vsu 0
+    {1802, 1, 3},  // past-vsu 1
+    {1803, 2, 0},  // past-vsu 2
+    {1805, 3, 0},  // past-k 0
+    {1808, 1, 3},  // past-k 1
+    {1809, 2, 0},  // past-k 2
+    {1811, 3, 0},  // past-ik 0
+    {1814, 1, 3},  // past-ik 1
+    {1815, 2, 0},  // past-ik 2
+    {1817, 3, 0},  // past-g 0
+    {1820, 1, 3},  // past-g 1
+    {1821, 2, 0},  // past-g 2
+    {1823, 3, 0},  // past-s 0
+    {1826, 1, 3},  // past-s 1
+    {1827, 2, 0},  // past-s 2
+    {1829, 3, 0},  // past-t 0
+    {1832, 1, 3},  // past-t 1
+    {1833, 2, 0},  // past-t 2
+    {1835, 3, 0},  // past-r 0
+    {1838, 1, 3},  // past-r 1
+    {1839, 2, 0},  // past-r 2
+    {1841, 3, 0},  // past-w 0
+    {1844, 1, 3},  // past-w 1
+    {1845, 2, 0},  // past-w 2
+    {1847, 3, 0},  // past-m 0
+    {1850, 1, 3},  // past-m 1
+    {1851, 2, 0},  // past-m 2
+    {1853, 3, 0},  // past-b 0
+    {1856, 1, 3},  // past-b 1
+    {1857, 2, 0},  // past-b 2
+    {1859, 3, 0},  // past-n 0
+    {1862, 1, 3},  // past-n 1
+    {1863, 2, 0},  // past-n 2
+    {1865, 3, 0},  // neg-stem-godan 0
+    {1868, 1, 3},  // neg-stem-godan 1
+    {1869, 1, 3},  // neg-stem-godan 2
+    {1870, 1, 3},  // neg-stem-godan 3
+    {1871, 1, 0},  // neg-stem-godan 4
+    {1872, 3, 0},  // neg-stem-vsu 0
+    {1875, 1, 3},  // neg-stem-vsu 1
+    {1876, 1, 3},  // neg-stem-vsu 2
+    {1877, 1, 3},  // neg-stem-vsu 3
+    {1878, 1, 0},  // neg-stem-vsu 4
+    {1879, 2, 0},  // neg-pres 0
+    {1881, 1, 3},  // neg-pres 1
+    {1882, 1, 3},  // neg-pres 2
+    {1883, 2, 0},  // neg-pres 3
+    {1885, 2, 0},  // neg-past 0
+    {1887, 1, 3},  // neg-past 1
+    {1888, 1, 3},  // neg-past 2
+    {1889, 2, 0},  // neg-past 3
+    {1891, 3, 0},  // polite-stem-godan 0
+    {1894, 1, 3},  // polite-stem-godan 1
+    {1895, 1, 3},  // polite-stem-godan 2
+    {1896, 1, 3},  // polite-stem-godan 3
+    {1897, 1, 3},  // polite-stem-godan 4
+    {1898, 1, 3},  // polite-stem-godan 5
+    {1899, 1, 3},  // polite-stem-godan 6
+    {1900, 1, 0},  // polite-stem-godan 7
+    {1901, 3, 0},  // polite-stem-w 0
+    {1904, 3, 0},  // polite-stem-vsu 0
+    {1907, 1, 3},  // polite-stem-vsu 1
+    {1908, 1, 3},  // polite-stem-vsu 2
+    {1909, 1, 3},  // polite-stem-vsu 3
+    {1910, 1, 3},  // polite-stem-vsu 4
+    {1911, 1, 3},  // polite-stem-vsu 5
+    {1912, 1, 3},  // polite-stem-vsu 6
+    {1913, 1, 0},  // polite-stem-vsu 7
+    {1914, 1, 0},  // polite-pres 0
+    {1915, 1, 3},  // polite-pres 1
+    {1916, 2, 0},  // polite-pres 2
+    {1918, 1, 0},  // polite-past 0
+    {1919, 1, 3},  // polite-past 1
+    {1920, 2, 0},  // polite-past 2
+    {1922, 2, 0},  // polite-neg-pres 0
+    {1924, 1, 3},  // polite-neg-pres 1
+    {1925, 1, 3},  // polite-neg-pres 2
+    {1926, 2, 0},  // polite-neg-pres 3
+    {1928, 2, 0},  // polite-neg-past 0
+    {1930, 1, 3},  // polite-neg-past 1
+    {1931, 1, 3},  // polite-neg-past 2
+    {1932, 2, 0},  // polite-neg-past 3
+    {1934, 3, 0},  // adj-pres 0
+    {1937, 3, 0},  // adj-pres 1
+    {1940, 1, 0},  // adj-pres 2
+    {1941, 3, 0},  // adj-pres-polite 0
+    {1944, 3, 0},  // adj-pres-polite 1
+    {1947, 1, 0},  // adj-pres-polite 2
+    {1948, 3, 0},  // adj-past 0
+    {1951, 3, 0},  // adj-past 1
+    {1954, 2, 0},  // adj-past 2
+    {1956, 3, 0},  // adj-past-polite 0
+    {1959, 3, 0},  // adj-past-polite 1
+    {1962, 2, 0},  // adj-past-polite 2
+    {1964, 3, 0},  // adj-neg 0
+    {1967, 3, 0},  // adj-neg 1
+    {1970, 1, 3},  // adj-neg 2
+    {1971, 1, 3},  // adj-neg 3
+    {1972, 1, 0},  // adj-neg 4
+    {1973, 3, 0},  // adj-neg-polite 0
+    {1976, 3, 0},  // adj-neg-polite 1
+    {1979, 1, 3},  // adj-neg-polite 2
+    {1980, 1, 3},  // adj-neg-polite 3
+    {1981, 1, 0},  // adj-neg-polite 4
+    {1982, 3, 0},  // adj-bare-pres 0
+    {1985, 1, 0},  // adj-bare-pres 1
+    {1986, 3, 0},  // adj-bare-pres-polite 0
+    {1989, 1, 0},  // adj-bare-pres-polite 1
+    {1990, 3, 0},  // adj-bare-past 0
+    {1993, 2, 0},  // adj-bare-past 1
+    {1995, 3, 0},  // adj-bare-past-polite 0
+    {1998, 2, 0},  // adj-bare-past-polite 1
+    {2000, 4, 0},  // same-before-noun 0
+    {2004, 1, 0},  // same-before-noun 1
+    {2005, 4, 0},  // same-as 0
+    {2009, 2, 2},  // same-as 1
+    {2011, 4, 0},  // one-of-them 0
+    {2015, 4, 0},  // one-of-them 1
+    {2019, 5, 0},  // as-in-np 0
+    {2024, 3, 0},  // adj-attributive 0
+    {2027, 1, 0},  // adj-attributive 1
+    {2028, 3, 0},  // na-adj-attributive 0
+    {2031, 1, 0},  // na-adj-attributive 1
+    {2032, 3, 0},  // no-adj-attributive 0
+    {2035, 1, 0},  // no-adj-attributive 1
+    {2036, 3, 0},  // copula-pres-plain 0
+    {2039, 1, 0},  // copula-pres-plain 1
+    {2040, 3, 0},  // copula-past-plain 0
+    {2043, 2, 0},  // copula-past-plain 1
+    {2045, 2, 0},  // copula-pres-written 0
+    {2047, 2, 0},  // copula-pres-written 1
+    {2049, 3, 0},  // copula-past-written 0
+    {2052, 2, 0},  // copula-past-written 1
+    {2054, 3, 0},  // copula-pres-polite 0
+    {2057, 2, 0},  // copula-pres-polite 1
+    {2059, 3, 0},  // copula-past-polite 0
+    {2062, 2, 0},  // copula-past-polite 1
+    {2064, 3, 0},  // copula-neg 0
+    {2067, 1, 3},  // copula-neg 1
+    {2068, 1, 3},  // copula-neg 2
+    {2069, 1, 0},  // copula-neg 3
+    {2070, 3, 0},  // copula-neg-polite 0
+    {2073, 1, 3},  // copula-neg-polite 1
+    {2074, 1, 3},  // copula-neg-polite 2
+    {2075, 1, 0},  // copula-neg-polite 3
+    {2076, 2, 0},  // dat-ni 0
+    {2078, 2, 0},  // nom-ga 0
+    {2080, 2, 0},  // nom-ha 0
+    {2082, 2, 0},  // hodo 0
+    {2084, 4, 0},  // pp-in-np-de 0
+    {2088, 4, 0},  // pp-in-np-ni 0
+    {2092, 5, 0},  // pp-with-in-np 0
+    {2097, 2, 0},  // pp-with-instrument 0
+    {2099, 5, 0},  // pp-with-instrument 1
+    {2104, 3, 0},  // question-ka 0
+    {2107, 3, 0},  // question-wh-ka 0
+    {2110, 3, 0},  // question-copula-plain 0
+    {2113, 1, 0},  // question-copula-plain 1
+    {2114, 1, 0},  // question-copula-plain 2
+    {2115, 4, 0},  // paren-and 0
+    {2119, 4, 0},  // paren-and-then 0
+    {2123, 3, 0},  // paren-not 0
+    {2126, 3, 0},  // paren-adjective 0
+    {2129, 1, 0},  // paren-adjective 1
+    {2130, 3, 0},  // paren-after-object 0
+    {2133, 1, 0},  // paren-after-object 1
+    {2134, 3, 0},  // paren-after-inner-object 0
+    {2137, 1, 0},  // paren-after-inner-object 1
+    {2138, 3, 0},  // quote-after-object 0
+    {2141, 1, 0},  // quote-after-object 1
+    {2142, 3, 0},  // quoted-noun-after-object 0
+    {2145, 1, 0},  // quoted-noun-after-object 1
+    {2146, 3, 0},  // object-before-indirect-object 0
+    {2149, 1, 0},  // object-before-indirect-object 1
+    {2150, 2, 0},  // quote-topic 0
+    {2152, 2, 0},  // quote-topic 1
+    {2154, 2, 0},  // quoted-noun-topic 0
+    {2156, 2, 0},  // quoted-noun-topic 1
+    {2158, 3, 0},  // quote-after-object-with-phrase 0
+    {2161, 1, 0},  // quote-after-object-with-phrase 1
+    {2162, 3, 0},  // quoted-noun-after-object-with-phrase 0
+    {2165, 1, 0},  // quoted-noun-after-object-with-phrase 1
+    {2166, 3, 0},  // quote-after-participle-object 0
+    {2169, 1, 0},  // quote-after-participle-object 1
+    {2170, 3, 0},  // quoted-noun-after-participle-object 0
+    {2173, 1, 0},  // quoted-noun-after-participle-object 1
+    {2174, 5, 0},  // superlative-in 0
+    {2179, 1, 0},  // superlative-in 1
+    {2180, 3, 0},  // superlative-in 2
+    {2183, 5, 0},  // superlative-of 0
+    {2188, 3, 2},  // superlative-of 1
+    {2191, 4, 0},  // semicolon-and 0
+    {2195, 2, 0},  // for-a-length 0
+    {2197, 2, 0},  // for-a-length 1
+    {2199, 3, 0},  // for-a-length 2
+    {2202, 3, 0},  // count-hours 0
+    {2205, 2, 0},  // count-hours 1
+    {2207, 3, 0},  // count-minutes 0
+    {2210, 2, 0},  // count-minutes 1
+    {2212, 3, 0},  // count-seconds 0
+    {2215, 2, 0},  // count-seconds 1
+    {2217, 3, 0},  // count-days 0
+    {2220, 2, 0},  // count-days 1
+    {2222, 3, 0},  // count-weeks 0
+    {2225, 3, 0},  // count-weeks 1
+    {2228, 3, 0},  // count-months 0
+    {2231, 3, 0},  // count-months 1
+    {2234, 3, 0},  // count-years 0
+    {2237, 2, 0},  // count-years 1
+    {2239, 3, 0},  // count-yens 0
+    {2242, 2, 0},  // count-yens 1
+    {2244, 4, 0},  // count-people 0
+    {2248, 2, 0},  // count-people 1
+    {2250, 4, 0},  // count-animals 0
+    {2254, 2, 0},  // count-animals 1
+    {2256, 4, 0},  // count-vehicles 0
+    {2260, 2, 0},  // count-vehicles 1
+    {2262, 4, 0},  // count-machines 0
+    {2266, 2, 0},  // count-machines 1
+    {2268, 4, 0},  // count-book 0
+    {2272, 1, 3},  // count-book 1
+    {2273, 2, 0},  // count-book 2
+    {2275, 4, 0},  // count-magazine 0
+    {2279, 1, 3},  // count-magazine 1
+    {2280, 2, 0},  // count-magazine 2
+    {2282, 4, 0},  // count-dictionary 0
+    {2286, 1, 3},  // count-dictionary 1
+    {2287, 2, 0},  // count-dictionary 2
+    {2289, 4, 0},  // count-notebook 0
+    {2293, 1, 3},  // count-notebook 1
+    {2294, 2, 0},  // count-notebook 2
+    {2296, 4, 0},  // count-pen 0
+    {2300, 1, 3},  // count-pen 1
+    {2301, 2, 0},  // count-pen 2
+    {2303, 4, 0},  // count-pencil 0
+    {2307, 1, 3},  // count-pencil 1
+    {2308, 2, 0},  // count-pencil 2
+    {2310, 4, 0},  // count-bottle 0
+    {2314, 1, 3},  // count-bottle 1
+    {2315, 2, 0},  // count-bottle 2
+    {2317, 4, 0},  // count-umbrella 0
+    {2321, 1, 3},  // count-umbrella 1
+    {2322, 2, 0},  // count-umbrella 2
+    {2324, 4, 0},  // count-tree 0
+    {2328, 1, 3},  // count-tree 1
+    {2329, 2, 0},  // count-tree 2
+    {2331, 4, 0},  // count-flower 0
+    {2335, 1, 3},  // count-flower 1
+    {2336, 2, 0},  // count-flower 2
+    {2338, 4, 0},  // count-ticket 0
+    {2342, 1, 3},  // count-ticket 1
+    {2343, 2, 0},  // count-ticket 2
+    {2345, 4, 0},  // count-paper 0
+    {2349, 1, 3},  // count-paper 1
+    {2350, 2, 0},  // count-paper 2
+    {2352, 4, 0},  // count-picture 0
+    {2356, 1, 3},  // count-picture 1
+    {2357, 2, 0},  // count-picture 2
+    {2359, 4, 0},  // count-shirt 0
+    {2363, 1, 3},  // count-shirt 1
+    {2364, 2, 0},  // count-shirt 2
+    {2366, 4, 0},  // count-map 0
+    {2370, 1, 3},  // count-map 1
+    {2371, 2, 0},  // count-map 2
+    {2373, 4, 0},  // count-photo 0
+    {2377, 1, 3},  // count-photo 1
+    {2378, 2, 0},  // count-photo 2
+    {2380, 4, 0},  // count-stamp 0
+    {2384, 1, 3},  // count-stamp 1
+    {2385, 2, 0},  // count-stamp 2
+    {2387, 4, 0},  // count-how-many 0
+    {2391, 1, 0},  // count-how-many 1
+    {2392, 5, 0},  // count-ten 0
+    {2397, 1, 0},  // count-ten 1
+    {2398, 5, 0},  // count-things 0
+    {2403, 1, 0},  // count-things 1
+    {2404, 4, 0},  // count-digits 0
+    {2408, 1, 0},  // count-digits 1
+    {2409, 4, 0},  // there-number-floats 0
+    {2413, 3, 0},  // there-number-floats 1
+    {2416, 1, 0},  // there-number-floats 2
+    {2417, 4, 0},  // there-number-floats 3
+    {2421, 4, 0},  // object-number-floats 0
+    {2425, 3, 0},  // object-number-floats 1
+    {2428, 1, 0},  // object-number-floats 2
+    {2429, 4, 0},  // object-number-floats 3
 };
-unsigned const kAnalConstitCount = 982;
+unsigned const kAnalConstitCount = 996;
 
 AnalTerm const kAnalTerms[] = {
     {"POSS", nullptr, 0, 1, 0, 0, 0},  // theres-be 0
@@ -3126,6 +3148,41 @@ AnalTerm const kAnalTerms[] = {
     {"PRES", nullptr, 0, 1, kAct, 0, 0},
     {"SCONJ", nullptr, 0, 1, 0, 0, 0},  // unless-present 1
     {"{\217\352\215\207\202\360\217\234\202\242\202\304}", nullptr, 0, 13, 0, 0, 0},
+    {"Nom", nullptr, 0, 1, 0, 0, 0},  // that-subject-ga 0
+    {"NP SDECL THATCL", nullptr, 0, 12, 0, 0, 0},
+    {"ga", nullptr, 0, 13, kAct, 0, 0},
+    {"Nom", nullptr, 0, 1, 0, 0, 0},  // whether-subject-ga 0
+    {"NP SDECL WHETHERCL", nullptr, 0, 12, 0, 0, 0},
+    {"ga", nullptr, 0, 13, kAct, 0, 0},
+    {"CONJthat", nullptr, 0, 1, 0, 0, 0},  // that-said 0
+    {"THATCL", nullptr, 0, 12, 0, 0, 0},
+    {"{\202\306}", nullptr, 0, 13, kAct, 0, 0},
+    {"VT01", nullptr, 0, 1, 0, 0, 0},  // that-said 1
+    {"say", nullptr, 0, 15, 0, 0, 0},
+    {"CONJthat", nullptr, 0, 1, 0, 0, 0},  // that-thought 0
+    {"THATCL", nullptr, 0, 12, 0, 0, 0},
+    {"{\202\306}", nullptr, 0, 13, kAct, 0, 0},
+    {"VT01", nullptr, 0, 1, 0, 0, 0},  // that-thought 1
+    {"think", nullptr, 0, 15, 0, 0, 0},
+    {"CONJthat", nullptr, 0, 1, 0, 0, 0},  // that-believed 0
+    {"THATCL", nullptr, 0, 12, 0, 0, 0},
+    {"{\202\306}", nullptr, 0, 13, kAct, 0, 0},
+    {"VT01", nullptr, 0, 1, 0, 0, 0},  // that-believed 1
+    {"believe", nullptr, 0, 15, 0, 0, 0},
+    {"CONJthat", nullptr, 0, 1, 0, 0, 0},  // that-noted 0
+    {"THATCL", nullptr, 0, 12, 0, 0, 0},
+    {"{\202\311}", nullptr, 0, 13, kActAfter, 0, 0},
+    {"VT01", nullptr, 0, 1, 0, 0, 0},  // that-noted 1
+    {"note", nullptr, 0, 15, 0, 0, 0},
+    {"CONJthat", nullptr, 0, 1, 0, 0, 0},  // that-object 0
+    {"THATCL", nullptr, 0, 12, 0, 0, 0},
+    {"{\202\306\202\242\202\244\202\261\202\306}", nullptr, 0, 13, 0, 0, 0},
+    {"{\202\360}", nullptr, 0, 13, kActAfter, 0, 0},
+    {"VT01", nullptr, 0, 1, 0, 0, 0},  // that-object 1
+    {"CONJWHETHER", nullptr, 0, 1, 0, 0, 0},  // whether-object 0
+    {"WHETHERCL", nullptr, 0, 12, 0, 0, 0},
+    {"{\202\360}", nullptr, 0, 13, kActAfter, 0, 0},
+    {"VT01", nullptr, 0, 1, 0, 0, 0},  // whether-object 1
     {"N", nullptr, 0, 11, 0, 0, 0},  // copula-while-noun 0
     {"Acc", nullptr, 0, 1, 0, 0, 0},  // copula-while-noun 1
     {"BE", nullptr, 0, 1, 0, 0, 0},  // copula-while-noun 2
@@ -3841,7 +3898,7 @@ AnalTerm const kAnalTerms[] = {
     {"2", nullptr, 0, 21, kActAfter, 0, 0},
     {"*\202\314}", "\\1}", 0, 27, kAct, 0, 0},
 };
-unsigned const kAnalTermCount = 2398;
+unsigned const kAnalTermCount = 2433;
 
 namespace {
 
@@ -3862,7 +3919,7 @@ LetterMapRecord const kJStrForward[] = {
     {65, 0, 27, 0, 0},  // TA
     {114, 0, 0, 1, 39},
     {45, 26, 0, 0, 0},  // i-
-    {97, 38, 0, 0, 0},  // ka
+    {97, 39, 0, 0, 0},  // ka
     {111, 0, 0, 1, 40},
     {117, 0, 0, 1, 41},
     {111, 0, 0, 1, 42},
@@ -3947,149 +4004,157 @@ LetterMapRecord const kJStrForward[] = {
     {125, 31, 0, 0, 0},  // {、}
     {130, 0, 0, 2, 148},
     {125, 1, 0, 0, 0},  // {で}
-    {125, 37, 0, 0, 0},  // {と}
-    {130, 0, 0, 1, 150},
-    {130, 0, 0, 2, 151},
-    {125, 35, 0, 0, 0},  // {の}
-    {130, 0, 0, 1, 153},
+    {125, 38, 0, 0, 0},  // {と}
+    {130, 0, 0, 2, 150},
+    {130, 0, 0, 2, 152},
+    {125, 36, 0, 0, 0},  // {の}
     {130, 0, 0, 1, 154},
     {130, 0, 0, 1, 155},
-    {131, 0, 0, 1, 156},
-    {129, 0, 0, 1, 157},
-    {131, 0, 0, 1, 158},
-    {125, 36, 0, 0, 0},  // {一}
-    {125, 46, 0, 0, 0},  // {円}
-    {149, 0, 0, 1, 159},
-    {142, 0, 0, 1, 160},
-    {125, 56, 0, 0, 0},  // {花}
-    {125, 59, 0, 0, 0},  // {絵}
-    {130, 0, 0, 1, 161},
+    {130, 0, 0, 1, 156},
+    {131, 0, 0, 1, 157},
+    {129, 0, 0, 1, 158},
+    {131, 0, 0, 1, 159},
+    {125, 37, 0, 0, 0},  // {一}
+    {125, 47, 0, 0, 0},  // {円}
+    {149, 0, 0, 1, 160},
+    {142, 0, 0, 1, 161},
+    {125, 57, 0, 0, 0},  // {花}
+    {125, 60, 0, 0, 0},  // {絵}
     {130, 0, 0, 1, 162},
-    {125, 44, 0, 0, 0},  // {月}
-    {139, 0, 0, 1, 163},
-    {125, 0, 0, 1, 164},
+    {130, 0, 0, 1, 163},
+    {125, 45, 0, 0, 0},  // {月}
+    {139, 0, 0, 1, 164},
     {125, 0, 0, 1, 165},
-    {142, 0, 0, 1, 166},
-    {125, 54, 0, 0, 0},  // {傘}
-    {130, 0, 0, 1, 167},
-    {125, 58, 0, 0, 0},  // {紙}
-    {138, 0, 0, 1, 168},
-    {143, 0, 0, 1, 169},
-    {144, 0, 0, 1, 170},
-    {130, 0, 0, 1, 171},
-    {125, 43, 0, 0, 0},  // {週}
-    {125, 64, 0, 0, 0},  // {十}
-    {141, 0, 0, 1, 172},
-    {142, 0, 0, 1, 173},
-    {149, 0, 0, 1, 174},
-    {125, 0, 0, 1, 175},
+    {125, 0, 0, 1, 166},
+    {142, 0, 0, 1, 167},
+    {125, 55, 0, 0, 0},  // {傘}
+    {130, 0, 0, 1, 168},
+    {125, 59, 0, 0, 0},  // {紙}
+    {138, 0, 0, 1, 169},
+    {143, 0, 0, 1, 170},
+    {144, 0, 0, 1, 171},
+    {130, 0, 0, 1, 172},
+    {125, 44, 0, 0, 0},  // {週}
+    {125, 65, 0, 0, 0},  // {十}
+    {141, 0, 0, 1, 173},
+    {142, 0, 0, 1, 174},
+    {149, 0, 0, 1, 175},
     {125, 0, 0, 1, 176},
-    {144, 0, 0, 1, 177},
-    {130, 0, 0, 1, 178},
-    {125, 42, 0, 0, 0},  // {日}
-    {125, 45, 0, 0, 0},  // {年}
-    {125, 41, 0, 0, 0},  // {秒}
-    {125, 53, 0, 0, 0},  // {瓶}
-    {125, 40, 0, 0, 0},  // {分}
-    {125, 47, 0, 0, 0},  // {本}
-    {125, 55, 0, 0, 0},  // {木}
+    {125, 0, 0, 1, 177},
+    {144, 0, 0, 1, 178},
+    {130, 0, 0, 1, 179},
+    {125, 43, 0, 0, 0},  // {日}
+    {125, 46, 0, 0, 0},  // {年}
+    {125, 42, 0, 0, 0},  // {秒}
+    {125, 54, 0, 0, 0},  // {瓶}
+    {125, 41, 0, 0, 0},  // {分}
+    {125, 48, 0, 0, 0},  // {本}
+    {125, 56, 0, 0, 0},  // {木}
     {125, 8, 0, 0, 0},  // {夜}
     {45, 15, 0, 0, 0},  // kure-
-    {205, 0, 0, 1, 179},
-    {226, 0, 0, 1, 180},
-    {181, 0, 0, 1, 181},
-    {164, 0, 0, 1, 182},
-    {177, 0, 0, 1, 183},
-    {197, 0, 0, 1, 184},
-    {181, 0, 0, 1, 185},
-    {164, 0, 0, 1, 186},
-    {131, 0, 0, 1, 187},
-    {91, 0, 0, 1, 188},
-    {147, 0, 0, 1, 189},
-    {77, 0, 0, 1, 190},
-    {158, 0, 0, 1, 191},
-    {201, 0, 0, 1, 192},
-    {181, 0, 0, 1, 193},
-    {67, 0, 0, 1, 194},
+    {205, 0, 0, 1, 180},
+    {226, 0, 0, 1, 181},
+    {162, 0, 0, 1, 182},
+    {181, 0, 0, 1, 183},
+    {164, 0, 0, 1, 184},
+    {177, 0, 0, 1, 185},
+    {197, 0, 0, 1, 186},
+    {181, 0, 0, 1, 187},
+    {164, 0, 0, 1, 188},
+    {131, 0, 0, 1, 189},
+    {91, 0, 0, 1, 190},
+    {147, 0, 0, 1, 191},
+    {77, 0, 0, 1, 192},
+    {158, 0, 0, 1, 193},
+    {201, 0, 0, 1, 194},
+    {181, 0, 0, 1, 195},
+    {67, 0, 0, 1, 196},
     {45, 5, 0, 0, 0},  // {古}-
     {45, 2, 0, 0, 0},  // {高}-
-    {143, 0, 0, 1, 195},
-    {223, 0, 0, 1, 196},
-    {212, 0, 0, 1, 197},
-    {145, 0, 0, 1, 198},
-    {94, 0, 0, 1, 199},
-    {166, 0, 0, 1, 200},
-    {135, 0, 0, 1, 201},
-    {232, 0, 0, 1, 202},
-    {132, 0, 0, 1, 203},
+    {143, 0, 0, 1, 197},
+    {223, 0, 0, 1, 198},
+    {212, 0, 0, 1, 199},
+    {145, 0, 0, 1, 200},
+    {94, 0, 0, 1, 201},
+    {166, 0, 0, 1, 202},
+    {135, 0, 0, 1, 203},
+    {232, 0, 0, 1, 204},
+    {132, 0, 0, 1, 205},
     {45, 7, 0, 0, 0},  // {多}-
-    {114, 0, 0, 1, 204},
-    {125, 0, 0, 1, 205},
-    {182, 0, 0, 1, 206},
-    {130, 0, 0, 1, 207},
-    {130, 0, 0, 1, 208},
+    {114, 0, 0, 1, 206},
+    {125, 0, 0, 1, 207},
+    {182, 0, 0, 1, 208},
     {130, 0, 0, 1, 209},
     {130, 0, 0, 1, 210},
     {130, 0, 0, 1, 211},
+    {130, 0, 0, 1, 212},
+    {130, 0, 0, 1, 213},
+    {130, 0, 0, 1, 214},
     {125, 30, 0, 0, 0},  // {ので}
     {125, 23, 0, 0, 0},  // {もし}
-    {130, 0, 0, 1, 212},
-    {131, 0, 0, 1, 213},
-    {131, 0, 0, 1, 214},
-    {125, 51, 0, 0, 0},  // {ペン}
-    {125, 52, 0, 0, 0},  // {鉛筆}
+    {130, 0, 0, 1, 215},
+    {131, 0, 0, 1, 216},
+    {131, 0, 0, 1, 217},
+    {125, 52, 0, 0, 0},  // {ペン}
+    {125, 53, 0, 0, 0},  // {鉛筆}
     {125, 9, 0, 0, 0},  // {何時}
     {125, 24, 0, 0, 0},  // {間に}
-    {130, 0, 0, 1, 215},
-    {125, 14, 0, 0, 0},  // {元気}
-    {125, 48, 0, 0, 0},  // {雑誌}
-    {125, 0, 0, 1, 216},
-    {125, 39, 0, 0, 0},  // {時間}
-    {125, 49, 0, 0, 0},  // {辞書}
-    {125, 62, 0, 0, 0},  // {写真}
-    {125, 0, 0, 1, 217},
     {130, 0, 0, 1, 218},
-    {125, 63, 0, 0, 0},  // {切手}
-    {125, 57, 0, 0, 0},  // {切符}
-    {45, 17, 0, 0, 0},  // {知}r-
-    {125, 61, 0, 0, 0},  // {地図}
+    {125, 14, 0, 0, 0},  // {元気}
+    {125, 49, 0, 0, 0},  // {雑誌}
     {125, 0, 0, 1, 219},
-    {230, 0, 0, 1, 220},
-    {183, 0, 0, 1, 221},
-    {196, 0, 0, 1, 222},
-    {226, 0, 0, 1, 223},
-    {197, 0, 0, 1, 224},
-    {201, 0, 0, 1, 225},
-    {99, 0, 0, 1, 226},
-    {103, 0, 0, 1, 227},
-    {196, 0, 0, 1, 228},
+    {125, 40, 0, 0, 0},  // {時間}
+    {125, 50, 0, 0, 0},  // {辞書}
+    {125, 63, 0, 0, 0},  // {写真}
+    {125, 0, 0, 1, 220},
+    {130, 0, 0, 1, 221},
+    {125, 64, 0, 0, 0},  // {切手}
+    {125, 58, 0, 0, 0},  // {切符}
+    {45, 17, 0, 0, 0},  // {知}r-
+    {125, 62, 0, 0, 0},  // {地図}
+    {125, 0, 0, 1, 222},
+    {230, 0, 0, 1, 223},
+    {183, 0, 0, 1, 224},
+    {164, 0, 0, 1, 225},
+    {196, 0, 0, 1, 226},
+    {226, 0, 0, 1, 227},
+    {197, 0, 0, 1, 228},
+    {201, 0, 0, 1, 229},
+    {99, 0, 0, 1, 230},
+    {103, 0, 0, 1, 231},
+    {196, 0, 0, 1, 232},
     {45, 20, 0, 0, 0},  // {始め}-
     {45, 21, 0, 0, 0},  // {終え}-
-    {240, 0, 0, 1, 229},
-    {45, 34, 0, 0, 0},  // {同じ}-
-    {130, 0, 0, 1, 230},
-    {130, 0, 0, 1, 231},
+    {240, 0, 0, 1, 233},
+    {45, 35, 0, 0, 0},  // {同じ}-
+    {130, 0, 0, 1, 234},
+    {130, 0, 0, 1, 235},
+    {130, 0, 0, 1, 236},
     {125, 6, 0, 0, 0},  // {として}
-    {130, 0, 0, 1, 232},
+    {130, 0, 0, 1, 237},
     {125, 28, 0, 0, 0},  // {どこで}
     {125, 32, 0, 0, 0},  // {ように}
-    {125, 60, 0, 0, 0},  // {シャツ}
-    {125, 50, 0, 0, 0},  // {ノート}
+    {125, 61, 0, 0, 0},  // {シャツ}
+    {125, 51, 0, 0, 0},  // {ノート}
     {125, 18, 0, 0, 0},  // {決して}
-    {143, 0, 0, 1, 233},
-    {164, 0, 0, 1, 234},
-    {221, 0, 0, 1, 235},
-    {193, 0, 0, 1, 236},
-    {156, 0, 0, 1, 237},
+    {143, 0, 0, 1, 238},
+    {164, 0, 0, 1, 239},
+    {221, 0, 0, 1, 240},
+    {177, 0, 0, 1, 241},
+    {193, 0, 0, 1, 242},
+    {156, 0, 0, 1, 243},
     {125, 12, 0, 0, 0},  // {おはよう}
     {125, 13, 0, 0, 0},  // {おやすみ}
-    {130, 0, 0, 1, 238},
-    {130, 0, 0, 1, 239},
-    {196, 0, 0, 1, 240},
-    {162, 0, 0, 1, 241},
+    {130, 0, 0, 1, 244},
+    {130, 0, 0, 1, 245},
+    {130, 0, 0, 1, 246},
+    {198, 0, 0, 1, 247},
+    {196, 0, 0, 1, 248},
+    {162, 0, 0, 1, 249},
+    {125, 34, 0, 0, 0},  // {ということ}
     {125, 29, 0, 0, 0},  // {どうやって}
-    {130, 0, 0, 1, 242},
-    {196, 0, 0, 1, 243},
+    {130, 0, 0, 1, 250},
+    {196, 0, 0, 1, 251},
     {125, 33, 0, 0, 0},  // {場合を除いて}
 };
 
@@ -4235,83 +4300,89 @@ LetterMapRecord const kEBaseForward[] = {
     {107, 0, 0, 1, 31},
     {108, 0, 0, 1, 32},
     {109, 0, 0, 1, 33},
-    {110, 0, 0, 1, 34},
-    {112, 0, 0, 1, 35},
-    {114, 0, 0, 2, 36},
-    {115, 0, 0, 4, 38},
-    {116, 0, 0, 3, 42},
-    {119, 0, 0, 1, 45},
-    {121, 0, 0, 1, 46},
-    {98, 0, 0, 1, 47},
-    {108, 0, 0, 2, 48},
-    {110, 0, 0, 1, 50},
-    {114, 0, 0, 1, 51},
-    {101, 0, 0, 1, 52},
-    {117, 0, 0, 1, 53},
-    {111, 0, 0, 2, 54},
-    {110, 0, 0, 1, 56},
-    {118, 0, 0, 1, 57},
-    {114, 0, 0, 1, 58},
+    {110, 0, 0, 2, 34},
+    {112, 0, 0, 1, 36},
+    {114, 0, 0, 2, 37},
+    {115, 0, 0, 4, 39},
+    {116, 0, 0, 3, 43},
+    {119, 0, 0, 1, 46},
+    {121, 0, 0, 1, 47},
+    {98, 0, 0, 1, 48},
+    {108, 0, 0, 2, 49},
+    {110, 0, 0, 1, 51},
+    {114, 0, 0, 1, 52},
+    {101, 0, 0, 2, 53},
+    {117, 0, 0, 1, 55},
+    {111, 0, 0, 2, 56},
+    {110, 0, 0, 1, 58},
+    {118, 0, 0, 1, 59},
+    {114, 0, 0, 1, 60},
     {111, 6, 0, 0, 0},  // go
-    {97, 0, 0, 1, 59},
-    {111, 0, 0, 1, 60},
-    {110, 0, 0, 1, 61},
-    {105, 0, 0, 2, 62},
-    {101, 0, 0, 1, 64},
-    {101, 0, 0, 2, 65},
-    {101, 0, 0, 1, 67},
-    {97, 0, 0, 1, 68},
-    {101, 0, 0, 2, 69},
+    {97, 0, 0, 1, 61},
+    {111, 0, 0, 1, 62},
+    {110, 0, 0, 1, 63},
+    {105, 0, 0, 2, 64},
+    {101, 0, 0, 1, 66},
+    {101, 0, 0, 2, 67},
+    {111, 0, 0, 1, 69},
+    {101, 0, 0, 1, 70},
     {97, 0, 0, 1, 71},
-    {104, 0, 0, 1, 72},
-    {105, 0, 0, 1, 73},
-    {116, 0, 0, 1, 74},
-    {97, 0, 0, 1, 75},
+    {101, 0, 0, 2, 72},
+    {97, 0, 0, 2, 74},
     {104, 0, 0, 1, 76},
-    {114, 0, 0, 1, 77},
-    {97, 0, 0, 1, 78},
-    {101, 0, 0, 1, 79},
-    {108, 0, 0, 1, 80},
-    {108, 0, 0, 1, 81},
+    {105, 0, 0, 1, 77},
+    {116, 0, 0, 1, 78},
+    {97, 0, 0, 1, 79},
+    {104, 0, 0, 2, 80},
     {114, 0, 0, 1, 82},
-    {100, 28, 0, 0, 0},  // and
-    {114, 0, 0, 1, 83},
-    {97, 0, 0, 1, 84},
-    {116, 34, 0, 0, 0},  // but
+    {97, 0, 0, 1, 83},
+    {101, 0, 0, 1, 84},
     {108, 0, 0, 1, 85},
-    {109, 0, 0, 1, 86},
-    {116, 0, 0, 1, 87},
-    {101, 0, 0, 1, 88},
-    {101, 0, 0, 1, 89},
-    {118, 0, 0, 1, 90},
-    {116, 33, 0, 0, 0},  // hot
-    {111, 0, 0, 1, 91},
-    {107, 0, 0, 1, 92},
-    {118, 0, 0, 1, 93},
+    {108, 0, 0, 1, 86},
+    {114, 0, 0, 1, 87},
+    {100, 28, 0, 0, 0},  // and
+    {114, 0, 0, 1, 88},
+    {97, 0, 0, 1, 89},
+    {108, 0, 0, 1, 90},
+    {116, 34, 0, 0, 0},  // but
+    {108, 0, 0, 1, 91},
+    {109, 0, 0, 1, 92},
+    {116, 0, 0, 1, 93},
     {101, 0, 0, 1, 94},
     {101, 0, 0, 1, 95},
     {118, 0, 0, 1, 96},
-    {114, 0, 0, 1, 97},
-    {105, 0, 0, 1, 98},
-    {113, 0, 0, 1, 99},
-    {116, 0, 0, 1, 100},
-    {109, 0, 0, 1, 101},
-    {111, 0, 0, 1, 102},
+    {116, 33, 0, 0, 0},  // hot
+    {111, 0, 0, 1, 97},
+    {107, 0, 0, 1, 98},
+    {118, 0, 0, 1, 99},
+    {101, 0, 0, 1, 100},
+    {101, 0, 0, 1, 101},
+    {118, 0, 0, 1, 102},
+    {116, 0, 0, 1, 103},
+    {114, 0, 0, 1, 104},
+    {105, 0, 0, 1, 105},
+    {113, 0, 0, 1, 106},
+    {116, 0, 0, 1, 107},
+    {109, 0, 0, 1, 108},
+    {121, 35, 0, 0, 0},  // say
+    {111, 0, 0, 1, 109},
     {116, 9, 0, 0, 0},  // sit
-    {97, 0, 0, 2, 103},
-    {108, 0, 0, 1, 105},
+    {97, 0, 0, 2, 110},
+    {108, 0, 0, 1, 112},
     {101, 2, 0, 0, 0},  // the
+    {105, 0, 0, 1, 113},
     {121, 21, 0, 0, 0},  // try
-    {110, 0, 0, 1, 106},
+    {110, 0, 0, 1, 114},
     {116, 18, 0, 0, 0},  // yet
     {101, 23, 0, 0, 0},  // able
-    {111, 0, 0, 1, 107},
-    {101, 0, 0, 1, 108},
-    {105, 0, 0, 1, 109},
+    {111, 0, 0, 1, 115},
+    {101, 0, 0, 1, 116},
+    {105, 0, 0, 1, 117},
     {114, 11, 0, 0, 0},  // bear
+    {105, 0, 0, 1, 118},
     {100, 32, 0, 0, 0},  // cold
     {101, 5, 0, 0, 0},  // come
-    {101, 0, 0, 1, 110},
+    {101, 0, 0, 1, 119},
     {114, 15, 0, 0, 0},  // ever
     {101, 24, 0, 0, 0},  // free
     {101, 13, 0, 0, 0},  // have
@@ -4320,34 +4391,40 @@ LetterMapRecord const kEBaseForward[] = {
     {101, 4, 0, 0, 0},  // live
     {116, 29, 0, 0, 0},  // meet
     {100, 22, 0, 0, 0},  // need
-    {101, 0, 0, 1, 111},
-    {109, 0, 0, 1, 112},
+    {101, 0, 0, 1, 120},
+    {101, 38, 0, 0, 0},  // note
+    {109, 0, 0, 1, 121},
     {110, 31, 0, 0, 0},  // rain
-    {117, 0, 0, 1, 113},
-    {117, 0, 0, 1, 114},
-    {101, 35, 0, 0, 0},  // same
-    {117, 0, 0, 1, 115},
-    {110, 0, 0, 1, 116},
+    {117, 0, 0, 1, 122},
+    {117, 0, 0, 1, 123},
+    {101, 39, 0, 0, 0},  // same
+    {117, 0, 0, 1, 124},
+    {110, 0, 0, 1, 125},
     {121, 3, 0, 0, 0},  // stay
     {108, 1, 0, 0, 0},  // tall
+    {110, 0, 0, 1, 126},
     {116, 20, 0, 0, 0},  // want
     {119, 25, 0, 0, 0},  // allow
-    {97, 0, 0, 1, 117},
-    {118, 0, 0, 1, 118},
+    {97, 0, 0, 1, 127},
+    {118, 0, 0, 1, 128},
+    {101, 0, 0, 1, 129},
     {114, 30, 0, 0, 0},  // enter
     {114, 16, 0, 0, 0},  // never
-    {105, 0, 0, 1, 119},
-    {105, 0, 0, 1, 120},
-    {114, 0, 0, 1, 121},
-    {108, 0, 0, 1, 122},
+    {105, 0, 0, 1, 130},
+    {105, 0, 0, 1, 131},
+    {114, 0, 0, 1, 132},
+    {108, 0, 0, 1, 133},
     {100, 10, 0, 0, 0},  // stand
-    {100, 0, 0, 1, 123},
+    {107, 36, 0, 0, 0},  // think
+    {100, 0, 0, 1, 134},
     {101, 7, 0, 0, 0},  // arrive
+    {118, 0, 0, 1, 135},
     {116, 27, 0, 0, 0},  // permit
-    {114, 0, 0, 1, 124},
+    {114, 0, 0, 1, 136},
     {110, 8, 0, 0, 0},  // return
     {100, 19, 0, 0, 0},  // should
     {121, 17, 0, 0, 0},  // already
+    {101, 37, 0, 0, 0},  // believe
     {101, 26, 0, 0, 0},  // require
 };
 
@@ -4421,7 +4498,7 @@ LetterMapRecord const kConstitForward[] = {
     {73, 0, 0, 2, 36},
     {76, 0, 0, 1, 38},
     {77, 0, 0, 1, 39},
-    {78, 7, 96, 4, 40},  // N
+    {78, 7, 100, 4, 40},  // N
     {80, 0, 0, 5, 44},
     {81, 0, 0, 1, 49},
     {82, 0, 0, 2, 50},
@@ -4472,265 +4549,286 @@ LetterMapRecord const kConstitForward[] = {
     {73, 0, 0, 1, 115},
     {79, 46, 0, 0, 0},  // TO
     {68, 0, 0, 1, 116},
-    {80, 55, 99, 1, 117},  // VP
+    {80, 55, 103, 1, 117},  // VP
     {84, 0, 0, 2, 118},
     {69, 0, 0, 1, 120},
-    {72, 0, 0, 3, 121},
-    {101, 0, 0, 1, 124},
-    {74, 12, 0, 2, 125},  // ADJ
+    {72, 0, 0, 4, 121},
+    {101, 0, 0, 1, 125},
+    {74, 12, 0, 2, 126},  // ADJ
     {86, 48, 0, 0, 0},  // ADV
     {84, 20, 0, 0, 0},  // ART
     {80, 18, 0, 0, 0},  // ASP
-    {88, 42, 0, 5, 127},  // AUX
+    {88, 42, 0, 5, 128},  // AUX
     {99, 31, 0, 0, 0},  // Acc
-    {67, 0, 0, 1, 132},
-    {80, 11, 0, 0, 0},  // BEP
     {67, 0, 0, 1, 133},
-    {79, 0, 0, 1, 134},
-    {77, 0, 0, 1, 135},
-    {78, 0, 0, 1, 136},
-    {85, 0, 0, 1, 137},
-    {116, 0, 0, 1, 138},
-    {73, 0, 0, 1, 139},
-    {82, 0, 0, 1, 140},
-    {73, 0, 0, 1, 141},
-    {68, 0, 0, 1, 142},
-    {76, 0, 0, 1, 143},
-    {82, 0, 0, 1, 144},
-    {100, 0, 0, 1, 145},
-    {70, 0, 0, 1, 146},
-    {84, 0, 0, 1, 147},
-    {78, 0, 0, 1, 148},
-    {65, 0, 0, 1, 149},
-    {77, 0, 0, 1, 150},
-    {109, 29, 14, 1, 151},  // Nom
+    {80, 11, 0, 0, 0},  // BEP
+    {67, 0, 0, 1, 134},
+    {79, 0, 0, 1, 135},
+    {77, 0, 0, 1, 136},
+    {78, 0, 0, 1, 137},
+    {85, 0, 0, 1, 138},
+    {116, 0, 0, 1, 139},
+    {73, 0, 0, 1, 140},
+    {82, 0, 0, 1, 141},
+    {73, 0, 0, 1, 142},
+    {68, 0, 0, 1, 143},
+    {76, 0, 0, 1, 144},
+    {82, 0, 0, 1, 145},
+    {100, 0, 0, 1, 146},
+    {70, 0, 0, 1, 147},
+    {84, 0, 0, 1, 148},
+    {78, 0, 0, 1, 149},
+    {65, 0, 0, 1, 150},
+    {77, 0, 0, 1, 151},
+    {109, 29, 14, 1, 152},  // Nom
     {116, 19, 0, 0, 0},  // Not
-    {82, 0, 0, 2, 152},
-    {83, 0, 0, 2, 154},
-    {69, 0, 0, 1, 156},
-    {83, 0, 0, 1, 157},
-    {69, 0, 0, 2, 158},
+    {82, 0, 0, 2, 153},
+    {83, 0, 0, 2, 155},
+    {69, 0, 0, 1, 157},
+    {83, 0, 0, 1, 158},
+    {69, 0, 0, 2, 159},
     {78, 15, 0, 0, 0},  // PRN
-    {79, 0, 0, 1, 160},
+    {79, 0, 0, 1, 161},
     {72, 76, 0, 0, 0},  // QWH
-    {76, 0, 0, 1, 161},
-    {77, 0, 0, 2, 162},
-    {65, 0, 0, 1, 164},
-    {79, 0, 0, 2, 165},
-    {69, 0, 0, 1, 167},
-    {77, 0, 0, 1, 168},
+    {76, 0, 0, 1, 162},
+    {77, 0, 0, 2, 163},
+    {65, 0, 0, 1, 165},
+    {79, 0, 0, 2, 166},
+    {69, 0, 0, 1, 168},
     {77, 0, 0, 1, 169},
-    {66, 0, 0, 1, 170},
-    {78, 0, 0, 1, 171},
-    {65, 0, 0, 1, 172},
-    {69, 0, 0, 1, 173},
-    {77, 0, 0, 1, 174},
-    {65, 0, 0, 1, 175},
-    {67, 0, 0, 1, 176},
-    {48, 0, 0, 1, 177},
+    {77, 0, 0, 1, 170},
+    {66, 0, 0, 1, 171},
+    {78, 0, 0, 1, 172},
+    {65, 0, 0, 2, 173},
+    {69, 0, 0, 1, 175},
+    {77, 0, 0, 1, 176},
+    {65, 0, 0, 1, 177},
     {67, 0, 0, 1, 178},
-    {69, 0, 0, 1, 179},
-    {65, 0, 0, 1, 180},
-    {66, 0, 0, 1, 181},
-    {81, 0, 0, 1, 182},
-    {103, 0, 0, 1, 183},
-    {67, 0, 0, 1, 184},
+    {48, 0, 0, 1, 179},
+    {67, 0, 0, 1, 180},
+    {69, 0, 0, 1, 181},
+    {65, 0, 0, 1, 182},
+    {66, 0, 0, 1, 183},
+    {69, 0, 0, 1, 184},
+    {81, 0, 0, 1, 185},
+    {103, 0, 0, 1, 186},
+    {67, 0, 0, 1, 187},
     {80, 61, 0, 0, 0},  // ADJP
-    {67, 0, 0, 1, 185},
-    {77, 0, 0, 2, 186},
+    {67, 0, 0, 1, 188},
+    {77, 0, 0, 2, 189},
     {80, 39, 0, 0, 0},  // AUXP
-    {83, 0, 0, 1, 188},
-    {87, 0, 0, 1, 189},
-    {79, 0, 0, 1, 190},
-    {79, 0, 0, 1, 191},
-    {83, 0, 0, 1, 192},
-    {77, 0, 0, 1, 193},
-    {74, 67, 81, 4, 194},  // CONJ
-    {78, 0, 0, 1, 198},
-    {95, 0, 0, 1, 199},
-    {83, 0, 0, 1, 200},
+    {83, 0, 0, 1, 191},
+    {87, 0, 0, 1, 192},
+    {79, 0, 0, 1, 193},
+    {79, 0, 0, 1, 194},
+    {83, 0, 0, 1, 195},
+    {77, 0, 0, 1, 196},
+    {74, 67, 81, 6, 197},  // CONJ
+    {78, 0, 0, 1, 203},
+    {95, 0, 0, 1, 204},
+    {83, 0, 0, 1, 205},
     {80, 56, 0, 0, 0},  // GERP
-    {78, 0, 0, 1, 201},
-    {66, 0, 0, 1, 202},
-    {76, 0, 0, 1, 203},
+    {78, 0, 0, 1, 206},
+    {66, 0, 0, 1, 207},
+    {76, 0, 0, 1, 208},
     {69, 3, 0, 0, 0},  // HERE
-    {111, 87, 0, 0, 0},  // Hodo
+    {111, 91, 0, 0, 0},  // Hodo
     {80, 54, 0, 0, 0},  // INFP
     {83, 50, 0, 0, 0},  // LETS
-    {84, 0, 0, 1, 204},
+    {84, 0, 0, 1, 209},
     {82, 16, 0, 0, 0},  // NBAR
-    {66, 0, 0, 1, 205},
-    {95, 0, 0, 2, 206},
-    {69, 0, 0, 1, 208},
-    {84, 0, 0, 2, 209},
-    {83, 0, 0, 1, 211},
+    {66, 0, 0, 1, 210},
+    {95, 0, 0, 2, 211},
+    {69, 0, 0, 1, 213},
+    {84, 0, 0, 2, 214},
+    {83, 0, 0, 1, 216},
     {84, 41, 0, 0, 0},  // PAST
-    {65, 0, 0, 1, 212},
+    {65, 0, 0, 1, 217},
     {83, 2, 0, 0, 0},  // POSS
     {80, 4, 0, 0, 0},  // PREP
     {83, 47, 0, 0, 0},  // PRES
-    {71, 0, 0, 1, 213},
-    {67, 0, 0, 1, 214},
-    {67, 0, 0, 2, 215},
-    {78, 0, 0, 1, 217},
-    {82, 0, 0, 1, 218},
-    {78, 0, 0, 1, 219},
-    {79, 0, 0, 1, 220},
-    {67, 0, 0, 1, 221},
-    {73, 0, 0, 1, 222},
+    {71, 0, 0, 1, 218},
+    {67, 0, 0, 1, 219},
+    {67, 0, 0, 2, 220},
+    {78, 0, 0, 1, 222},
+    {82, 0, 0, 1, 223},
+    {78, 0, 0, 1, 224},
+    {79, 0, 0, 1, 225},
+    {67, 0, 0, 1, 226},
+    {73, 0, 0, 1, 227},
     {80, 51, 0, 0, 0},  // SIMP
-    {67, 0, 0, 1, 223},
-    {83, 0, 0, 1, 224},
-    {78, 0, 0, 1, 225},
-    {82, 0, 0, 1, 226},
-    {69, 24, 0, 2, 227},  // TIME
-    {84, 93, 0, 0, 0},  // VDAT
-    {79, 0, 0, 1, 229},
+    {67, 0, 0, 1, 228},
+    {83, 0, 0, 1, 229},
+    {78, 0, 0, 1, 230},
+    {84, 0, 0, 1, 231},
+    {82, 0, 0, 1, 232},
+    {69, 24, 0, 2, 233},  // TIME
+    {84, 97, 0, 0, 0},  // VDAT
+    {79, 0, 0, 1, 235},
     {49, 36, 0, 0, 0},  // VT01
-    {79, 0, 0, 1, 230},
-    {75, 0, 0, 1, 231},
+    {79, 0, 0, 1, 236},
+    {75, 0, 0, 1, 237},
     {84, 26, 0, 0, 0},  // WHAT
     {69, 75, 0, 0, 0},  // WHBE
-    {65, 0, 0, 1, 232},
+    {84, 0, 0, 1, 238},
+    {65, 0, 0, 1, 239},
     {62, 30, 0, 0, 0},  // <neg>
-    {79, 0, 0, 1, 233},
-    {65, 0, 0, 1, 234},
-    {65, 0, 0, 1, 235},
-    {85, 0, 0, 1, 236},
-    {85, 0, 0, 1, 237},
-    {73, 0, 0, 1, 238},
-    {77, 0, 0, 1, 239},
-    {78, 0, 0, 1, 240},
-    {69, 0, 0, 1, 241},
+    {79, 0, 0, 1, 240},
+    {65, 0, 0, 1, 241},
+    {65, 0, 0, 1, 242},
+    {85, 0, 0, 1, 243},
+    {85, 0, 0, 1, 244},
+    {73, 0, 0, 1, 245},
+    {77, 0, 0, 1, 246},
+    {78, 0, 0, 1, 247},
+    {69, 0, 0, 1, 248},
     {65, 66, 0, 0, 0},  // COMMA
-    {97, 0, 0, 2, 242},
-    {98, 0, 0, 1, 244},
-    {115, 0, 0, 1, 245},
-    {119, 0, 0, 1, 246},
-    {84, 0, 0, 1, 247},
-    {110, 0, 0, 1, 248},
+    {87, 0, 0, 1, 249},
+    {97, 0, 0, 2, 250},
+    {98, 0, 0, 1, 252},
+    {115, 0, 0, 1, 253},
+    {116, 0, 0, 1, 254},
+    {119, 0, 0, 1, 255},
+    {84, 0, 0, 1, 256},
+    {110, 0, 0, 1, 257},
     {84, 6, 0, 0, 0},  // EXIST
-    {71, 0, 0, 1, 249},
-    {69, 0, 0, 1, 250},
+    {71, 0, 0, 1, 258},
+    {69, 0, 0, 1, 259},
     {79, 32, 0, 0, 0},  // HELLO
     {72, 22, 0, 0, 0},  // MONTH
-    {69, 0, 0, 1, 251},
-    {103, 0, 0, 1, 252},
-    {104, 0, 0, 1, 253},
-    {78, 0, 0, 1, 254},
-    {65, 0, 0, 1, 255},
-    {82, 0, 0, 1, 256},
+    {69, 0, 0, 1, 260},
+    {103, 0, 0, 1, 261},
+    {104, 0, 0, 1, 262},
+    {78, 0, 0, 1, 263},
+    {65, 0, 0, 1, 264},
+    {82, 0, 0, 1, 265},
     {80, 57, 0, 0, 0},  // PASSP
-    {83, 0, 0, 1, 257},
-    {83, 0, 0, 1, 258},
+    {83, 0, 0, 1, 266},
+    {83, 0, 0, 1, 267},
     {76, 77, 0, 0, 0},  // RELCL
-    {76, 0, 0, 1, 259},
-    {79, 0, 0, 1, 260},
-    {79, 0, 0, 1, 261},
-    {69, 0, 0, 1, 262},
+    {76, 0, 0, 1, 268},
+    {79, 0, 0, 1, 269},
+    {79, 0, 0, 1, 270},
+    {69, 0, 0, 1, 271},
     {74, 64, 0, 0, 0},  // SCONJ
-    {82, 0, 0, 1, 263},
+    {82, 0, 0, 1, 272},
     {76, 69, 0, 0, 0},  // SDECL
-    {69, 0, 0, 1, 264},
+    {69, 0, 0, 1, 273},
     {76, 60, 0, 0, 0},  // SUBCL
     {69, 35, 0, 0, 0},  // TENSE
-    {75, 0, 0, 1, 265},
-    {69, 0, 0, 1, 266},
-    {78, 0, 0, 1, 267},
-    {97, 0, 0, 1, 268},
-    {78, 0, 0, 1, 269},
-    {78, 0, 0, 1, 270},
-    {68, 0, 0, 1, 271},
-    {68, 0, 0, 1, 272},
-    {78, 0, 0, 1, 273},
+    {75, 0, 0, 1, 274},
+    {67, 0, 0, 1, 275},
+    {69, 0, 0, 1, 276},
+    {78, 0, 0, 1, 277},
+    {97, 0, 0, 1, 278},
+    {78, 0, 0, 1, 279},
+    {78, 0, 0, 1, 280},
+    {68, 0, 0, 1, 281},
+    {72, 0, 0, 1, 282},
+    {68, 0, 0, 1, 283},
+    {78, 0, 0, 1, 284},
     {78, 40, 0, 0, 0},  // AUXCAN
     {89, 43, 0, 0, 0},  // AUXMAY
-    {83, 0, 0, 1, 274},
-    {66, 0, 0, 1, 275},
-    {76, 0, 0, 1, 276},
+    {83, 0, 0, 1, 285},
+    {66, 0, 0, 1, 286},
+    {76, 0, 0, 1, 287},
     {80, 74, 0, 0, 0},  // BECOMP
     {74, 83, 0, 0, 0},  // CLCONJ
-    {81, 92, 0, 0, 0},  // CLOSEQ
-    {102, 0, 0, 1, 277},
+    {81, 96, 0, 0, 0},  // CLOSEQ
+    {72, 0, 0, 1, 288},
+    {102, 0, 0, 1, 289},
     {115, 17, 0, 0, 0},  // CONJas
-    {101, 0, 0, 1, 278},
+    {101, 0, 0, 1, 290},
     {111, 80, 0, 0, 0},  // CONJso
-    {104, 0, 0, 1, 279},
-    {69, 0, 0, 1, 280},
-    {105, 85, 0, 0, 0},  // Dat_ni
-    {84, 0, 0, 1, 281},
-    {84, 0, 0, 1, 282},
-    {82, 84, 95, 2, 283},  // NUMBER
+    {104, 0, 0, 1, 291},
+    {104, 0, 0, 1, 292},
+    {69, 0, 0, 1, 293},
+    {105, 89, 0, 0, 0},  // Dat_ni
+    {84, 0, 0, 1, 294},
+    {84, 0, 0, 1, 295},
+    {82, 88, 99, 2, 296},  // NUMBER
     {97, 8, 0, 0, 0},  // Nom_ga
-    {97, 86, 0, 0, 0},  // Nom_ha
-    {80, 91, 0, 0, 0},  // PARENP
-    {68, 0, 0, 1, 285},
-    {69, 0, 0, 1, 286},
+    {97, 90, 0, 0, 0},  // Nom_ha
+    {80, 95, 0, 0, 0},  // PARENP
+    {68, 0, 0, 1, 298},
+    {69, 0, 0, 1, 299},
     {69, 52, 0, 0, 0},  // PLEASE
-    {85, 0, 0, 1, 287},
-    {65, 0, 0, 1, 288},
-    {78, 0, 0, 1, 289},
-    {84, 89, 0, 0, 0},  // REMNOT
-    {78, 90, 0, 0, 0},  // RPAREN
+    {85, 0, 0, 1, 300},
+    {65, 0, 0, 1, 301},
+    {78, 0, 0, 1, 302},
+    {84, 93, 0, 0, 0},  // REMNOT
+    {78, 94, 0, 0, 0},  // RPAREN
     {68, 68, 0, 0, 0},  // SCOORD
-    {78, 0, 0, 1, 290},
-    {83, 0, 0, 1, 291},
-    {66, 0, 0, 1, 292},
+    {78, 0, 0, 1, 303},
+    {83, 0, 0, 1, 304},
+    {76, 84, 0, 0, 0},  // THATCL
+    {66, 0, 0, 1, 305},
     {80, 25, 0, 0, 0},  // TIMENP
-    {100, 0, 0, 1, 293},
+    {100, 0, 0, 1, 306},
     {74, 70, 0, 0, 0},  // VPCONJ
     {74, 65, 0, 0, 0},  // VTCONJ
-    {65, 0, 0, 1, 294},
+    {65, 0, 0, 1, 307},
+    {69, 0, 0, 1, 308},
     {86, 73, 0, 0, 0},  // WHQADV
     {74, 72, 0, 0, 0},  // ADJCONJ
     {84, 44, 0, 0, 0},  // AUXMUST
     {74, 38, 0, 0, 0},  // AUXSUBJ
     {76, 37, 0, 0, 0},  // AUXWILL
-    {116, 0, 0, 1, 295},
-    {102, 0, 0, 1, 296},
-    {101, 0, 0, 1, 297},
-    {82, 98, 0, 0, 0},  // COUNTER
+    {69, 0, 0, 1, 309},
+    {116, 0, 0, 1, 310},
+    {102, 0, 0, 1, 311},
+    {97, 0, 0, 1, 312},
+    {101, 0, 0, 1, 313},
+    {82, 102, 0, 0, 0},  // COUNTER
     {79, 45, 0, 0, 0},  // GOINGTO
-    {84, 0, 0, 1, 298},
-    {100, 0, 0, 1, 299},
-    {104, 0, 0, 1, 300},
+    {84, 0, 0, 1, 314},
+    {100, 0, 0, 1, 315},
+    {104, 0, 0, 1, 316},
     {86, 71, 0, 0, 0},  // PARTADV
     {76, 59, 0, 0, 0},  // PARTREL
-    {66, 0, 0, 1, 301},
-    {85, 0, 0, 1, 302},
-    {74, 88, 0, 0, 0},  // REMCONJ
-    {68, 94, 0, 0, 0},  // SEMIEND
-    {70, 0, 0, 1, 303},
+    {66, 0, 0, 1, 317},
+    {85, 0, 0, 1, 318},
+    {74, 92, 0, 0, 0},  // REMCONJ
+    {68, 98, 0, 0, 0},  // SEMIEND
+    {70, 0, 0, 1, 319},
     {69, 1, 0, 0, 0},  // THEREBE
     {118, 27, 0, 0, 0},  // TIMEadv
     {89, 21, 0, 0, 0},  // WEEKDAY
-    {101, 0, 0, 1, 304},
-    {111, 0, 0, 1, 305},
+    {82, 0, 0, 1, 320},
+    {84, 0, 0, 1, 321},
+    {101, 0, 0, 1, 322},
+    {111, 0, 0, 1, 323},
+    {116, 86, 0, 0, 0},  // CONJthat
     {110, 62, 0, 0, 0},  // CONJwhen
-    {69, 0, 0, 1, 306},
-    {105, 0, 0, 1, 307},
-    {111, 0, 0, 1, 308},
+    {69, 0, 0, 1, 324},
+    {105, 0, 0, 1, 325},
+    {111, 0, 0, 1, 326},
     {74, 34, 0, 0, 0},  // PROGSUBJ
-    {83, 0, 0, 1, 309},
-    {79, 0, 0, 1, 310},
+    {83, 0, 0, 1, 327},
+    {79, 0, 0, 1, 328},
+    {67, 0, 0, 1, 329},
+    {72, 0, 0, 1, 330},
     {114, 79, 0, 0, 0},  // CONJafter
-    {114, 0, 0, 1, 311},
+    {114, 0, 0, 1, 331},
     {82, 53, 0, 0, 0},  // HADBETTER
-    {103, 0, 0, 1, 312},
-    {119, 97, 0, 0, 0},  // NUMBERhow
+    {103, 0, 0, 1, 332},
+    {119, 101, 0, 0, 0},  // NUMBERhow
     {69, 82, 0, 0, 0},  // REMCLAUSE
     {82, 33, 0, 0, 0},  // THANKSFOR
+    {76, 85, 0, 0, 0},  // WHETHERCL
+    {69, 0, 0, 1, 333},
     {101, 78, 0, 0, 0},  // CONJbefore
-    {105, 0, 0, 1, 313},
-    {116, 0, 0, 1, 314},
+    {105, 0, 0, 1, 334},
+    {82, 87, 0, 0, 0},  // CONJWHETHER
+    {116, 0, 0, 1, 335},
     {115, 23, 0, 0, 0},  // NUMBERdigits
 };
 
 }  // namespace
 
-ANALOPT const kAOJStr = {kJStrForward, 244, 113, kJStrBackward, 89, 169};
+ANALOPT const kAOJStr = {kJStrForward, 252, 113, kJStrBackward, 89, 169};
 ANALOPT const kAOJPOS = {kJPOSForward, 32, 104, nullptr, 0, 168};
-ANALOPT const kAOEBase = {kEBaseForward, 125, 45, kEBaseBackward, 3, 165};
+ANALOPT const kAOEBase = {kEBaseForward, 137, 45, kEBaseBackward, 3, 165};
 ANALOPT const kAOESurface = {kESurfaceForward, 45, 84, nullptr, 0, 0};
-ANALOPT const kAOConstit = {kConstitForward, 315, 1, nullptr, 0, 163};
+ANALOPT const kAOConstit = {kConstitForward, 336, 1, nullptr, 0, 163};
 ANALOPT const kAOSemant = {nullptr, 0, 96, nullptr, 0, 0};

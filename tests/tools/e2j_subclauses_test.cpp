@@ -78,6 +78,24 @@ TEST(E2jSubclauses, ReducedClausesLeaveTheirSubjectUnsaid) {
     ExpectPlainAndPolite(cases);
 }
 
+// A clause after "that" or "whether" is a verb's object, in plain form with
+// its subject taking が: ということ or かどうか and the object's particle (に
+// before 注意する), or と alone after verbs of saying and thinking.
+TEST(E2jSubclauses, ClausesAfterThatAndWhetherAreObjects) {
+    StyledTranslation const cases[] = {
+        {"Note that the file is old.", "ファイルが古いということに注意しろ。", "ファイルが古いということに注意してください。"},
+        {"This means that he is busy.", "これは彼が忙しいということを意味する。", "これは彼が忙しいということを意味します。"},
+        {"I know that he is a student.", "私は彼が学生だということを知っている。",
+         "私は彼が学生だということを知っています。"},
+        {"Make sure that the file is new.", "ファイルが新しいということを確認しろ。",
+         "ファイルが新しいということを確認してください。"},
+        {"He said that the book was interesting.", "彼は本が面白かったと言った。", "彼は本が面白かったと言いました。"},
+        {"I think that she will come.", "私は彼女が来ると思う。", "私は彼女が来ると思います。"},
+        {"Check whether the file is old.", "ファイルが古いかどうかを調べろ。", "ファイルが古いかどうかを調べてください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // The words that open clauses keep their other uses: "once" a number of
 // times, "then" a next step.
 TEST(E2jSubclauses, ConjunctionsKeepTheirAdverbReadings) {
