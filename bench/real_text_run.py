@@ -2,7 +2,7 @@
 """Translates English text nobody here wrote and reports how the engine
 fares on it: the licences and README files a Debian system ships.
 
-    real_text_run.py E2J [FILE...]
+    real_text_run.py [--jobs N] [--failures OUT] E2J [FILE...]
 
 E2J is the e2j program of a release build; without FILEs, every file under
 /usr/share/common-licenses and every README under /usr/share/doc (gzipped or
@@ -19,6 +19,12 @@ that hit a limit; parse times by sentence length, against the goals of a
 sentences; the commonest words at which sentences stop parsing; and the peak
 memory of the largest translation.  It exits 1 when a translation crashes,
 hangs past its time or comes back empty.
+
+--failures OUT writes every sentence holding a letter that gets no full
+parse to OUT, a line each: where it stops, its file and its text (tab
+separated, commonest stopping place first), for whoever grows the grammar.
+--jobs N runs N files at a time: quicker, but the times are then shared
+with the other runs and the figures are only rough.
 """
 
 import glob
@@ -29,6 +35,7 @@ import resource
 import subprocess
 import sys
 import time
+from concurrent.futures import ThreadPoolExecutor
 from collections import Counter
 
 # A file's translation may take this long before it counts as hung.
@@ -130,11 +137,31 @@ def report_failures(failures):
     return 1 if failures else 0
 
 
+def options(argv):
+    """The options before E2J, and the arguments after them."""
+    chosen, rest = {"jobs": 1, "failures": None}, argv[1:]
+    while len(rest) >= 2 and rest[0] in ("--jobs", "--failures"):
+        chosen[rest[0][2:]] = int(rest[1]) if rest[0] == "--jobs" else rest[1]
+        rest = rest[2:]
+    return chosen, rest
+
+
+def write_failures(path, lettered):
+    """Each unparsed sentence with where it stops, commonest place first."""
+    unparsed = [(stop_reason(s), s) for s in lettered if not s["full"]]
+    counts = Counter(reason for reason, _ in unparsed)
+    unparsed.sort(key=lambda pair: (-counts[pair[0]], pair[0]))
+    with open(path, "w", encoding="utf-8") as out:
+        for reason, s in unparsed:
+            out.write(f"{reason}\t{s['file']}\t{s['text']}\n")
+
+
 def main(argv):
-    if len(argv) < 2:
+    chosen, rest = options(argv)
+    if not rest or chosen["jobs"] < 1:
         print(__doc__.split("\n\n")[1], file=sys.stderr)
         return 2
-    e2j, files = argv[1], argv[2:] or default_files()
+    e2j, files = rest[0], rest[1:] or default_files()
     texts, failures, translate_seconds = [], [], 0.0
     for path in files:
         try:
@@ -146,8 +173,9 @@ def main(argv):
             texts.append((path, text))
     # Translations first: the peak memory of the children so far is theirs.
     translatable = []
-    for path, text in texts:
-        translated, seconds = run(e2j, ["translate"], text, path, failures)
+    with ThreadPoolExecutor(chosen["jobs"]) as pool:
+        translations = list(pool.map(lambda item: run(e2j, ["translate"], item[1], item[0], failures), texts))
+    for (path, text), (translated, seconds) in zip(texts, translations):
         if translated is None:
             continue
         if not translated.stdout.strip():
@@ -155,13 +183,17 @@ def main(argv):
         translate_seconds += seconds
         translatable.append((path, text))
     peak_mb = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024
-    sentences = []
-    for path, text in translatable:
-        parsed, _ = run(e2j, ["parse", "--chart"], text, path, failures)
+    def examine(item):
+        path, text = item
         # Timed twice, each sentence keeping its better time: the machine
         # may be shared, and other work is not the parser's.
-        timed, _ = run(e2j, ["parse"], text, path, failures)
-        listed, _ = run(e2j, ["words"], text, path, failures)
+        return tuple(run(e2j, arguments, text, path, failures)[0]
+                     for arguments in (["parse", "--chart"], ["parse"], ["words"]))
+
+    sentences = []
+    with ThreadPoolExecutor(chosen["jobs"]) as pool:
+        examined = list(pool.map(examine, translatable))
+    for (path, text), (parsed, timed, listed) in zip(translatable, examined):
         if parsed is None or timed is None or listed is None:
             continue
         reports = parse_report(parsed.stdout.decode("utf-8", errors="replace"))
@@ -207,6 +239,8 @@ def main(argv):
     for s in sorted(sentences, key=lambda s: -s["ms"])[:10]:
         print(f"  {s['ms']:.0f} ms  {len(s['words'])} words  limit {s['limit']}  {s['text'][:100]}")
     print("where sentences holding a letter stop parsing (commonest first):")
+    if chosen["failures"]:
+        write_failures(chosen["failures"], lettered)
     reasons = Counter(stop_reason(s) for s in lettered if not s["full"])
     for reason, times in reasons.most_common(15):
         print(f"  {times:6}  {reason}")
