@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 336;
+constexpr unsigned kRuleListCount = 342;
 constexpr unsigned kRuleIndexCount = 15012;
-constexpr unsigned kRuleRHeapCount = 371;
-constexpr unsigned kRuleHeapCount = 896;
+constexpr unsigned kRuleRHeapCount = 376;
+constexpr unsigned kRuleHeapCount = 912;
 constexpr unsigned kFeatureBitHeapCount = 256;
-constexpr unsigned kPureRuleCount = 324;
-constexpr unsigned kPureCCodeCount = 515;
-constexpr unsigned kPureTermCount = 616;
+constexpr unsigned kPureRuleCount = 330;
+constexpr unsigned kPureCCodeCount = 533;
+constexpr unsigned kPureTermCount = 628;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 12;
-constexpr unsigned kUsedPureTermCount = 616;
+constexpr unsigned kUsedPureTermCount = 628;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -160,6 +160,8 @@ constexpr uint16_t kQUOTEADJ = 469;
 constexpr uint16_t kTHATCL = 470;
 constexpr uint16_t kWHETHERCL = 471;
 constexpr uint16_t kSEMIEND = 472;
+constexpr uint16_t kCOMMAPP = 473;
+constexpr uint16_t kCOMMANPP = 474;
 constexpr uint16_t kMOST = 480;
 constexpr uint16_t kMONTH = 481;
 constexpr uint16_t kWEEKDAY = 482;

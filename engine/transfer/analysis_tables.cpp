@@ -401,67 +401,73 @@ AnalysisRule const kAnalysisRules[] = {
     {859, 1612, 1, 0x00, {}, 0x0, {5409, 36, 37, 45}},  // pp-in-np-de
     {860, 1614, 1, 0x00, {}, 0x0, {5456, 36, 37, 45}},  // pp-in-np-ni
     {861, 1619, 1, 0x00, {}, 0x0, {2704, 3654, 36, 37, 45}},  // pp-with-in-np
-    {862, 1621, 2, 0x00, {}, 0x0, {2704, 3654, 36, 37, 87, 39}},  // pp-with-instrument
-    {864, 1626, 1, 0x40, {}, 0x0, {67, 81}},  // question-ka
-    {865, 1628, 1, 0x40, {}, 0x0, {67, 108}},  // question-wh-ka
-    {866, 1632, 3, 0x02, {}, 0x0, {3655, 5457, 67, 41}},  // question-copula-plain (plain)
-    {869, 1641, 1, 0x00, {}, 0x0, {1468, 124, 99}},  // paren-and
-    {870, 1643, 1, 0x00, {}, 0x0, {1468, 114, 99}},  // paren-and-then
-    {871, 1645, 1, 0x00, {}, 0x0, {125, 51}},  // paren-not
-    {872, 1648, 2, 0x00, {}, 0x0, {5415, 3329, 126}},  // paren-adjective
-    {874, 1655, 2, 0x00, {}, 0x0, {127, 68, 45, 87}},  // paren-after-object
-    {876, 1658, 2, 0x00, {}, 0x0, {127, 68, 45, 87}},  // paren-after-inner-object
-    {878, 1661, 2, 0x00, {}, 0x0, {128, 68, 45, 87}},  // quote-after-object
-    {880, 1664, 2, 0x00, {}, 0x0, {128, 48, 68, 45, 87}},  // quoted-noun-after-object
-    {882, 1669, 2, 0x00, {}, 0x0, {129, 45, 87}},  // object-before-indirect-object
-    {884, 1673, 2, 0x00, {}, 0x0, {128, 101, 61, 45, 90}},  // quote-topic
-    {886, 1676, 2, 0x00, {}, 0x0, {128, 101, 48, 61, 45, 90}},  // quoted-noun-topic
-    {888, 1685, 2, 0x00, {}, 0x0, {128, 68, 45, 87}},  // quote-after-object-with-phrase
-    {890, 1688, 2, 0x00, {}, 0x0, {128, 48, 68, 45, 87}},  // quoted-noun-after-object-with-phrase
-    {892, 1691, 2, 0x00, {}, 0x0, {103, 128, 68, 45}},  // quote-after-participle-object
-    {894, 1694, 2, 0x00, {}, 0x0, {103, 128, 48, 68, 45}},  // quoted-noun-after-participle-object
-    {896, 1704, 3, 0x00, {}, 0x0, {2690, 3652, 36, 52, 44, 37, 45}},  // superlative-in
-    {899, 1709, 2, 0x00, {}, 0x0, {2703, 3652, 36, 44, 37, 87}},  // superlative-of
-    {901, 1716, 1, 0x00, {}, 0x0, {2705, 130, 99}},  // semicolon-and
-    {902, 1729, 3, 0x00, {}, 0x0, {2698, 36, 39, 131, 132}},  // for-a-length
-    {905, 1737, 2, 0x00, {}, 0x0, {3656, 39, 131, 132}},  // count-hours
-    {907, 1740, 2, 0x00, {}, 0x0, {3657, 39, 131, 132}},  // count-minutes
-    {909, 1743, 2, 0x00, {}, 0x0, {3658, 39, 131, 132}},  // count-seconds
-    {911, 1746, 2, 0x00, {}, 0x0, {3659, 39, 131, 132}},  // count-days
-    {913, 1749, 2, 0x00, {}, 0x0, {3660, 39, 131, 132}},  // count-weeks
-    {915, 1752, 2, 0x00, {}, 0x0, {3661, 39, 131, 132}},  // count-months
-    {917, 1755, 2, 0x00, {}, 0x0, {3662, 39, 131, 132}},  // count-years
-    {919, 1758, 2, 0x00, {}, 0x0, {3663, 39, 131, 132}},  // count-yens
-    {921, 1761, 2, 0x00, {}, 0x0, {48, 131, 132}},  // count-people
-    {923, 1764, 2, 0x00, {}, 0x0, {48, 131, 132}},  // count-animals
-    {925, 1767, 2, 0x00, {}, 0x0, {48, 131, 132}},  // count-vehicles
-    {927, 1770, 2, 0x00, {}, 0x0, {48, 131, 132}},  // count-machines
-    {929, 1775, 3, 0x00, {}, 0x0, {3664, 39, 131, 132}},  // count-book
-    {932, 1779, 3, 0x00, {}, 0x0, {3665, 39, 131, 132}},  // count-magazine
-    {935, 1783, 3, 0x00, {}, 0x0, {3666, 39, 131, 132}},  // count-dictionary
-    {938, 1787, 3, 0x00, {}, 0x0, {3667, 39, 131, 132}},  // count-notebook
-    {941, 1791, 3, 0x00, {}, 0x0, {3668, 39, 131, 132}},  // count-pen
-    {944, 1795, 3, 0x00, {}, 0x0, {3669, 39, 131, 132}},  // count-pencil
-    {947, 1799, 3, 0x00, {}, 0x0, {3670, 39, 131, 132}},  // count-bottle
-    {950, 1803, 3, 0x00, {}, 0x0, {3671, 39, 131, 132}},  // count-umbrella
-    {953, 1807, 3, 0x00, {}, 0x0, {3672, 39, 131, 132}},  // count-tree
-    {956, 1811, 3, 0x00, {}, 0x0, {3673, 39, 131, 132}},  // count-flower
-    {959, 1815, 3, 0x00, {}, 0x0, {3674, 39, 131, 132}},  // count-ticket
-    {962, 1819, 3, 0x00, {}, 0x0, {3675, 39, 131, 132}},  // count-paper
-    {965, 1823, 3, 0x00, {}, 0x0, {3676, 39, 131, 132}},  // count-picture
-    {968, 1827, 3, 0x00, {}, 0x0, {3677, 39, 131, 132}},  // count-shirt
-    {971, 1831, 3, 0x00, {}, 0x0, {3678, 39, 131, 132}},  // count-map
-    {974, 1835, 3, 0x00, {}, 0x0, {3679, 39, 131, 132}},  // count-photo
-    {977, 1839, 3, 0x00, {}, 0x0, {3680, 39, 131, 132}},  // count-stamp
-    {980, 1845, 2, 0x00, {}, 0x0, {133, 48}},  // count-how-many
-    {982, 1848, 2, 0x00, {}, 0x0, {3681, 120, 48, 132}},  // count-ten
-    {984, 1851, 2, 0x00, {}, 0x0, {120, 48, 132}},  // count-things
-    {986, 1854, 2, 0x00, {}, 0x0, {48, 131, 132}},  // count-digits
-    {988, 1860, 4, 0x00, {}, 0x0, {134, 40, 38, 48, 131, 42}},  // there-number-floats
-    {992, 1865, 4, 0x00, {}, 0x0, {134, 48, 63, 131, 42, 135}},  // object-number-floats
+    {862, 1623, 1, 0x00, {}, 0x0, {5409, 124, 36, 37}},  // pp-in-commanp-de
+    {863, 1625, 1, 0x00, {}, 0x0, {5456, 124, 36, 37}},  // pp-in-commanp-ni
+    {864, 1627, 1, 0x00, {}, 0x0, {2704, 3654, 124, 36, 37}},  // pp-with-in-commanp
+    {865, 1629, 1, 0x00, {}, 0x0, {2702, 3622, 124, 36, 37}},  // as-in-commanp
+    {866, 1633, 1, 0x00, {}, 0x0, {2704, 3654, 125, 36, 37}},  // pp-with-after-comma
+    {867, 1637, 2, 0x00, {}, 0x0, {2705, 125, 98, 36, 37}},  // such-as-after-comma
+    {869, 1640, 2, 0x00, {}, 0x0, {2704, 3654, 36, 37, 87, 39}},  // pp-with-instrument
+    {871, 1645, 1, 0x40, {}, 0x0, {67, 81}},  // question-ka
+    {872, 1647, 1, 0x40, {}, 0x0, {67, 108}},  // question-wh-ka
+    {873, 1651, 3, 0x02, {}, 0x0, {3655, 5457, 67, 41}},  // question-copula-plain (plain)
+    {876, 1660, 1, 0x00, {}, 0x0, {1468, 126, 99}},  // paren-and
+    {877, 1662, 1, 0x00, {}, 0x0, {1468, 114, 99}},  // paren-and-then
+    {878, 1664, 1, 0x00, {}, 0x0, {127, 51}},  // paren-not
+    {879, 1667, 2, 0x00, {}, 0x0, {5415, 3329, 128}},  // paren-adjective
+    {881, 1674, 2, 0x00, {}, 0x0, {129, 68, 45, 87}},  // paren-after-object
+    {883, 1677, 2, 0x00, {}, 0x0, {129, 68, 45, 87}},  // paren-after-inner-object
+    {885, 1680, 2, 0x00, {}, 0x0, {130, 68, 45, 87}},  // quote-after-object
+    {887, 1683, 2, 0x00, {}, 0x0, {130, 48, 68, 45, 87}},  // quoted-noun-after-object
+    {889, 1688, 2, 0x00, {}, 0x0, {131, 45, 87}},  // object-before-indirect-object
+    {891, 1692, 2, 0x00, {}, 0x0, {130, 101, 61, 45, 90}},  // quote-topic
+    {893, 1695, 2, 0x00, {}, 0x0, {130, 101, 48, 61, 45, 90}},  // quoted-noun-topic
+    {895, 1704, 2, 0x00, {}, 0x0, {130, 68, 45, 87}},  // quote-after-object-with-phrase
+    {897, 1707, 2, 0x00, {}, 0x0, {130, 48, 68, 45, 87}},  // quoted-noun-after-object-with-phrase
+    {899, 1710, 2, 0x00, {}, 0x0, {103, 130, 68, 45}},  // quote-after-participle-object
+    {901, 1713, 2, 0x00, {}, 0x0, {103, 130, 48, 68, 45}},  // quoted-noun-after-participle-object
+    {903, 1723, 3, 0x00, {}, 0x0, {2690, 3652, 36, 52, 44, 37, 45}},  // superlative-in
+    {906, 1728, 2, 0x00, {}, 0x0, {2703, 3652, 36, 44, 37, 87}},  // superlative-of
+    {908, 1735, 1, 0x00, {}, 0x0, {2706, 132, 99}},  // semicolon-and
+    {909, 1748, 3, 0x00, {}, 0x0, {2698, 36, 39, 133, 134}},  // for-a-length
+    {912, 1756, 2, 0x00, {}, 0x0, {3656, 39, 133, 134}},  // count-hours
+    {914, 1759, 2, 0x00, {}, 0x0, {3657, 39, 133, 134}},  // count-minutes
+    {916, 1762, 2, 0x00, {}, 0x0, {3658, 39, 133, 134}},  // count-seconds
+    {918, 1765, 2, 0x00, {}, 0x0, {3659, 39, 133, 134}},  // count-days
+    {920, 1768, 2, 0x00, {}, 0x0, {3660, 39, 133, 134}},  // count-weeks
+    {922, 1771, 2, 0x00, {}, 0x0, {3661, 39, 133, 134}},  // count-months
+    {924, 1774, 2, 0x00, {}, 0x0, {3662, 39, 133, 134}},  // count-years
+    {926, 1777, 2, 0x00, {}, 0x0, {3663, 39, 133, 134}},  // count-yens
+    {928, 1780, 2, 0x00, {}, 0x0, {48, 133, 134}},  // count-people
+    {930, 1783, 2, 0x00, {}, 0x0, {48, 133, 134}},  // count-animals
+    {932, 1786, 2, 0x00, {}, 0x0, {48, 133, 134}},  // count-vehicles
+    {934, 1789, 2, 0x00, {}, 0x0, {48, 133, 134}},  // count-machines
+    {936, 1794, 3, 0x00, {}, 0x0, {3664, 39, 133, 134}},  // count-book
+    {939, 1798, 3, 0x00, {}, 0x0, {3665, 39, 133, 134}},  // count-magazine
+    {942, 1802, 3, 0x00, {}, 0x0, {3666, 39, 133, 134}},  // count-dictionary
+    {945, 1806, 3, 0x00, {}, 0x0, {3667, 39, 133, 134}},  // count-notebook
+    {948, 1810, 3, 0x00, {}, 0x0, {3668, 39, 133, 134}},  // count-pen
+    {951, 1814, 3, 0x00, {}, 0x0, {3669, 39, 133, 134}},  // count-pencil
+    {954, 1818, 3, 0x00, {}, 0x0, {3670, 39, 133, 134}},  // count-bottle
+    {957, 1822, 3, 0x00, {}, 0x0, {3671, 39, 133, 134}},  // count-umbrella
+    {960, 1826, 3, 0x00, {}, 0x0, {3672, 39, 133, 134}},  // count-tree
+    {963, 1830, 3, 0x00, {}, 0x0, {3673, 39, 133, 134}},  // count-flower
+    {966, 1834, 3, 0x00, {}, 0x0, {3674, 39, 133, 134}},  // count-ticket
+    {969, 1838, 3, 0x00, {}, 0x0, {3675, 39, 133, 134}},  // count-paper
+    {972, 1842, 3, 0x00, {}, 0x0, {3676, 39, 133, 134}},  // count-picture
+    {975, 1846, 3, 0x00, {}, 0x0, {3677, 39, 133, 134}},  // count-shirt
+    {978, 1850, 3, 0x00, {}, 0x0, {3678, 39, 133, 134}},  // count-map
+    {981, 1854, 3, 0x00, {}, 0x0, {3679, 39, 133, 134}},  // count-photo
+    {984, 1858, 3, 0x00, {}, 0x0, {3680, 39, 133, 134}},  // count-stamp
+    {987, 1864, 2, 0x00, {}, 0x0, {135, 48}},  // count-how-many
+    {989, 1867, 2, 0x00, {}, 0x0, {3681, 120, 48, 134}},  // count-ten
+    {991, 1870, 2, 0x00, {}, 0x0, {120, 48, 134}},  // count-things
+    {993, 1873, 2, 0x00, {}, 0x0, {48, 133, 134}},  // count-digits
+    {995, 1879, 4, 0x00, {}, 0x0, {136, 40, 38, 48, 133, 42}},  // there-number-floats
+    {999, 1884, 4, 0x00, {}, 0x0, {136, 48, 63, 133, 42, 137}},  // object-number-floats
 };
-unsigned const kAnalysisRuleCount = 449;
-unsigned const kFirstNumberRule = 413;
+unsigned const kAnalysisRuleCount = 455;
+unsigned const kFirstNumberRule = 419;
 
 AnalConstit const kAnalConstits[] = {
     {0, 4, 0},  // theres-be 0
@@ -1326,142 +1332,149 @@ AnalConstit const kAnalConstits[] = {
     {2084, 4, 0},  // pp-in-np-de 0
     {2088, 4, 0},  // pp-in-np-ni 0
     {2092, 5, 0},  // pp-with-in-np 0
-    {2097, 2, 0},  // pp-with-instrument 0
-    {2099, 5, 0},  // pp-with-instrument 1
-    {2104, 3, 0},  // question-ka 0
-    {2107, 3, 0},  // question-wh-ka 0
-    {2110, 3, 0},  // question-copula-plain 0
-    {2113, 1, 0},  // question-copula-plain 1
-    {2114, 1, 0},  // question-copula-plain 2
-    {2115, 4, 0},  // paren-and 0
-    {2119, 4, 0},  // paren-and-then 0
-    {2123, 3, 0},  // paren-not 0
-    {2126, 3, 0},  // paren-adjective 0
-    {2129, 1, 0},  // paren-adjective 1
-    {2130, 3, 0},  // paren-after-object 0
-    {2133, 1, 0},  // paren-after-object 1
-    {2134, 3, 0},  // paren-after-inner-object 0
-    {2137, 1, 0},  // paren-after-inner-object 1
-    {2138, 3, 0},  // quote-after-object 0
-    {2141, 1, 0},  // quote-after-object 1
-    {2142, 3, 0},  // quoted-noun-after-object 0
-    {2145, 1, 0},  // quoted-noun-after-object 1
-    {2146, 3, 0},  // object-before-indirect-object 0
-    {2149, 1, 0},  // object-before-indirect-object 1
-    {2150, 2, 0},  // quote-topic 0
-    {2152, 2, 0},  // quote-topic 1
-    {2154, 2, 0},  // quoted-noun-topic 0
-    {2156, 2, 0},  // quoted-noun-topic 1
-    {2158, 3, 0},  // quote-after-object-with-phrase 0
-    {2161, 1, 0},  // quote-after-object-with-phrase 1
-    {2162, 3, 0},  // quoted-noun-after-object-with-phrase 0
-    {2165, 1, 0},  // quoted-noun-after-object-with-phrase 1
-    {2166, 3, 0},  // quote-after-participle-object 0
-    {2169, 1, 0},  // quote-after-participle-object 1
-    {2170, 3, 0},  // quoted-noun-after-participle-object 0
-    {2173, 1, 0},  // quoted-noun-after-participle-object 1
-    {2174, 5, 0},  // superlative-in 0
-    {2179, 1, 0},  // superlative-in 1
-    {2180, 3, 0},  // superlative-in 2
-    {2183, 5, 0},  // superlative-of 0
-    {2188, 3, 2},  // superlative-of 1
-    {2191, 4, 0},  // semicolon-and 0
-    {2195, 2, 0},  // for-a-length 0
-    {2197, 2, 0},  // for-a-length 1
-    {2199, 3, 0},  // for-a-length 2
-    {2202, 3, 0},  // count-hours 0
-    {2205, 2, 0},  // count-hours 1
-    {2207, 3, 0},  // count-minutes 0
-    {2210, 2, 0},  // count-minutes 1
-    {2212, 3, 0},  // count-seconds 0
-    {2215, 2, 0},  // count-seconds 1
-    {2217, 3, 0},  // count-days 0
-    {2220, 2, 0},  // count-days 1
-    {2222, 3, 0},  // count-weeks 0
-    {2225, 3, 0},  // count-weeks 1
-    {2228, 3, 0},  // count-months 0
-    {2231, 3, 0},  // count-months 1
-    {2234, 3, 0},  // count-years 0
-    {2237, 2, 0},  // count-years 1
-    {2239, 3, 0},  // count-yens 0
-    {2242, 2, 0},  // count-yens 1
-    {2244, 4, 0},  // count-people 0
-    {2248, 2, 0},  // count-people 1
-    {2250, 4, 0},  // count-animals 0
-    {2254, 2, 0},  // count-animals 1
-    {2256, 4, 0},  // count-vehicles 0
-    {2260, 2, 0},  // count-vehicles 1
-    {2262, 4, 0},  // count-machines 0
-    {2266, 2, 0},  // count-machines 1
-    {2268, 4, 0},  // count-book 0
-    {2272, 1, 3},  // count-book 1
-    {2273, 2, 0},  // count-book 2
-    {2275, 4, 0},  // count-magazine 0
-    {2279, 1, 3},  // count-magazine 1
-    {2280, 2, 0},  // count-magazine 2
-    {2282, 4, 0},  // count-dictionary 0
-    {2286, 1, 3},  // count-dictionary 1
-    {2287, 2, 0},  // count-dictionary 2
-    {2289, 4, 0},  // count-notebook 0
-    {2293, 1, 3},  // count-notebook 1
-    {2294, 2, 0},  // count-notebook 2
-    {2296, 4, 0},  // count-pen 0
-    {2300, 1, 3},  // count-pen 1
-    {2301, 2, 0},  // count-pen 2
-    {2303, 4, 0},  // count-pencil 0
-    {2307, 1, 3},  // count-pencil 1
-    {2308, 2, 0},  // count-pencil 2
-    {2310, 4, 0},  // count-bottle 0
-    {2314, 1, 3},  // count-bottle 1
-    {2315, 2, 0},  // count-bottle 2
-    {2317, 4, 0},  // count-umbrella 0
-    {2321, 1, 3},  // count-umbrella 1
-    {2322, 2, 0},  // count-umbrella 2
-    {2324, 4, 0},  // count-tree 0
-    {2328, 1, 3},  // count-tree 1
-    {2329, 2, 0},  // count-tree 2
-    {2331, 4, 0},  // count-flower 0
-    {2335, 1, 3},  // count-flower 1
-    {2336, 2, 0},  // count-flower 2
-    {2338, 4, 0},  // count-ticket 0
-    {2342, 1, 3},  // count-ticket 1
-    {2343, 2, 0},  // count-ticket 2
-    {2345, 4, 0},  // count-paper 0
-    {2349, 1, 3},  // count-paper 1
-    {2350, 2, 0},  // count-paper 2
-    {2352, 4, 0},  // count-picture 0
-    {2356, 1, 3},  // count-picture 1
-    {2357, 2, 0},  // count-picture 2
-    {2359, 4, 0},  // count-shirt 0
-    {2363, 1, 3},  // count-shirt 1
-    {2364, 2, 0},  // count-shirt 2
-    {2366, 4, 0},  // count-map 0
-    {2370, 1, 3},  // count-map 1
-    {2371, 2, 0},  // count-map 2
-    {2373, 4, 0},  // count-photo 0
-    {2377, 1, 3},  // count-photo 1
-    {2378, 2, 0},  // count-photo 2
-    {2380, 4, 0},  // count-stamp 0
-    {2384, 1, 3},  // count-stamp 1
-    {2385, 2, 0},  // count-stamp 2
-    {2387, 4, 0},  // count-how-many 0
-    {2391, 1, 0},  // count-how-many 1
-    {2392, 5, 0},  // count-ten 0
-    {2397, 1, 0},  // count-ten 1
-    {2398, 5, 0},  // count-things 0
-    {2403, 1, 0},  // count-things 1
-    {2404, 4, 0},  // count-digits 0
-    {2408, 1, 0},  // count-digits 1
-    {2409, 4, 0},  // there-number-floats 0
-    {2413, 3, 0},  // there-number-floats 1
-    {2416, 1, 0},  // there-number-floats 2
-    {2417, 4, 0},  // there-number-floats 3
-    {2421, 4, 0},  // object-number-floats 0
-    {2425, 3, 0},  // object-number-floats 1
-    {2428, 1, 0},  // object-number-floats 2
-    {2429, 4, 0},  // object-number-floats 3
+    {2097, 4, 0},  // pp-in-commanp-de 0
+    {2101, 4, 0},  // pp-in-commanp-ni 0
+    {2105, 5, 0},  // pp-with-in-commanp 0
+    {2110, 5, 0},  // as-in-commanp 0
+    {2115, 5, 0},  // pp-with-after-comma 0
+    {2120, 3, 0},  // such-as-after-comma 0
+    {2123, 3, 0},  // such-as-after-comma 1
+    {2126, 2, 0},  // pp-with-instrument 0
+    {2128, 5, 0},  // pp-with-instrument 1
+    {2133, 3, 0},  // question-ka 0
+    {2136, 3, 0},  // question-wh-ka 0
+    {2139, 3, 0},  // question-copula-plain 0
+    {2142, 1, 0},  // question-copula-plain 1
+    {2143, 1, 0},  // question-copula-plain 2
+    {2144, 4, 0},  // paren-and 0
+    {2148, 4, 0},  // paren-and-then 0
+    {2152, 3, 0},  // paren-not 0
+    {2155, 3, 0},  // paren-adjective 0
+    {2158, 1, 0},  // paren-adjective 1
+    {2159, 3, 0},  // paren-after-object 0
+    {2162, 1, 0},  // paren-after-object 1
+    {2163, 3, 0},  // paren-after-inner-object 0
+    {2166, 1, 0},  // paren-after-inner-object 1
+    {2167, 3, 0},  // quote-after-object 0
+    {2170, 1, 0},  // quote-after-object 1
+    {2171, 3, 0},  // quoted-noun-after-object 0
+    {2174, 1, 0},  // quoted-noun-after-object 1
+    {2175, 3, 0},  // object-before-indirect-object 0
+    {2178, 1, 0},  // object-before-indirect-object 1
+    {2179, 2, 0},  // quote-topic 0
+    {2181, 2, 0},  // quote-topic 1
+    {2183, 2, 0},  // quoted-noun-topic 0
+    {2185, 2, 0},  // quoted-noun-topic 1
+    {2187, 3, 0},  // quote-after-object-with-phrase 0
+    {2190, 1, 0},  // quote-after-object-with-phrase 1
+    {2191, 3, 0},  // quoted-noun-after-object-with-phrase 0
+    {2194, 1, 0},  // quoted-noun-after-object-with-phrase 1
+    {2195, 3, 0},  // quote-after-participle-object 0
+    {2198, 1, 0},  // quote-after-participle-object 1
+    {2199, 3, 0},  // quoted-noun-after-participle-object 0
+    {2202, 1, 0},  // quoted-noun-after-participle-object 1
+    {2203, 5, 0},  // superlative-in 0
+    {2208, 1, 0},  // superlative-in 1
+    {2209, 3, 0},  // superlative-in 2
+    {2212, 5, 0},  // superlative-of 0
+    {2217, 3, 2},  // superlative-of 1
+    {2220, 4, 0},  // semicolon-and 0
+    {2224, 2, 0},  // for-a-length 0
+    {2226, 2, 0},  // for-a-length 1
+    {2228, 3, 0},  // for-a-length 2
+    {2231, 3, 0},  // count-hours 0
+    {2234, 2, 0},  // count-hours 1
+    {2236, 3, 0},  // count-minutes 0
+    {2239, 2, 0},  // count-minutes 1
+    {2241, 3, 0},  // count-seconds 0
+    {2244, 2, 0},  // count-seconds 1
+    {2246, 3, 0},  // count-days 0
+    {2249, 2, 0},  // count-days 1
+    {2251, 3, 0},  // count-weeks 0
+    {2254, 3, 0},  // count-weeks 1
+    {2257, 3, 0},  // count-months 0
+    {2260, 3, 0},  // count-months 1
+    {2263, 3, 0},  // count-years 0
+    {2266, 2, 0},  // count-years 1
+    {2268, 3, 0},  // count-yens 0
+    {2271, 2, 0},  // count-yens 1
+    {2273, 4, 0},  // count-people 0
+    {2277, 2, 0},  // count-people 1
+    {2279, 4, 0},  // count-animals 0
+    {2283, 2, 0},  // count-animals 1
+    {2285, 4, 0},  // count-vehicles 0
+    {2289, 2, 0},  // count-vehicles 1
+    {2291, 4, 0},  // count-machines 0
+    {2295, 2, 0},  // count-machines 1
+    {2297, 4, 0},  // count-book 0
+    {2301, 1, 3},  // count-book 1
+    {2302, 2, 0},  // count-book 2
+    {2304, 4, 0},  // count-magazine 0
+    {2308, 1, 3},  // count-magazine 1
+    {2309, 2, 0},  // count-magazine 2
+    {2311, 4, 0},  // count-dictionary 0
+    {2315, 1, 3},  // count-dictionary 1
+    {2316, 2, 0},  // count-dictionary 2
+    {2318, 4, 0},  // count-notebook 0
+    {2322, 1, 3},  // count-notebook 1
+    {2323, 2, 0},  // count-notebook 2
+    {2325, 4, 0},  // count-pen 0
+    {2329, 1, 3},  // count-pen 1
+    {2330, 2, 0},  // count-pen 2
+    {2332, 4, 0},  // count-pencil 0
+    {2336, 1, 3},  // count-pencil 1
+    {2337, 2, 0},  // count-pencil 2
+    {2339, 4, 0},  // count-bottle 0
+    {2343, 1, 3},  // count-bottle 1
+    {2344, 2, 0},  // count-bottle 2
+    {2346, 4, 0},  // count-umbrella 0
+    {2350, 1, 3},  // count-umbrella 1
+    {2351, 2, 0},  // count-umbrella 2
+    {2353, 4, 0},  // count-tree 0
+    {2357, 1, 3},  // count-tree 1
+    {2358, 2, 0},  // count-tree 2
+    {2360, 4, 0},  // count-flower 0
+    {2364, 1, 3},  // count-flower 1
+    {2365, 2, 0},  // count-flower 2
+    {2367, 4, 0},  // count-ticket 0
+    {2371, 1, 3},  // count-ticket 1
+    {2372, 2, 0},  // count-ticket 2
+    {2374, 4, 0},  // count-paper 0
+    {2378, 1, 3},  // count-paper 1
+    {2379, 2, 0},  // count-paper 2
+    {2381, 4, 0},  // count-picture 0
+    {2385, 1, 3},  // count-picture 1
+    {2386, 2, 0},  // count-picture 2
+    {2388, 4, 0},  // count-shirt 0
+    {2392, 1, 3},  // count-shirt 1
+    {2393, 2, 0},  // count-shirt 2
+    {2395, 4, 0},  // count-map 0
+    {2399, 1, 3},  // count-map 1
+    {2400, 2, 0},  // count-map 2
+    {2402, 4, 0},  // count-photo 0
+    {2406, 1, 3},  // count-photo 1
+    {2407, 2, 0},  // count-photo 2
+    {2409, 4, 0},  // count-stamp 0
+    {2413, 1, 3},  // count-stamp 1
+    {2414, 2, 0},  // count-stamp 2
+    {2416, 4, 0},  // count-how-many 0
+    {2420, 1, 0},  // count-how-many 1
+    {2421, 5, 0},  // count-ten 0
+    {2426, 1, 0},  // count-ten 1
+    {2427, 5, 0},  // count-things 0
+    {2432, 1, 0},  // count-things 1
+    {2433, 4, 0},  // count-digits 0
+    {2437, 1, 0},  // count-digits 1
+    {2438, 4, 0},  // there-number-floats 0
+    {2442, 3, 0},  // there-number-floats 1
+    {2445, 1, 0},  // there-number-floats 2
+    {2446, 4, 0},  // there-number-floats 3
+    {2450, 4, 0},  // object-number-floats 0
+    {2454, 3, 0},  // object-number-floats 1
+    {2457, 1, 0},  // object-number-floats 2
+    {2458, 4, 0},  // object-number-floats 3
 };
-unsigned const kAnalConstitCount = 996;
+unsigned const kAnalConstitCount = 1003;
 
 AnalTerm const kAnalTerms[] = {
     {"POSS", nullptr, 0, 1, 0, 0, 0},  // theres-be 0
@@ -3561,6 +3574,35 @@ AnalTerm const kAnalTerms[] = {
     {"PP NP", nullptr, 0, 12, 0, 0, 0},
     {"{\202\306}", nullptr, 0, 13, 0, 0, 0},
     {"{\202\360\216\235\202\301\202\275}", nullptr, 0, 13, kAct, 0, 0},
+    {"PREP", nullptr, 0, 1, 0, 0, 0},  // pp-in-commanp-de 0
+    {"PP COMMANPP", nullptr, 0, 12, 0, 0, 0},
+    {"*\202\305}", nullptr, 0, 27, 0, 0, 0},
+    {"*\202\305}", "\\1\202\314}", 0, 27, kAct, 0, 0},
+    {"PREP", nullptr, 0, 1, 0, 0, 0},  // pp-in-commanp-ni 0
+    {"PP COMMANPP", nullptr, 0, 12, 0, 0, 0},
+    {"*\202\311}", nullptr, 0, 27, 0, 0, 0},
+    {"*\202\311}", "\\1\202\314}", 0, 27, kAct, 0, 0},
+    {"PREP", nullptr, 0, 1, 0, 0, 0},  // pp-with-in-commanp 0
+    {"with", nullptr, 0, 14, 0, 0, 0},
+    {"PP COMMANPP", nullptr, 0, 12, 0, 0, 0},
+    {"{\202\306}", nullptr, 0, 13, 0, 0, 0},
+    {"{\202\360\216\235\202\301\202\275}", nullptr, 0, 13, kAct, 0, 0},
+    {"PREP", nullptr, 0, 1, 0, 0, 0},  // as-in-commanp 0
+    {"as", nullptr, 0, 14, 0, 0, 0},
+    {"PP COMMANPP", nullptr, 0, 12, 0, 0, 0},
+    {"{\202\306\202\265\202\304}", nullptr, 0, 13, 0, 0, 0},
+    {"{\202\306\202\265\202\304\202\314}", nullptr, 0, 13, kAct, 0, 0},
+    {"PREP", nullptr, 0, 1, 0, 0, 0},  // pp-with-after-comma 0
+    {"with", nullptr, 0, 14, 0, 0, 0},
+    {"PP COMMAPP", nullptr, 0, 12, 0, 0, 0},
+    {"{\202\306}", nullptr, 0, 13, 0, 0, 0},
+    {"{\202\305}", nullptr, 0, 13, kAct, 0, 0},
+    {"PREP", nullptr, 0, 1, 0, 0, 0},  // such-as-after-comma 0
+    {"such as", nullptr, 0, 14, 0, 0, 0},
+    {"PP COMMAPP", nullptr, 0, 12, 0, 0, 0},
+    {"COMMA", nullptr, 0, 1, 0, 0, 0},  // such-as-after-comma 1
+    {"COMMAPP", nullptr, 0, 12, 0, 0, 0},
+    {"", nullptr, 0, 13, kAct, 0, 0},
     {"N", nullptr, 0, 1, 0, 0, 0},  // pp-with-instrument 0
     {"instrument", nullptr, 0, 16, 0, 0, 0},
     {"PREP", nullptr, 0, 1, 0, 0, 0},  // pp-with-instrument 1
@@ -3898,7 +3940,7 @@ AnalTerm const kAnalTerms[] = {
     {"2", nullptr, 0, 21, kActAfter, 0, 0},
     {"*\202\314}", "\\1}", 0, 27, kAct, 0, 0},
 };
-unsigned const kAnalTermCount = 2433;
+unsigned const kAnalTermCount = 2462;
 
 namespace {
 
@@ -4437,51 +4479,58 @@ LetterMapRecord const kEBaseBackward[] = {
 
 // kAOESurface, forward: letter, whole bit, prefix bit, children, first child.
 LetterMapRecord const kESurfaceForward[] = {
-    {0, 0, 0, 9, 1},
-    {97, 0, 0, 3, 10},
-    {98, 0, 0, 1, 13},
-    {102, 0, 0, 1, 14},
-    {104, 0, 0, 1, 15},
-    {105, 0, 0, 1, 16},
-    {109, 0, 0, 3, 17},
-    {110, 0, 0, 1, 20},
-    {111, 0, 0, 3, 21},
-    {119, 0, 0, 2, 24},
-    {110, 0, 0, 1, 26},
+    {0, 0, 0, 10, 1},
+    {97, 0, 0, 3, 11},
+    {98, 0, 0, 1, 14},
+    {102, 0, 0, 1, 15},
+    {104, 0, 0, 1, 16},
+    {105, 0, 0, 1, 17},
+    {109, 0, 0, 3, 18},
+    {110, 0, 0, 1, 21},
+    {111, 0, 0, 3, 22},
+    {115, 0, 0, 1, 25},
+    {119, 0, 0, 2, 26},
+    {110, 0, 0, 1, 28},
     {115, 14, 0, 0, 0},  // as
     {116, 9, 0, 0, 0},  // at
     {121, 11, 0, 0, 0},  // by
-    {111, 0, 0, 1, 27},
-    {97, 0, 0, 1, 28},
+    {111, 0, 0, 1, 29},
+    {97, 0, 0, 1, 30},
     {110, 2, 0, 0, 0},  // in
-    {97, 0, 0, 1, 29},
-    {111, 0, 0, 1, 30},
-    {117, 0, 0, 1, 31},
-    {101, 0, 0, 1, 32},
+    {97, 0, 0, 1, 31},
+    {111, 0, 0, 1, 32},
+    {117, 0, 0, 1, 33},
+    {101, 0, 0, 1, 34},
     {102, 15, 0, 0, 0},  // of
-    {108, 0, 0, 1, 33},
+    {108, 0, 0, 1, 35},
     {110, 8, 0, 0, 0},  // on
-    {105, 0, 0, 1, 34},
-    {111, 0, 0, 1, 35},
-    {100, 17, 0, 0, 0},  // and
+    {117, 0, 0, 1, 36},
+    {105, 0, 0, 1, 37},
+    {111, 0, 0, 1, 38},
+    {100, 18, 0, 0, 0},  // and
     {114, 10, 0, 0, 0},  // for
     {100, 13, 0, 0, 0},  // had
-    {110, 0, 0, 1, 36},
-    {115, 0, 0, 1, 37},
-    {99, 0, 0, 1, 38},
-    {97, 0, 0, 1, 39},
-    {100, 4, 0, 1, 40},  // old
-    {116, 0, 0, 1, 41},
-    {117, 0, 0, 1, 42},
+    {110, 0, 0, 1, 39},
+    {115, 0, 0, 1, 40},
+    {99, 0, 0, 1, 41},
+    {97, 0, 0, 1, 42},
+    {100, 4, 0, 1, 43},  // old
+    {99, 0, 0, 1, 44},
+    {116, 0, 0, 1, 45},
+    {117, 0, 0, 1, 46},
     {121, 5, 0, 0, 0},  // many
     {116, 7, 0, 0, 0},  // most
     {104, 6, 0, 0, 0},  // much
     {114, 1, 0, 0, 0},  // near
-    {101, 0, 0, 1, 43},
+    {101, 0, 0, 1, 47},
+    {104, 0, 0, 1, 48},
     {104, 16, 0, 0, 0},  // with
-    {108, 0, 0, 1, 44},
+    {108, 0, 0, 1, 49},
     {114, 3, 0, 0, 0},  // older
+    {32, 0, 0, 1, 50},
     {100, 12, 0, 0, 0},  // would
+    {97, 0, 0, 1, 51},
+    {115, 17, 0, 0, 0},  // such as
 };
 
 // kAOConstit, forward: letter, whole bit, prefix bit, children, first child.
@@ -4498,7 +4547,7 @@ LetterMapRecord const kConstitForward[] = {
     {73, 0, 0, 2, 36},
     {76, 0, 0, 1, 38},
     {77, 0, 0, 1, 39},
-    {78, 7, 100, 4, 40},  // N
+    {78, 7, 102, 4, 40},  // N
     {80, 0, 0, 5, 44},
     {81, 0, 0, 1, 49},
     {82, 0, 0, 2, 50},
@@ -4549,7 +4598,7 @@ LetterMapRecord const kConstitForward[] = {
     {73, 0, 0, 1, 115},
     {79, 46, 0, 0, 0},  // TO
     {68, 0, 0, 1, 116},
-    {80, 55, 103, 1, 117},  // VP
+    {80, 55, 105, 1, 117},  // VP
     {84, 0, 0, 2, 118},
     {69, 0, 0, 1, 120},
     {72, 0, 0, 4, 121},
@@ -4663,7 +4712,7 @@ LetterMapRecord const kConstitForward[] = {
     {84, 0, 0, 1, 231},
     {82, 0, 0, 1, 232},
     {69, 24, 0, 2, 233},  // TIME
-    {84, 97, 0, 0, 0},  // VDAT
+    {84, 99, 0, 0, 0},  // VDAT
     {79, 0, 0, 1, 235},
     {49, 36, 0, 0, 0},  // VT01
     {79, 0, 0, 1, 236},
@@ -4682,145 +4731,150 @@ LetterMapRecord const kConstitForward[] = {
     {77, 0, 0, 1, 246},
     {78, 0, 0, 1, 247},
     {69, 0, 0, 1, 248},
-    {65, 66, 0, 0, 0},  // COMMA
-    {87, 0, 0, 1, 249},
-    {97, 0, 0, 2, 250},
-    {98, 0, 0, 1, 252},
-    {115, 0, 0, 1, 253},
-    {116, 0, 0, 1, 254},
-    {119, 0, 0, 1, 255},
-    {84, 0, 0, 1, 256},
-    {110, 0, 0, 1, 257},
+    {65, 66, 0, 2, 249},  // COMMA
+    {87, 0, 0, 1, 251},
+    {97, 0, 0, 2, 252},
+    {98, 0, 0, 1, 254},
+    {115, 0, 0, 1, 255},
+    {116, 0, 0, 1, 256},
+    {119, 0, 0, 1, 257},
+    {84, 0, 0, 1, 258},
+    {110, 0, 0, 1, 259},
     {84, 6, 0, 0, 0},  // EXIST
-    {71, 0, 0, 1, 258},
-    {69, 0, 0, 1, 259},
+    {71, 0, 0, 1, 260},
+    {69, 0, 0, 1, 261},
     {79, 32, 0, 0, 0},  // HELLO
     {72, 22, 0, 0, 0},  // MONTH
-    {69, 0, 0, 1, 260},
-    {103, 0, 0, 1, 261},
-    {104, 0, 0, 1, 262},
-    {78, 0, 0, 1, 263},
-    {65, 0, 0, 1, 264},
-    {82, 0, 0, 1, 265},
+    {69, 0, 0, 1, 262},
+    {103, 0, 0, 1, 263},
+    {104, 0, 0, 1, 264},
+    {78, 0, 0, 1, 265},
+    {65, 0, 0, 1, 266},
+    {82, 0, 0, 1, 267},
     {80, 57, 0, 0, 0},  // PASSP
-    {83, 0, 0, 1, 266},
-    {83, 0, 0, 1, 267},
+    {83, 0, 0, 1, 268},
+    {83, 0, 0, 1, 269},
     {76, 77, 0, 0, 0},  // RELCL
-    {76, 0, 0, 1, 268},
-    {79, 0, 0, 1, 269},
-    {79, 0, 0, 1, 270},
-    {69, 0, 0, 1, 271},
-    {74, 64, 0, 0, 0},  // SCONJ
-    {82, 0, 0, 1, 272},
-    {76, 69, 0, 0, 0},  // SDECL
+    {76, 0, 0, 1, 270},
+    {79, 0, 0, 1, 271},
+    {79, 0, 0, 1, 272},
     {69, 0, 0, 1, 273},
+    {74, 64, 0, 0, 0},  // SCONJ
+    {82, 0, 0, 1, 274},
+    {76, 69, 0, 0, 0},  // SDECL
+    {69, 0, 0, 1, 275},
     {76, 60, 0, 0, 0},  // SUBCL
     {69, 35, 0, 0, 0},  // TENSE
-    {75, 0, 0, 1, 274},
-    {67, 0, 0, 1, 275},
-    {69, 0, 0, 1, 276},
-    {78, 0, 0, 1, 277},
-    {97, 0, 0, 1, 278},
+    {75, 0, 0, 1, 276},
+    {67, 0, 0, 1, 277},
+    {69, 0, 0, 1, 278},
     {78, 0, 0, 1, 279},
-    {78, 0, 0, 1, 280},
-    {68, 0, 0, 1, 281},
-    {72, 0, 0, 1, 282},
+    {97, 0, 0, 1, 280},
+    {78, 0, 0, 1, 281},
+    {78, 0, 0, 1, 282},
     {68, 0, 0, 1, 283},
-    {78, 0, 0, 1, 284},
+    {72, 0, 0, 1, 284},
+    {68, 0, 0, 1, 285},
+    {78, 0, 0, 1, 286},
     {78, 40, 0, 0, 0},  // AUXCAN
     {89, 43, 0, 0, 0},  // AUXMAY
-    {83, 0, 0, 1, 285},
-    {66, 0, 0, 1, 286},
-    {76, 0, 0, 1, 287},
+    {83, 0, 0, 1, 287},
+    {66, 0, 0, 1, 288},
+    {76, 0, 0, 1, 289},
     {80, 74, 0, 0, 0},  // BECOMP
     {74, 83, 0, 0, 0},  // CLCONJ
-    {81, 96, 0, 0, 0},  // CLOSEQ
-    {72, 0, 0, 1, 288},
-    {102, 0, 0, 1, 289},
+    {81, 98, 0, 0, 0},  // CLOSEQ
+    {78, 0, 0, 1, 290},
+    {80, 0, 0, 1, 291},
+    {72, 0, 0, 1, 292},
+    {102, 0, 0, 1, 293},
     {115, 17, 0, 0, 0},  // CONJas
-    {101, 0, 0, 1, 290},
+    {101, 0, 0, 1, 294},
     {111, 80, 0, 0, 0},  // CONJso
-    {104, 0, 0, 1, 291},
-    {104, 0, 0, 1, 292},
-    {69, 0, 0, 1, 293},
+    {104, 0, 0, 1, 295},
+    {104, 0, 0, 1, 296},
+    {69, 0, 0, 1, 297},
     {105, 89, 0, 0, 0},  // Dat_ni
-    {84, 0, 0, 1, 294},
-    {84, 0, 0, 1, 295},
-    {82, 88, 99, 2, 296},  // NUMBER
+    {84, 0, 0, 1, 298},
+    {84, 0, 0, 1, 299},
+    {82, 88, 101, 2, 300},  // NUMBER
     {97, 8, 0, 0, 0},  // Nom_ga
     {97, 90, 0, 0, 0},  // Nom_ha
-    {80, 95, 0, 0, 0},  // PARENP
-    {68, 0, 0, 1, 298},
-    {69, 0, 0, 1, 299},
+    {80, 97, 0, 0, 0},  // PARENP
+    {68, 0, 0, 1, 302},
+    {69, 0, 0, 1, 303},
     {69, 52, 0, 0, 0},  // PLEASE
-    {85, 0, 0, 1, 300},
-    {65, 0, 0, 1, 301},
-    {78, 0, 0, 1, 302},
-    {84, 93, 0, 0, 0},  // REMNOT
-    {78, 94, 0, 0, 0},  // RPAREN
+    {85, 0, 0, 1, 304},
+    {65, 0, 0, 1, 305},
+    {78, 0, 0, 1, 306},
+    {84, 95, 0, 0, 0},  // REMNOT
+    {78, 96, 0, 0, 0},  // RPAREN
     {68, 68, 0, 0, 0},  // SCOORD
-    {78, 0, 0, 1, 303},
-    {83, 0, 0, 1, 304},
+    {78, 0, 0, 1, 307},
+    {83, 0, 0, 1, 308},
     {76, 84, 0, 0, 0},  // THATCL
-    {66, 0, 0, 1, 305},
+    {66, 0, 0, 1, 309},
     {80, 25, 0, 0, 0},  // TIMENP
-    {100, 0, 0, 1, 306},
+    {100, 0, 0, 1, 310},
     {74, 70, 0, 0, 0},  // VPCONJ
     {74, 65, 0, 0, 0},  // VTCONJ
-    {65, 0, 0, 1, 307},
-    {69, 0, 0, 1, 308},
+    {65, 0, 0, 1, 311},
+    {69, 0, 0, 1, 312},
     {86, 73, 0, 0, 0},  // WHQADV
     {74, 72, 0, 0, 0},  // ADJCONJ
     {84, 44, 0, 0, 0},  // AUXMUST
     {74, 38, 0, 0, 0},  // AUXSUBJ
     {76, 37, 0, 0, 0},  // AUXWILL
-    {69, 0, 0, 1, 309},
-    {116, 0, 0, 1, 310},
-    {102, 0, 0, 1, 311},
-    {97, 0, 0, 1, 312},
-    {101, 0, 0, 1, 313},
-    {82, 102, 0, 0, 0},  // COUNTER
+    {80, 0, 0, 1, 313},
+    {80, 93, 0, 0, 0},  // COMMAPP
+    {69, 0, 0, 1, 314},
+    {116, 0, 0, 1, 315},
+    {102, 0, 0, 1, 316},
+    {97, 0, 0, 1, 317},
+    {101, 0, 0, 1, 318},
+    {82, 104, 0, 0, 0},  // COUNTER
     {79, 45, 0, 0, 0},  // GOINGTO
-    {84, 0, 0, 1, 314},
-    {100, 0, 0, 1, 315},
-    {104, 0, 0, 1, 316},
+    {84, 0, 0, 1, 319},
+    {100, 0, 0, 1, 320},
+    {104, 0, 0, 1, 321},
     {86, 71, 0, 0, 0},  // PARTADV
     {76, 59, 0, 0, 0},  // PARTREL
-    {66, 0, 0, 1, 317},
-    {85, 0, 0, 1, 318},
-    {74, 92, 0, 0, 0},  // REMCONJ
-    {68, 98, 0, 0, 0},  // SEMIEND
-    {70, 0, 0, 1, 319},
+    {66, 0, 0, 1, 322},
+    {85, 0, 0, 1, 323},
+    {74, 94, 0, 0, 0},  // REMCONJ
+    {68, 100, 0, 0, 0},  // SEMIEND
+    {70, 0, 0, 1, 324},
     {69, 1, 0, 0, 0},  // THEREBE
     {118, 27, 0, 0, 0},  // TIMEadv
     {89, 21, 0, 0, 0},  // WEEKDAY
-    {82, 0, 0, 1, 320},
-    {84, 0, 0, 1, 321},
-    {101, 0, 0, 1, 322},
-    {111, 0, 0, 1, 323},
+    {82, 0, 0, 1, 325},
+    {80, 92, 0, 0, 0},  // COMMANPP
+    {84, 0, 0, 1, 326},
+    {101, 0, 0, 1, 327},
+    {111, 0, 0, 1, 328},
     {116, 86, 0, 0, 0},  // CONJthat
     {110, 62, 0, 0, 0},  // CONJwhen
-    {69, 0, 0, 1, 324},
-    {105, 0, 0, 1, 325},
-    {111, 0, 0, 1, 326},
+    {69, 0, 0, 1, 329},
+    {105, 0, 0, 1, 330},
+    {111, 0, 0, 1, 331},
     {74, 34, 0, 0, 0},  // PROGSUBJ
-    {83, 0, 0, 1, 327},
-    {79, 0, 0, 1, 328},
-    {67, 0, 0, 1, 329},
-    {72, 0, 0, 1, 330},
+    {83, 0, 0, 1, 332},
+    {79, 0, 0, 1, 333},
+    {67, 0, 0, 1, 334},
+    {72, 0, 0, 1, 335},
     {114, 79, 0, 0, 0},  // CONJafter
-    {114, 0, 0, 1, 331},
+    {114, 0, 0, 1, 336},
     {82, 53, 0, 0, 0},  // HADBETTER
-    {103, 0, 0, 1, 332},
-    {119, 101, 0, 0, 0},  // NUMBERhow
+    {103, 0, 0, 1, 337},
+    {119, 103, 0, 0, 0},  // NUMBERhow
     {69, 82, 0, 0, 0},  // REMCLAUSE
     {82, 33, 0, 0, 0},  // THANKSFOR
     {76, 85, 0, 0, 0},  // WHETHERCL
-    {69, 0, 0, 1, 333},
+    {69, 0, 0, 1, 338},
     {101, 78, 0, 0, 0},  // CONJbefore
-    {105, 0, 0, 1, 334},
+    {105, 0, 0, 1, 339},
     {82, 87, 0, 0, 0},  // CONJWHETHER
-    {116, 0, 0, 1, 335},
+    {116, 0, 0, 1, 340},
     {115, 23, 0, 0, 0},  // NUMBERdigits
 };
 
@@ -4829,6 +4883,6 @@ LetterMapRecord const kConstitForward[] = {
 ANALOPT const kAOJStr = {kJStrForward, 252, 113, kJStrBackward, 89, 169};
 ANALOPT const kAOJPOS = {kJPOSForward, 32, 104, nullptr, 0, 168};
 ANALOPT const kAOEBase = {kEBaseForward, 137, 45, kEBaseBackward, 3, 165};
-ANALOPT const kAOESurface = {kESurfaceForward, 45, 84, nullptr, 0, 0};
-ANALOPT const kAOConstit = {kConstitForward, 336, 1, nullptr, 0, 163};
+ANALOPT const kAOESurface = {kESurfaceForward, 52, 84, nullptr, 0, 0};
+ANALOPT const kAOConstit = {kConstitForward, 341, 1, nullptr, 0, 163};
 ANALOPT const kAOSemant = {nullptr, 0, 96, nullptr, 0, 0};
