@@ -294,180 +294,188 @@ AnalysisRule const kAnalysisRules[] = {
     {637, 1258, 2, 0x00, {}, 0x0, {3647, 114, 92}},  // paren-subclause-no-comma
     {639, 1264, 1, 0x00, {}, 0x0, {1474, 115, 99}},  // but-ga
     {640, 1266, 1, 0x00, {}, 0x0, {5281, 115, 99}},  // or-ka
-    {641, 1268, 1, 0x00, {}, 0x0, {112, 115}},  // so-kara
-    {642, 1277, 2, 0x00, {}, 0x0, {3640, 67, 101, 92, 96, 73}},  // while-present
-    {644, 1280, 2, 0x00, {}, 0x0, {3648, 67, 101, 92, 96, 73}},  // so-that-present
-    {646, 1283, 2, 0x00, {}, 0x0, {3649, 67, 101, 92, 96, 73}},  // unless-present
-    {648, 1291, 1, 0x00, {}, 0x0, {116, 101, 61, 45}},  // that-subject-ga
-    {649, 1293, 1, 0x00, {}, 0x0, {117, 101, 61, 45}},  // whether-subject-ga
-    {650, 1295, 2, 0x00, {}, 0x0, {1475, 118, 116, 68}},  // that-said
-    {652, 1298, 2, 0x00, {}, 0x0, {1476, 118, 116, 68}},  // that-thought
-    {654, 1301, 2, 0x00, {}, 0x0, {1477, 118, 116, 68}},  // that-believed
-    {656, 1304, 2, 0x00, {}, 0x0, {1478, 118, 116, 68}},  // that-noted
-    {658, 1307, 2, 0x00, {}, 0x0, {3650, 118, 116, 68}},  // that-object
-    {660, 1310, 2, 0x00, {}, 0x0, {119, 117, 68}},  // whether-object
-    {662, 1313, 5, 0x00, {}, 0x0, {3640, 5410, 3349, 67, 101, 92, 96, 79, 41}},  // copula-while-noun
-    {667, 1319, 5, 0x00, {}, 0x0, {3648, 5410, 3349, 67, 101, 92, 96, 79, 41}},  // copula-so-that-noun
-    {672, 1325, 5, 0x00, {}, 0x0, {3649, 5410, 3349, 67, 101, 92, 96, 79, 41}},  // copula-unless-noun
-    {677, 1331, 4, 0x00, {}, 0x0, {3640, 5410, 3336, 67, 101, 92, 96, 79, 41}},  // copula-while-na
-    {681, 1336, 4, 0x00, {}, 0x0, {3648, 5410, 3336, 67, 101, 92, 96, 79, 41}},  // copula-so-that-na
-    {685, 1341, 4, 0x00, {}, 0x0, {3649, 5410, 3336, 67, 101, 92, 96, 79, 41}},  // copula-unless-na
-    {689, 1350, 3, 0x02, {}, 0x0, {3332, 79}},  // pres-ru-vv (plain)
-    {689, 1350, 3, 0x04, {}, 0x0, {3332, 79}},  // pres-ru-vv (written)
-    {692, 1354, 3, 0x02, {}, 0x0, {3333, 79}},  // pres-ru-vku (plain)
-    {692, 1354, 3, 0x04, {}, 0x0, {3333, 79}},  // pres-ru-vku (written)
-    {695, 1358, 3, 0x02, {}, 0x0, {3334, 79}},  // pres-ru-vsu (plain)
-    {695, 1358, 3, 0x04, {}, 0x0, {3334, 79}},  // pres-ru-vsu (written)
-    {698, 1362, 3, 0x02, {}, 0x0, {5446, 3338, 79}},  // pres-w (plain)
-    {698, 1362, 3, 0x04, {}, 0x0, {5446, 3338, 79}},  // pres-w (written)
-    {701, 1366, 3, 0x02, {}, 0x0, {3335, 79}},  // pres-u-godan (plain)
-    {701, 1366, 3, 0x04, {}, 0x0, {3335, 79}},  // pres-u-godan (written)
-    {704, 1372, 3, 0x02, {}, 0x0, {3332, 73}},  // past-vv (plain)
-    {704, 1372, 3, 0x04, {}, 0x0, {3332, 73}},  // past-vv (written)
-    {707, 1376, 3, 0x02, {}, 0x0, {3333, 73}},  // past-vku (plain)
-    {707, 1376, 3, 0x04, {}, 0x0, {3333, 73}},  // past-vku (written)
-    {710, 1380, 3, 0x02, {}, 0x0, {5416, 3334, 73}},  // past-vsu (plain)
-    {710, 1380, 3, 0x04, {}, 0x0, {5416, 3334, 73}},  // past-vsu (written)
-    {713, 1384, 3, 0x02, {}, 0x0, {5447, 3340, 73}},  // past-k (plain)
-    {713, 1384, 3, 0x04, {}, 0x0, {5447, 3340, 73}},  // past-k (written)
-    {716, 1388, 3, 0x02, {}, 0x0, {5447, 3339, 73}},  // past-ik (plain)
-    {716, 1388, 3, 0x04, {}, 0x0, {5447, 3339, 73}},  // past-ik (written)
-    {719, 1392, 3, 0x02, {}, 0x0, {5448, 3341, 73}},  // past-g (plain)
-    {719, 1392, 3, 0x04, {}, 0x0, {5448, 3341, 73}},  // past-g (written)
-    {722, 1396, 3, 0x02, {}, 0x0, {5449, 3342, 73}},  // past-s (plain)
-    {722, 1396, 3, 0x04, {}, 0x0, {5449, 3342, 73}},  // past-s (written)
-    {725, 1400, 3, 0x02, {}, 0x0, {5450, 3343, 73}},  // past-t (plain)
-    {725, 1400, 3, 0x04, {}, 0x0, {5450, 3343, 73}},  // past-t (written)
-    {728, 1404, 3, 0x02, {}, 0x0, {5451, 3344, 73}},  // past-r (plain)
-    {728, 1404, 3, 0x04, {}, 0x0, {5451, 3344, 73}},  // past-r (written)
-    {731, 1408, 3, 0x02, {}, 0x0, {5446, 3338, 73}},  // past-w (plain)
-    {731, 1408, 3, 0x04, {}, 0x0, {5446, 3338, 73}},  // past-w (written)
-    {734, 1412, 3, 0x02, {}, 0x0, {5452, 3345, 73}},  // past-m (plain)
-    {734, 1412, 3, 0x04, {}, 0x0, {5452, 3345, 73}},  // past-m (written)
-    {737, 1416, 3, 0x02, {}, 0x0, {5453, 3346, 73}},  // past-b (plain)
-    {737, 1416, 3, 0x04, {}, 0x0, {5453, 3346, 73}},  // past-b (written)
-    {740, 1420, 3, 0x02, {}, 0x0, {5454, 3347, 73}},  // past-n (plain)
-    {740, 1420, 3, 0x04, {}, 0x0, {5454, 3347, 73}},  // past-n (written)
-    {743, 1426, 5, 0x02, {}, 0x0, {3335, 62}},  // neg-stem-godan (plain)
-    {743, 1426, 5, 0x04, {}, 0x0, {3335, 62}},  // neg-stem-godan (written)
-    {748, 1432, 5, 0x02, {}, 0x0, {5416, 3334, 62}},  // neg-stem-vsu (plain)
-    {748, 1432, 5, 0x04, {}, 0x0, {5416, 3334, 62}},  // neg-stem-vsu (written)
-    {753, 1438, 4, 0x02, {}, 0x0, {62, 79}},  // neg-pres (plain)
-    {753, 1438, 4, 0x04, {}, 0x0, {62, 79}},  // neg-pres (written)
-    {757, 1443, 4, 0x02, {}, 0x0, {62, 73}},  // neg-past (plain)
-    {757, 1443, 4, 0x04, {}, 0x0, {62, 73}},  // neg-past (written)
-    {761, 1452, 8, 0x01, {}, 0x0, {3335, 67}},  // polite-stem-godan (polite)
-    {769, 1461, 1, 0x01, {}, 0x0, {5455, 3338}},  // polite-stem-w (polite)
-    {770, 1463, 8, 0x01, {}, 0x0, {5416, 3334, 67}},  // polite-stem-vsu (polite)
-    {778, 1472, 3, 0x01, {}, 0x0, {3331, 79}},  // polite-pres (polite)
-    {781, 1476, 3, 0x01, {}, 0x0, {3331, 73}},  // polite-past (polite)
-    {784, 1480, 4, 0x01, {}, 0x0, {62, 79}},  // polite-neg-pres (polite)
-    {788, 1485, 4, 0x01, {}, 0x0, {62, 73}},  // polite-neg-past (polite)
-    {792, 1494, 3, 0x02, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres (plain)
-    {792, 1494, 3, 0x04, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres (written)
-    {795, 1498, 3, 0x01, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres-polite (polite)
-    {798, 1502, 3, 0x02, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past (plain)
-    {798, 1502, 3, 0x04, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past (written)
-    {801, 1506, 3, 0x01, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past-polite (polite)
-    {804, 1510, 5, 0x02, {}, 0x0, {5410, 5415, 3329, 62, 41}},  // adj-neg (plain)
-    {804, 1510, 5, 0x04, {}, 0x0, {5410, 5415, 3329, 62, 41}},  // adj-neg (written)
-    {809, 1516, 5, 0x01, {}, 0x0, {5410, 5415, 3329, 62, 41}},  // adj-neg-polite (polite)
-    {814, 1524, 2, 0x02, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres (plain)
-    {814, 1524, 2, 0x04, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres (written)
-    {816, 1527, 2, 0x01, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres-polite (polite)
-    {818, 1530, 2, 0x02, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past (plain)
-    {818, 1530, 2, 0x04, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past (written)
-    {820, 1533, 2, 0x01, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past-polite (polite)
-    {822, 1541, 2, 0x00, {}, 0x0, {1479, 3651, 48, 44}},  // same-before-noun
-    {824, 1546, 2, 0x00, {}, 0x0, {2702, 1479, 3622, 36, 44}},  // same-as
-    {826, 1550, 2, 0x00, {}, 0x0, {2703, 3652, 3653, 120, 36, 37, 45}},  // one-of-them
-    {828, 1554, 1, 0x00, {}, 0x0, {2702, 3622, 36, 37, 45}},  // as-in-np
-    {829, 1558, 2, 0x00, {}, 0x0, {5415, 3329, 48}},  // adj-attributive
-    {831, 1561, 2, 0x00, {}, 0x0, {5415, 3330, 48}},  // na-adj-attributive
-    {833, 1564, 2, 0x00, {}, 0x0, {5415, 3350, 48}},  // no-adj-attributive
-    {835, 1570, 2, 0x02, {}, 0x0, {5410, 79, 41}},  // copula-pres-plain (plain)
-    {837, 1573, 2, 0x02, {}, 0x0, {5410, 73, 41}},  // copula-past-plain (plain)
-    {839, 1576, 2, 0x04, {}, 0x0, {5410, 79, 41}},  // copula-pres-written (written)
-    {841, 1579, 2, 0x04, {}, 0x0, {5410, 73, 41}},  // copula-past-written (written)
-    {843, 1582, 2, 0x01, {}, 0x0, {5410, 79, 41}},  // copula-pres-polite (polite)
-    {845, 1585, 2, 0x01, {}, 0x0, {5410, 73, 41}},  // copula-past-polite (polite)
-    {847, 1588, 4, 0x02, {}, 0x0, {5410, 62, 41}},  // copula-neg (plain)
-    {847, 1588, 4, 0x04, {}, 0x0, {5410, 62, 41}},  // copula-neg (written)
-    {851, 1593, 4, 0x01, {}, 0x0, {5410, 62, 41}},  // copula-neg-polite (polite)
-    {855, 1602, 1, 0x00, {}, 0x0, {121}},  // dat-ni
-    {856, 1604, 1, 0x00, {}, 0x0, {40}},  // nom-ga
-    {857, 1606, 1, 0x00, {}, 0x0, {122}},  // nom-ha
-    {858, 1608, 1, 0x00, {}, 0x0, {123}},  // hodo
-    {859, 1612, 1, 0x00, {}, 0x0, {5409, 36, 37, 45}},  // pp-in-np-de
-    {860, 1614, 1, 0x00, {}, 0x0, {5456, 36, 37, 45}},  // pp-in-np-ni
-    {861, 1619, 1, 0x00, {}, 0x0, {2704, 3654, 36, 37, 45}},  // pp-with-in-np
-    {862, 1623, 1, 0x00, {}, 0x0, {5409, 124, 36, 37}},  // pp-in-commanp-de
-    {863, 1625, 1, 0x00, {}, 0x0, {5456, 124, 36, 37}},  // pp-in-commanp-ni
-    {864, 1627, 1, 0x00, {}, 0x0, {2704, 3654, 124, 36, 37}},  // pp-with-in-commanp
-    {865, 1629, 1, 0x00, {}, 0x0, {2702, 3622, 124, 36, 37}},  // as-in-commanp
-    {866, 1633, 1, 0x00, {}, 0x0, {2704, 3654, 125, 36, 37}},  // pp-with-after-comma
-    {867, 1637, 2, 0x00, {}, 0x0, {2705, 125, 98, 36, 37}},  // such-as-after-comma
-    {869, 1640, 2, 0x00, {}, 0x0, {2704, 3654, 36, 37, 87, 39}},  // pp-with-instrument
-    {871, 1645, 1, 0x40, {}, 0x0, {67, 81}},  // question-ka
-    {872, 1647, 1, 0x40, {}, 0x0, {67, 108}},  // question-wh-ka
-    {873, 1651, 3, 0x02, {}, 0x0, {3655, 5457, 67, 41}},  // question-copula-plain (plain)
-    {876, 1660, 1, 0x00, {}, 0x0, {1468, 126, 99}},  // paren-and
-    {877, 1662, 1, 0x00, {}, 0x0, {1468, 114, 99}},  // paren-and-then
-    {878, 1664, 1, 0x00, {}, 0x0, {127, 51}},  // paren-not
-    {879, 1667, 2, 0x00, {}, 0x0, {5415, 3329, 128}},  // paren-adjective
-    {881, 1674, 2, 0x00, {}, 0x0, {129, 68, 45, 87}},  // paren-after-object
-    {883, 1677, 2, 0x00, {}, 0x0, {129, 68, 45, 87}},  // paren-after-inner-object
-    {885, 1680, 2, 0x00, {}, 0x0, {130, 68, 45, 87}},  // quote-after-object
-    {887, 1683, 2, 0x00, {}, 0x0, {130, 48, 68, 45, 87}},  // quoted-noun-after-object
-    {889, 1688, 2, 0x00, {}, 0x0, {131, 45, 87}},  // object-before-indirect-object
-    {891, 1692, 2, 0x00, {}, 0x0, {130, 101, 61, 45, 90}},  // quote-topic
-    {893, 1695, 2, 0x00, {}, 0x0, {130, 101, 48, 61, 45, 90}},  // quoted-noun-topic
-    {895, 1704, 2, 0x00, {}, 0x0, {130, 68, 45, 87}},  // quote-after-object-with-phrase
-    {897, 1707, 2, 0x00, {}, 0x0, {130, 48, 68, 45, 87}},  // quoted-noun-after-object-with-phrase
-    {899, 1710, 2, 0x00, {}, 0x0, {103, 130, 68, 45}},  // quote-after-participle-object
-    {901, 1713, 2, 0x00, {}, 0x0, {103, 130, 48, 68, 45}},  // quoted-noun-after-participle-object
-    {903, 1723, 3, 0x00, {}, 0x0, {2690, 3652, 36, 52, 44, 37, 45}},  // superlative-in
-    {906, 1728, 2, 0x00, {}, 0x0, {2703, 3652, 36, 44, 37, 87}},  // superlative-of
-    {908, 1735, 1, 0x00, {}, 0x0, {2706, 132, 99}},  // semicolon-and
-    {909, 1748, 3, 0x00, {}, 0x0, {2698, 36, 39, 133, 134}},  // for-a-length
-    {912, 1756, 2, 0x00, {}, 0x0, {3656, 39, 133, 134}},  // count-hours
-    {914, 1759, 2, 0x00, {}, 0x0, {3657, 39, 133, 134}},  // count-minutes
-    {916, 1762, 2, 0x00, {}, 0x0, {3658, 39, 133, 134}},  // count-seconds
-    {918, 1765, 2, 0x00, {}, 0x0, {3659, 39, 133, 134}},  // count-days
-    {920, 1768, 2, 0x00, {}, 0x0, {3660, 39, 133, 134}},  // count-weeks
-    {922, 1771, 2, 0x00, {}, 0x0, {3661, 39, 133, 134}},  // count-months
-    {924, 1774, 2, 0x00, {}, 0x0, {3662, 39, 133, 134}},  // count-years
-    {926, 1777, 2, 0x00, {}, 0x0, {3663, 39, 133, 134}},  // count-yens
-    {928, 1780, 2, 0x00, {}, 0x0, {48, 133, 134}},  // count-people
-    {930, 1783, 2, 0x00, {}, 0x0, {48, 133, 134}},  // count-animals
-    {932, 1786, 2, 0x00, {}, 0x0, {48, 133, 134}},  // count-vehicles
-    {934, 1789, 2, 0x00, {}, 0x0, {48, 133, 134}},  // count-machines
-    {936, 1794, 3, 0x00, {}, 0x0, {3664, 39, 133, 134}},  // count-book
-    {939, 1798, 3, 0x00, {}, 0x0, {3665, 39, 133, 134}},  // count-magazine
-    {942, 1802, 3, 0x00, {}, 0x0, {3666, 39, 133, 134}},  // count-dictionary
-    {945, 1806, 3, 0x00, {}, 0x0, {3667, 39, 133, 134}},  // count-notebook
-    {948, 1810, 3, 0x00, {}, 0x0, {3668, 39, 133, 134}},  // count-pen
-    {951, 1814, 3, 0x00, {}, 0x0, {3669, 39, 133, 134}},  // count-pencil
-    {954, 1818, 3, 0x00, {}, 0x0, {3670, 39, 133, 134}},  // count-bottle
-    {957, 1822, 3, 0x00, {}, 0x0, {3671, 39, 133, 134}},  // count-umbrella
-    {960, 1826, 3, 0x00, {}, 0x0, {3672, 39, 133, 134}},  // count-tree
-    {963, 1830, 3, 0x00, {}, 0x0, {3673, 39, 133, 134}},  // count-flower
-    {966, 1834, 3, 0x00, {}, 0x0, {3674, 39, 133, 134}},  // count-ticket
-    {969, 1838, 3, 0x00, {}, 0x0, {3675, 39, 133, 134}},  // count-paper
-    {972, 1842, 3, 0x00, {}, 0x0, {3676, 39, 133, 134}},  // count-picture
-    {975, 1846, 3, 0x00, {}, 0x0, {3677, 39, 133, 134}},  // count-shirt
-    {978, 1850, 3, 0x00, {}, 0x0, {3678, 39, 133, 134}},  // count-map
-    {981, 1854, 3, 0x00, {}, 0x0, {3679, 39, 133, 134}},  // count-photo
-    {984, 1858, 3, 0x00, {}, 0x0, {3680, 39, 133, 134}},  // count-stamp
-    {987, 1864, 2, 0x00, {}, 0x0, {135, 48}},  // count-how-many
-    {989, 1867, 2, 0x00, {}, 0x0, {3681, 120, 48, 134}},  // count-ten
-    {991, 1870, 2, 0x00, {}, 0x0, {120, 48, 134}},  // count-things
-    {993, 1873, 2, 0x00, {}, 0x0, {48, 133, 134}},  // count-digits
-    {995, 1879, 4, 0x00, {}, 0x0, {136, 40, 38, 48, 133, 42}},  // there-number-floats
-    {999, 1884, 4, 0x00, {}, 0x0, {136, 48, 63, 133, 42, 137}},  // object-number-floats
+    {641, 1268, 1, 0x00, {}, 0x0, {1474, 116, 99}},  // but-ga-predicate
+    {642, 1270, 1, 0x00, {}, 0x0, {5281, 116, 99}},  // or-ka-predicate
+    {643, 1272, 1, 0x00, {}, 0x0, {112, 115}},  // so-kara
+    {644, 1281, 2, 0x00, {}, 0x0, {3640, 67, 101, 92, 96, 73}},  // while-present
+    {646, 1284, 2, 0x00, {}, 0x0, {3648, 67, 101, 92, 96, 73}},  // so-that-present
+    {648, 1287, 2, 0x00, {}, 0x0, {3649, 67, 101, 92, 96, 73}},  // unless-present
+    {650, 1295, 1, 0x00, {}, 0x0, {117, 101, 61, 45}},  // that-subject-ga
+    {651, 1297, 1, 0x00, {}, 0x0, {118, 101, 61, 45}},  // whether-subject-ga
+    {652, 1299, 2, 0x00, {}, 0x0, {1475, 119, 117, 68}},  // that-said
+    {654, 1302, 2, 0x00, {}, 0x0, {1476, 119, 117, 68}},  // that-thought
+    {656, 1305, 2, 0x00, {}, 0x0, {1477, 119, 117, 68}},  // that-believed
+    {658, 1308, 2, 0x00, {}, 0x0, {1478, 119, 117, 68}},  // that-noted
+    {660, 1311, 2, 0x00, {}, 0x0, {3650, 119, 117, 68}},  // that-object
+    {662, 1314, 2, 0x00, {}, 0x0, {120, 118, 68}},  // whether-object
+    {664, 1317, 5, 0x00, {}, 0x0, {3640, 5410, 3349, 67, 101, 92, 96, 79, 41}},  // copula-while-noun
+    {669, 1323, 5, 0x00, {}, 0x0, {3648, 5410, 3349, 67, 101, 92, 96, 79, 41}},  // copula-so-that-noun
+    {674, 1329, 5, 0x00, {}, 0x0, {3649, 5410, 3349, 67, 101, 92, 96, 79, 41}},  // copula-unless-noun
+    {679, 1335, 4, 0x00, {}, 0x0, {3640, 5410, 3336, 67, 101, 92, 96, 79, 41}},  // copula-while-na
+    {683, 1340, 4, 0x00, {}, 0x0, {3648, 5410, 3336, 67, 101, 92, 96, 79, 41}},  // copula-so-that-na
+    {687, 1345, 4, 0x00, {}, 0x0, {3649, 5410, 3336, 67, 101, 92, 96, 79, 41}},  // copula-unless-na
+    {691, 1354, 3, 0x02, {}, 0x0, {3332, 79}},  // pres-ru-vv (plain)
+    {691, 1354, 3, 0x04, {}, 0x0, {3332, 79}},  // pres-ru-vv (written)
+    {694, 1358, 3, 0x02, {}, 0x0, {3333, 79}},  // pres-ru-vku (plain)
+    {694, 1358, 3, 0x04, {}, 0x0, {3333, 79}},  // pres-ru-vku (written)
+    {697, 1362, 3, 0x02, {}, 0x0, {3334, 79}},  // pres-ru-vsu (plain)
+    {697, 1362, 3, 0x04, {}, 0x0, {3334, 79}},  // pres-ru-vsu (written)
+    {700, 1366, 3, 0x02, {}, 0x0, {5446, 3338, 79}},  // pres-w (plain)
+    {700, 1366, 3, 0x04, {}, 0x0, {5446, 3338, 79}},  // pres-w (written)
+    {703, 1370, 3, 0x02, {}, 0x0, {3335, 79}},  // pres-u-godan (plain)
+    {703, 1370, 3, 0x04, {}, 0x0, {3335, 79}},  // pres-u-godan (written)
+    {706, 1376, 3, 0x02, {}, 0x0, {3332, 73}},  // past-vv (plain)
+    {706, 1376, 3, 0x04, {}, 0x0, {3332, 73}},  // past-vv (written)
+    {709, 1380, 3, 0x02, {}, 0x0, {3333, 73}},  // past-vku (plain)
+    {709, 1380, 3, 0x04, {}, 0x0, {3333, 73}},  // past-vku (written)
+    {712, 1384, 3, 0x02, {}, 0x0, {5416, 3334, 73}},  // past-vsu (plain)
+    {712, 1384, 3, 0x04, {}, 0x0, {5416, 3334, 73}},  // past-vsu (written)
+    {715, 1388, 3, 0x02, {}, 0x0, {5447, 3340, 73}},  // past-k (plain)
+    {715, 1388, 3, 0x04, {}, 0x0, {5447, 3340, 73}},  // past-k (written)
+    {718, 1392, 3, 0x02, {}, 0x0, {5447, 3339, 73}},  // past-ik (plain)
+    {718, 1392, 3, 0x04, {}, 0x0, {5447, 3339, 73}},  // past-ik (written)
+    {721, 1396, 3, 0x02, {}, 0x0, {5448, 3341, 73}},  // past-g (plain)
+    {721, 1396, 3, 0x04, {}, 0x0, {5448, 3341, 73}},  // past-g (written)
+    {724, 1400, 3, 0x02, {}, 0x0, {5449, 3342, 73}},  // past-s (plain)
+    {724, 1400, 3, 0x04, {}, 0x0, {5449, 3342, 73}},  // past-s (written)
+    {727, 1404, 3, 0x02, {}, 0x0, {5450, 3343, 73}},  // past-t (plain)
+    {727, 1404, 3, 0x04, {}, 0x0, {5450, 3343, 73}},  // past-t (written)
+    {730, 1408, 3, 0x02, {}, 0x0, {5451, 3344, 73}},  // past-r (plain)
+    {730, 1408, 3, 0x04, {}, 0x0, {5451, 3344, 73}},  // past-r (written)
+    {733, 1412, 3, 0x02, {}, 0x0, {5446, 3338, 73}},  // past-w (plain)
+    {733, 1412, 3, 0x04, {}, 0x0, {5446, 3338, 73}},  // past-w (written)
+    {736, 1416, 3, 0x02, {}, 0x0, {5452, 3345, 73}},  // past-m (plain)
+    {736, 1416, 3, 0x04, {}, 0x0, {5452, 3345, 73}},  // past-m (written)
+    {739, 1420, 3, 0x02, {}, 0x0, {5453, 3346, 73}},  // past-b (plain)
+    {739, 1420, 3, 0x04, {}, 0x0, {5453, 3346, 73}},  // past-b (written)
+    {742, 1424, 3, 0x02, {}, 0x0, {5454, 3347, 73}},  // past-n (plain)
+    {742, 1424, 3, 0x04, {}, 0x0, {5454, 3347, 73}},  // past-n (written)
+    {745, 1430, 5, 0x02, {}, 0x0, {3335, 62}},  // neg-stem-godan (plain)
+    {745, 1430, 5, 0x04, {}, 0x0, {3335, 62}},  // neg-stem-godan (written)
+    {750, 1436, 5, 0x02, {}, 0x0, {5416, 3334, 62}},  // neg-stem-vsu (plain)
+    {750, 1436, 5, 0x04, {}, 0x0, {5416, 3334, 62}},  // neg-stem-vsu (written)
+    {755, 1442, 4, 0x02, {}, 0x0, {62, 79}},  // neg-pres (plain)
+    {755, 1442, 4, 0x04, {}, 0x0, {62, 79}},  // neg-pres (written)
+    {759, 1447, 4, 0x02, {}, 0x0, {62, 73}},  // neg-past (plain)
+    {759, 1447, 4, 0x04, {}, 0x0, {62, 73}},  // neg-past (written)
+    {763, 1456, 8, 0x01, {}, 0x0, {3335, 67}},  // polite-stem-godan (polite)
+    {771, 1465, 1, 0x01, {}, 0x0, {5455, 3338}},  // polite-stem-w (polite)
+    {772, 1467, 8, 0x01, {}, 0x0, {5416, 3334, 67}},  // polite-stem-vsu (polite)
+    {780, 1476, 3, 0x01, {}, 0x0, {3331, 79}},  // polite-pres (polite)
+    {783, 1480, 3, 0x01, {}, 0x0, {3331, 73}},  // polite-past (polite)
+    {786, 1484, 4, 0x01, {}, 0x0, {62, 79}},  // polite-neg-pres (polite)
+    {790, 1489, 4, 0x01, {}, 0x0, {62, 73}},  // polite-neg-past (polite)
+    {794, 1498, 3, 0x02, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres (plain)
+    {794, 1498, 3, 0x04, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres (written)
+    {797, 1502, 3, 0x01, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres-polite (polite)
+    {800, 1506, 3, 0x02, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past (plain)
+    {800, 1506, 3, 0x04, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past (written)
+    {803, 1510, 3, 0x01, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past-polite (polite)
+    {806, 1514, 5, 0x02, {}, 0x0, {5410, 5415, 3329, 62, 41}},  // adj-neg (plain)
+    {806, 1514, 5, 0x04, {}, 0x0, {5410, 5415, 3329, 62, 41}},  // adj-neg (written)
+    {811, 1520, 5, 0x01, {}, 0x0, {5410, 5415, 3329, 62, 41}},  // adj-neg-polite (polite)
+    {816, 1528, 2, 0x02, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres (plain)
+    {816, 1528, 2, 0x04, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres (written)
+    {818, 1531, 2, 0x01, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres-polite (polite)
+    {820, 1534, 2, 0x02, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past (plain)
+    {820, 1534, 2, 0x04, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past (written)
+    {822, 1537, 2, 0x01, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past-polite (polite)
+    {824, 1545, 2, 0x00, {}, 0x0, {1479, 3651, 48, 44}},  // same-before-noun
+    {826, 1550, 2, 0x00, {}, 0x0, {2702, 1479, 3622, 36, 44}},  // same-as
+    {828, 1554, 2, 0x00, {}, 0x0, {2703, 3652, 3653, 121, 36, 37, 45}},  // one-of-them
+    {830, 1558, 1, 0x00, {}, 0x0, {2702, 3622, 36, 37, 45}},  // as-in-np
+    {831, 1562, 2, 0x00, {}, 0x0, {5415, 3329, 48}},  // adj-attributive
+    {833, 1565, 2, 0x00, {}, 0x0, {5415, 3330, 48}},  // na-adj-attributive
+    {835, 1568, 2, 0x00, {}, 0x0, {5415, 3350, 48}},  // no-adj-attributive
+    {837, 1574, 2, 0x02, {}, 0x0, {5410, 79, 41}},  // copula-pres-plain (plain)
+    {839, 1577, 2, 0x02, {}, 0x0, {5410, 73, 41}},  // copula-past-plain (plain)
+    {841, 1580, 2, 0x04, {}, 0x0, {5410, 79, 41}},  // copula-pres-written (written)
+    {843, 1583, 2, 0x04, {}, 0x0, {5410, 73, 41}},  // copula-past-written (written)
+    {845, 1586, 2, 0x01, {}, 0x0, {5410, 79, 41}},  // copula-pres-polite (polite)
+    {847, 1589, 2, 0x01, {}, 0x0, {5410, 73, 41}},  // copula-past-polite (polite)
+    {849, 1592, 4, 0x02, {}, 0x0, {5410, 62, 41}},  // copula-neg (plain)
+    {849, 1592, 4, 0x04, {}, 0x0, {5410, 62, 41}},  // copula-neg (written)
+    {853, 1597, 4, 0x01, {}, 0x0, {5410, 62, 41}},  // copula-neg-polite (polite)
+    {857, 1606, 1, 0x00, {}, 0x0, {122}},  // dat-ni
+    {858, 1608, 1, 0x00, {}, 0x0, {40}},  // nom-ga
+    {859, 1610, 1, 0x00, {}, 0x0, {123}},  // nom-ha
+    {860, 1612, 1, 0x00, {}, 0x0, {124}},  // hodo
+    {861, 1616, 1, 0x00, {}, 0x0, {5409, 36, 37, 45}},  // pp-in-np-de
+    {862, 1618, 1, 0x00, {}, 0x0, {5456, 36, 37, 45}},  // pp-in-np-ni
+    {863, 1623, 1, 0x00, {}, 0x0, {2704, 3654, 36, 37, 45}},  // pp-with-in-np
+    {864, 1627, 1, 0x00, {}, 0x0, {5409, 125, 36, 37}},  // pp-in-commanp-de
+    {865, 1629, 1, 0x00, {}, 0x0, {5456, 125, 36, 37}},  // pp-in-commanp-ni
+    {866, 1631, 1, 0x00, {}, 0x0, {2704, 3654, 125, 36, 37}},  // pp-with-in-commanp
+    {867, 1633, 1, 0x00, {}, 0x0, {2702, 3622, 125, 36, 37}},  // as-in-commanp
+    {868, 1637, 1, 0x00, {}, 0x0, {2704, 3654, 126, 36, 37}},  // pp-with-after-comma
+    {869, 1642, 1, 0x00, {}, 0x0, {127, 98}},  // appos-open
+    {870, 1644, 1, 0x00, {}, 0x0, {98, 128}},  // appos-close
+    {871, 1646, 1, 0x00, {}, 0x0, {127, 129, 45}},  // appos-close-at-end
+    {872, 1650, 2, 0x00, {}, 0x0, {2705, 126, 98, 36, 37}},  // such-as-after-comma
+    {874, 1653, 2, 0x00, {}, 0x0, {2704, 3654, 36, 37, 87, 39}},  // pp-with-instrument
+    {876, 1658, 1, 0x40, {}, 0x0, {67, 81}},  // question-ka
+    {877, 1660, 1, 0x40, {}, 0x0, {67, 108}},  // question-wh-ka
+    {878, 1664, 3, 0x02, {}, 0x0, {3655, 5457, 67, 41}},  // question-copula-plain (plain)
+    {881, 1673, 1, 0x00, {}, 0x0, {1468, 130, 99}},  // paren-and
+    {882, 1675, 1, 0x00, {}, 0x0, {1468, 114, 99}},  // paren-and-then
+    {883, 1680, 1, 0x00, {}, 0x0, {1468, 131, 99}},  // sub-and
+    {884, 1682, 1, 0x00, {}, 0x0, {1468, 132, 99}},  // pp-and
+    {885, 1684, 1, 0x00, {}, 0x0, {5281, 132, 99}},  // pp-or
+    {886, 1686, 1, 0x00, {}, 0x0, {133, 51}},  // paren-not
+    {887, 1689, 2, 0x00, {}, 0x0, {5415, 3329, 134}},  // paren-adjective
+    {889, 1696, 2, 0x00, {}, 0x0, {135, 68, 45, 87}},  // paren-after-object
+    {891, 1699, 2, 0x00, {}, 0x0, {135, 68, 45, 87}},  // paren-after-inner-object
+    {893, 1702, 2, 0x00, {}, 0x0, {136, 68, 45, 87}},  // quote-after-object
+    {895, 1705, 2, 0x00, {}, 0x0, {136, 48, 68, 45, 87}},  // quoted-noun-after-object
+    {897, 1710, 2, 0x00, {}, 0x0, {137, 45, 87}},  // object-before-indirect-object
+    {899, 1714, 2, 0x00, {}, 0x0, {136, 101, 61, 45, 90}},  // quote-topic
+    {901, 1717, 2, 0x00, {}, 0x0, {136, 101, 48, 61, 45, 90}},  // quoted-noun-topic
+    {903, 1726, 2, 0x00, {}, 0x0, {136, 68, 45, 87}},  // quote-after-object-with-phrase
+    {905, 1729, 2, 0x00, {}, 0x0, {136, 48, 68, 45, 87}},  // quoted-noun-after-object-with-phrase
+    {907, 1732, 2, 0x00, {}, 0x0, {103, 136, 68, 45}},  // quote-after-participle-object
+    {909, 1735, 2, 0x00, {}, 0x0, {103, 136, 48, 68, 45}},  // quoted-noun-after-participle-object
+    {911, 1745, 3, 0x00, {}, 0x0, {2690, 3652, 36, 52, 44, 37, 45}},  // superlative-in
+    {914, 1750, 2, 0x00, {}, 0x0, {2703, 3652, 36, 44, 37, 87}},  // superlative-of
+    {916, 1757, 1, 0x00, {}, 0x0, {2706, 138, 99}},  // semicolon-and
+    {917, 1770, 3, 0x00, {}, 0x0, {2698, 36, 39, 139, 140}},  // for-a-length
+    {920, 1778, 2, 0x00, {}, 0x0, {3656, 39, 139, 140}},  // count-hours
+    {922, 1781, 2, 0x00, {}, 0x0, {3657, 39, 139, 140}},  // count-minutes
+    {924, 1784, 2, 0x00, {}, 0x0, {3658, 39, 139, 140}},  // count-seconds
+    {926, 1787, 2, 0x00, {}, 0x0, {3659, 39, 139, 140}},  // count-days
+    {928, 1790, 2, 0x00, {}, 0x0, {3660, 39, 139, 140}},  // count-weeks
+    {930, 1793, 2, 0x00, {}, 0x0, {3661, 39, 139, 140}},  // count-months
+    {932, 1796, 2, 0x00, {}, 0x0, {3662, 39, 139, 140}},  // count-years
+    {934, 1799, 2, 0x00, {}, 0x0, {3663, 39, 139, 140}},  // count-yens
+    {936, 1802, 2, 0x00, {}, 0x0, {48, 139, 140}},  // count-people
+    {938, 1805, 2, 0x00, {}, 0x0, {48, 139, 140}},  // count-animals
+    {940, 1808, 2, 0x00, {}, 0x0, {48, 139, 140}},  // count-vehicles
+    {942, 1811, 2, 0x00, {}, 0x0, {48, 139, 140}},  // count-machines
+    {944, 1816, 3, 0x00, {}, 0x0, {3664, 39, 139, 140}},  // count-book
+    {947, 1820, 3, 0x00, {}, 0x0, {3665, 39, 139, 140}},  // count-magazine
+    {950, 1824, 3, 0x00, {}, 0x0, {3666, 39, 139, 140}},  // count-dictionary
+    {953, 1828, 3, 0x00, {}, 0x0, {3667, 39, 139, 140}},  // count-notebook
+    {956, 1832, 3, 0x00, {}, 0x0, {3668, 39, 139, 140}},  // count-pen
+    {959, 1836, 3, 0x00, {}, 0x0, {3669, 39, 139, 140}},  // count-pencil
+    {962, 1840, 3, 0x00, {}, 0x0, {3670, 39, 139, 140}},  // count-bottle
+    {965, 1844, 3, 0x00, {}, 0x0, {3671, 39, 139, 140}},  // count-umbrella
+    {968, 1848, 3, 0x00, {}, 0x0, {3672, 39, 139, 140}},  // count-tree
+    {971, 1852, 3, 0x00, {}, 0x0, {3673, 39, 139, 140}},  // count-flower
+    {974, 1856, 3, 0x00, {}, 0x0, {3674, 39, 139, 140}},  // count-ticket
+    {977, 1860, 3, 0x00, {}, 0x0, {3675, 39, 139, 140}},  // count-paper
+    {980, 1864, 3, 0x00, {}, 0x0, {3676, 39, 139, 140}},  // count-picture
+    {983, 1868, 3, 0x00, {}, 0x0, {3677, 39, 139, 140}},  // count-shirt
+    {986, 1872, 3, 0x00, {}, 0x0, {3678, 39, 139, 140}},  // count-map
+    {989, 1876, 3, 0x00, {}, 0x0, {3679, 39, 139, 140}},  // count-photo
+    {992, 1880, 3, 0x00, {}, 0x0, {3680, 39, 139, 140}},  // count-stamp
+    {995, 1886, 2, 0x00, {}, 0x0, {141, 48}},  // count-how-many
+    {997, 1889, 2, 0x00, {}, 0x0, {3681, 121, 48, 140}},  // count-ten
+    {999, 1892, 2, 0x00, {}, 0x0, {121, 48, 140}},  // count-things
+    {1001, 1895, 2, 0x00, {}, 0x0, {48, 139, 140}},  // count-digits
+    {1003, 1901, 4, 0x00, {}, 0x0, {142, 40, 38, 48, 139, 42}},  // there-number-floats
+    {1007, 1906, 4, 0x00, {}, 0x0, {142, 48, 63, 139, 42, 143}},  // object-number-floats
 };
-unsigned const kAnalysisRuleCount = 455;
-unsigned const kFirstNumberRule = 419;
+unsigned const kAnalysisRuleCount = 463;
+unsigned const kFirstNumberRule = 427;
 
 AnalConstit const kAnalConstits[] = {
     {0, 4, 0},  // theres-be 0
@@ -1111,370 +1119,378 @@ AnalConstit const kAnalConstits[] = {
     {1656, 2, 0},  // paren-subclause-no-comma 1
     {1658, 4, 0},  // but-ga 0
     {1662, 4, 0},  // or-ka 0
-    {1666, 3, 0},  // so-kara 0
-    {1669, 3, 0},  // while-present 0
-    {1672, 2, 0},  // while-present 1
-    {1674, 3, 0},  // so-that-present 0
-    {1677, 2, 0},  // so-that-present 1
-    {1679, 3, 0},  // unless-present 0
-    {1682, 2, 0},  // unless-present 1
-    {1684, 3, 0},  // that-subject-ga 0
-    {1687, 3, 0},  // whether-subject-ga 0
-    {1690, 3, 0},  // that-said 0
-    {1693, 2, 0},  // that-said 1
-    {1695, 3, 0},  // that-thought 0
-    {1698, 2, 0},  // that-thought 1
-    {1700, 3, 0},  // that-believed 0
-    {1703, 2, 0},  // that-believed 1
-    {1705, 3, 0},  // that-noted 0
-    {1708, 2, 0},  // that-noted 1
-    {1710, 4, 0},  // that-object 0
-    {1714, 1, 0},  // that-object 1
-    {1715, 3, 0},  // whether-object 0
-    {1718, 1, 0},  // whether-object 1
-    {1719, 1, 0},  // copula-while-noun 0
-    {1720, 1, 3},  // copula-while-noun 1
-    {1721, 3, 0},  // copula-while-noun 2
-    {1724, 2, 0},  // copula-while-noun 3
-    {1726, 2, 0},  // copula-while-noun 4
-    {1728, 1, 0},  // copula-so-that-noun 0
-    {1729, 1, 3},  // copula-so-that-noun 1
-    {1730, 3, 0},  // copula-so-that-noun 2
-    {1733, 2, 0},  // copula-so-that-noun 3
-    {1735, 2, 0},  // copula-so-that-noun 4
-    {1737, 1, 0},  // copula-unless-noun 0
-    {1738, 1, 3},  // copula-unless-noun 1
-    {1739, 3, 0},  // copula-unless-noun 2
-    {1742, 2, 0},  // copula-unless-noun 3
-    {1744, 2, 0},  // copula-unless-noun 4
-    {1746, 1, 0},  // copula-while-na 0
-    {1747, 3, 0},  // copula-while-na 1
-    {1750, 2, 0},  // copula-while-na 2
-    {1752, 2, 0},  // copula-while-na 3
-    {1754, 1, 0},  // copula-so-that-na 0
-    {1755, 3, 0},  // copula-so-that-na 1
-    {1758, 2, 0},  // copula-so-that-na 2
-    {1760, 2, 0},  // copula-so-that-na 3
-    {1762, 1, 0},  // copula-unless-na 0
-    {1763, 3, 0},  // copula-unless-na 1
-    {1766, 2, 0},  // copula-unless-na 2
-    {1768, 2, 0},  // copula-unless-na 3
-    {1770, 1, 0},  // pres-ru-vv 0
-    {1771, 1, 3},  // pres-ru-vv 1
-    {1772, 2, 0},  // pres-ru-vv 2
-    {1774, 1, 0},  // pres-ru-vku 0
-    {1775, 1, 3},  // pres-ru-vku 1
-    {1776, 2, 0},  // pres-ru-vku 2
-    {1778, 1, 0},  // pres-ru-vsu 0
-    {1779, 1, 3},  // pres-ru-vsu 1
-    {1780, 2, 0},  // pres-ru-vsu 2
-    {1782, 3, 0},  // pres-w 0
-    {1785, 1, 3},  // pres-w 1
-    {1786, 1, 0},  // pres-w 2
-    {1787, 1, 0},  // pres-u-godan 0
-    {1788, 1, 3},  // pres-u-godan 1
-    {1789, 2, 0},  // pres-u-godan 2
-    {1791, 1, 0},  // past-vv 0
-    {1792, 1, 3},  // past-vv 1
-    {1793, 2, 0},  // past-vv 2
-    {1795, 1, 0},  // past-vku 0
-    {1796, 1, 3},  // past-vku 1
-    {1797, 2, 0},  // past-vku 2
-    {1799, 3, 0},  // past-vsu 0
-    {1802, 1, 3},  // past-vsu 1
-    {1803, 2, 0},  // past-vsu 2
-    {1805, 3, 0},  // past-k 0
-    {1808, 1, 3},  // past-k 1
-    {1809, 2, 0},  // past-k 2
-    {1811, 3, 0},  // past-ik 0
-    {1814, 1, 3},  // past-ik 1
-    {1815, 2, 0},  // past-ik 2
-    {1817, 3, 0},  // past-g 0
-    {1820, 1, 3},  // past-g 1
-    {1821, 2, 0},  // past-g 2
-    {1823, 3, 0},  // past-s 0
-    {1826, 1, 3},  // past-s 1
-    {1827, 2, 0},  // past-s 2
-    {1829, 3, 0},  // past-t 0
-    {1832, 1, 3},  // past-t 1
-    {1833, 2, 0},  // past-t 2
-    {1835, 3, 0},  // past-r 0
-    {1838, 1, 3},  // past-r 1
-    {1839, 2, 0},  // past-r 2
-    {1841, 3, 0},  // past-w 0
-    {1844, 1, 3},  // past-w 1
-    {1845, 2, 0},  // past-w 2
-    {1847, 3, 0},  // past-m 0
-    {1850, 1, 3},  // past-m 1
-    {1851, 2, 0},  // past-m 2
-    {1853, 3, 0},  // past-b 0
-    {1856, 1, 3},  // past-b 1
-    {1857, 2, 0},  // past-b 2
-    {1859, 3, 0},  // past-n 0
-    {1862, 1, 3},  // past-n 1
-    {1863, 2, 0},  // past-n 2
-    {1865, 3, 0},  // neg-stem-godan 0
-    {1868, 1, 3},  // neg-stem-godan 1
-    {1869, 1, 3},  // neg-stem-godan 2
-    {1870, 1, 3},  // neg-stem-godan 3
-    {1871, 1, 0},  // neg-stem-godan 4
-    {1872, 3, 0},  // neg-stem-vsu 0
-    {1875, 1, 3},  // neg-stem-vsu 1
-    {1876, 1, 3},  // neg-stem-vsu 2
-    {1877, 1, 3},  // neg-stem-vsu 3
-    {1878, 1, 0},  // neg-stem-vsu 4
-    {1879, 2, 0},  // neg-pres 0
-    {1881, 1, 3},  // neg-pres 1
-    {1882, 1, 3},  // neg-pres 2
-    {1883, 2, 0},  // neg-pres 3
-    {1885, 2, 0},  // neg-past 0
-    {1887, 1, 3},  // neg-past 1
-    {1888, 1, 3},  // neg-past 2
-    {1889, 2, 0},  // neg-past 3
-    {1891, 3, 0},  // polite-stem-godan 0
-    {1894, 1, 3},  // polite-stem-godan 1
-    {1895, 1, 3},  // polite-stem-godan 2
-    {1896, 1, 3},  // polite-stem-godan 3
-    {1897, 1, 3},  // polite-stem-godan 4
-    {1898, 1, 3},  // polite-stem-godan 5
-    {1899, 1, 3},  // polite-stem-godan 6
-    {1900, 1, 0},  // polite-stem-godan 7
-    {1901, 3, 0},  // polite-stem-w 0
-    {1904, 3, 0},  // polite-stem-vsu 0
-    {1907, 1, 3},  // polite-stem-vsu 1
-    {1908, 1, 3},  // polite-stem-vsu 2
-    {1909, 1, 3},  // polite-stem-vsu 3
-    {1910, 1, 3},  // polite-stem-vsu 4
-    {1911, 1, 3},  // polite-stem-vsu 5
-    {1912, 1, 3},  // polite-stem-vsu 6
-    {1913, 1, 0},  // polite-stem-vsu 7
-    {1914, 1, 0},  // polite-pres 0
-    {1915, 1, 3},  // polite-pres 1
-    {1916, 2, 0},  // polite-pres 2
-    {1918, 1, 0},  // polite-past 0
-    {1919, 1, 3},  // polite-past 1
-    {1920, 2, 0},  // polite-past 2
-    {1922, 2, 0},  // polite-neg-pres 0
-    {1924, 1, 3},  // polite-neg-pres 1
-    {1925, 1, 3},  // polite-neg-pres 2
-    {1926, 2, 0},  // polite-neg-pres 3
-    {1928, 2, 0},  // polite-neg-past 0
-    {1930, 1, 3},  // polite-neg-past 1
-    {1931, 1, 3},  // polite-neg-past 2
-    {1932, 2, 0},  // polite-neg-past 3
-    {1934, 3, 0},  // adj-pres 0
-    {1937, 3, 0},  // adj-pres 1
-    {1940, 1, 0},  // adj-pres 2
-    {1941, 3, 0},  // adj-pres-polite 0
-    {1944, 3, 0},  // adj-pres-polite 1
-    {1947, 1, 0},  // adj-pres-polite 2
-    {1948, 3, 0},  // adj-past 0
-    {1951, 3, 0},  // adj-past 1
-    {1954, 2, 0},  // adj-past 2
-    {1956, 3, 0},  // adj-past-polite 0
-    {1959, 3, 0},  // adj-past-polite 1
-    {1962, 2, 0},  // adj-past-polite 2
-    {1964, 3, 0},  // adj-neg 0
-    {1967, 3, 0},  // adj-neg 1
-    {1970, 1, 3},  // adj-neg 2
-    {1971, 1, 3},  // adj-neg 3
-    {1972, 1, 0},  // adj-neg 4
-    {1973, 3, 0},  // adj-neg-polite 0
-    {1976, 3, 0},  // adj-neg-polite 1
-    {1979, 1, 3},  // adj-neg-polite 2
-    {1980, 1, 3},  // adj-neg-polite 3
-    {1981, 1, 0},  // adj-neg-polite 4
-    {1982, 3, 0},  // adj-bare-pres 0
-    {1985, 1, 0},  // adj-bare-pres 1
-    {1986, 3, 0},  // adj-bare-pres-polite 0
-    {1989, 1, 0},  // adj-bare-pres-polite 1
-    {1990, 3, 0},  // adj-bare-past 0
-    {1993, 2, 0},  // adj-bare-past 1
-    {1995, 3, 0},  // adj-bare-past-polite 0
-    {1998, 2, 0},  // adj-bare-past-polite 1
-    {2000, 4, 0},  // same-before-noun 0
-    {2004, 1, 0},  // same-before-noun 1
-    {2005, 4, 0},  // same-as 0
-    {2009, 2, 2},  // same-as 1
-    {2011, 4, 0},  // one-of-them 0
-    {2015, 4, 0},  // one-of-them 1
-    {2019, 5, 0},  // as-in-np 0
-    {2024, 3, 0},  // adj-attributive 0
-    {2027, 1, 0},  // adj-attributive 1
-    {2028, 3, 0},  // na-adj-attributive 0
-    {2031, 1, 0},  // na-adj-attributive 1
-    {2032, 3, 0},  // no-adj-attributive 0
-    {2035, 1, 0},  // no-adj-attributive 1
-    {2036, 3, 0},  // copula-pres-plain 0
-    {2039, 1, 0},  // copula-pres-plain 1
-    {2040, 3, 0},  // copula-past-plain 0
-    {2043, 2, 0},  // copula-past-plain 1
-    {2045, 2, 0},  // copula-pres-written 0
-    {2047, 2, 0},  // copula-pres-written 1
-    {2049, 3, 0},  // copula-past-written 0
-    {2052, 2, 0},  // copula-past-written 1
-    {2054, 3, 0},  // copula-pres-polite 0
-    {2057, 2, 0},  // copula-pres-polite 1
-    {2059, 3, 0},  // copula-past-polite 0
-    {2062, 2, 0},  // copula-past-polite 1
-    {2064, 3, 0},  // copula-neg 0
-    {2067, 1, 3},  // copula-neg 1
-    {2068, 1, 3},  // copula-neg 2
-    {2069, 1, 0},  // copula-neg 3
-    {2070, 3, 0},  // copula-neg-polite 0
-    {2073, 1, 3},  // copula-neg-polite 1
-    {2074, 1, 3},  // copula-neg-polite 2
-    {2075, 1, 0},  // copula-neg-polite 3
-    {2076, 2, 0},  // dat-ni 0
-    {2078, 2, 0},  // nom-ga 0
-    {2080, 2, 0},  // nom-ha 0
-    {2082, 2, 0},  // hodo 0
-    {2084, 4, 0},  // pp-in-np-de 0
-    {2088, 4, 0},  // pp-in-np-ni 0
-    {2092, 5, 0},  // pp-with-in-np 0
-    {2097, 4, 0},  // pp-in-commanp-de 0
-    {2101, 4, 0},  // pp-in-commanp-ni 0
-    {2105, 5, 0},  // pp-with-in-commanp 0
-    {2110, 5, 0},  // as-in-commanp 0
-    {2115, 5, 0},  // pp-with-after-comma 0
-    {2120, 3, 0},  // such-as-after-comma 0
-    {2123, 3, 0},  // such-as-after-comma 1
-    {2126, 2, 0},  // pp-with-instrument 0
-    {2128, 5, 0},  // pp-with-instrument 1
-    {2133, 3, 0},  // question-ka 0
-    {2136, 3, 0},  // question-wh-ka 0
-    {2139, 3, 0},  // question-copula-plain 0
-    {2142, 1, 0},  // question-copula-plain 1
-    {2143, 1, 0},  // question-copula-plain 2
-    {2144, 4, 0},  // paren-and 0
-    {2148, 4, 0},  // paren-and-then 0
-    {2152, 3, 0},  // paren-not 0
-    {2155, 3, 0},  // paren-adjective 0
-    {2158, 1, 0},  // paren-adjective 1
-    {2159, 3, 0},  // paren-after-object 0
-    {2162, 1, 0},  // paren-after-object 1
-    {2163, 3, 0},  // paren-after-inner-object 0
-    {2166, 1, 0},  // paren-after-inner-object 1
-    {2167, 3, 0},  // quote-after-object 0
-    {2170, 1, 0},  // quote-after-object 1
-    {2171, 3, 0},  // quoted-noun-after-object 0
-    {2174, 1, 0},  // quoted-noun-after-object 1
-    {2175, 3, 0},  // object-before-indirect-object 0
-    {2178, 1, 0},  // object-before-indirect-object 1
-    {2179, 2, 0},  // quote-topic 0
-    {2181, 2, 0},  // quote-topic 1
-    {2183, 2, 0},  // quoted-noun-topic 0
-    {2185, 2, 0},  // quoted-noun-topic 1
-    {2187, 3, 0},  // quote-after-object-with-phrase 0
-    {2190, 1, 0},  // quote-after-object-with-phrase 1
-    {2191, 3, 0},  // quoted-noun-after-object-with-phrase 0
-    {2194, 1, 0},  // quoted-noun-after-object-with-phrase 1
-    {2195, 3, 0},  // quote-after-participle-object 0
-    {2198, 1, 0},  // quote-after-participle-object 1
-    {2199, 3, 0},  // quoted-noun-after-participle-object 0
-    {2202, 1, 0},  // quoted-noun-after-participle-object 1
-    {2203, 5, 0},  // superlative-in 0
-    {2208, 1, 0},  // superlative-in 1
-    {2209, 3, 0},  // superlative-in 2
-    {2212, 5, 0},  // superlative-of 0
-    {2217, 3, 2},  // superlative-of 1
-    {2220, 4, 0},  // semicolon-and 0
-    {2224, 2, 0},  // for-a-length 0
-    {2226, 2, 0},  // for-a-length 1
-    {2228, 3, 0},  // for-a-length 2
-    {2231, 3, 0},  // count-hours 0
-    {2234, 2, 0},  // count-hours 1
-    {2236, 3, 0},  // count-minutes 0
-    {2239, 2, 0},  // count-minutes 1
-    {2241, 3, 0},  // count-seconds 0
-    {2244, 2, 0},  // count-seconds 1
-    {2246, 3, 0},  // count-days 0
-    {2249, 2, 0},  // count-days 1
-    {2251, 3, 0},  // count-weeks 0
-    {2254, 3, 0},  // count-weeks 1
-    {2257, 3, 0},  // count-months 0
-    {2260, 3, 0},  // count-months 1
-    {2263, 3, 0},  // count-years 0
-    {2266, 2, 0},  // count-years 1
-    {2268, 3, 0},  // count-yens 0
-    {2271, 2, 0},  // count-yens 1
-    {2273, 4, 0},  // count-people 0
-    {2277, 2, 0},  // count-people 1
-    {2279, 4, 0},  // count-animals 0
-    {2283, 2, 0},  // count-animals 1
-    {2285, 4, 0},  // count-vehicles 0
-    {2289, 2, 0},  // count-vehicles 1
-    {2291, 4, 0},  // count-machines 0
-    {2295, 2, 0},  // count-machines 1
-    {2297, 4, 0},  // count-book 0
-    {2301, 1, 3},  // count-book 1
-    {2302, 2, 0},  // count-book 2
-    {2304, 4, 0},  // count-magazine 0
-    {2308, 1, 3},  // count-magazine 1
-    {2309, 2, 0},  // count-magazine 2
-    {2311, 4, 0},  // count-dictionary 0
-    {2315, 1, 3},  // count-dictionary 1
-    {2316, 2, 0},  // count-dictionary 2
-    {2318, 4, 0},  // count-notebook 0
-    {2322, 1, 3},  // count-notebook 1
-    {2323, 2, 0},  // count-notebook 2
-    {2325, 4, 0},  // count-pen 0
-    {2329, 1, 3},  // count-pen 1
-    {2330, 2, 0},  // count-pen 2
-    {2332, 4, 0},  // count-pencil 0
-    {2336, 1, 3},  // count-pencil 1
-    {2337, 2, 0},  // count-pencil 2
-    {2339, 4, 0},  // count-bottle 0
-    {2343, 1, 3},  // count-bottle 1
-    {2344, 2, 0},  // count-bottle 2
-    {2346, 4, 0},  // count-umbrella 0
-    {2350, 1, 3},  // count-umbrella 1
-    {2351, 2, 0},  // count-umbrella 2
-    {2353, 4, 0},  // count-tree 0
-    {2357, 1, 3},  // count-tree 1
-    {2358, 2, 0},  // count-tree 2
-    {2360, 4, 0},  // count-flower 0
-    {2364, 1, 3},  // count-flower 1
-    {2365, 2, 0},  // count-flower 2
-    {2367, 4, 0},  // count-ticket 0
-    {2371, 1, 3},  // count-ticket 1
-    {2372, 2, 0},  // count-ticket 2
-    {2374, 4, 0},  // count-paper 0
-    {2378, 1, 3},  // count-paper 1
-    {2379, 2, 0},  // count-paper 2
-    {2381, 4, 0},  // count-picture 0
-    {2385, 1, 3},  // count-picture 1
-    {2386, 2, 0},  // count-picture 2
-    {2388, 4, 0},  // count-shirt 0
-    {2392, 1, 3},  // count-shirt 1
-    {2393, 2, 0},  // count-shirt 2
-    {2395, 4, 0},  // count-map 0
-    {2399, 1, 3},  // count-map 1
-    {2400, 2, 0},  // count-map 2
-    {2402, 4, 0},  // count-photo 0
-    {2406, 1, 3},  // count-photo 1
-    {2407, 2, 0},  // count-photo 2
-    {2409, 4, 0},  // count-stamp 0
-    {2413, 1, 3},  // count-stamp 1
-    {2414, 2, 0},  // count-stamp 2
-    {2416, 4, 0},  // count-how-many 0
-    {2420, 1, 0},  // count-how-many 1
-    {2421, 5, 0},  // count-ten 0
-    {2426, 1, 0},  // count-ten 1
-    {2427, 5, 0},  // count-things 0
-    {2432, 1, 0},  // count-things 1
-    {2433, 4, 0},  // count-digits 0
-    {2437, 1, 0},  // count-digits 1
-    {2438, 4, 0},  // there-number-floats 0
-    {2442, 3, 0},  // there-number-floats 1
-    {2445, 1, 0},  // there-number-floats 2
-    {2446, 4, 0},  // there-number-floats 3
-    {2450, 4, 0},  // object-number-floats 0
-    {2454, 3, 0},  // object-number-floats 1
-    {2457, 1, 0},  // object-number-floats 2
-    {2458, 4, 0},  // object-number-floats 3
+    {1666, 4, 0},  // but-ga-predicate 0
+    {1670, 4, 0},  // or-ka-predicate 0
+    {1674, 3, 0},  // so-kara 0
+    {1677, 3, 0},  // while-present 0
+    {1680, 2, 0},  // while-present 1
+    {1682, 3, 0},  // so-that-present 0
+    {1685, 2, 0},  // so-that-present 1
+    {1687, 3, 0},  // unless-present 0
+    {1690, 2, 0},  // unless-present 1
+    {1692, 3, 0},  // that-subject-ga 0
+    {1695, 3, 0},  // whether-subject-ga 0
+    {1698, 3, 0},  // that-said 0
+    {1701, 2, 0},  // that-said 1
+    {1703, 3, 0},  // that-thought 0
+    {1706, 2, 0},  // that-thought 1
+    {1708, 3, 0},  // that-believed 0
+    {1711, 2, 0},  // that-believed 1
+    {1713, 3, 0},  // that-noted 0
+    {1716, 2, 0},  // that-noted 1
+    {1718, 4, 0},  // that-object 0
+    {1722, 1, 0},  // that-object 1
+    {1723, 3, 0},  // whether-object 0
+    {1726, 1, 0},  // whether-object 1
+    {1727, 1, 0},  // copula-while-noun 0
+    {1728, 1, 3},  // copula-while-noun 1
+    {1729, 3, 0},  // copula-while-noun 2
+    {1732, 2, 0},  // copula-while-noun 3
+    {1734, 2, 0},  // copula-while-noun 4
+    {1736, 1, 0},  // copula-so-that-noun 0
+    {1737, 1, 3},  // copula-so-that-noun 1
+    {1738, 3, 0},  // copula-so-that-noun 2
+    {1741, 2, 0},  // copula-so-that-noun 3
+    {1743, 2, 0},  // copula-so-that-noun 4
+    {1745, 1, 0},  // copula-unless-noun 0
+    {1746, 1, 3},  // copula-unless-noun 1
+    {1747, 3, 0},  // copula-unless-noun 2
+    {1750, 2, 0},  // copula-unless-noun 3
+    {1752, 2, 0},  // copula-unless-noun 4
+    {1754, 1, 0},  // copula-while-na 0
+    {1755, 3, 0},  // copula-while-na 1
+    {1758, 2, 0},  // copula-while-na 2
+    {1760, 2, 0},  // copula-while-na 3
+    {1762, 1, 0},  // copula-so-that-na 0
+    {1763, 3, 0},  // copula-so-that-na 1
+    {1766, 2, 0},  // copula-so-that-na 2
+    {1768, 2, 0},  // copula-so-that-na 3
+    {1770, 1, 0},  // copula-unless-na 0
+    {1771, 3, 0},  // copula-unless-na 1
+    {1774, 2, 0},  // copula-unless-na 2
+    {1776, 2, 0},  // copula-unless-na 3
+    {1778, 1, 0},  // pres-ru-vv 0
+    {1779, 1, 3},  // pres-ru-vv 1
+    {1780, 2, 0},  // pres-ru-vv 2
+    {1782, 1, 0},  // pres-ru-vku 0
+    {1783, 1, 3},  // pres-ru-vku 1
+    {1784, 2, 0},  // pres-ru-vku 2
+    {1786, 1, 0},  // pres-ru-vsu 0
+    {1787, 1, 3},  // pres-ru-vsu 1
+    {1788, 2, 0},  // pres-ru-vsu 2
+    {1790, 3, 0},  // pres-w 0
+    {1793, 1, 3},  // pres-w 1
+    {1794, 1, 0},  // pres-w 2
+    {1795, 1, 0},  // pres-u-godan 0
+    {1796, 1, 3},  // pres-u-godan 1
+    {1797, 2, 0},  // pres-u-godan 2
+    {1799, 1, 0},  // past-vv 0
+    {1800, 1, 3},  // past-vv 1
+    {1801, 2, 0},  // past-vv 2
+    {1803, 1, 0},  // past-vku 0
+    {1804, 1, 3},  // past-vku 1
+    {1805, 2, 0},  // past-vku 2
+    {1807, 3, 0},  // past-vsu 0
+    {1810, 1, 3},  // past-vsu 1
+    {1811, 2, 0},  // past-vsu 2
+    {1813, 3, 0},  // past-k 0
+    {1816, 1, 3},  // past-k 1
+    {1817, 2, 0},  // past-k 2
+    {1819, 3, 0},  // past-ik 0
+    {1822, 1, 3},  // past-ik 1
+    {1823, 2, 0},  // past-ik 2
+    {1825, 3, 0},  // past-g 0
+    {1828, 1, 3},  // past-g 1
+    {1829, 2, 0},  // past-g 2
+    {1831, 3, 0},  // past-s 0
+    {1834, 1, 3},  // past-s 1
+    {1835, 2, 0},  // past-s 2
+    {1837, 3, 0},  // past-t 0
+    {1840, 1, 3},  // past-t 1
+    {1841, 2, 0},  // past-t 2
+    {1843, 3, 0},  // past-r 0
+    {1846, 1, 3},  // past-r 1
+    {1847, 2, 0},  // past-r 2
+    {1849, 3, 0},  // past-w 0
+    {1852, 1, 3},  // past-w 1
+    {1853, 2, 0},  // past-w 2
+    {1855, 3, 0},  // past-m 0
+    {1858, 1, 3},  // past-m 1
+    {1859, 2, 0},  // past-m 2
+    {1861, 3, 0},  // past-b 0
+    {1864, 1, 3},  // past-b 1
+    {1865, 2, 0},  // past-b 2
+    {1867, 3, 0},  // past-n 0
+    {1870, 1, 3},  // past-n 1
+    {1871, 2, 0},  // past-n 2
+    {1873, 3, 0},  // neg-stem-godan 0
+    {1876, 1, 3},  // neg-stem-godan 1
+    {1877, 1, 3},  // neg-stem-godan 2
+    {1878, 1, 3},  // neg-stem-godan 3
+    {1879, 1, 0},  // neg-stem-godan 4
+    {1880, 3, 0},  // neg-stem-vsu 0
+    {1883, 1, 3},  // neg-stem-vsu 1
+    {1884, 1, 3},  // neg-stem-vsu 2
+    {1885, 1, 3},  // neg-stem-vsu 3
+    {1886, 1, 0},  // neg-stem-vsu 4
+    {1887, 2, 0},  // neg-pres 0
+    {1889, 1, 3},  // neg-pres 1
+    {1890, 1, 3},  // neg-pres 2
+    {1891, 2, 0},  // neg-pres 3
+    {1893, 2, 0},  // neg-past 0
+    {1895, 1, 3},  // neg-past 1
+    {1896, 1, 3},  // neg-past 2
+    {1897, 2, 0},  // neg-past 3
+    {1899, 3, 0},  // polite-stem-godan 0
+    {1902, 1, 3},  // polite-stem-godan 1
+    {1903, 1, 3},  // polite-stem-godan 2
+    {1904, 1, 3},  // polite-stem-godan 3
+    {1905, 1, 3},  // polite-stem-godan 4
+    {1906, 1, 3},  // polite-stem-godan 5
+    {1907, 1, 3},  // polite-stem-godan 6
+    {1908, 1, 0},  // polite-stem-godan 7
+    {1909, 3, 0},  // polite-stem-w 0
+    {1912, 3, 0},  // polite-stem-vsu 0
+    {1915, 1, 3},  // polite-stem-vsu 1
+    {1916, 1, 3},  // polite-stem-vsu 2
+    {1917, 1, 3},  // polite-stem-vsu 3
+    {1918, 1, 3},  // polite-stem-vsu 4
+    {1919, 1, 3},  // polite-stem-vsu 5
+    {1920, 1, 3},  // polite-stem-vsu 6
+    {1921, 1, 0},  // polite-stem-vsu 7
+    {1922, 1, 0},  // polite-pres 0
+    {1923, 1, 3},  // polite-pres 1
+    {1924, 2, 0},  // polite-pres 2
+    {1926, 1, 0},  // polite-past 0
+    {1927, 1, 3},  // polite-past 1
+    {1928, 2, 0},  // polite-past 2
+    {1930, 2, 0},  // polite-neg-pres 0
+    {1932, 1, 3},  // polite-neg-pres 1
+    {1933, 1, 3},  // polite-neg-pres 2
+    {1934, 2, 0},  // polite-neg-pres 3
+    {1936, 2, 0},  // polite-neg-past 0
+    {1938, 1, 3},  // polite-neg-past 1
+    {1939, 1, 3},  // polite-neg-past 2
+    {1940, 2, 0},  // polite-neg-past 3
+    {1942, 3, 0},  // adj-pres 0
+    {1945, 3, 0},  // adj-pres 1
+    {1948, 1, 0},  // adj-pres 2
+    {1949, 3, 0},  // adj-pres-polite 0
+    {1952, 3, 0},  // adj-pres-polite 1
+    {1955, 1, 0},  // adj-pres-polite 2
+    {1956, 3, 0},  // adj-past 0
+    {1959, 3, 0},  // adj-past 1
+    {1962, 2, 0},  // adj-past 2
+    {1964, 3, 0},  // adj-past-polite 0
+    {1967, 3, 0},  // adj-past-polite 1
+    {1970, 2, 0},  // adj-past-polite 2
+    {1972, 3, 0},  // adj-neg 0
+    {1975, 3, 0},  // adj-neg 1
+    {1978, 1, 3},  // adj-neg 2
+    {1979, 1, 3},  // adj-neg 3
+    {1980, 1, 0},  // adj-neg 4
+    {1981, 3, 0},  // adj-neg-polite 0
+    {1984, 3, 0},  // adj-neg-polite 1
+    {1987, 1, 3},  // adj-neg-polite 2
+    {1988, 1, 3},  // adj-neg-polite 3
+    {1989, 1, 0},  // adj-neg-polite 4
+    {1990, 3, 0},  // adj-bare-pres 0
+    {1993, 1, 0},  // adj-bare-pres 1
+    {1994, 3, 0},  // adj-bare-pres-polite 0
+    {1997, 1, 0},  // adj-bare-pres-polite 1
+    {1998, 3, 0},  // adj-bare-past 0
+    {2001, 2, 0},  // adj-bare-past 1
+    {2003, 3, 0},  // adj-bare-past-polite 0
+    {2006, 2, 0},  // adj-bare-past-polite 1
+    {2008, 4, 0},  // same-before-noun 0
+    {2012, 1, 0},  // same-before-noun 1
+    {2013, 4, 0},  // same-as 0
+    {2017, 2, 2},  // same-as 1
+    {2019, 4, 0},  // one-of-them 0
+    {2023, 4, 0},  // one-of-them 1
+    {2027, 5, 0},  // as-in-np 0
+    {2032, 3, 0},  // adj-attributive 0
+    {2035, 1, 0},  // adj-attributive 1
+    {2036, 3, 0},  // na-adj-attributive 0
+    {2039, 1, 0},  // na-adj-attributive 1
+    {2040, 3, 0},  // no-adj-attributive 0
+    {2043, 1, 0},  // no-adj-attributive 1
+    {2044, 3, 0},  // copula-pres-plain 0
+    {2047, 1, 0},  // copula-pres-plain 1
+    {2048, 3, 0},  // copula-past-plain 0
+    {2051, 2, 0},  // copula-past-plain 1
+    {2053, 2, 0},  // copula-pres-written 0
+    {2055, 2, 0},  // copula-pres-written 1
+    {2057, 3, 0},  // copula-past-written 0
+    {2060, 2, 0},  // copula-past-written 1
+    {2062, 3, 0},  // copula-pres-polite 0
+    {2065, 2, 0},  // copula-pres-polite 1
+    {2067, 3, 0},  // copula-past-polite 0
+    {2070, 2, 0},  // copula-past-polite 1
+    {2072, 3, 0},  // copula-neg 0
+    {2075, 1, 3},  // copula-neg 1
+    {2076, 1, 3},  // copula-neg 2
+    {2077, 1, 0},  // copula-neg 3
+    {2078, 3, 0},  // copula-neg-polite 0
+    {2081, 1, 3},  // copula-neg-polite 1
+    {2082, 1, 3},  // copula-neg-polite 2
+    {2083, 1, 0},  // copula-neg-polite 3
+    {2084, 2, 0},  // dat-ni 0
+    {2086, 2, 0},  // nom-ga 0
+    {2088, 2, 0},  // nom-ha 0
+    {2090, 2, 0},  // hodo 0
+    {2092, 4, 0},  // pp-in-np-de 0
+    {2096, 4, 0},  // pp-in-np-ni 0
+    {2100, 5, 0},  // pp-with-in-np 0
+    {2105, 4, 0},  // pp-in-commanp-de 0
+    {2109, 4, 0},  // pp-in-commanp-ni 0
+    {2113, 5, 0},  // pp-with-in-commanp 0
+    {2118, 5, 0},  // as-in-commanp 0
+    {2123, 5, 0},  // pp-with-after-comma 0
+    {2128, 3, 0},  // appos-open 0
+    {2131, 3, 0},  // appos-close 0
+    {2134, 3, 0},  // appos-close-at-end 0
+    {2137, 3, 0},  // such-as-after-comma 0
+    {2140, 3, 0},  // such-as-after-comma 1
+    {2143, 2, 0},  // pp-with-instrument 0
+    {2145, 5, 0},  // pp-with-instrument 1
+    {2150, 3, 0},  // question-ka 0
+    {2153, 3, 0},  // question-wh-ka 0
+    {2156, 3, 0},  // question-copula-plain 0
+    {2159, 1, 0},  // question-copula-plain 1
+    {2160, 1, 0},  // question-copula-plain 2
+    {2161, 4, 0},  // paren-and 0
+    {2165, 4, 0},  // paren-and-then 0
+    {2169, 4, 0},  // sub-and 0
+    {2173, 4, 0},  // pp-and 0
+    {2177, 4, 0},  // pp-or 0
+    {2181, 3, 0},  // paren-not 0
+    {2184, 3, 0},  // paren-adjective 0
+    {2187, 1, 0},  // paren-adjective 1
+    {2188, 3, 0},  // paren-after-object 0
+    {2191, 1, 0},  // paren-after-object 1
+    {2192, 3, 0},  // paren-after-inner-object 0
+    {2195, 1, 0},  // paren-after-inner-object 1
+    {2196, 3, 0},  // quote-after-object 0
+    {2199, 1, 0},  // quote-after-object 1
+    {2200, 3, 0},  // quoted-noun-after-object 0
+    {2203, 1, 0},  // quoted-noun-after-object 1
+    {2204, 3, 0},  // object-before-indirect-object 0
+    {2207, 1, 0},  // object-before-indirect-object 1
+    {2208, 2, 0},  // quote-topic 0
+    {2210, 2, 0},  // quote-topic 1
+    {2212, 2, 0},  // quoted-noun-topic 0
+    {2214, 2, 0},  // quoted-noun-topic 1
+    {2216, 3, 0},  // quote-after-object-with-phrase 0
+    {2219, 1, 0},  // quote-after-object-with-phrase 1
+    {2220, 3, 0},  // quoted-noun-after-object-with-phrase 0
+    {2223, 1, 0},  // quoted-noun-after-object-with-phrase 1
+    {2224, 3, 0},  // quote-after-participle-object 0
+    {2227, 1, 0},  // quote-after-participle-object 1
+    {2228, 3, 0},  // quoted-noun-after-participle-object 0
+    {2231, 1, 0},  // quoted-noun-after-participle-object 1
+    {2232, 5, 0},  // superlative-in 0
+    {2237, 1, 0},  // superlative-in 1
+    {2238, 3, 0},  // superlative-in 2
+    {2241, 5, 0},  // superlative-of 0
+    {2246, 3, 2},  // superlative-of 1
+    {2249, 4, 0},  // semicolon-and 0
+    {2253, 2, 0},  // for-a-length 0
+    {2255, 2, 0},  // for-a-length 1
+    {2257, 3, 0},  // for-a-length 2
+    {2260, 3, 0},  // count-hours 0
+    {2263, 2, 0},  // count-hours 1
+    {2265, 3, 0},  // count-minutes 0
+    {2268, 2, 0},  // count-minutes 1
+    {2270, 3, 0},  // count-seconds 0
+    {2273, 2, 0},  // count-seconds 1
+    {2275, 3, 0},  // count-days 0
+    {2278, 2, 0},  // count-days 1
+    {2280, 3, 0},  // count-weeks 0
+    {2283, 3, 0},  // count-weeks 1
+    {2286, 3, 0},  // count-months 0
+    {2289, 3, 0},  // count-months 1
+    {2292, 3, 0},  // count-years 0
+    {2295, 2, 0},  // count-years 1
+    {2297, 3, 0},  // count-yens 0
+    {2300, 2, 0},  // count-yens 1
+    {2302, 4, 0},  // count-people 0
+    {2306, 2, 0},  // count-people 1
+    {2308, 4, 0},  // count-animals 0
+    {2312, 2, 0},  // count-animals 1
+    {2314, 4, 0},  // count-vehicles 0
+    {2318, 2, 0},  // count-vehicles 1
+    {2320, 4, 0},  // count-machines 0
+    {2324, 2, 0},  // count-machines 1
+    {2326, 4, 0},  // count-book 0
+    {2330, 1, 3},  // count-book 1
+    {2331, 2, 0},  // count-book 2
+    {2333, 4, 0},  // count-magazine 0
+    {2337, 1, 3},  // count-magazine 1
+    {2338, 2, 0},  // count-magazine 2
+    {2340, 4, 0},  // count-dictionary 0
+    {2344, 1, 3},  // count-dictionary 1
+    {2345, 2, 0},  // count-dictionary 2
+    {2347, 4, 0},  // count-notebook 0
+    {2351, 1, 3},  // count-notebook 1
+    {2352, 2, 0},  // count-notebook 2
+    {2354, 4, 0},  // count-pen 0
+    {2358, 1, 3},  // count-pen 1
+    {2359, 2, 0},  // count-pen 2
+    {2361, 4, 0},  // count-pencil 0
+    {2365, 1, 3},  // count-pencil 1
+    {2366, 2, 0},  // count-pencil 2
+    {2368, 4, 0},  // count-bottle 0
+    {2372, 1, 3},  // count-bottle 1
+    {2373, 2, 0},  // count-bottle 2
+    {2375, 4, 0},  // count-umbrella 0
+    {2379, 1, 3},  // count-umbrella 1
+    {2380, 2, 0},  // count-umbrella 2
+    {2382, 4, 0},  // count-tree 0
+    {2386, 1, 3},  // count-tree 1
+    {2387, 2, 0},  // count-tree 2
+    {2389, 4, 0},  // count-flower 0
+    {2393, 1, 3},  // count-flower 1
+    {2394, 2, 0},  // count-flower 2
+    {2396, 4, 0},  // count-ticket 0
+    {2400, 1, 3},  // count-ticket 1
+    {2401, 2, 0},  // count-ticket 2
+    {2403, 4, 0},  // count-paper 0
+    {2407, 1, 3},  // count-paper 1
+    {2408, 2, 0},  // count-paper 2
+    {2410, 4, 0},  // count-picture 0
+    {2414, 1, 3},  // count-picture 1
+    {2415, 2, 0},  // count-picture 2
+    {2417, 4, 0},  // count-shirt 0
+    {2421, 1, 3},  // count-shirt 1
+    {2422, 2, 0},  // count-shirt 2
+    {2424, 4, 0},  // count-map 0
+    {2428, 1, 3},  // count-map 1
+    {2429, 2, 0},  // count-map 2
+    {2431, 4, 0},  // count-photo 0
+    {2435, 1, 3},  // count-photo 1
+    {2436, 2, 0},  // count-photo 2
+    {2438, 4, 0},  // count-stamp 0
+    {2442, 1, 3},  // count-stamp 1
+    {2443, 2, 0},  // count-stamp 2
+    {2445, 4, 0},  // count-how-many 0
+    {2449, 1, 0},  // count-how-many 1
+    {2450, 5, 0},  // count-ten 0
+    {2455, 1, 0},  // count-ten 1
+    {2456, 5, 0},  // count-things 0
+    {2461, 1, 0},  // count-things 1
+    {2462, 4, 0},  // count-digits 0
+    {2466, 1, 0},  // count-digits 1
+    {2467, 4, 0},  // there-number-floats 0
+    {2471, 3, 0},  // there-number-floats 1
+    {2474, 1, 0},  // there-number-floats 2
+    {2475, 4, 0},  // there-number-floats 3
+    {2479, 4, 0},  // object-number-floats 0
+    {2483, 3, 0},  // object-number-floats 1
+    {2486, 1, 0},  // object-number-floats 2
+    {2487, 4, 0},  // object-number-floats 3
 };
-unsigned const kAnalConstitCount = 1003;
+unsigned const kAnalConstitCount = 1011;
 
 AnalTerm const kAnalTerms[] = {
     {"POSS", nullptr, 0, 1, 0, 0, 0},  // theres-be 0
@@ -3143,6 +3159,14 @@ AnalTerm const kAnalTerms[] = {
     {"*or", nullptr, 0, 15, 0, 0, 0},
     {"CLCONJ", nullptr, 0, 12, 0, 0, 0},
     {"{\202\251\201A}", nullptr, 0, 13, kAct, 0, 0},
+    {"CONJ", nullptr, 0, 1, 0, 0, 0},  // but-ga-predicate 0
+    {"but", nullptr, 0, 15, 0, 0, 0},
+    {"PREDCONJ", nullptr, 0, 12, 0, 0, 0},
+    {"{\202\252\201A}", nullptr, 0, 13, kAct, 0, 0},
+    {"CONJ", nullptr, 0, 1, 0, 0, 0},  // or-ka-predicate 0
+    {"*or", nullptr, 0, 15, 0, 0, 0},
+    {"PREDCONJ", nullptr, 0, 12, 0, 0, 0},
+    {"{\202\251\201A}", nullptr, 0, 13, kAct, 0, 0},
     {"CONJso", nullptr, 0, 1, 0, 0, 0},  // so-kara 0
     {"CLCONJ", nullptr, 0, 12, 0, 0, 0},
     {"{\202\251\202\347\201A}", nullptr, 0, 13, kAct, 0, 0},
@@ -3597,6 +3621,15 @@ AnalTerm const kAnalTerms[] = {
     {"PP COMMAPP", nullptr, 0, 12, 0, 0, 0},
     {"{\202\306}", nullptr, 0, 13, 0, 0, 0},
     {"{\202\305}", nullptr, 0, 13, kAct, 0, 0},
+    {"COMMA", nullptr, 0, 1, 0, 0, 0},  // appos-open 0
+    {"APPOSOPEN", nullptr, 0, 12, 0, 0, 0},
+    {"{\201i}", nullptr, 0, 13, kAct, 0, 0},
+    {"COMMA", nullptr, 0, 1, 0, 0, 0},  // appos-close 0
+    {"APPOS", nullptr, 0, 12, 0, 0, 0},
+    {"{\201j}", nullptr, 0, 13, kAct, 0, 0},
+    {"NP", nullptr, 0, 1, 0, 0, 0},  // appos-close-at-end 0
+    {"APPOSOPEN REMSTOP", nullptr, 0, 12, 0, 0, 0},
+    {"{\201j}", nullptr, 0, 13, kActAfter, 0, 0},
     {"PREP", nullptr, 0, 1, 0, 0, 0},  // such-as-after-comma 0
     {"such as", nullptr, 0, 14, 0, 0, 0},
     {"PP COMMAPP", nullptr, 0, 12, 0, 0, 0},
@@ -3629,6 +3662,18 @@ AnalTerm const kAnalTerms[] = {
     {"and", nullptr, 0, 15, 0, 0, 0},
     {"REMCLAUSE", nullptr, 0, 12, 0, 0, 0},
     {"{\202\273\202\265\202\304}", nullptr, 0, 13, kAct, 0, 0},
+    {"CONJ", nullptr, 0, 1, 0, 0, 0},  // sub-and 0
+    {"and", nullptr, 0, 15, 0, 0, 0},
+    {"SUBCONJ", nullptr, 0, 12, 0, 0, 0},
+    {"{\202\273\202\265\202\304}", nullptr, 0, 13, kAct, 0, 0},
+    {"CONJ", nullptr, 0, 1, 0, 0, 0},  // pp-and 0
+    {"and", nullptr, 0, 15, 0, 0, 0},
+    {"PPCONJ", nullptr, 0, 12, 0, 0, 0},
+    {"{\201A\202\273\202\265\202\304}", nullptr, 0, 13, kAct, 0, 0},
+    {"CONJ", nullptr, 0, 1, 0, 0, 0},  // pp-or 0
+    {"*or", nullptr, 0, 15, 0, 0, 0},
+    {"PPCONJ", nullptr, 0, 12, 0, 0, 0},
+    {"{\201A\202\334\202\275\202\315}", nullptr, 0, 13, kAct, 0, 0},
     {"Not", nullptr, 0, 1, 0, 0, 0},  // paren-not 0
     {"REMNOT", nullptr, 0, 12, 0, 0, 0},
     {"{\202\305\202\315\202\310\202\255}", nullptr, 0, 13, kAct, 0, 0},
@@ -3940,7 +3985,7 @@ AnalTerm const kAnalTerms[] = {
     {"2", nullptr, 0, 21, kActAfter, 0, 0},
     {"*\202\314}", "\\1}", 0, 27, kAct, 0, 0},
 };
-unsigned const kAnalTermCount = 2462;
+unsigned const kAnalTermCount = 2491;
 
 namespace {
 
@@ -4537,344 +4582,368 @@ LetterMapRecord const kESurfaceForward[] = {
 LetterMapRecord const kConstitForward[] = {
     {0, 0, 0, 19, 1},
     {60, 0, 0, 1, 20},
-    {65, 0, 0, 5, 21},
-    {66, 0, 0, 1, 26},
-    {67, 0, 0, 2, 27},
-    {68, 0, 0, 1, 29},
-    {69, 0, 0, 1, 30},
-    {71, 0, 0, 2, 31},
-    {72, 0, 0, 3, 33},
-    {73, 0, 0, 2, 36},
-    {76, 0, 0, 1, 38},
-    {77, 0, 0, 1, 39},
-    {78, 7, 102, 4, 40},  // N
-    {80, 0, 0, 5, 44},
-    {81, 0, 0, 1, 49},
-    {82, 0, 0, 2, 50},
-    {83, 58, 0, 6, 52},  // S
-    {84, 0, 0, 4, 58},
-    {86, 0, 28, 3, 62},  // V
-    {87, 0, 0, 2, 65},
-    {110, 0, 0, 1, 67},
-    {68, 0, 0, 2, 68},
-    {82, 0, 0, 1, 70},
-    {83, 0, 0, 1, 71},
-    {85, 0, 0, 1, 72},
-    {99, 0, 0, 1, 73},
-    {69, 9, 0, 2, 74},  // BE
-    {76, 0, 0, 2, 76},
-    {79, 0, 0, 3, 78},
-    {97, 0, 0, 1, 81},
-    {88, 0, 0, 1, 82},
-    {69, 0, 0, 1, 83},
-    {79, 0, 0, 1, 84},
-    {65, 0, 0, 1, 85},
-    {69, 0, 0, 2, 86},
-    {111, 0, 0, 1, 88},
+    {65, 0, 0, 6, 21},
+    {66, 0, 0, 1, 27},
+    {67, 0, 0, 2, 28},
+    {68, 0, 0, 1, 30},
+    {69, 0, 0, 1, 31},
+    {71, 0, 0, 2, 32},
+    {72, 0, 0, 3, 34},
+    {73, 0, 0, 2, 37},
+    {76, 0, 0, 1, 39},
+    {77, 0, 0, 1, 40},
+    {78, 7, 108, 4, 41},  // N
+    {80, 0, 0, 5, 45},
+    {81, 0, 0, 1, 50},
+    {82, 0, 0, 2, 51},
+    {83, 58, 0, 6, 53},  // S
+    {84, 0, 0, 4, 59},
+    {86, 0, 28, 3, 63},  // V
+    {87, 0, 0, 2, 66},
+    {110, 0, 0, 1, 68},
+    {68, 0, 0, 2, 69},
+    {80, 0, 0, 1, 71},
+    {82, 0, 0, 1, 72},
+    {83, 0, 0, 1, 73},
+    {85, 0, 0, 1, 74},
+    {99, 0, 0, 1, 75},
+    {69, 9, 0, 2, 76},  // BE
+    {76, 0, 0, 2, 78},
+    {79, 0, 0, 3, 80},
+    {97, 0, 0, 1, 83},
+    {88, 0, 0, 1, 84},
+    {69, 0, 0, 1, 85},
+    {79, 0, 0, 1, 86},
+    {65, 0, 0, 1, 87},
+    {69, 0, 0, 2, 88},
+    {111, 0, 0, 1, 90},
     {70, 63, 0, 0, 0},  // IF
-    {78, 0, 0, 1, 89},
-    {69, 0, 0, 1, 90},
-    {79, 0, 0, 1, 91},
-    {66, 0, 0, 1, 92},
+    {78, 0, 0, 1, 91},
+    {69, 0, 0, 1, 92},
+    {79, 0, 0, 1, 93},
+    {66, 0, 0, 1, 94},
     {80, 13, 10, 0, 0},  // NP
-    {85, 0, 0, 1, 93},
-    {111, 0, 0, 2, 94},
-    {65, 0, 0, 2, 96},
-    {76, 0, 0, 1, 98},
-    {79, 0, 0, 1, 99},
-    {80, 5, 0, 0, 0},  // PP
-    {82, 0, 0, 3, 100},
-    {87, 0, 0, 1, 103},
-    {69, 0, 0, 2, 104},
-    {80, 0, 0, 1, 106},
-    {67, 0, 0, 1, 107},
-    {68, 0, 0, 1, 108},
-    {69, 0, 0, 1, 109},
-    {73, 0, 0, 1, 110},
-    {81, 49, 0, 0, 0},  // SQ
-    {85, 0, 0, 1, 111},
+    {85, 0, 0, 1, 95},
+    {111, 0, 0, 2, 96},
+    {65, 0, 0, 2, 98},
+    {76, 0, 0, 1, 100},
+    {79, 0, 0, 1, 101},
+    {80, 5, 0, 1, 102},  // PP
+    {82, 0, 0, 3, 103},
+    {87, 0, 0, 1, 106},
+    {69, 0, 0, 2, 107},
+    {80, 0, 0, 1, 109},
+    {67, 0, 0, 1, 110},
+    {68, 0, 0, 1, 111},
     {69, 0, 0, 1, 112},
-    {72, 0, 0, 2, 113},
-    {73, 0, 0, 1, 115},
+    {73, 0, 0, 1, 113},
+    {81, 49, 0, 0, 0},  // SQ
+    {85, 0, 0, 1, 114},
+    {69, 0, 0, 1, 115},
+    {72, 0, 0, 2, 116},
+    {73, 0, 0, 1, 118},
     {79, 46, 0, 0, 0},  // TO
-    {68, 0, 0, 1, 116},
-    {80, 55, 105, 1, 117},  // VP
-    {84, 0, 0, 2, 118},
-    {69, 0, 0, 1, 120},
-    {72, 0, 0, 4, 121},
-    {101, 0, 0, 1, 125},
-    {74, 12, 0, 2, 126},  // ADJ
+    {68, 0, 0, 1, 119},
+    {80, 55, 111, 1, 120},  // VP
+    {84, 0, 0, 2, 121},
+    {69, 0, 0, 1, 123},
+    {72, 0, 0, 4, 124},
+    {101, 0, 0, 1, 128},
+    {74, 12, 0, 2, 129},  // ADJ
     {86, 48, 0, 0, 0},  // ADV
+    {80, 0, 0, 1, 131},
     {84, 20, 0, 0, 0},  // ART
     {80, 18, 0, 0, 0},  // ASP
-    {88, 42, 0, 5, 128},  // AUX
+    {88, 42, 0, 5, 132},  // AUX
     {99, 31, 0, 0, 0},  // Acc
-    {67, 0, 0, 1, 133},
+    {67, 0, 0, 1, 137},
     {80, 11, 0, 0, 0},  // BEP
-    {67, 0, 0, 1, 134},
-    {79, 0, 0, 1, 135},
-    {77, 0, 0, 1, 136},
-    {78, 0, 0, 1, 137},
-    {85, 0, 0, 1, 138},
-    {116, 0, 0, 1, 139},
-    {73, 0, 0, 1, 140},
-    {82, 0, 0, 1, 141},
-    {73, 0, 0, 1, 142},
-    {68, 0, 0, 1, 143},
-    {76, 0, 0, 1, 144},
+    {67, 0, 0, 1, 138},
+    {79, 0, 0, 1, 139},
+    {77, 0, 0, 1, 140},
+    {78, 0, 0, 1, 141},
+    {85, 0, 0, 1, 142},
+    {116, 0, 0, 1, 143},
+    {73, 0, 0, 1, 144},
     {82, 0, 0, 1, 145},
-    {100, 0, 0, 1, 146},
-    {70, 0, 0, 1, 147},
-    {84, 0, 0, 1, 148},
-    {78, 0, 0, 1, 149},
-    {65, 0, 0, 1, 150},
-    {77, 0, 0, 1, 151},
-    {109, 29, 14, 1, 152},  // Nom
+    {73, 0, 0, 1, 146},
+    {68, 0, 0, 1, 147},
+    {76, 0, 0, 1, 148},
+    {82, 0, 0, 1, 149},
+    {100, 0, 0, 1, 150},
+    {70, 0, 0, 1, 151},
+    {84, 0, 0, 1, 152},
+    {78, 0, 0, 1, 153},
+    {65, 0, 0, 1, 154},
+    {77, 0, 0, 1, 155},
+    {109, 29, 14, 1, 156},  // Nom
     {116, 19, 0, 0, 0},  // Not
-    {82, 0, 0, 2, 153},
-    {83, 0, 0, 2, 155},
-    {69, 0, 0, 1, 157},
-    {83, 0, 0, 1, 158},
-    {69, 0, 0, 2, 159},
+    {82, 0, 0, 2, 157},
+    {83, 0, 0, 2, 159},
+    {69, 0, 0, 1, 161},
+    {83, 0, 0, 1, 162},
+    {67, 0, 0, 1, 163},
+    {69, 0, 0, 3, 164},
     {78, 15, 0, 0, 0},  // PRN
-    {79, 0, 0, 1, 161},
+    {79, 0, 0, 1, 167},
     {72, 76, 0, 0, 0},  // QWH
-    {76, 0, 0, 1, 162},
-    {77, 0, 0, 2, 163},
-    {65, 0, 0, 1, 165},
-    {79, 0, 0, 2, 166},
-    {69, 0, 0, 1, 168},
-    {77, 0, 0, 1, 169},
-    {77, 0, 0, 1, 170},
-    {66, 0, 0, 1, 171},
-    {78, 0, 0, 1, 172},
-    {65, 0, 0, 2, 173},
+    {76, 0, 0, 1, 168},
+    {77, 0, 0, 3, 169},
+    {65, 0, 0, 1, 172},
+    {79, 0, 0, 2, 173},
     {69, 0, 0, 1, 175},
     {77, 0, 0, 1, 176},
-    {65, 0, 0, 1, 177},
-    {67, 0, 0, 1, 178},
-    {48, 0, 0, 1, 179},
-    {67, 0, 0, 1, 180},
-    {69, 0, 0, 1, 181},
-    {65, 0, 0, 1, 182},
-    {66, 0, 0, 1, 183},
-    {69, 0, 0, 1, 184},
-    {81, 0, 0, 1, 185},
-    {103, 0, 0, 1, 186},
+    {77, 0, 0, 1, 177},
+    {66, 0, 0, 1, 178},
+    {78, 0, 0, 1, 179},
+    {65, 0, 0, 2, 180},
+    {69, 0, 0, 1, 182},
+    {77, 0, 0, 1, 183},
+    {65, 0, 0, 1, 184},
+    {67, 0, 0, 1, 185},
+    {48, 0, 0, 1, 186},
     {67, 0, 0, 1, 187},
+    {69, 0, 0, 1, 188},
+    {65, 0, 0, 1, 189},
+    {66, 0, 0, 1, 190},
+    {69, 0, 0, 1, 191},
+    {81, 0, 0, 1, 192},
+    {103, 0, 0, 1, 193},
+    {67, 0, 0, 1, 194},
     {80, 61, 0, 0, 0},  // ADJP
-    {67, 0, 0, 1, 188},
-    {77, 0, 0, 2, 189},
+    {79, 0, 0, 1, 195},
+    {67, 0, 0, 1, 196},
+    {77, 0, 0, 2, 197},
     {80, 39, 0, 0, 0},  // AUXP
-    {83, 0, 0, 1, 191},
-    {87, 0, 0, 1, 192},
-    {79, 0, 0, 1, 193},
-    {79, 0, 0, 1, 194},
-    {83, 0, 0, 1, 195},
-    {77, 0, 0, 1, 196},
-    {74, 67, 81, 6, 197},  // CONJ
-    {78, 0, 0, 1, 203},
-    {95, 0, 0, 1, 204},
-    {83, 0, 0, 1, 205},
+    {83, 0, 0, 1, 199},
+    {87, 0, 0, 1, 200},
+    {79, 0, 0, 1, 201},
+    {79, 0, 0, 1, 202},
+    {83, 0, 0, 1, 203},
+    {77, 0, 0, 1, 204},
+    {74, 67, 81, 6, 205},  // CONJ
+    {78, 0, 0, 1, 211},
+    {95, 0, 0, 1, 212},
+    {83, 0, 0, 1, 213},
     {80, 56, 0, 0, 0},  // GERP
-    {78, 0, 0, 1, 206},
-    {66, 0, 0, 1, 207},
-    {76, 0, 0, 1, 208},
+    {78, 0, 0, 1, 214},
+    {66, 0, 0, 1, 215},
+    {76, 0, 0, 1, 216},
     {69, 3, 0, 0, 0},  // HERE
-    {111, 91, 0, 0, 0},  // Hodo
+    {111, 92, 0, 0, 0},  // Hodo
     {80, 54, 0, 0, 0},  // INFP
     {83, 50, 0, 0, 0},  // LETS
-    {84, 0, 0, 1, 209},
+    {84, 0, 0, 1, 217},
     {82, 16, 0, 0, 0},  // NBAR
-    {66, 0, 0, 1, 210},
-    {95, 0, 0, 2, 211},
-    {69, 0, 0, 1, 213},
-    {84, 0, 0, 2, 214},
-    {83, 0, 0, 1, 216},
+    {66, 0, 0, 1, 218},
+    {95, 0, 0, 2, 219},
+    {69, 0, 0, 1, 221},
+    {84, 0, 0, 2, 222},
+    {83, 0, 0, 1, 224},
     {84, 41, 0, 0, 0},  // PAST
-    {65, 0, 0, 1, 217},
+    {65, 0, 0, 1, 225},
     {83, 2, 0, 0, 0},  // POSS
+    {79, 0, 0, 1, 226},
+    {68, 0, 0, 1, 227},
     {80, 4, 0, 0, 0},  // PREP
     {83, 47, 0, 0, 0},  // PRES
-    {71, 0, 0, 1, 218},
-    {67, 0, 0, 1, 219},
-    {67, 0, 0, 2, 220},
-    {78, 0, 0, 1, 222},
-    {82, 0, 0, 1, 223},
-    {78, 0, 0, 1, 224},
-    {79, 0, 0, 1, 225},
-    {67, 0, 0, 1, 226},
-    {73, 0, 0, 1, 227},
-    {80, 51, 0, 0, 0},  // SIMP
-    {67, 0, 0, 1, 228},
-    {83, 0, 0, 1, 229},
-    {78, 0, 0, 1, 230},
-    {84, 0, 0, 1, 231},
-    {82, 0, 0, 1, 232},
-    {69, 24, 0, 2, 233},  // TIME
-    {84, 99, 0, 0, 0},  // VDAT
-    {79, 0, 0, 1, 235},
-    {49, 36, 0, 0, 0},  // VT01
+    {71, 0, 0, 1, 228},
+    {67, 0, 0, 1, 229},
+    {67, 0, 0, 2, 230},
+    {78, 0, 0, 1, 232},
+    {83, 0, 0, 1, 233},
+    {82, 0, 0, 1, 234},
+    {78, 0, 0, 1, 235},
     {79, 0, 0, 1, 236},
-    {75, 0, 0, 1, 237},
+    {67, 0, 0, 1, 237},
+    {73, 0, 0, 1, 238},
+    {80, 51, 0, 0, 0},  // SIMP
+    {67, 0, 0, 2, 239},
+    {83, 0, 0, 1, 241},
+    {78, 0, 0, 1, 242},
+    {84, 0, 0, 1, 243},
+    {82, 0, 0, 1, 244},
+    {69, 24, 0, 2, 245},  // TIME
+    {84, 105, 0, 0, 0},  // VDAT
+    {79, 0, 0, 1, 247},
+    {49, 36, 0, 0, 0},  // VT01
+    {79, 0, 0, 1, 248},
+    {75, 0, 0, 1, 249},
     {84, 26, 0, 0, 0},  // WHAT
     {69, 75, 0, 0, 0},  // WHBE
-    {84, 0, 0, 1, 238},
-    {65, 0, 0, 1, 239},
+    {84, 0, 0, 1, 250},
+    {65, 0, 0, 1, 251},
     {62, 30, 0, 0, 0},  // <neg>
-    {79, 0, 0, 1, 240},
-    {65, 0, 0, 1, 241},
-    {65, 0, 0, 1, 242},
-    {85, 0, 0, 1, 243},
-    {85, 0, 0, 1, 244},
-    {73, 0, 0, 1, 245},
-    {77, 0, 0, 1, 246},
-    {78, 0, 0, 1, 247},
-    {69, 0, 0, 1, 248},
-    {65, 66, 0, 2, 249},  // COMMA
-    {87, 0, 0, 1, 251},
-    {97, 0, 0, 2, 252},
-    {98, 0, 0, 1, 254},
-    {115, 0, 0, 1, 255},
-    {116, 0, 0, 1, 256},
-    {119, 0, 0, 1, 257},
-    {84, 0, 0, 1, 258},
-    {110, 0, 0, 1, 259},
-    {84, 6, 0, 0, 0},  // EXIST
-    {71, 0, 0, 1, 260},
+    {79, 0, 0, 1, 252},
+    {83, 96, 0, 1, 253},  // APPOS
+    {65, 0, 0, 1, 254},
+    {65, 0, 0, 1, 255},
+    {85, 0, 0, 1, 256},
+    {85, 0, 0, 1, 257},
+    {73, 0, 0, 1, 258},
+    {77, 0, 0, 1, 259},
+    {78, 0, 0, 1, 260},
     {69, 0, 0, 1, 261},
+    {65, 66, 0, 2, 262},  // COMMA
+    {87, 0, 0, 1, 264},
+    {97, 0, 0, 2, 265},
+    {98, 0, 0, 1, 267},
+    {115, 0, 0, 1, 268},
+    {116, 0, 0, 1, 269},
+    {119, 0, 0, 1, 270},
+    {84, 0, 0, 1, 271},
+    {110, 0, 0, 1, 272},
+    {84, 6, 0, 0, 0},  // EXIST
+    {71, 0, 0, 1, 273},
+    {69, 0, 0, 1, 274},
     {79, 32, 0, 0, 0},  // HELLO
     {72, 22, 0, 0, 0},  // MONTH
-    {69, 0, 0, 1, 262},
-    {103, 0, 0, 1, 263},
-    {104, 0, 0, 1, 264},
-    {78, 0, 0, 1, 265},
-    {65, 0, 0, 1, 266},
-    {82, 0, 0, 1, 267},
-    {80, 57, 0, 0, 0},  // PASSP
-    {83, 0, 0, 1, 268},
-    {83, 0, 0, 1, 269},
-    {76, 77, 0, 0, 0},  // RELCL
-    {76, 0, 0, 1, 270},
-    {79, 0, 0, 1, 271},
-    {79, 0, 0, 1, 272},
-    {69, 0, 0, 1, 273},
-    {74, 64, 0, 0, 0},  // SCONJ
-    {82, 0, 0, 1, 274},
-    {76, 69, 0, 0, 0},  // SDECL
     {69, 0, 0, 1, 275},
-    {76, 60, 0, 0, 0},  // SUBCL
-    {69, 35, 0, 0, 0},  // TENSE
-    {75, 0, 0, 1, 276},
-    {67, 0, 0, 1, 277},
-    {69, 0, 0, 1, 278},
-    {78, 0, 0, 1, 279},
-    {97, 0, 0, 1, 280},
-    {78, 0, 0, 1, 281},
+    {103, 0, 0, 1, 276},
+    {104, 0, 0, 1, 277},
+    {78, 0, 0, 1, 278},
+    {65, 0, 0, 1, 279},
+    {82, 0, 0, 1, 280},
+    {80, 57, 0, 0, 0},  // PASSP
+    {83, 0, 0, 1, 281},
     {78, 0, 0, 1, 282},
-    {68, 0, 0, 1, 283},
-    {72, 0, 0, 1, 284},
-    {68, 0, 0, 1, 285},
-    {78, 0, 0, 1, 286},
+    {67, 0, 0, 1, 283},
+    {83, 0, 0, 1, 284},
+    {76, 77, 0, 0, 0},  // RELCL
+    {76, 0, 0, 1, 285},
+    {79, 0, 0, 1, 286},
+    {79, 0, 0, 1, 287},
+    {84, 0, 0, 1, 288},
+    {69, 0, 0, 1, 289},
+    {74, 64, 0, 0, 0},  // SCONJ
+    {82, 0, 0, 1, 290},
+    {76, 69, 0, 0, 0},  // SDECL
+    {69, 0, 0, 1, 291},
+    {76, 60, 0, 0, 0},  // SUBCL
+    {79, 0, 0, 1, 292},
+    {69, 35, 0, 0, 0},  // TENSE
+    {75, 0, 0, 1, 293},
+    {67, 0, 0, 1, 294},
+    {69, 0, 0, 1, 295},
+    {78, 0, 0, 1, 296},
+    {97, 0, 0, 1, 297},
+    {78, 0, 0, 1, 298},
+    {78, 0, 0, 1, 299},
+    {68, 0, 0, 1, 300},
+    {72, 0, 0, 1, 301},
+    {68, 0, 0, 1, 302},
+    {78, 0, 0, 1, 303},
+    {79, 0, 0, 1, 304},
     {78, 40, 0, 0, 0},  // AUXCAN
     {89, 43, 0, 0, 0},  // AUXMAY
-    {83, 0, 0, 1, 287},
-    {66, 0, 0, 1, 288},
-    {76, 0, 0, 1, 289},
+    {83, 0, 0, 1, 305},
+    {66, 0, 0, 1, 306},
+    {76, 0, 0, 1, 307},
     {80, 74, 0, 0, 0},  // BECOMP
     {74, 83, 0, 0, 0},  // CLCONJ
-    {81, 98, 0, 0, 0},  // CLOSEQ
-    {78, 0, 0, 1, 290},
-    {80, 0, 0, 1, 291},
-    {72, 0, 0, 1, 292},
-    {102, 0, 0, 1, 293},
+    {81, 104, 0, 0, 0},  // CLOSEQ
+    {78, 0, 0, 1, 308},
+    {80, 0, 0, 1, 309},
+    {72, 0, 0, 1, 310},
+    {102, 0, 0, 1, 311},
     {115, 17, 0, 0, 0},  // CONJas
-    {101, 0, 0, 1, 294},
+    {101, 0, 0, 1, 312},
     {111, 80, 0, 0, 0},  // CONJso
-    {104, 0, 0, 1, 295},
-    {104, 0, 0, 1, 296},
-    {69, 0, 0, 1, 297},
-    {105, 89, 0, 0, 0},  // Dat_ni
-    {84, 0, 0, 1, 298},
-    {84, 0, 0, 1, 299},
-    {82, 88, 101, 2, 300},  // NUMBER
+    {104, 0, 0, 1, 313},
+    {104, 0, 0, 1, 314},
+    {69, 0, 0, 1, 315},
+    {105, 90, 0, 0, 0},  // Dat_ni
+    {84, 0, 0, 1, 316},
+    {84, 0, 0, 1, 317},
+    {82, 89, 107, 2, 318},  // NUMBER
     {97, 8, 0, 0, 0},  // Nom_ga
-    {97, 90, 0, 0, 0},  // Nom_ha
-    {80, 97, 0, 0, 0},  // PARENP
-    {68, 0, 0, 1, 302},
-    {69, 0, 0, 1, 303},
+    {97, 91, 0, 0, 0},  // Nom_ha
+    {80, 103, 0, 0, 0},  // PARENP
+    {68, 0, 0, 1, 320},
+    {69, 0, 0, 1, 321},
     {69, 52, 0, 0, 0},  // PLEASE
-    {85, 0, 0, 1, 304},
-    {65, 0, 0, 1, 305},
-    {78, 0, 0, 1, 306},
-    {84, 95, 0, 0, 0},  // REMNOT
-    {78, 96, 0, 0, 0},  // RPAREN
+    {74, 100, 0, 0, 0},  // PPCONJ
+    {79, 0, 0, 1, 322},
+    {85, 0, 0, 1, 323},
+    {65, 0, 0, 1, 324},
+    {78, 0, 0, 1, 325},
+    {84, 101, 0, 0, 0},  // REMNOT
+    {79, 0, 0, 1, 326},
+    {78, 102, 0, 0, 0},  // RPAREN
     {68, 68, 0, 0, 0},  // SCOORD
-    {78, 0, 0, 1, 307},
-    {83, 0, 0, 1, 308},
-    {76, 84, 0, 0, 0},  // THATCL
-    {66, 0, 0, 1, 309},
+    {78, 0, 0, 1, 327},
+    {78, 0, 0, 1, 328},
+    {83, 0, 0, 1, 329},
+    {76, 85, 0, 0, 0},  // THATCL
+    {66, 0, 0, 1, 330},
     {80, 25, 0, 0, 0},  // TIMENP
-    {100, 0, 0, 1, 310},
+    {100, 0, 0, 1, 331},
     {74, 70, 0, 0, 0},  // VPCONJ
     {74, 65, 0, 0, 0},  // VTCONJ
-    {65, 0, 0, 1, 311},
-    {69, 0, 0, 1, 312},
+    {65, 0, 0, 1, 332},
+    {69, 0, 0, 1, 333},
     {86, 73, 0, 0, 0},  // WHQADV
     {74, 72, 0, 0, 0},  // ADJCONJ
+    {80, 0, 0, 1, 334},
     {84, 44, 0, 0, 0},  // AUXMUST
     {74, 38, 0, 0, 0},  // AUXSUBJ
     {76, 37, 0, 0, 0},  // AUXWILL
-    {80, 0, 0, 1, 313},
-    {80, 93, 0, 0, 0},  // COMMAPP
-    {69, 0, 0, 1, 314},
-    {116, 0, 0, 1, 315},
-    {102, 0, 0, 1, 316},
-    {97, 0, 0, 1, 317},
-    {101, 0, 0, 1, 318},
-    {82, 104, 0, 0, 0},  // COUNTER
+    {80, 0, 0, 1, 335},
+    {80, 94, 0, 0, 0},  // COMMAPP
+    {69, 0, 0, 1, 336},
+    {116, 0, 0, 1, 337},
+    {102, 0, 0, 1, 338},
+    {97, 0, 0, 1, 339},
+    {101, 0, 0, 1, 340},
+    {82, 110, 0, 0, 0},  // COUNTER
     {79, 45, 0, 0, 0},  // GOINGTO
-    {84, 0, 0, 1, 319},
-    {100, 0, 0, 1, 320},
-    {104, 0, 0, 1, 321},
+    {84, 0, 0, 1, 341},
+    {100, 0, 0, 1, 342},
+    {104, 0, 0, 1, 343},
     {86, 71, 0, 0, 0},  // PARTADV
     {76, 59, 0, 0, 0},  // PARTREL
-    {66, 0, 0, 1, 322},
-    {85, 0, 0, 1, 323},
-    {74, 94, 0, 0, 0},  // REMCONJ
-    {68, 100, 0, 0, 0},  // SEMIEND
-    {70, 0, 0, 1, 324},
+    {78, 0, 0, 1, 344},
+    {66, 0, 0, 1, 345},
+    {85, 0, 0, 1, 346},
+    {74, 98, 0, 0, 0},  // REMCONJ
+    {80, 97, 0, 0, 0},  // REMSTOP
+    {68, 106, 0, 0, 0},  // SEMIEND
+    {74, 99, 0, 0, 0},  // SUBCONJ
+    {70, 0, 0, 1, 347},
     {69, 1, 0, 0, 0},  // THEREBE
     {118, 27, 0, 0, 0},  // TIMEadv
     {89, 21, 0, 0, 0},  // WEEKDAY
-    {82, 0, 0, 1, 325},
-    {80, 92, 0, 0, 0},  // COMMANPP
-    {84, 0, 0, 1, 326},
-    {101, 0, 0, 1, 327},
-    {111, 0, 0, 1, 328},
-    {116, 86, 0, 0, 0},  // CONJthat
+    {82, 0, 0, 1, 348},
+    {69, 0, 0, 1, 349},
+    {80, 93, 0, 0, 0},  // COMMANPP
+    {84, 0, 0, 1, 350},
+    {101, 0, 0, 1, 351},
+    {111, 0, 0, 1, 352},
+    {116, 87, 0, 0, 0},  // CONJthat
     {110, 62, 0, 0, 0},  // CONJwhen
-    {69, 0, 0, 1, 329},
-    {105, 0, 0, 1, 330},
-    {111, 0, 0, 1, 331},
+    {69, 0, 0, 1, 353},
+    {105, 0, 0, 1, 354},
+    {111, 0, 0, 1, 355},
+    {74, 84, 0, 0, 0},  // PREDCONJ
     {74, 34, 0, 0, 0},  // PROGSUBJ
-    {83, 0, 0, 1, 332},
-    {79, 0, 0, 1, 333},
-    {67, 0, 0, 1, 334},
-    {72, 0, 0, 1, 335},
+    {83, 0, 0, 1, 356},
+    {79, 0, 0, 1, 357},
+    {67, 0, 0, 1, 358},
+    {78, 95, 0, 0, 0},  // APPOSOPEN
+    {72, 0, 0, 1, 359},
     {114, 79, 0, 0, 0},  // CONJafter
-    {114, 0, 0, 1, 336},
+    {114, 0, 0, 1, 360},
     {82, 53, 0, 0, 0},  // HADBETTER
-    {103, 0, 0, 1, 337},
-    {119, 103, 0, 0, 0},  // NUMBERhow
+    {103, 0, 0, 1, 361},
+    {119, 109, 0, 0, 0},  // NUMBERhow
     {69, 82, 0, 0, 0},  // REMCLAUSE
     {82, 33, 0, 0, 0},  // THANKSFOR
-    {76, 85, 0, 0, 0},  // WHETHERCL
-    {69, 0, 0, 1, 338},
+    {76, 86, 0, 0, 0},  // WHETHERCL
+    {69, 0, 0, 1, 362},
     {101, 78, 0, 0, 0},  // CONJbefore
-    {105, 0, 0, 1, 339},
-    {82, 87, 0, 0, 0},  // CONJWHETHER
-    {116, 0, 0, 1, 340},
+    {105, 0, 0, 1, 363},
+    {82, 88, 0, 0, 0},  // CONJWHETHER
+    {116, 0, 0, 1, 364},
     {115, 23, 0, 0, 0},  // NUMBERdigits
 };
 
@@ -4884,5 +4953,5 @@ ANALOPT const kAOJStr = {kJStrForward, 252, 113, kJStrBackward, 89, 169};
 ANALOPT const kAOJPOS = {kJPOSForward, 32, 104, nullptr, 0, 168};
 ANALOPT const kAOEBase = {kEBaseForward, 137, 45, kEBaseBackward, 3, 165};
 ANALOPT const kAOESurface = {kESurfaceForward, 52, 84, nullptr, 0, 0};
-ANALOPT const kAOConstit = {kConstitForward, 341, 1, nullptr, 0, 163};
+ANALOPT const kAOConstit = {kConstitForward, 365, 1, nullptr, 0, 163};
 ANALOPT const kAOSemant = {nullptr, 0, 96, nullptr, 0, 0};

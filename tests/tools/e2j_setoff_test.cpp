@@ -1,6 +1,7 @@
-// e2j translate on phrases set off by commas: a phrase after a verb phrase,
-// an example or a participle phrase after a noun, each structure's sentences
-// with the exact Japanese they give in plain and in polite style.
+// e2j translate on what a comma sets off or joins: a phrase after a verb
+// phrase, an example, a participle phrase or an apposition after a noun, a
+// predicate, clauses and phrases joined after a comma, each structure's
+// sentences with the exact Japanese they give in plain and in polite style.
 #include <gtest/gtest.h>
 
 #include "e2j_translations.h"
@@ -35,6 +36,46 @@ TEST(E2jSetOff, ExamplesAndParticiplePhrasesSetOffAfterANoun) {
          "私の父によって書かれた本は古いです。"},
         {"Read the manual, included in this package.", "このパッケージで含まれたマニュアルを読め。",
          "このパッケージで含まれたマニュアルを読んでください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A predicate joined after a comma without a subject of its own is a clause
+// of the subject before, unsaid in Japanese; each keeps its tense, and
+// "but" gives が、.
+TEST(E2jSetOff, PredicateJoinedAfterACommaIsAClauseOfTheSameSubject) {
+    StyledTranslation const cases[] = {
+        {"He read books, but wrote letters.", "彼は本を読んだが、手紙を書いた。", "彼は本を読みましたが、手紙を書きました。"},
+        {"It is useful, but is not necessary.", "それは有用だが、必要ではない。", "それは有用ですが、必要ではありません。"},
+        {"The program is free, but may change.", "プログラムは自由だが、変わるかもしれない。",
+         "プログラムは自由ですが、変わるかもしれません。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A noun phrase renaming the one before reads as a remark in parentheses;
+// what ", not" sets aside goes first with ではなく.
+TEST(E2jSetOff, AppositionAndWhatNotSetsAside) {
+    StyledTranslation const cases[] = {
+        {"My friend, a doctor, lives in Tokyo.", "私の友達（医師）は東京に住んでいる。",
+         "私の友達（医師）は東京に住んでいます。"},
+        {"He is a student, not a teacher.", "彼は先生ではなく学生だ。", "彼は先生ではなく学生です。"},
+        {"He reads books, not magazines.", "彼は雑誌ではなく本を読む。", "彼は雑誌ではなく本を読みます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Subordinate clauses and prepositional phrases joined after a comma each
+// keep their own conjunction or particle; a noun joined between commas joins
+// its list without them.
+TEST(E2jSetOff, ClausesPhrasesAndNounsJoinedAfterAComma) {
+    StyledTranslation const cases[] = {
+        {"If you copy the program, or if you change it, keep the notice.",
+         "あなたがプログラムをコピーしたら、またはあなたがそれを変えたら、掲示を保て。",
+         "あなたがプログラムをコピーしたら、またはあなたがそれを変えたら、掲示を保ってください。"},
+        {"You may read the book at home, or in the library.", "あなたは家で、または図書館で本を読んでもいい。",
+         "あなたは家で、または図書館で本を読んでもいいです。"},
+        {"The dog, and the cat, are in the park.", "犬と猫は公園の中にいる。", "犬と猫は公園の中にいます。"},
     };
     ExpectPlainAndPolite(cases);
 }
