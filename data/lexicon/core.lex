@@ -965,6 +965,8 @@ ADV    later       {後で}        ADV
 PREP   as              {として}
 # "errors such as this one": an example, before the noun it gives one of.
 PREP   such_as         {のような}    idiom=5
+# "the library rather than the program": what is passed over, then ではなく.
+PREP   rather_than     {ではなく}    idiom=5
 # "The manual is provided as well.": also.
 ADV    as_well         {また}        ADV  idiom=5
 # "the libraries as well as the program": and.

@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 361;
-constexpr unsigned kRuleIndexCount = 15012;
-constexpr unsigned kRuleRHeapCount = 391;
-constexpr unsigned kRuleHeapCount = 972;
+constexpr unsigned kRuleListCount = 370;
+constexpr unsigned kRuleIndexCount = 15013;
+constexpr unsigned kRuleRHeapCount = 402;
+constexpr unsigned kRuleHeapCount = 992;
 constexpr unsigned kFeatureBitHeapCount = 272;
-constexpr unsigned kPureRuleCount = 349;
-constexpr unsigned kPureCCodeCount = 560;
-constexpr unsigned kPureTermCount = 662;
+constexpr unsigned kPureRuleCount = 357;
+constexpr unsigned kPureCCodeCount = 570;
+constexpr unsigned kPureTermCount = 679;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
-constexpr unsigned kTemporaryCategoryCount = 12;
-constexpr unsigned kUsedPureTermCount = 662;
+constexpr unsigned kTemporaryCategoryCount = 13;
+constexpr unsigned kUsedPureTermCount = 679;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -174,6 +174,8 @@ constexpr uint16_t kAGE = 483;
 constexpr uint16_t kNUMBERhow = 484;
 constexpr uint16_t kSUBCONJ = 485;
 constexpr uint16_t kPPCONJ = 486;
+constexpr uint16_t kSIMPAFTER = 487;
+constexpr uint16_t kVPMID = 488;
 constexpr uint16_t kDASH = 547;
 constexpr uint16_t kLPAREN = 687;
 constexpr uint16_t kRPAREN = 861;

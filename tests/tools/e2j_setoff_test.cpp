@@ -80,4 +80,37 @@ TEST(E2jSetOff, ClausesPhrasesAndNounsJoinedAfterAComma) {
     ExpectPlainAndPolite(cases);
 }
 
+// After a comma: a clause with its own subordinate clause joined by "so", an
+// order that is a sentence of its own, "as" before a participle phrase
+// (ように) and what "rather than" passes over (ではなく).
+TEST(E2jSetOff, ClausesAndOrdersAfterAComma) {
+    StyledTranslation const cases[] = {
+        {"The program is free, so if you want it, you can copy it.",
+         "プログラムは自由だから、あなたがそれを欲しがったら、あなたはそれをコピーすることができる。",
+         "プログラムは自由ですから、あなたがそれを欲しがったら、あなたはそれをコピーすることができます。"},
+        {"The program is free, see the file COPYING.", "プログラムは自由だ。ファイル COPYING を見ろ。",
+         "プログラムは自由です。ファイル COPYING を見てください。"},
+        {"The program was changed, as written in the manual.", "マニュアルで書かれたように、プログラムは変えられた。",
+         "マニュアルで書かれたように、プログラムは変えられました。"},
+        {"Use the library, rather than the program.", "プログラムではなく、ライブラリを使え。",
+         "プログラムではなく、ライブラリを使ってください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Verb phrases listed with commas: all but the last in their て form, or
+// before "or" with か; a participle phrase before the clause says how.
+TEST(E2jSetOff, VerbPhrasesListedAndAParticiplePhraseFirst) {
+    StyledTranslation const cases[] = {
+        {"He came home, ate dinner, and went to bed.", "彼は帰って、晩ご飯を食べて、寝た。",
+         "彼は帰って、晩ご飯を食べて、寝ました。"},
+        {"You may copy the program, change it, or sell it.",
+         "あなたはプログラムをコピーするか、それを変えるか、それを売ってもいい。",
+         "あなたはプログラムをコピーするか、それを変えるか、それを売ってもいいです。"},
+        {"He is tall, is strong, and is kind.", "彼は背が高くて、強くて、親切だ。", "彼は背が高くて、強くて、親切です。"},
+        {"Using a knife, he cut the bread.", "ナイフを使って、彼はパンを切った。", "ナイフを使って、彼はパンを切りました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
