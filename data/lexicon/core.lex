@@ -768,6 +768,16 @@ ADV  in_fact        {実際}          ADV  idiom=5  sentence
 ADV  currently      {現在}          ADV
 ADV  for_more_details      {詳細については}  ADV  idiom=5
 ADV  for_more_information  {詳しくは}        ADV  idiom=5
+# "Such a notice", "in such a case": one of the kind just named, そのような.
+ART  such_a         {そのような}    DET  f0=S31B0  idiom=5
+ART  such_an        {そのような}    DET  f0=S31B0  idiom=5
+# "Even so, ...": それでも; "even though" concedes as "although" does.
+ADV    even_so      {それでも}      ADV  idiom=5  sentence
+SCONJ  even_though  {けれども}      CONJ  idiom=5
+# "How to report bugs", "In such a case": what real text reports is 報告
+# and a case 場合.
+VT01   report       {報告}su-       Vsu
+N      case         {場合}          N
 ADV  for_details           {詳細については}  ADV  idiom=5
 # Verbs of the core whose nouns real text uses as much: the core answers
 # for every reading of its words, so the nouns are here too.

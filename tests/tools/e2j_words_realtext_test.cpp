@@ -67,7 +67,7 @@ TEST(E2jWordsRealText, NeighboursChooseBetweenAWordsTwoMeanings) {
     StyledTranslation const cases[] = {
         {"This is free software.", "これは自由なソフトウェアだ。", "これは自由なソフトウェアです。"},
         {"I am free today.", "私は今日暇だ。", "私は今日暇です。"},
-        {"Report the bug.", "バグを伝えろ。", "バグを伝えてください。"},
+        {"Report the bug.", "バグを報告しろ。", "バグを報告してください。"},
         {"There is a bug on the flower.", "花の上に虫がいる。", "花の上に虫がいます。"},
         {"Install the library.", "ライブラリをインストールしろ。", "ライブラリをインストールしてください。"},
         {"I read books in the library.", "私は図書館で本を読んだ。", "私は図書館で本を読みました。"},
