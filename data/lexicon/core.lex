@@ -107,6 +107,10 @@ AUXWILL  will  {}       AuxWill  f0=B1I0__0001000_0_________  forms=would:D2I0__
 AUXCAN   can   {}       OTHER  f0=B1I0__0001000_0_________  forms=could:D2I0__0001000_0_________,couldn:D2I0__0001000_0_________
 AUXMUST  must  {}       OTHER  f0=B1I0__0001000_0_________  forms=mustn:B1I0__0001000_0_________
 AUXMUST  should  {}     OTHER  f0=B1I0__0001000_0_________  forms=shouldn:B1I0__0001000_0_________
+# "shall" of licences lays down what holds; "need not" leaves a thing
+# undone (analysis rules: ものとする, なくてもいい).
+AUXMUST  shall  {}      OTHER  f0=B1I0__0001000_0_________
+AUXMUST  need_not  {}   OTHER  f0=B1I0__0001000_0_________  idiom=5
 AUXMAY   may   {}       OTHER  f0=B1I0__0001000_0_________  forms=might:B1I0__0001000_0_________
 HADBETTER  had_better  {}  OTHER  f0=B1I0__0001000_0_________
 Not      not   {}       OTHER
@@ -1026,6 +1030,77 @@ VT01   consist_of  {成}r-        VCr   third=consists_of past=consisted_of ing=
 VT01   deal_with   {扱}w-        VCw   third=deals_with past=dealt_with ing=dealing_with idiom=5
 VT01   result_in   {もたら}s-    VCs   third=results_in past=resulted_in ing=resulting_in idiom=5
 VT01   belong_to   {属}su-       Vsu   third=belongs_to past=belonged_to ing=belonging_to idiom=5 transplant=NP:+ni
+
+# ---- Predicates: what READMEs and licences say their things are or undergo ----
+# Adverbs that stand between an auxiliary or be and the verb ("will likely
+# work", "can easily search", "is no longer supported", "should first
+# check"); EDICT knows most of them only as adjectives or nouns.  "no
+# longer" negates its clause as "never" does (もはや ... ない).
+ADV    no_longer      {もはや}      ADV  idiom=5
+ADV    likely         {おそらく}    ADV
+ADJ    likely         {ありそう}-   NAna
+ADV    probably       {おそらく}    ADV
+ADV    easily         {簡単に}      ADV
+ADV    generally      {一般に}      ADV
+ADV    usually        {通常}        ADV
+ADV    typically      {通常}        ADV
+ADV    silently       {黙って}      ADV
+ADV    fully          {完全に}      ADV
+ADV    directly       {直接}        ADV
+ADV    explicitly     {明示的に}    ADV
+ADV    hereby         {ここに}      ADV
+ADV    thus           {したがって}  ADV  sentence
+ADV    indeed         {実際}        ADV
+ADV    first          {まず}        ADV
+ADJ    first          {最初}-       NAno
+N      first          {最初}        N
+# The verbs of software's notes, most of them said in the passive ("is
+# configured", "has been deprecated", "was released"), with the nouns of the
+# same words (the core answers for every reading of its words).
+VT01   configure      {設定}su-         Vsu
+VT01   deprecate      {非推奨に}s-      VCs
+VT01   release        {リリース}su-     Vsu
+VT01   license        {ライセンス}su-   Vsu
+VT01   licence        {ライセンス}su-   Vsu
+VT01   document       {文書化}su-       Vsu
+VT01   construe       {解釈}su-         Vsu
+VT01   interpret      {解釈}su-         Vsu
+VT01   enable         {有効に}s-        VCs
+VT01   disable        {無効に}s-        VCs
+VT01   invalidate     {無効に}s-        VCs
+VT01   encode         {符号化}su-       Vsu
+VT01   export         {エクスポート}su-  Vsu
+VT01   format         {フォーマット}su-  Vsu
+N      format         {形式}            N
+VT01   highlight      {強調表示}su-     Vsu
+VT01   implement      {実装}su-         Vsu
+VT01   initialize     {初期化}su-       Vsu
+VT01   package        {パッケージ化}su-  Vsu
+N      package        {パッケージ}      N
+VT01   port           {移植}su-         Vsu
+N      port           {ポート}          N
+VT01   process        {処理}su-         Vsu
+N      process        {プロセス}        N
+N      process        {過程}            N  p=-20
+VT01   render         {描画}su-         Vsu
+VT01   rename         {改名}su-         Vsu
+VT01   revert         {元に戻}s-        VCs
+VT01   ship           {同梱}su-         Vsu
+VT01   specify        {指定}su-         Vsu
+VT01   supersede      {置き換え}-       VV
+VT01   cache          {キャッシュ}su-   Vsu
+N      cache          {キャッシュ}      N
+VT01   clarify        {明確に}s-        VCs
+VT01   reinstate      {復活}su-         Vsu
+VT01   rework         {作り直}s-        VCs
+VT01   move           {移動}su-         Vsu
+VT01   patch          {パッチを当て}-   VV
+N      patch          {パッチ}          N
+# Adjectives a thing of software is said to be.
+ADJ    extensible     {拡張可能}-       NAna
+ADJ    readable       {読み取り可能}-   NAna
+ADJ    buildable      {ビルド可能}-     NAna
+ADJ    irrevocable    {取消不能}-       NAno
 
 # ---- Lines of README files ----
 # What README lines say of programs: files are listed (列挙する), a

@@ -53,4 +53,40 @@ TEST(E2jPredicates, InfinitivesAfterBeReadAsJapanese) {
     ExpectPlainAndPolite(cases);
 }
 
+// "shall" lays down what holds (ものとする), "need not" leaves a thing undone
+// (なくてもいい); "must", "should", "can" and "could" before an adjective or
+// a noun spell be with them (小さくなければならない, ライブラリであるべきだ,
+// 遅いことがある, ライブラリかもしれない).
+TEST(E2jPredicates, ModalsBeforeBeAndInLicencesReadAsJapanese) {
+    StyledTranslation const cases[] = {
+        {"Such use shall not be construed as a distribution.", "そのような使用が配給として解釈されないものとする。",
+         "そのような使用が配給として解釈されないものとします。"},
+        {"The license shall be void.", "ライセンスは無効であるものとする。", "ライセンスは無効であるものとします。"},
+        {"This License shall apply to the program.", "このライセンスはプログラムに当てはまるものとする。",
+         "このライセンスはプログラムに当てはまるものとします。"},
+        {"The files need not be the same.", "ファイルは同じでなくてもいい。", "ファイルは同じでなくてもいいです。"},
+        {"The program must be small.", "プログラムは小さくなければならない。", "プログラムは小さくなければなりません。"},
+        {"The notice must not be long.", "掲示は長くてはいけない。", "掲示は長くてはいけません。"},
+        {"The program should be a library.", "プログラムはライブラリであるべきだ。", "プログラムはライブラリであるべきです。"},
+        {"The program can be slow.", "プログラムは遅いことがある。", "プログラムは遅いことがあります。"},
+        {"The program could be a library.", "プログラムはライブラリかもしれない。", "プログラムはライブラリかもしれません。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "no longer" negates its clause (もはや ... ない); the adverbs and verbs of
+// software's notes read as such (おそらく, まず, 作り直された, 移動された).
+TEST(E2jPredicates, AdverbsAndVerbsOfSoftwaresNotesReadAsJapanese) {
+    StyledTranslation const cases[] = {
+        {"The file is no longer supported.", "ファイルはもはやサポートされない。", "ファイルはもはやサポートされません。"},
+        {"The program no longer works.", "プログラムはもはや働かない。", "プログラムはもはや働きません。"},
+        {"GDK has been reworked.", "GDK は作り直された。", "GDK は作り直されました。"},
+        {"The file has been moved to the directory.", "ファイルはディレクトリに移動された。",
+         "ファイルはディレクトリに移動されました。"},
+        {"The program will likely work.", "プログラムはおそらく働く。", "プログラムはおそらく働きます。"},
+        {"You should first read the manual.", "あなたはまずマニュアルを読むべきだ。", "あなたはまずマニュアルを読むべきです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
