@@ -423,6 +423,8 @@ ADV  soon       {すぐに}    ADV
 ADV  also       {また}      ADV
 ADV  too        {も}        ADV
 ADV  only       {だけ}      ADV
+# "(Windows only)": what a remark in parentheses limits a phrase to.
+ADVONLY only    {のみ}      ADV
 ADV  together   {一緒に}    ADV
 ADV  really     {本当に}    ADV
 ADV  today      {今日}      ADV

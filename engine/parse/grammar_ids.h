@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 376;
-constexpr unsigned kRuleIndexCount = 15013;
-constexpr unsigned kRuleRHeapCount = 407;
+constexpr unsigned kRuleListCount = 404;
+constexpr unsigned kRuleIndexCount = 15025;
+constexpr unsigned kRuleRHeapCount = 444;
 constexpr unsigned kRuleHeapCount = 996;
 constexpr unsigned kFeatureBitHeapCount = 272;
-constexpr unsigned kPureRuleCount = 363;
-constexpr unsigned kPureCCodeCount = 578;
-constexpr unsigned kPureTermCount = 689;
+constexpr unsigned kPureRuleCount = 379;
+constexpr unsigned kPureCCodeCount = 590;
+constexpr unsigned kPureTermCount = 728;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
-constexpr unsigned kTemporaryCategoryCount = 13;
-constexpr unsigned kUsedPureTermCount = 689;
+constexpr unsigned kTemporaryCategoryCount = 25;
+constexpr unsigned kUsedPureTermCount = 728;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -30,6 +30,7 @@ namespace grammar {
 constexpr uint16_t kADJ = 3;
 constexpr uint16_t kADJP = 4;
 constexpr uint16_t kADV = 5;
+constexpr uint16_t kADVONLY = 6;
 constexpr uint16_t kAUX = 9;
 constexpr uint16_t kBE = 10;
 constexpr uint16_t kCLOSEQ = 13;
@@ -177,6 +178,10 @@ constexpr uint16_t kSUBCONJ = 486;
 constexpr uint16_t kPPCONJ = 487;
 constexpr uint16_t kSIMPAFTER = 488;
 constexpr uint16_t kVPMID = 489;
+constexpr uint16_t kREMITEM = 490;
+constexpr uint16_t kREMITEMS = 491;
+constexpr uint16_t kREMONLY = 492;
+constexpr uint16_t kMARKLETTER = 493;
 constexpr uint16_t kDASH = 547;
 constexpr uint16_t kLPAREN = 687;
 constexpr uint16_t kRPAREN = 861;

@@ -1,0 +1,47 @@
+// e2j translate on the remarks in parentheses of READMEs and licences: remarks
+// of several pieces, "only", "e.g.," with its comma, relative clauses, whole
+// sentences in parentheses and lettered list items, in plain and polite style.
+#include <gtest/gtest.h>
+
+#include "e2j_translations.h"
+
+namespace {
+
+// A remark of several pieces keeps them in order with their commas or
+// semicolons, after the noun it is about.
+TEST(E2jParenRemarks, PiecesKeepTheirOrderAndCommas) {
+    StyledTranslation const cases[] = {
+        {"Install doxygen (optional, needed for the manual).",
+         "doxygen （任意、マニュアルのために必要とされた）をインストールしろ。",
+         "doxygen （任意、マニュアルのために必要とされた）をインストールしてください。"},
+        {"Read the book (for the test; optional).", "本（テストのために；任意）を読め。",
+         "本（テストのために；任意）を読んでください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "only" after a noun phrase in parentheses limits it (のみ); "e.g.," and
+// "i.e.," keep their comma; a relative clause stays after its noun in its
+// plain form.
+TEST(E2jParenRemarks, OnlyExamplesAndRelativeClauses) {
+    StyledTranslation const cases[] = {
+        {"Read the book (x86 only).", "本（x86 のみ）を読め。", "本（x86 のみ）を読んでください。"},
+        {"Read the file (i.e., the manual).", "ファイル（すなわち、マニュアル）を読め。",
+         "ファイル（すなわち、マニュアル）を読んでください。"},
+        {"The book (which she wrote) is old.", "本（彼女が書いた）は古い。", "本（彼女が書いた）は古いです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A sentence wholly in parentheses with its stop outside them, and a list
+// item lettered "(a)" or "(A)", the letter kept as written.
+TEST(E2jParenRemarks, WholeSentencesAndLetteredItems) {
+    StyledTranslation const cases[] = {
+        {"(The file is old).", "（ファイルは古い）。", "（ファイルは古いです）。"},
+        {"(a) Keep the notice.", "（a）掲示を保て。", "（a）掲示を保ってください。"},
+        {"(A) Source files:", "（A）源ファイル：", "（A）源ファイル："},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+}  // namespace
