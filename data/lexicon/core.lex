@@ -847,6 +847,16 @@ N     command       {コマンド}         N
 N     type          {種類}             N
 N     type          {タイプ}           N  p=-10
 VT01  type          {入力}su-          Vsu
+# "a section entitled "History"", "is titled "...": what a work is called
+# (「…」と題された).
+# The noun stays: "the titles of the sections" (タイトル).
+VT01  title         {題}su-            Vsu
+N     title         {タイトル}         N
+VT01  entitle       {題}su-            Vsu
+# "a file named "lib64"": what a thing is given as its name (名付けられた);
+# and a "naming scheme" one of 命名.
+VT01  name          {名付け}-          VV
+N     naming        {命名}             N
 N     condition     {条件}             N
 N     configuration {設定}             N
 N     contributor   {貢献者}           N  sem=human
@@ -991,6 +1001,12 @@ CONJ   as_well_as      {と}          CONJ  idiom=5
 ADV    as_needed       {必要に応じて}  ADV  idiom=5
 ADV    as_follows      {次のように}    ADV  idiom=5
 ADV    as_appropriate  {適宜}          ADV  idiom=5
+# "provided "as is"": as it stands, with no promise of more (現状のままで);
+# "on an "AS IS" basis" (現状のままの基準で).
+ADV    as_is           {現状のままで}  ADV
+N      as_is           {現状のまま}    N    p=-20
+ADV    as-is           {現状のままで}  ADV
+N      as-is           {現状のまま}    N    p=-20
 # A quantifier and "of" before a noun phrase: some of the files are
 # いくつかのファイル, most of them ほとんどの.  "each of" and "any of" make the
 # phrase one thing the verb agrees with.
