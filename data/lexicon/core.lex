@@ -875,6 +875,7 @@ VT01  fix           {直}s-             VCs
 ADJ   general       {一般的}-          NAna
 VT01  generate      {生成}su-          Vsu
 VT01  grant         {与え}-            VV
+VT02  grant         {与え}-            VV
 N     holder        {所有者}           N  sem=human
 N     interface     {インターフェース}  N
 N     mailing_list  {メーリングリスト}  N
@@ -1128,3 +1129,32 @@ VT01   list        {列挙}su-    Vsu
 N      list        {リスト}     N
 N      installation  {インストール}  N
 N      compiler      {コンパイラ}    N
+
+# ---- Objects and complements ----
+# Verbs whose object EDICT's readings leave out: leaving a program
+# (終了する), assuring or denying someone something; and the nouns of the
+# same words real text needs.
+VT01   exit        {終了}su-     Vsu
+VI01   exit        {終了}su-     Vsu
+N      exit        {出口}        N
+N      install     {インストール}  N
+N      shell       {シェル}      N
+VT01   assure      {保証}su-     Vsu
+VT02   assure      {保証}su-     Vsu
+VT01   deny        {否定}su-     Vsu
+VT02   deny        {拒否}su-     Vsu
+# Phrasal verbs of instructions, one verb of Japanese over their words:
+# "set up the environment" 環境を設定する, "take away your freedom" 自由を奪う.
+VT01   set_up      {設定}su-     Vsu   third=sets_up past=set_up pastpart=set_up ing=setting_up idiom=5
+VT01   take_away   {奪}w-        VCw   third=takes_away past=took_away pastpart=taken_away ing=taking_away idiom=5
+VT01   check_out   {調べ}-       VV    third=checks_out past=checked_out ing=checking_out idiom=5
+VT01   find_out    {調べ}-       VV    third=finds_out past=found_out pastpart=found_out ing=finding_out idiom=5
+VT01   carry_out   {実行}su-     Vsu   third=carries_out past=carried_out ing=carrying_out idiom=5
+VT01   print_out   {出力}su-     Vsu   third=prints_out past=printed_out ing=printing_out idiom=5
+VT01   leave_out   {省}k-        VCk   third=leaves_out past=left_out pastpart=left_out ing=leaving_out idiom=5
+VT01   try_out     {試}s-        VCs   third=tries_out past=tried_out ing=trying_out idiom=5
+VT01   point_out   {指摘}su-     Vsu   third=points_out past=pointed_out ing=pointing_out idiom=5
+VT01   have_a_look_at  {見}-     VV    third=has_a_look_at past=had_a_look_at pastpart=had_a_look_at ing=having_a_look_at idiom=5
+VT01   take_a_look_at  {見}-     VV    third=takes_a_look_at past=took_a_look_at pastpart=taken_a_look_at ing=taking_a_look_at idiom=5
+# The licences' term for what they cover.
+N      covered_work  {対象著作物}  N   idiom=5

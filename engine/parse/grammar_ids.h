@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 414;
+constexpr unsigned kRuleListCount = 423;
 constexpr unsigned kRuleIndexCount = 15025;
-constexpr unsigned kRuleRHeapCount = 453;
-constexpr unsigned kRuleHeapCount = 1028;
-constexpr unsigned kFeatureBitHeapCount = 272;
-constexpr unsigned kPureRuleCount = 389;
-constexpr unsigned kPureCCodeCount = 608;
-constexpr unsigned kPureTermCount = 748;
+constexpr unsigned kRuleRHeapCount = 458;
+constexpr unsigned kRuleHeapCount = 1072;
+constexpr unsigned kFeatureBitHeapCount = 280;
+constexpr unsigned kPureRuleCount = 398;
+constexpr unsigned kPureCCodeCount = 613;
+constexpr unsigned kPureTermCount = 762;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 25;
-constexpr unsigned kUsedPureTermCount = 748;
+constexpr unsigned kUsedPureTermCount = 762;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -185,6 +185,8 @@ constexpr uint16_t kREMITEM = 493;
 constexpr uint16_t kREMITEMS = 494;
 constexpr uint16_t kREMONLY = 495;
 constexpr uint16_t kMARKLETTER = 496;
+constexpr uint16_t kPARTPRE = 497;
+constexpr uint16_t kPARTNBAR = 498;
 constexpr uint16_t kDASH = 547;
 constexpr uint16_t kLPAREN = 687;
 constexpr uint16_t kRPAREN = 861;
