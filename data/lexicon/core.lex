@@ -784,6 +784,29 @@ SCONJ  even_though  {けれども}      CONJ  idiom=5
 # and a case 場合.
 VT01   report       {報告}su-       Vsu
 N      case         {場合}          N
+# Phrases that open real text's sentences.  "As of version 1.04" is the
+# point from which something holds (バージョン1.04の時点で), "as with other
+# programs" 他のプログラムと同様に, "as in GLib" GLibのように; "for more
+# information on X" is Xについての詳細は; "as such" そのため.
+PREP   as_of                        {の時点で}            idiom=5
+PREP   as_with                      {と同様に}            idiom=5
+PREP   as_in                        {のように}
+PREP   for_more_information_on      {についての詳細は}    idiom=5
+PREP   for_more_information_about   {についての詳細は}    idiom=5
+PREP   for_more_details_on          {についての詳細は}    idiom=5
+PREP   for_more_details_about       {についての詳細は}    idiom=5
+PREP   for_details_on               {についての詳細は}    idiom=5
+PREP   for_details_about            {についての詳細は}    idiom=5
+PREP   for_further_information_on   {についての詳細は}    idiom=5
+PREP   for_further_details_on       {についての詳細は}    idiom=5
+ADV    for_further_details          {詳細については}      ADV  idiom=5
+ADV    for_further_information      {詳しくは}            ADV  idiom=5
+ADV    as_such                      {そのため}            ADV  idiom=5  sentence
+# "To do so, ...": そうするために; "to get started" 始めるために; "if in
+# doubt" 不確かなら.
+VI01   do_so        {そう}su-       Vsu   third=does_so past=did_so pastpart=done_so ing=doing_so idiom=5
+VI01   get_started  {始め}-         VV    third=gets_started past=got_started pastpart=got_started ing=getting_started idiom=5
+ADJ    in_doubt     {不確か}-       NAna  idiom=5
 ADV  for_details           {詳細については}  ADV  idiom=5
 # Verbs of the core whose nouns real text uses as much: the core answers
 # for every reading of its words, so the nouns are here too.

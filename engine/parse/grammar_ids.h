@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 423;
+constexpr unsigned kRuleListCount = 424;
 constexpr unsigned kRuleIndexCount = 15025;
-constexpr unsigned kRuleRHeapCount = 458;
-constexpr unsigned kRuleHeapCount = 1072;
+constexpr unsigned kRuleRHeapCount = 459;
+constexpr unsigned kRuleHeapCount = 1076;
 constexpr unsigned kFeatureBitHeapCount = 280;
-constexpr unsigned kPureRuleCount = 398;
-constexpr unsigned kPureCCodeCount = 613;
-constexpr unsigned kPureTermCount = 762;
+constexpr unsigned kPureRuleCount = 399;
+constexpr unsigned kPureCCodeCount = 614;
+constexpr unsigned kPureTermCount = 764;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 25;
-constexpr unsigned kUsedPureTermCount = 762;
+constexpr unsigned kUsedPureTermCount = 764;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;

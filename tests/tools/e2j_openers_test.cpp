@@ -58,4 +58,44 @@ TEST(E2jOpeners, AQuestionAdverbAndAnInfinitiveNameAWay) {
     ExpectPlainAndPolite(cases);
 }
 
+// Phrases that open real text's sentences: "as of" (の時点で), "as with"
+// (と同様に), "as in" (のように), "as such" (そのため), "for more
+// information on" and "for details about" (についての詳細は), "for further
+// details" (詳細については), "do so" (そうする), "get started" (始める) and
+// "in doubt" (不確か), each before the clause with its comma.
+TEST(E2jOpeners, PhrasesThatOpenRealText) {
+    StyledTranslation const cases[] = {
+        {"As of version 1.04, the file is available.", "バージョン１.０４の時点で、ファイルは利用可能だ。",
+         "バージョン１.０４の時点で、ファイルは利用可能です。"},
+        {"As with other programs, the file is old.", "他のプログラムと同様に、ファイルは古い。",
+         "他のプログラムと同様に、ファイルは古いです。"},
+        {"As in the manual, we use the program.", "マニュアルのように、私達はプログラムを使う。",
+         "マニュアルのように、私達はプログラムを使います。"},
+        {"As such, the file is old.", "そのため、ファイルは古い。", "そのため、ファイルは古いです。"},
+        {"For more information on the program, see the manual.", "プログラムについての詳細は、マニュアルを見ろ。",
+         "プログラムについての詳細は、マニュアルを見てください。"},
+        {"For details about the options, see the manual.", "選択肢についての詳細は、マニュアルを見ろ。",
+         "選択肢についての詳細は、マニュアルを見てください。"},
+        {"For further details, please read the manual.", "詳細については、マニュアルを読んでください。",
+         "詳細については、マニュアルを読んでください。"},
+        {"To do so, copy the file.", "そうするために、ファイルをコピーしろ。", "そうするために、ファイルをコピーしてください。"},
+        {"To get started, read the manual.", "始めるために、マニュアルを読め。", "始めるために、マニュアルを読んでください。"},
+        {"If in doubt, use the list.", "不確かなら、リストを使え。", "不確かなら、リストを使ってください。"},
+        {"When in doubt, read the manual.", "不確かなとき、マニュアルを読め。", "不確かなとき、マニュアルを読んでください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Two subordinate clauses before the main clause keep their order, each
+// ending in its comma.
+TEST(E2jOpeners, TwoSubordinateClausesLeadTheMainClause) {
+    StyledTranslation const cases[] = {
+        {"If you are busy, when he comes, call me.", "あなたが忙しかったら、彼が来るとき、私を呼べ。",
+         "あなたが忙しかったら、彼が来るとき、私を呼んでください。"},
+        {"When he came, if it rained, we stayed home.", "彼が来たとき、雨が降ったら、私達は家にいた。",
+         "彼が来たとき、雨が降ったら、私達は家にいました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
