@@ -62,4 +62,31 @@ TEST(E2jLineShapes, ListItemsAreSentencesOfTheirOwn) {
               "プログラムはこれらのパッケージを必要とします：\n  ―コンパイラ\n  ・マニュアル\n");
 }
 
+// A clause with a subordinate clause, ended by a colon or by the doubled
+// colon before a block of code, introduces the lines after it.
+TEST(E2jLineShapes, JoinedClausesBeforeAColon) {
+    StyledTranslation const cases[] = {
+        {"If you want to use the library, install it:", "あなたがライブラリを使いたかったら、それをインストールしろ：",
+         "あなたがライブラリを使いたかったら、それをインストールしてください："},
+        {"When the file is old, you see this message:", "ファイルが古いとき、あなたはこのメッセージを見る：",
+         "ファイルが古いとき、あなたはこのメッセージを見ます："},
+        {"If you use Debian, run this command::", "あなたが Debian を使ったら、このコマンドを実行しろ：",
+         "あなたが Debian を使ったら、このコマンドを実行してください："},
+        {"For example::", "例えば：", "例えば："},
+    };
+    ExpectWholeLinesAndTheirJapanese(cases);
+}
+
+// "how to ...", "where to ...", the noun phrase a heading names a way or a
+// place with, may be a verb's object, and takes を.
+TEST(E2jLineShapes, WayToDoSomethingAsAnObject) {
+    StyledTranslation const cases[] = {
+        {"I know how to swim.", "私は泳ぐ方法を知っている。", "私は泳ぐ方法を知っています。"},
+        {"He knows where to find the manual.", "彼はマニュアルを見つける場所を知っている。",
+         "彼はマニュアルを見つける場所を知っています。"},
+        {"Learn how to use the program.", "プログラムを使う方法を学べ。", "プログラムを使う方法を学んでください。"},
+    };
+    ExpectWholeLinesAndTheirJapanese(cases);
+}
+
 }  // namespace
