@@ -423,8 +423,13 @@ ADV  soon       {すぐに}    ADV
 ADV  also       {また}      ADV
 ADV  too        {も}        ADV
 ADV  only       {だけ}      ADV
-# "(Windows only)": what a remark in parentheses limits a phrase to.
-ADVONLY only    {のみ}      ADV
+# "(Windows only)", "(XP or later)": what a remark in parentheses limits a
+# phrase to.
+ADVONLY only       {のみ}      ADV
+ADVONLY or_later   {以降}      ADV  idiom=5
+ADVONLY and_later  {以降}      ADV  idiom=5
+ADVONLY or_newer   {以降}      ADV  idiom=5
+ADVONLY or_higher  {以上}      ADV  idiom=5
 ADV  together   {一緒に}    ADV
 ADV  really     {本当に}    ADV
 ADV  today      {今日}      ADV
@@ -762,6 +767,8 @@ ADV  in_addition    {さらに}        ADV  idiom=5  sentence
 ADV  in_particular  {特に}          ADV  idiom=5  sentence
 ADV  in_general     {一般に}        ADV  idiom=5  sentence
 ADV  of_course      {もちろん}      ADV  idiom=5  sentence
+# "(if any)", ", if any,": a condition that what was named may be missing.
+ADV  if_any         {もしあれば}    ADV  idiom=5  sentence
 ADV  fortunately    {幸いにも}      ADV  sentence
 ADV  unfortunately  {残念ながら}    ADV  sentence
 ADV  finally        {最後に}        ADV
@@ -1017,6 +1024,8 @@ PREP   as              {として}
 PREP   such_as         {のような}    idiom=5
 # "the library rather than the program": what is passed over, then ではなく.
 PREP   rather_than     {ではなく}    idiom=5
+# "(thanks to Andreas)": whose help one owes something to.
+PREP   thanks_to       {のおかげで}  idiom=5
 # "The manual is provided as well.": also.
 ADV    as_well         {また}        ADV  idiom=5
 # "the libraries as well as the program": and.

@@ -44,4 +44,30 @@ TEST(E2jParenRemarks, WholeSentencesAndLetteredItems) {
     ExpectPlainAndPolite(cases);
 }
 
+// "or later" limits a version (以降), "if any" is もしあれば, "thanks to"
+// のおかげで; an adverbial with its comma may open the remark.
+TEST(E2jParenRemarks, VersionsConditionsAndLeadingAdverbials) {
+    StyledTranslation const cases[] = {
+        {"New systems (Debian 2.2 or later) will have a real directory.",
+         "新しいシステム（Debian ２.２以降）がリアルなディレクトリを持っている。",
+         "新しいシステム（Debian ２.２以降）がリアルなディレクトリを持っています。"},
+        {"The latest release (if any) is available.", "最新のリリース（もしあれば）は利用可能だ。",
+         "最新のリリース（もしあれば）は利用可能です。"},
+        {"Read the book (for example, the manual).", "本（例えば、マニュアル）を読め。",
+         "本（例えば、マニュアル）を読んでください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A line naming a thing, the white of a column and a remark; a remark on a
+// line of its own.
+TEST(E2jParenRemarks, RemarksInColumnsAndOnTheirOwnLines) {
+    StyledTranslation const cases[] = {
+        {"busybox            (used by the tests)", "busybox （テストによって使われた）",
+         "busybox （テストによって使われた）"},
+        {"(thanks to Andreas Tobler)", "（Andreas Tobler のおかげで）", "（Andreas Tobler のおかげで）"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
