@@ -421,7 +421,9 @@ ADV  home       {家に}      ADV
 ADV  again      {再び}      ADV
 ADV  soon       {すぐに}    ADV
 ADV  also       {また}      ADV
-ADV  too        {も}        ADV
+# "You can use it for your programs, too.": after a comma at the clause's
+# end, "too" says the whole clause also holds (analysis rules: また、).
+ADV  too        {も}        ADV  sentence
 ADV  only       {だけ}      ADV
 # "(Windows only)", "(XP or later)": what a remark in parentheses limits a
 # phrase to.

@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 446;
+constexpr unsigned kRuleListCount = 452;
 constexpr unsigned kRuleIndexCount = 15032;
-constexpr unsigned kRuleRHeapCount = 486;
-constexpr unsigned kRuleHeapCount = 1076;
+constexpr unsigned kRuleRHeapCount = 493;
+constexpr unsigned kRuleHeapCount = 1084;
 constexpr unsigned kFeatureBitHeapCount = 280;
-constexpr unsigned kPureRuleCount = 414;
-constexpr unsigned kPureCCodeCount = 630;
-constexpr unsigned kPureTermCount = 800;
+constexpr unsigned kPureRuleCount = 420;
+constexpr unsigned kPureCCodeCount = 643;
+constexpr unsigned kPureTermCount = 812;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 32;
-constexpr unsigned kUsedPureTermCount = 800;
+constexpr unsigned kUsedPureTermCount = 812;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -188,7 +188,9 @@ constexpr uint16_t kMARKLETTER = 496;
 constexpr uint16_t kPARTPRE = 497;
 constexpr uint16_t kPARTNBAR = 498;
 constexpr uint16_t kCODECOLON = 499;
-constexpr uint16_t kSKIPPARENP = 500;
+constexpr uint16_t kCOMMANPPC = 500;
+constexpr uint16_t kCOMMAINF = 501;
+constexpr uint16_t kSKIPPARENP = 502;
 constexpr uint16_t kDASH = 547;
 constexpr uint16_t kLPAREN = 687;
 constexpr uint16_t kRPAREN = 861;

@@ -113,4 +113,18 @@ TEST(E2jSetOff, VerbPhrasesListedAndAParticiplePhraseFirst) {
     ExpectPlainAndPolite(cases);
 }
 
+// ", too" at the end says the clause also holds (また、); a phrase between
+// commas after the subject says more of it; an infinitive of purpose after a
+// comma goes first with it; a line a comma ends keeps the comma.
+TEST(E2jSetOff, TooPhrasesBetweenCommasPurposeAndALineEndingInAComma) {
+    StyledTranslation const cases[] = {
+        {"He reads books, too.", "また、彼は本を読む。", "また、彼は本を読みます。"},
+        {"The books, in this library, are old.", "この図書館の本は古い。", "この図書館の本は古いです。"},
+        {"He went to the park, to play tennis.", "彼はテニスをするために、公園に行った。",
+         "彼はテニスをするために、公園に行きました。"},
+        {"The dog is in the park,", "犬は公園の中にいる、", "犬は公園の中にいます、"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
