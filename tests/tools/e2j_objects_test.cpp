@@ -57,4 +57,17 @@ TEST(E2jObjects, VerbsOfInstructionsTakeTheirObject) {
     ExpectPlainAndPolite(cases);
 }
 
+// An infinitive after a noun says what the thing is for and goes before it
+// in its dictionary form; after a verb phrase it still says a purpose.
+TEST(E2jObjects, AnInfinitiveAfterANounSaysWhatItIsFor) {
+    StyledTranslation const cases[] = {
+        {"The best way to learn English is to read books.", "英語を学ぶ一番良い方法は本を読むことだ。",
+         "英語を学ぶ一番良い方法は本を読むことです。"},
+        {"A way to read the file is useful.", "ファイルを読む方法が有用だ。", "ファイルを読む方法が有用です。"},
+        {"He went to the station to meet Mary.", "彼はメアリーに会うために駅に行った。",
+         "彼はメアリーに会うために駅に行きました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
