@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 452;
+constexpr unsigned kRuleListCount = 453;
 constexpr unsigned kRuleIndexCount = 15032;
-constexpr unsigned kRuleRHeapCount = 493;
-constexpr unsigned kRuleHeapCount = 1084;
+constexpr unsigned kRuleRHeapCount = 494;
+constexpr unsigned kRuleHeapCount = 1088;
 constexpr unsigned kFeatureBitHeapCount = 280;
-constexpr unsigned kPureRuleCount = 420;
-constexpr unsigned kPureCCodeCount = 643;
-constexpr unsigned kPureTermCount = 812;
+constexpr unsigned kPureRuleCount = 421;
+constexpr unsigned kPureCCodeCount = 646;
+constexpr unsigned kPureTermCount = 814;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 32;
-constexpr unsigned kUsedPureTermCount = 812;
+constexpr unsigned kUsedPureTermCount = 814;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
