@@ -341,189 +341,193 @@ AnalysisRule const kAnalysisRules[] = {
     {746, 1455, 2, 0x00, {}, 0x0, {3651, 67, 102, 92, 96, 73}},  // unless-present
     {748, 1463, 1, 0x00, {}, 0x0, {120, 102, 61, 45}},  // that-subject-ga
     {749, 1465, 1, 0x00, {}, 0x0, {121, 102, 61, 45}},  // whether-subject-ga
-    {750, 1467, 2, 0x00, {}, 0x0, {1478, 122, 120, 68}},  // that-said
-    {752, 1470, 2, 0x00, {}, 0x0, {1479, 122, 120, 68}},  // that-thought
-    {754, 1473, 2, 0x00, {}, 0x0, {1480, 122, 120, 68}},  // that-believed
-    {756, 1476, 2, 0x00, {}, 0x0, {1481, 122, 120, 68}},  // that-noted
-    {758, 1479, 2, 0x00, {}, 0x0, {3652, 122, 120, 68}},  // that-object
-    {760, 1482, 2, 0x00, {}, 0x0, {123, 121, 68}},  // whether-object
-    {762, 1485, 5, 0x00, {}, 0x0, {3642, 5410, 3349, 67, 102, 92, 96, 79, 41}},  // copula-while-noun
-    {767, 1491, 5, 0x00, {}, 0x0, {3650, 5410, 3349, 67, 102, 92, 96, 79, 41}},  // copula-so-that-noun
-    {772, 1497, 5, 0x00, {}, 0x0, {3651, 5410, 3349, 67, 102, 92, 96, 79, 41}},  // copula-unless-noun
-    {777, 1503, 4, 0x00, {}, 0x0, {3642, 5410, 3336, 67, 102, 92, 96, 79, 41}},  // copula-while-na
-    {781, 1508, 4, 0x00, {}, 0x0, {3650, 5410, 3336, 67, 102, 92, 96, 79, 41}},  // copula-so-that-na
-    {785, 1513, 4, 0x00, {}, 0x0, {3651, 5410, 3336, 67, 102, 92, 96, 79, 41}},  // copula-unless-na
-    {789, 1522, 3, 0x02, {}, 0x0, {3332, 79}},  // pres-ru-vv (plain)
-    {789, 1522, 3, 0x04, {}, 0x0, {3332, 79}},  // pres-ru-vv (written)
-    {792, 1526, 3, 0x02, {}, 0x0, {3333, 79}},  // pres-ru-vku (plain)
-    {792, 1526, 3, 0x04, {}, 0x0, {3333, 79}},  // pres-ru-vku (written)
-    {795, 1530, 3, 0x02, {}, 0x0, {3334, 79}},  // pres-ru-vsu (plain)
-    {795, 1530, 3, 0x04, {}, 0x0, {3334, 79}},  // pres-ru-vsu (written)
-    {798, 1534, 3, 0x02, {}, 0x0, {5446, 3338, 79}},  // pres-w (plain)
-    {798, 1534, 3, 0x04, {}, 0x0, {5446, 3338, 79}},  // pres-w (written)
-    {801, 1538, 3, 0x02, {}, 0x0, {3335, 79}},  // pres-u-godan (plain)
-    {801, 1538, 3, 0x04, {}, 0x0, {3335, 79}},  // pres-u-godan (written)
-    {804, 1544, 3, 0x02, {}, 0x0, {3332, 73}},  // past-vv (plain)
-    {804, 1544, 3, 0x04, {}, 0x0, {3332, 73}},  // past-vv (written)
-    {807, 1548, 3, 0x02, {}, 0x0, {3333, 73}},  // past-vku (plain)
-    {807, 1548, 3, 0x04, {}, 0x0, {3333, 73}},  // past-vku (written)
-    {810, 1552, 3, 0x02, {}, 0x0, {5416, 3334, 73}},  // past-vsu (plain)
-    {810, 1552, 3, 0x04, {}, 0x0, {5416, 3334, 73}},  // past-vsu (written)
-    {813, 1556, 3, 0x02, {}, 0x0, {5447, 3340, 73}},  // past-k (plain)
-    {813, 1556, 3, 0x04, {}, 0x0, {5447, 3340, 73}},  // past-k (written)
-    {816, 1560, 3, 0x02, {}, 0x0, {5447, 3339, 73}},  // past-ik (plain)
-    {816, 1560, 3, 0x04, {}, 0x0, {5447, 3339, 73}},  // past-ik (written)
-    {819, 1564, 3, 0x02, {}, 0x0, {5448, 3341, 73}},  // past-g (plain)
-    {819, 1564, 3, 0x04, {}, 0x0, {5448, 3341, 73}},  // past-g (written)
-    {822, 1568, 3, 0x02, {}, 0x0, {5449, 3342, 73}},  // past-s (plain)
-    {822, 1568, 3, 0x04, {}, 0x0, {5449, 3342, 73}},  // past-s (written)
-    {825, 1572, 3, 0x02, {}, 0x0, {5450, 3343, 73}},  // past-t (plain)
-    {825, 1572, 3, 0x04, {}, 0x0, {5450, 3343, 73}},  // past-t (written)
-    {828, 1576, 3, 0x02, {}, 0x0, {5451, 3344, 73}},  // past-r (plain)
-    {828, 1576, 3, 0x04, {}, 0x0, {5451, 3344, 73}},  // past-r (written)
-    {831, 1580, 3, 0x02, {}, 0x0, {5446, 3338, 73}},  // past-w (plain)
-    {831, 1580, 3, 0x04, {}, 0x0, {5446, 3338, 73}},  // past-w (written)
-    {834, 1584, 3, 0x02, {}, 0x0, {5452, 3345, 73}},  // past-m (plain)
-    {834, 1584, 3, 0x04, {}, 0x0, {5452, 3345, 73}},  // past-m (written)
-    {837, 1588, 3, 0x02, {}, 0x0, {5453, 3346, 73}},  // past-b (plain)
-    {837, 1588, 3, 0x04, {}, 0x0, {5453, 3346, 73}},  // past-b (written)
-    {840, 1592, 3, 0x02, {}, 0x0, {5454, 3347, 73}},  // past-n (plain)
-    {840, 1592, 3, 0x04, {}, 0x0, {5454, 3347, 73}},  // past-n (written)
-    {843, 1598, 5, 0x02, {}, 0x0, {3335, 62}},  // neg-stem-godan (plain)
-    {843, 1598, 5, 0x04, {}, 0x0, {3335, 62}},  // neg-stem-godan (written)
-    {848, 1604, 5, 0x02, {}, 0x0, {5416, 3334, 62}},  // neg-stem-vsu (plain)
-    {848, 1604, 5, 0x04, {}, 0x0, {5416, 3334, 62}},  // neg-stem-vsu (written)
-    {853, 1610, 4, 0x02, {}, 0x0, {62, 79}},  // neg-pres (plain)
-    {853, 1610, 4, 0x04, {}, 0x0, {62, 79}},  // neg-pres (written)
-    {857, 1615, 4, 0x02, {}, 0x0, {62, 73}},  // neg-past (plain)
-    {857, 1615, 4, 0x04, {}, 0x0, {62, 73}},  // neg-past (written)
-    {861, 1624, 8, 0x01, {}, 0x0, {3335, 67}},  // polite-stem-godan (polite)
-    {869, 1633, 1, 0x01, {}, 0x0, {5455, 3338}},  // polite-stem-w (polite)
-    {870, 1635, 8, 0x01, {}, 0x0, {5416, 3334, 67}},  // polite-stem-vsu (polite)
-    {878, 1644, 3, 0x01, {}, 0x0, {3331, 79}},  // polite-pres (polite)
-    {881, 1648, 3, 0x01, {}, 0x0, {3331, 73}},  // polite-past (polite)
-    {884, 1652, 4, 0x01, {}, 0x0, {62, 79}},  // polite-neg-pres (polite)
-    {888, 1657, 4, 0x01, {}, 0x0, {62, 73}},  // polite-neg-past (polite)
-    {892, 1666, 3, 0x02, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres (plain)
-    {892, 1666, 3, 0x04, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres (written)
-    {895, 1670, 3, 0x01, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres-polite (polite)
-    {898, 1674, 3, 0x02, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past (plain)
-    {898, 1674, 3, 0x04, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past (written)
-    {901, 1678, 3, 0x01, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past-polite (polite)
-    {904, 1682, 5, 0x02, {}, 0x0, {5410, 5415, 3329, 62, 41}},  // adj-neg (plain)
-    {904, 1682, 5, 0x04, {}, 0x0, {5410, 5415, 3329, 62, 41}},  // adj-neg (written)
-    {909, 1688, 5, 0x01, {}, 0x0, {5410, 5415, 3329, 62, 41}},  // adj-neg-polite (polite)
-    {914, 1696, 2, 0x02, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres (plain)
-    {914, 1696, 2, 0x04, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres (written)
-    {916, 1699, 2, 0x01, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres-polite (polite)
-    {918, 1702, 2, 0x02, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past (plain)
-    {918, 1702, 2, 0x04, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past (written)
-    {920, 1705, 2, 0x01, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past-polite (polite)
-    {922, 1713, 2, 0x00, {}, 0x0, {1482, 3653, 48, 44}},  // same-before-noun
-    {924, 1718, 2, 0x00, {}, 0x0, {2704, 1482, 3622, 36, 44}},  // same-as
-    {926, 1722, 2, 0x00, {}, 0x0, {2705, 3654, 3655, 124, 36, 37, 45}},  // one-of-them
-    {928, 1726, 1, 0x00, {}, 0x0, {2704, 3622, 36, 37, 45}},  // as-in-np
-    {929, 1730, 2, 0x00, {}, 0x0, {5415, 3329, 48}},  // adj-attributive
-    {931, 1733, 2, 0x00, {}, 0x0, {5415, 3330, 48}},  // na-adj-attributive
-    {933, 1736, 2, 0x00, {}, 0x0, {5415, 3350, 48}},  // no-adj-attributive
-    {935, 1742, 2, 0x02, {}, 0x0, {5410, 79, 41}},  // copula-pres-plain (plain)
-    {937, 1745, 2, 0x02, {}, 0x0, {5410, 73, 41}},  // copula-past-plain (plain)
-    {939, 1748, 2, 0x04, {}, 0x0, {5410, 79, 41}},  // copula-pres-written (written)
-    {941, 1751, 2, 0x04, {}, 0x0, {5410, 73, 41}},  // copula-past-written (written)
-    {943, 1754, 2, 0x01, {}, 0x0, {5410, 79, 41}},  // copula-pres-polite (polite)
-    {945, 1757, 2, 0x01, {}, 0x0, {5410, 73, 41}},  // copula-past-polite (polite)
-    {947, 1760, 4, 0x02, {}, 0x0, {5410, 62, 41}},  // copula-neg (plain)
-    {947, 1760, 4, 0x04, {}, 0x0, {5410, 62, 41}},  // copula-neg (written)
-    {951, 1765, 4, 0x01, {}, 0x0, {5410, 62, 41}},  // copula-neg-polite (polite)
-    {955, 1774, 1, 0x00, {}, 0x0, {125}},  // dat-ni
-    {956, 1776, 1, 0x00, {}, 0x0, {40}},  // nom-ga
-    {957, 1778, 1, 0x00, {}, 0x0, {126}},  // nom-ha
-    {958, 1780, 1, 0x00, {}, 0x0, {127}},  // hodo
-    {959, 1784, 1, 0x00, {}, 0x0, {5409, 36, 37, 45}},  // pp-in-np-de
-    {960, 1786, 1, 0x00, {}, 0x0, {5456, 36, 37, 45}},  // pp-in-np-ni
-    {961, 1791, 1, 0x00, {}, 0x0, {2706, 3656, 36, 37, 45}},  // pp-with-in-np
-    {962, 1795, 1, 0x00, {}, 0x0, {5409, 128, 36, 37}},  // pp-in-commanp-de
-    {963, 1797, 1, 0x00, {}, 0x0, {5456, 128, 36, 37}},  // pp-in-commanp-ni
-    {964, 1799, 1, 0x00, {}, 0x0, {2706, 3656, 128, 36, 37}},  // pp-with-in-commanp
-    {965, 1801, 1, 0x00, {}, 0x0, {2704, 3622, 128, 36, 37}},  // as-in-commanp
-    {966, 1805, 1, 0x00, {}, 0x0, {2706, 3656, 129, 36, 37}},  // pp-with-after-comma
-    {967, 1810, 1, 0x00, {}, 0x0, {130, 99}},  // appos-open
-    {968, 1812, 1, 0x00, {}, 0x0, {99, 131}},  // appos-close
-    {969, 1814, 1, 0x00, {}, 0x0, {130, 132, 45}},  // appos-close-at-end
-    {970, 1818, 2, 0x00, {}, 0x0, {2707, 129, 99, 36, 37}},  // such-as-after-comma
-    {972, 1821, 2, 0x00, {}, 0x0, {2706, 3656, 36, 37, 87, 39}},  // pp-with-instrument
-    {974, 1826, 1, 0x40, {}, 0x0, {67, 81}},  // question-ka
-    {975, 1828, 1, 0x40, {}, 0x0, {67, 110}},  // question-wh-ka
-    {976, 1832, 3, 0x02, {}, 0x0, {3657, 5457, 67, 41}},  // question-copula-plain (plain)
-    {979, 1841, 1, 0x00, {}, 0x0, {1471, 133, 100}},  // paren-and
-    {980, 1843, 1, 0x00, {}, 0x0, {1471, 116, 100}},  // paren-and-then
-    {981, 1848, 1, 0x00, {}, 0x0, {1471, 134, 100}},  // sub-and
-    {982, 1850, 1, 0x00, {}, 0x0, {1471, 135, 100}},  // pp-and
-    {983, 1852, 1, 0x00, {}, 0x0, {5281, 135, 100}},  // pp-or
-    {984, 1856, 1, 0x00, {}, 0x0, {136, 99}},  // order-after-statement
-    {985, 1859, 1, 0x00, {}, 0x0, {137, 138, 80}},  // too-at-end
-    {986, 1861, 1, 0x00, {}, 0x0, {139, 51}},  // paren-not
-    {987, 1864, 2, 0x00, {}, 0x0, {5415, 3329, 140}},  // paren-adjective
-    {989, 1871, 2, 0x00, {}, 0x0, {141, 68, 45, 87}},  // paren-after-object
-    {991, 1874, 2, 0x00, {}, 0x0, {141, 68, 45, 87}},  // paren-after-inner-object
-    {993, 1877, 2, 0x00, {}, 0x0, {142, 68, 45, 87}},  // quote-after-object
-    {995, 1880, 2, 0x00, {}, 0x0, {142, 48, 68, 45, 87}},  // quoted-noun-after-object
-    {997, 1885, 2, 0x00, {}, 0x0, {143, 45, 87}},  // object-before-indirect-object
-    {999, 1889, 2, 0x00, {}, 0x0, {142, 102, 61, 45, 90}},  // quote-topic
-    {1001, 1892, 2, 0x00, {}, 0x0, {142, 102, 48, 61, 45, 90}},  // quoted-noun-topic
-    {1003, 1901, 2, 0x00, {}, 0x0, {142, 68, 45, 87}},  // quote-after-object-with-phrase
-    {1005, 1904, 2, 0x00, {}, 0x0, {142, 48, 68, 45, 87}},  // quoted-noun-after-object-with-phrase
-    {1007, 1907, 2, 0x00, {}, 0x0, {105, 142, 68, 45}},  // quote-after-participle-object
-    {1009, 1910, 2, 0x00, {}, 0x0, {105, 142, 48, 68, 45}},  // quoted-noun-after-participle-object
-    {1011, 1916, 1, 0x00, {}, 0x0, {144, 142, 89}},  // quote-name-after-passive
-    {1012, 1918, 1, 0x00, {}, 0x0, {144, 91, 142}},  // quote-name-after-participle
-    {1013, 1922, 2, 0x00, {}, 0x0, {3658, 145, 142, 138, 80}},  // quoted-as-is
-    {1015, 1925, 1, 0x00, {}, 0x0, {146, 142, 89}},  // quote-word-after-passive
-    {1016, 1927, 1, 0x00, {}, 0x0, {146, 91, 142}},  // quote-word-after-participle
-    {1017, 1932, 2, 0x00, {}, 0x0, {144, 142, 48, 68, 45, 87}},  // quote-title-after-object
-    {1019, 1935, 2, 0x00, {}, 0x0, {142, 48, 68, 45, 87}},  // quoted-name-after-noun-object
-    {1021, 1945, 3, 0x00, {}, 0x0, {2690, 3654, 36, 52, 44, 37, 45}},  // superlative-in
-    {1024, 1950, 2, 0x00, {}, 0x0, {2705, 3654, 36, 44, 37, 87}},  // superlative-of
-    {1026, 1957, 1, 0x00, {}, 0x0, {2708, 147, 100}},  // semicolon-and
-    {1027, 1970, 3, 0x00, {}, 0x0, {2698, 36, 39, 148, 149}},  // for-a-length
-    {1030, 1978, 2, 0x00, {}, 0x0, {3659, 39, 148, 149}},  // count-hours
-    {1032, 1981, 2, 0x00, {}, 0x0, {3660, 39, 148, 149}},  // count-minutes
-    {1034, 1984, 2, 0x00, {}, 0x0, {3661, 39, 148, 149}},  // count-seconds
-    {1036, 1987, 2, 0x00, {}, 0x0, {3662, 39, 148, 149}},  // count-days
-    {1038, 1990, 2, 0x00, {}, 0x0, {3663, 39, 148, 149}},  // count-weeks
-    {1040, 1993, 2, 0x00, {}, 0x0, {3664, 39, 148, 149}},  // count-months
-    {1042, 1996, 2, 0x00, {}, 0x0, {3665, 39, 148, 149}},  // count-years
-    {1044, 1999, 2, 0x00, {}, 0x0, {3666, 39, 148, 149}},  // count-yens
-    {1046, 2002, 2, 0x00, {}, 0x0, {48, 148, 149}},  // count-people
-    {1048, 2005, 2, 0x00, {}, 0x0, {48, 148, 149}},  // count-animals
-    {1050, 2008, 2, 0x00, {}, 0x0, {48, 148, 149}},  // count-vehicles
-    {1052, 2011, 2, 0x00, {}, 0x0, {48, 148, 149}},  // count-machines
-    {1054, 2016, 3, 0x00, {}, 0x0, {3667, 39, 148, 149}},  // count-book
-    {1057, 2020, 3, 0x00, {}, 0x0, {3668, 39, 148, 149}},  // count-magazine
-    {1060, 2024, 3, 0x00, {}, 0x0, {3669, 39, 148, 149}},  // count-dictionary
-    {1063, 2028, 3, 0x00, {}, 0x0, {3670, 39, 148, 149}},  // count-notebook
-    {1066, 2032, 3, 0x00, {}, 0x0, {3671, 39, 148, 149}},  // count-pen
-    {1069, 2036, 3, 0x00, {}, 0x0, {3672, 39, 148, 149}},  // count-pencil
-    {1072, 2040, 3, 0x00, {}, 0x0, {3673, 39, 148, 149}},  // count-bottle
-    {1075, 2044, 3, 0x00, {}, 0x0, {3674, 39, 148, 149}},  // count-umbrella
-    {1078, 2048, 3, 0x00, {}, 0x0, {3675, 39, 148, 149}},  // count-tree
-    {1081, 2052, 3, 0x00, {}, 0x0, {3676, 39, 148, 149}},  // count-flower
-    {1084, 2056, 3, 0x00, {}, 0x0, {3677, 39, 148, 149}},  // count-ticket
-    {1087, 2060, 3, 0x00, {}, 0x0, {3678, 39, 148, 149}},  // count-paper
-    {1090, 2064, 3, 0x00, {}, 0x0, {3679, 39, 148, 149}},  // count-picture
-    {1093, 2068, 3, 0x00, {}, 0x0, {3680, 39, 148, 149}},  // count-shirt
-    {1096, 2072, 3, 0x00, {}, 0x0, {3681, 39, 148, 149}},  // count-map
-    {1099, 2076, 3, 0x00, {}, 0x0, {3682, 39, 148, 149}},  // count-photo
-    {1102, 2080, 3, 0x00, {}, 0x0, {3683, 39, 148, 149}},  // count-stamp
-    {1105, 2086, 2, 0x00, {}, 0x0, {150, 48}},  // count-how-many
-    {1107, 2089, 2, 0x00, {}, 0x0, {3684, 124, 48, 149}},  // count-ten
-    {1109, 2092, 2, 0x00, {}, 0x0, {124, 48, 149}},  // count-things
-    {1111, 2095, 2, 0x00, {}, 0x0, {48, 148, 149}},  // count-digits
-    {1113, 2101, 4, 0x00, {}, 0x0, {151, 40, 38, 48, 148, 42}},  // there-number-floats
-    {1117, 2106, 4, 0x00, {}, 0x0, {151, 48, 63, 148, 42, 152}},  // object-number-floats
+    {750, 1469, 2, 0x00, {}, 0x0, {122, 123, 124, 120}},  // that-quoted
+    {752, 1472, 2, 0x00, {}, 0x0, {1478, 123, 120, 68}},  // that-said
+    {754, 1475, 2, 0x00, {}, 0x0, {1479, 123, 120, 68}},  // that-thought
+    {756, 1478, 2, 0x00, {}, 0x0, {1480, 123, 120, 68}},  // that-believed
+    {758, 1481, 2, 0x00, {}, 0x0, {1481, 123, 120, 68}},  // that-noted
+    {760, 1484, 2, 0x00, {}, 0x0, {3652, 123, 120, 68}},  // that-object
+    {762, 1487, 2, 0x00, {}, 0x0, {125, 121, 68}},  // whether-object
+    {764, 1490, 5, 0x00, {}, 0x0, {3642, 5410, 3349, 67, 102, 92, 96, 79, 41}},  // copula-while-noun
+    {769, 1496, 5, 0x00, {}, 0x0, {3650, 5410, 3349, 67, 102, 92, 96, 79, 41}},  // copula-so-that-noun
+    {774, 1502, 5, 0x00, {}, 0x0, {3651, 5410, 3349, 67, 102, 92, 96, 79, 41}},  // copula-unless-noun
+    {779, 1508, 4, 0x00, {}, 0x0, {3642, 5410, 3336, 67, 102, 92, 96, 79, 41}},  // copula-while-na
+    {783, 1513, 4, 0x00, {}, 0x0, {3650, 5410, 3336, 67, 102, 92, 96, 79, 41}},  // copula-so-that-na
+    {787, 1518, 4, 0x00, {}, 0x0, {3651, 5410, 3336, 67, 102, 92, 96, 79, 41}},  // copula-unless-na
+    {791, 1527, 3, 0x02, {}, 0x0, {3332, 79}},  // pres-ru-vv (plain)
+    {791, 1527, 3, 0x04, {}, 0x0, {3332, 79}},  // pres-ru-vv (written)
+    {794, 1531, 3, 0x02, {}, 0x0, {3333, 79}},  // pres-ru-vku (plain)
+    {794, 1531, 3, 0x04, {}, 0x0, {3333, 79}},  // pres-ru-vku (written)
+    {797, 1535, 3, 0x02, {}, 0x0, {3334, 79}},  // pres-ru-vsu (plain)
+    {797, 1535, 3, 0x04, {}, 0x0, {3334, 79}},  // pres-ru-vsu (written)
+    {800, 1539, 3, 0x02, {}, 0x0, {5446, 3338, 79}},  // pres-w (plain)
+    {800, 1539, 3, 0x04, {}, 0x0, {5446, 3338, 79}},  // pres-w (written)
+    {803, 1543, 3, 0x02, {}, 0x0, {3335, 79}},  // pres-u-godan (plain)
+    {803, 1543, 3, 0x04, {}, 0x0, {3335, 79}},  // pres-u-godan (written)
+    {806, 1549, 3, 0x02, {}, 0x0, {3332, 73}},  // past-vv (plain)
+    {806, 1549, 3, 0x04, {}, 0x0, {3332, 73}},  // past-vv (written)
+    {809, 1553, 3, 0x02, {}, 0x0, {3333, 73}},  // past-vku (plain)
+    {809, 1553, 3, 0x04, {}, 0x0, {3333, 73}},  // past-vku (written)
+    {812, 1557, 3, 0x02, {}, 0x0, {5416, 3334, 73}},  // past-vsu (plain)
+    {812, 1557, 3, 0x04, {}, 0x0, {5416, 3334, 73}},  // past-vsu (written)
+    {815, 1561, 3, 0x02, {}, 0x0, {5447, 3340, 73}},  // past-k (plain)
+    {815, 1561, 3, 0x04, {}, 0x0, {5447, 3340, 73}},  // past-k (written)
+    {818, 1565, 3, 0x02, {}, 0x0, {5447, 3339, 73}},  // past-ik (plain)
+    {818, 1565, 3, 0x04, {}, 0x0, {5447, 3339, 73}},  // past-ik (written)
+    {821, 1569, 3, 0x02, {}, 0x0, {5448, 3341, 73}},  // past-g (plain)
+    {821, 1569, 3, 0x04, {}, 0x0, {5448, 3341, 73}},  // past-g (written)
+    {824, 1573, 3, 0x02, {}, 0x0, {5449, 3342, 73}},  // past-s (plain)
+    {824, 1573, 3, 0x04, {}, 0x0, {5449, 3342, 73}},  // past-s (written)
+    {827, 1577, 3, 0x02, {}, 0x0, {5450, 3343, 73}},  // past-t (plain)
+    {827, 1577, 3, 0x04, {}, 0x0, {5450, 3343, 73}},  // past-t (written)
+    {830, 1581, 3, 0x02, {}, 0x0, {5451, 3344, 73}},  // past-r (plain)
+    {830, 1581, 3, 0x04, {}, 0x0, {5451, 3344, 73}},  // past-r (written)
+    {833, 1585, 3, 0x02, {}, 0x0, {5446, 3338, 73}},  // past-w (plain)
+    {833, 1585, 3, 0x04, {}, 0x0, {5446, 3338, 73}},  // past-w (written)
+    {836, 1589, 3, 0x02, {}, 0x0, {5452, 3345, 73}},  // past-m (plain)
+    {836, 1589, 3, 0x04, {}, 0x0, {5452, 3345, 73}},  // past-m (written)
+    {839, 1593, 3, 0x02, {}, 0x0, {5453, 3346, 73}},  // past-b (plain)
+    {839, 1593, 3, 0x04, {}, 0x0, {5453, 3346, 73}},  // past-b (written)
+    {842, 1597, 3, 0x02, {}, 0x0, {5454, 3347, 73}},  // past-n (plain)
+    {842, 1597, 3, 0x04, {}, 0x0, {5454, 3347, 73}},  // past-n (written)
+    {845, 1603, 5, 0x02, {}, 0x0, {3335, 62}},  // neg-stem-godan (plain)
+    {845, 1603, 5, 0x04, {}, 0x0, {3335, 62}},  // neg-stem-godan (written)
+    {850, 1609, 5, 0x02, {}, 0x0, {5416, 3334, 62}},  // neg-stem-vsu (plain)
+    {850, 1609, 5, 0x04, {}, 0x0, {5416, 3334, 62}},  // neg-stem-vsu (written)
+    {855, 1615, 4, 0x02, {}, 0x0, {62, 79}},  // neg-pres (plain)
+    {855, 1615, 4, 0x04, {}, 0x0, {62, 79}},  // neg-pres (written)
+    {859, 1620, 4, 0x02, {}, 0x0, {62, 73}},  // neg-past (plain)
+    {859, 1620, 4, 0x04, {}, 0x0, {62, 73}},  // neg-past (written)
+    {863, 1629, 8, 0x01, {}, 0x0, {3335, 67}},  // polite-stem-godan (polite)
+    {871, 1638, 1, 0x01, {}, 0x0, {5455, 3338}},  // polite-stem-w (polite)
+    {872, 1640, 8, 0x01, {}, 0x0, {5416, 3334, 67}},  // polite-stem-vsu (polite)
+    {880, 1649, 3, 0x01, {}, 0x0, {3331, 79}},  // polite-pres (polite)
+    {883, 1653, 3, 0x01, {}, 0x0, {3331, 73}},  // polite-past (polite)
+    {886, 1657, 4, 0x01, {}, 0x0, {62, 79}},  // polite-neg-pres (polite)
+    {890, 1662, 4, 0x01, {}, 0x0, {62, 73}},  // polite-neg-past (polite)
+    {894, 1671, 3, 0x02, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres (plain)
+    {894, 1671, 3, 0x04, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres (written)
+    {897, 1675, 3, 0x01, {}, 0x0, {5410, 5415, 3329, 79, 41}},  // adj-pres-polite (polite)
+    {900, 1679, 3, 0x02, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past (plain)
+    {900, 1679, 3, 0x04, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past (written)
+    {903, 1683, 3, 0x01, {}, 0x0, {5410, 5415, 3329, 73, 41}},  // adj-past-polite (polite)
+    {906, 1687, 5, 0x02, {}, 0x0, {5410, 5415, 3329, 62, 41}},  // adj-neg (plain)
+    {906, 1687, 5, 0x04, {}, 0x0, {5410, 5415, 3329, 62, 41}},  // adj-neg (written)
+    {911, 1693, 5, 0x01, {}, 0x0, {5410, 5415, 3329, 62, 41}},  // adj-neg-polite (polite)
+    {916, 1701, 2, 0x02, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres (plain)
+    {916, 1701, 2, 0x04, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres (written)
+    {918, 1704, 2, 0x01, {}, 0x0, {5415, 3329, 79}},  // adj-bare-pres-polite (polite)
+    {920, 1707, 2, 0x02, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past (plain)
+    {920, 1707, 2, 0x04, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past (written)
+    {922, 1710, 2, 0x01, {}, 0x0, {5415, 3329, 73}},  // adj-bare-past-polite (polite)
+    {924, 1718, 2, 0x00, {}, 0x0, {1482, 3653, 48, 44}},  // same-before-noun
+    {926, 1723, 2, 0x00, {}, 0x0, {2704, 1482, 3622, 36, 44}},  // same-as
+    {928, 1727, 2, 0x00, {}, 0x0, {2705, 3654, 3655, 126, 36, 37, 45}},  // one-of-them
+    {930, 1731, 1, 0x00, {}, 0x0, {2704, 3622, 36, 37, 45}},  // as-in-np
+    {931, 1735, 2, 0x00, {}, 0x0, {5415, 3329, 48}},  // adj-attributive
+    {933, 1738, 2, 0x00, {}, 0x0, {5415, 3330, 48}},  // na-adj-attributive
+    {935, 1741, 2, 0x00, {}, 0x0, {5415, 3350, 48}},  // no-adj-attributive
+    {937, 1747, 2, 0x02, {}, 0x0, {5410, 79, 41}},  // copula-pres-plain (plain)
+    {939, 1750, 2, 0x02, {}, 0x0, {5410, 73, 41}},  // copula-past-plain (plain)
+    {941, 1753, 2, 0x04, {}, 0x0, {5410, 79, 41}},  // copula-pres-written (written)
+    {943, 1756, 2, 0x04, {}, 0x0, {5410, 73, 41}},  // copula-past-written (written)
+    {945, 1759, 2, 0x01, {}, 0x0, {5410, 79, 41}},  // copula-pres-polite (polite)
+    {947, 1762, 2, 0x01, {}, 0x0, {5410, 73, 41}},  // copula-past-polite (polite)
+    {949, 1765, 4, 0x02, {}, 0x0, {5410, 62, 41}},  // copula-neg (plain)
+    {949, 1765, 4, 0x04, {}, 0x0, {5410, 62, 41}},  // copula-neg (written)
+    {953, 1770, 4, 0x01, {}, 0x0, {5410, 62, 41}},  // copula-neg-polite (polite)
+    {957, 1779, 1, 0x00, {}, 0x0, {127}},  // dat-ni
+    {958, 1781, 1, 0x00, {}, 0x0, {40}},  // nom-ga
+    {959, 1783, 1, 0x00, {}, 0x0, {128}},  // nom-ha
+    {960, 1785, 1, 0x00, {}, 0x0, {129}},  // hodo
+    {961, 1789, 1, 0x00, {}, 0x0, {5409, 36, 37, 45}},  // pp-in-np-de
+    {962, 1791, 1, 0x00, {}, 0x0, {5456, 36, 37, 45}},  // pp-in-np-ni
+    {963, 1796, 1, 0x00, {}, 0x0, {2706, 3656, 36, 37, 45}},  // pp-with-in-np
+    {964, 1800, 1, 0x00, {}, 0x0, {5409, 130, 36, 37}},  // pp-in-commanp-de
+    {965, 1802, 1, 0x00, {}, 0x0, {5456, 130, 36, 37}},  // pp-in-commanp-ni
+    {966, 1804, 1, 0x00, {}, 0x0, {2706, 3656, 130, 36, 37}},  // pp-with-in-commanp
+    {967, 1806, 1, 0x00, {}, 0x0, {2704, 3622, 130, 36, 37}},  // as-in-commanp
+    {968, 1810, 1, 0x00, {}, 0x0, {2706, 3656, 131, 36, 37}},  // pp-with-after-comma
+    {969, 1815, 1, 0x00, {}, 0x0, {132, 99}},  // appos-open
+    {970, 1817, 1, 0x00, {}, 0x0, {99, 133}},  // appos-close
+    {971, 1819, 1, 0x00, {}, 0x0, {132, 134, 45}},  // appos-close-at-end
+    {972, 1823, 2, 0x00, {}, 0x0, {2707, 131, 99, 36, 37}},  // such-as-after-comma
+    {974, 1826, 2, 0x00, {}, 0x0, {2706, 3656, 36, 37, 87, 39}},  // pp-with-instrument
+    {976, 1831, 1, 0x40, {}, 0x0, {67, 81}},  // question-ka
+    {977, 1833, 1, 0x40, {}, 0x0, {67, 110}},  // question-wh-ka
+    {978, 1837, 3, 0x02, {}, 0x0, {3657, 5457, 67, 41}},  // question-copula-plain (plain)
+    {981, 1846, 1, 0x00, {}, 0x0, {1471, 135, 100}},  // paren-and
+    {982, 1848, 1, 0x00, {}, 0x0, {1471, 116, 100}},  // paren-and-then
+    {983, 1853, 1, 0x00, {}, 0x0, {1471, 136, 100}},  // sub-and
+    {984, 1855, 1, 0x00, {}, 0x0, {1471, 137, 100}},  // pp-and
+    {985, 1857, 1, 0x00, {}, 0x0, {5281, 137, 100}},  // pp-or
+    {986, 1861, 1, 0x00, {}, 0x0, {138, 99}},  // order-after-statement
+    {987, 1864, 1, 0x00, {}, 0x0, {139, 140, 80}},  // too-at-end
+    {988, 1866, 1, 0x00, {}, 0x0, {141, 51}},  // paren-not
+    {989, 1869, 2, 0x00, {}, 0x0, {5415, 3329, 142}},  // paren-adjective
+    {991, 1876, 2, 0x00, {}, 0x0, {143, 68, 45, 87}},  // paren-after-object
+    {993, 1879, 2, 0x00, {}, 0x0, {143, 68, 45, 87}},  // paren-after-inner-object
+    {995, 1882, 2, 0x00, {}, 0x0, {124, 68, 45, 87}},  // quote-after-object
+    {997, 1885, 2, 0x00, {}, 0x0, {124, 48, 68, 45, 87}},  // quoted-noun-after-object
+    {999, 1890, 2, 0x00, {}, 0x0, {144, 45, 87}},  // object-before-indirect-object
+    {1001, 1894, 2, 0x00, {}, 0x0, {124, 102, 61, 45, 90}},  // quote-topic
+    {1003, 1897, 2, 0x00, {}, 0x0, {124, 102, 48, 61, 45, 90}},  // quoted-noun-topic
+    {1005, 1906, 2, 0x00, {}, 0x0, {124, 68, 45, 87}},  // quote-after-object-with-phrase
+    {1007, 1909, 2, 0x00, {}, 0x0, {124, 48, 68, 45, 87}},  // quoted-noun-after-object-with-phrase
+    {1009, 1912, 2, 0x00, {}, 0x0, {105, 124, 68, 45}},  // quote-after-participle-object
+    {1011, 1915, 2, 0x00, {}, 0x0, {105, 124, 48, 68, 45}},  // quoted-noun-after-participle-object
+    {1013, 1921, 1, 0x00, {}, 0x0, {145, 124, 89}},  // quote-name-after-passive
+    {1014, 1923, 1, 0x00, {}, 0x0, {145, 91, 124}},  // quote-name-after-participle
+    {1015, 1927, 2, 0x00, {}, 0x0, {3658, 146, 124, 140, 80}},  // quoted-as-is
+    {1017, 1932, 2, 0x00, {}, 0x0, {1478, 122, 124, 68, 45, 87}},  // quoted-clause-said
+    {1019, 1935, 2, 0x00, {}, 0x0, {122, 124, 68, 45, 87}},  // quoted-clause-object
+    {1021, 1938, 1, 0x00, {}, 0x0, {122, 124, 147}},  // quoted-clause-before-sayer
+    {1022, 1940, 1, 0x00, {}, 0x0, {148, 124, 89}},  // quote-word-after-passive
+    {1023, 1942, 1, 0x00, {}, 0x0, {148, 91, 124}},  // quote-word-after-participle
+    {1024, 1947, 2, 0x00, {}, 0x0, {145, 124, 48, 68, 45, 87}},  // quote-title-after-object
+    {1026, 1950, 2, 0x00, {}, 0x0, {124, 48, 68, 45, 87}},  // quoted-name-after-noun-object
+    {1028, 1960, 3, 0x00, {}, 0x0, {2690, 3654, 36, 52, 44, 37, 45}},  // superlative-in
+    {1031, 1965, 2, 0x00, {}, 0x0, {2705, 3654, 36, 44, 37, 87}},  // superlative-of
+    {1033, 1972, 1, 0x00, {}, 0x0, {2708, 149, 100}},  // semicolon-and
+    {1034, 1985, 3, 0x00, {}, 0x0, {2698, 36, 39, 150, 151}},  // for-a-length
+    {1037, 1993, 2, 0x00, {}, 0x0, {3659, 39, 150, 151}},  // count-hours
+    {1039, 1996, 2, 0x00, {}, 0x0, {3660, 39, 150, 151}},  // count-minutes
+    {1041, 1999, 2, 0x00, {}, 0x0, {3661, 39, 150, 151}},  // count-seconds
+    {1043, 2002, 2, 0x00, {}, 0x0, {3662, 39, 150, 151}},  // count-days
+    {1045, 2005, 2, 0x00, {}, 0x0, {3663, 39, 150, 151}},  // count-weeks
+    {1047, 2008, 2, 0x00, {}, 0x0, {3664, 39, 150, 151}},  // count-months
+    {1049, 2011, 2, 0x00, {}, 0x0, {3665, 39, 150, 151}},  // count-years
+    {1051, 2014, 2, 0x00, {}, 0x0, {3666, 39, 150, 151}},  // count-yens
+    {1053, 2017, 2, 0x00, {}, 0x0, {48, 150, 151}},  // count-people
+    {1055, 2020, 2, 0x00, {}, 0x0, {48, 150, 151}},  // count-animals
+    {1057, 2023, 2, 0x00, {}, 0x0, {48, 150, 151}},  // count-vehicles
+    {1059, 2026, 2, 0x00, {}, 0x0, {48, 150, 151}},  // count-machines
+    {1061, 2031, 3, 0x00, {}, 0x0, {3667, 39, 150, 151}},  // count-book
+    {1064, 2035, 3, 0x00, {}, 0x0, {3668, 39, 150, 151}},  // count-magazine
+    {1067, 2039, 3, 0x00, {}, 0x0, {3669, 39, 150, 151}},  // count-dictionary
+    {1070, 2043, 3, 0x00, {}, 0x0, {3670, 39, 150, 151}},  // count-notebook
+    {1073, 2047, 3, 0x00, {}, 0x0, {3671, 39, 150, 151}},  // count-pen
+    {1076, 2051, 3, 0x00, {}, 0x0, {3672, 39, 150, 151}},  // count-pencil
+    {1079, 2055, 3, 0x00, {}, 0x0, {3673, 39, 150, 151}},  // count-bottle
+    {1082, 2059, 3, 0x00, {}, 0x0, {3674, 39, 150, 151}},  // count-umbrella
+    {1085, 2063, 3, 0x00, {}, 0x0, {3675, 39, 150, 151}},  // count-tree
+    {1088, 2067, 3, 0x00, {}, 0x0, {3676, 39, 150, 151}},  // count-flower
+    {1091, 2071, 3, 0x00, {}, 0x0, {3677, 39, 150, 151}},  // count-ticket
+    {1094, 2075, 3, 0x00, {}, 0x0, {3678, 39, 150, 151}},  // count-paper
+    {1097, 2079, 3, 0x00, {}, 0x0, {3679, 39, 150, 151}},  // count-picture
+    {1100, 2083, 3, 0x00, {}, 0x0, {3680, 39, 150, 151}},  // count-shirt
+    {1103, 2087, 3, 0x00, {}, 0x0, {3681, 39, 150, 151}},  // count-map
+    {1106, 2091, 3, 0x00, {}, 0x0, {3682, 39, 150, 151}},  // count-photo
+    {1109, 2095, 3, 0x00, {}, 0x0, {3683, 39, 150, 151}},  // count-stamp
+    {1112, 2101, 2, 0x00, {}, 0x0, {152, 48}},  // count-how-many
+    {1114, 2104, 2, 0x00, {}, 0x0, {3684, 126, 48, 151}},  // count-ten
+    {1116, 2107, 2, 0x00, {}, 0x0, {126, 48, 151}},  // count-things
+    {1118, 2110, 2, 0x00, {}, 0x0, {48, 150, 151}},  // count-digits
+    {1120, 2116, 4, 0x00, {}, 0x0, {153, 40, 38, 48, 150, 42}},  // there-number-floats
+    {1124, 2121, 4, 0x00, {}, 0x0, {153, 48, 63, 150, 42, 154}},  // object-number-floats
 };
-unsigned const kAnalysisRuleCount = 511;
-unsigned const kFirstNumberRule = 475;
+unsigned const kAnalysisRuleCount = 515;
+unsigned const kFirstNumberRule = 479;
 
 AnalConstit const kAnalConstits[] = {
     {0, 4, 0},  // theres-be 0
@@ -1276,379 +1280,386 @@ AnalConstit const kAnalConstits[] = {
     {1990, 2, 0},  // unless-present 1
     {1992, 3, 0},  // that-subject-ga 0
     {1995, 3, 0},  // whether-subject-ga 0
-    {1998, 3, 0},  // that-said 0
-    {2001, 2, 0},  // that-said 1
-    {2003, 3, 0},  // that-thought 0
-    {2006, 2, 0},  // that-thought 1
-    {2008, 3, 0},  // that-believed 0
-    {2011, 2, 0},  // that-believed 1
-    {2013, 3, 0},  // that-noted 0
-    {2016, 2, 0},  // that-noted 1
-    {2018, 4, 0},  // that-object 0
-    {2022, 1, 0},  // that-object 1
-    {2023, 3, 0},  // whether-object 0
-    {2026, 1, 0},  // whether-object 1
-    {2027, 1, 0},  // copula-while-noun 0
-    {2028, 1, 3},  // copula-while-noun 1
-    {2029, 3, 0},  // copula-while-noun 2
-    {2032, 2, 0},  // copula-while-noun 3
-    {2034, 2, 0},  // copula-while-noun 4
-    {2036, 1, 0},  // copula-so-that-noun 0
-    {2037, 1, 3},  // copula-so-that-noun 1
-    {2038, 3, 0},  // copula-so-that-noun 2
-    {2041, 2, 0},  // copula-so-that-noun 3
-    {2043, 2, 0},  // copula-so-that-noun 4
-    {2045, 1, 0},  // copula-unless-noun 0
-    {2046, 1, 3},  // copula-unless-noun 1
-    {2047, 3, 0},  // copula-unless-noun 2
-    {2050, 2, 0},  // copula-unless-noun 3
-    {2052, 2, 0},  // copula-unless-noun 4
-    {2054, 1, 0},  // copula-while-na 0
-    {2055, 3, 0},  // copula-while-na 1
-    {2058, 2, 0},  // copula-while-na 2
-    {2060, 2, 0},  // copula-while-na 3
-    {2062, 1, 0},  // copula-so-that-na 0
-    {2063, 3, 0},  // copula-so-that-na 1
-    {2066, 2, 0},  // copula-so-that-na 2
-    {2068, 2, 0},  // copula-so-that-na 3
-    {2070, 1, 0},  // copula-unless-na 0
-    {2071, 3, 0},  // copula-unless-na 1
-    {2074, 2, 0},  // copula-unless-na 2
-    {2076, 2, 0},  // copula-unless-na 3
-    {2078, 1, 0},  // pres-ru-vv 0
-    {2079, 1, 3},  // pres-ru-vv 1
-    {2080, 2, 0},  // pres-ru-vv 2
-    {2082, 1, 0},  // pres-ru-vku 0
-    {2083, 1, 3},  // pres-ru-vku 1
-    {2084, 2, 0},  // pres-ru-vku 2
-    {2086, 1, 0},  // pres-ru-vsu 0
-    {2087, 1, 3},  // pres-ru-vsu 1
-    {2088, 2, 0},  // pres-ru-vsu 2
-    {2090, 3, 0},  // pres-w 0
-    {2093, 1, 3},  // pres-w 1
-    {2094, 1, 0},  // pres-w 2
-    {2095, 1, 0},  // pres-u-godan 0
-    {2096, 1, 3},  // pres-u-godan 1
-    {2097, 2, 0},  // pres-u-godan 2
-    {2099, 1, 0},  // past-vv 0
-    {2100, 1, 3},  // past-vv 1
-    {2101, 2, 0},  // past-vv 2
-    {2103, 1, 0},  // past-vku 0
-    {2104, 1, 3},  // past-vku 1
-    {2105, 2, 0},  // past-vku 2
-    {2107, 3, 0},  // past-vsu 0
-    {2110, 1, 3},  // past-vsu 1
-    {2111, 2, 0},  // past-vsu 2
-    {2113, 3, 0},  // past-k 0
-    {2116, 1, 3},  // past-k 1
-    {2117, 2, 0},  // past-k 2
-    {2119, 3, 0},  // past-ik 0
-    {2122, 1, 3},  // past-ik 1
-    {2123, 2, 0},  // past-ik 2
-    {2125, 3, 0},  // past-g 0
-    {2128, 1, 3},  // past-g 1
-    {2129, 2, 0},  // past-g 2
-    {2131, 3, 0},  // past-s 0
-    {2134, 1, 3},  // past-s 1
-    {2135, 2, 0},  // past-s 2
-    {2137, 3, 0},  // past-t 0
-    {2140, 1, 3},  // past-t 1
-    {2141, 2, 0},  // past-t 2
-    {2143, 3, 0},  // past-r 0
-    {2146, 1, 3},  // past-r 1
-    {2147, 2, 0},  // past-r 2
-    {2149, 3, 0},  // past-w 0
-    {2152, 1, 3},  // past-w 1
-    {2153, 2, 0},  // past-w 2
-    {2155, 3, 0},  // past-m 0
-    {2158, 1, 3},  // past-m 1
-    {2159, 2, 0},  // past-m 2
-    {2161, 3, 0},  // past-b 0
-    {2164, 1, 3},  // past-b 1
-    {2165, 2, 0},  // past-b 2
-    {2167, 3, 0},  // past-n 0
-    {2170, 1, 3},  // past-n 1
-    {2171, 2, 0},  // past-n 2
-    {2173, 3, 0},  // neg-stem-godan 0
-    {2176, 1, 3},  // neg-stem-godan 1
-    {2177, 1, 3},  // neg-stem-godan 2
-    {2178, 1, 3},  // neg-stem-godan 3
-    {2179, 1, 0},  // neg-stem-godan 4
-    {2180, 3, 0},  // neg-stem-vsu 0
-    {2183, 1, 3},  // neg-stem-vsu 1
-    {2184, 1, 3},  // neg-stem-vsu 2
-    {2185, 1, 3},  // neg-stem-vsu 3
-    {2186, 1, 0},  // neg-stem-vsu 4
-    {2187, 2, 0},  // neg-pres 0
-    {2189, 1, 3},  // neg-pres 1
-    {2190, 1, 3},  // neg-pres 2
-    {2191, 2, 0},  // neg-pres 3
-    {2193, 2, 0},  // neg-past 0
-    {2195, 1, 3},  // neg-past 1
-    {2196, 1, 3},  // neg-past 2
-    {2197, 2, 0},  // neg-past 3
-    {2199, 3, 0},  // polite-stem-godan 0
-    {2202, 1, 3},  // polite-stem-godan 1
-    {2203, 1, 3},  // polite-stem-godan 2
-    {2204, 1, 3},  // polite-stem-godan 3
-    {2205, 1, 3},  // polite-stem-godan 4
-    {2206, 1, 3},  // polite-stem-godan 5
-    {2207, 1, 3},  // polite-stem-godan 6
-    {2208, 1, 0},  // polite-stem-godan 7
-    {2209, 3, 0},  // polite-stem-w 0
-    {2212, 3, 0},  // polite-stem-vsu 0
-    {2215, 1, 3},  // polite-stem-vsu 1
-    {2216, 1, 3},  // polite-stem-vsu 2
-    {2217, 1, 3},  // polite-stem-vsu 3
-    {2218, 1, 3},  // polite-stem-vsu 4
-    {2219, 1, 3},  // polite-stem-vsu 5
-    {2220, 1, 3},  // polite-stem-vsu 6
-    {2221, 1, 0},  // polite-stem-vsu 7
-    {2222, 1, 0},  // polite-pres 0
-    {2223, 1, 3},  // polite-pres 1
-    {2224, 2, 0},  // polite-pres 2
-    {2226, 1, 0},  // polite-past 0
-    {2227, 1, 3},  // polite-past 1
-    {2228, 2, 0},  // polite-past 2
-    {2230, 2, 0},  // polite-neg-pres 0
-    {2232, 1, 3},  // polite-neg-pres 1
-    {2233, 1, 3},  // polite-neg-pres 2
-    {2234, 2, 0},  // polite-neg-pres 3
-    {2236, 2, 0},  // polite-neg-past 0
-    {2238, 1, 3},  // polite-neg-past 1
-    {2239, 1, 3},  // polite-neg-past 2
-    {2240, 2, 0},  // polite-neg-past 3
-    {2242, 3, 0},  // adj-pres 0
-    {2245, 3, 0},  // adj-pres 1
-    {2248, 1, 0},  // adj-pres 2
-    {2249, 3, 0},  // adj-pres-polite 0
-    {2252, 3, 0},  // adj-pres-polite 1
-    {2255, 1, 0},  // adj-pres-polite 2
-    {2256, 3, 0},  // adj-past 0
-    {2259, 3, 0},  // adj-past 1
-    {2262, 2, 0},  // adj-past 2
-    {2264, 3, 0},  // adj-past-polite 0
-    {2267, 3, 0},  // adj-past-polite 1
-    {2270, 2, 0},  // adj-past-polite 2
-    {2272, 3, 0},  // adj-neg 0
-    {2275, 3, 0},  // adj-neg 1
-    {2278, 1, 3},  // adj-neg 2
-    {2279, 1, 3},  // adj-neg 3
-    {2280, 1, 0},  // adj-neg 4
-    {2281, 3, 0},  // adj-neg-polite 0
-    {2284, 3, 0},  // adj-neg-polite 1
-    {2287, 1, 3},  // adj-neg-polite 2
-    {2288, 1, 3},  // adj-neg-polite 3
-    {2289, 1, 0},  // adj-neg-polite 4
-    {2290, 3, 0},  // adj-bare-pres 0
-    {2293, 1, 0},  // adj-bare-pres 1
-    {2294, 3, 0},  // adj-bare-pres-polite 0
-    {2297, 1, 0},  // adj-bare-pres-polite 1
-    {2298, 3, 0},  // adj-bare-past 0
-    {2301, 2, 0},  // adj-bare-past 1
-    {2303, 3, 0},  // adj-bare-past-polite 0
-    {2306, 2, 0},  // adj-bare-past-polite 1
-    {2308, 4, 0},  // same-before-noun 0
-    {2312, 1, 0},  // same-before-noun 1
-    {2313, 4, 0},  // same-as 0
-    {2317, 2, 2},  // same-as 1
-    {2319, 4, 0},  // one-of-them 0
-    {2323, 4, 0},  // one-of-them 1
-    {2327, 5, 0},  // as-in-np 0
-    {2332, 3, 0},  // adj-attributive 0
-    {2335, 1, 0},  // adj-attributive 1
-    {2336, 3, 0},  // na-adj-attributive 0
-    {2339, 1, 0},  // na-adj-attributive 1
-    {2340, 3, 0},  // no-adj-attributive 0
-    {2343, 1, 0},  // no-adj-attributive 1
-    {2344, 3, 0},  // copula-pres-plain 0
-    {2347, 1, 0},  // copula-pres-plain 1
-    {2348, 3, 0},  // copula-past-plain 0
-    {2351, 2, 0},  // copula-past-plain 1
-    {2353, 2, 0},  // copula-pres-written 0
-    {2355, 2, 0},  // copula-pres-written 1
-    {2357, 3, 0},  // copula-past-written 0
-    {2360, 2, 0},  // copula-past-written 1
-    {2362, 3, 0},  // copula-pres-polite 0
-    {2365, 2, 0},  // copula-pres-polite 1
-    {2367, 3, 0},  // copula-past-polite 0
-    {2370, 2, 0},  // copula-past-polite 1
-    {2372, 3, 0},  // copula-neg 0
-    {2375, 1, 3},  // copula-neg 1
-    {2376, 1, 3},  // copula-neg 2
-    {2377, 1, 0},  // copula-neg 3
-    {2378, 3, 0},  // copula-neg-polite 0
-    {2381, 1, 3},  // copula-neg-polite 1
-    {2382, 1, 3},  // copula-neg-polite 2
-    {2383, 1, 0},  // copula-neg-polite 3
-    {2384, 2, 0},  // dat-ni 0
-    {2386, 2, 0},  // nom-ga 0
-    {2388, 2, 0},  // nom-ha 0
-    {2390, 2, 0},  // hodo 0
-    {2392, 4, 0},  // pp-in-np-de 0
-    {2396, 4, 0},  // pp-in-np-ni 0
-    {2400, 5, 0},  // pp-with-in-np 0
-    {2405, 4, 0},  // pp-in-commanp-de 0
-    {2409, 4, 0},  // pp-in-commanp-ni 0
-    {2413, 5, 0},  // pp-with-in-commanp 0
-    {2418, 5, 0},  // as-in-commanp 0
-    {2423, 5, 0},  // pp-with-after-comma 0
-    {2428, 3, 0},  // appos-open 0
-    {2431, 3, 0},  // appos-close 0
-    {2434, 3, 0},  // appos-close-at-end 0
-    {2437, 3, 0},  // such-as-after-comma 0
-    {2440, 3, 0},  // such-as-after-comma 1
-    {2443, 2, 0},  // pp-with-instrument 0
-    {2445, 5, 0},  // pp-with-instrument 1
-    {2450, 3, 0},  // question-ka 0
-    {2453, 3, 0},  // question-wh-ka 0
-    {2456, 3, 0},  // question-copula-plain 0
-    {2459, 1, 0},  // question-copula-plain 1
-    {2460, 1, 0},  // question-copula-plain 2
-    {2461, 4, 0},  // paren-and 0
-    {2465, 4, 0},  // paren-and-then 0
-    {2469, 4, 0},  // sub-and 0
-    {2473, 4, 0},  // pp-and 0
-    {2477, 4, 0},  // pp-or 0
-    {2481, 3, 0},  // order-after-statement 0
-    {2484, 4, 0},  // too-at-end 0
-    {2488, 3, 0},  // paren-not 0
-    {2491, 3, 0},  // paren-adjective 0
-    {2494, 1, 0},  // paren-adjective 1
-    {2495, 3, 0},  // paren-after-object 0
-    {2498, 1, 0},  // paren-after-object 1
-    {2499, 3, 0},  // paren-after-inner-object 0
-    {2502, 1, 0},  // paren-after-inner-object 1
-    {2503, 3, 0},  // quote-after-object 0
-    {2506, 1, 0},  // quote-after-object 1
-    {2507, 3, 0},  // quoted-noun-after-object 0
-    {2510, 1, 0},  // quoted-noun-after-object 1
-    {2511, 3, 0},  // object-before-indirect-object 0
-    {2514, 1, 0},  // object-before-indirect-object 1
-    {2515, 2, 0},  // quote-topic 0
-    {2517, 2, 0},  // quote-topic 1
-    {2519, 2, 0},  // quoted-noun-topic 0
-    {2521, 2, 0},  // quoted-noun-topic 1
-    {2523, 3, 0},  // quote-after-object-with-phrase 0
-    {2526, 1, 0},  // quote-after-object-with-phrase 1
-    {2527, 3, 0},  // quoted-noun-after-object-with-phrase 0
-    {2530, 1, 0},  // quoted-noun-after-object-with-phrase 1
-    {2531, 3, 0},  // quote-after-participle-object 0
-    {2534, 1, 0},  // quote-after-participle-object 1
-    {2535, 3, 0},  // quoted-noun-after-participle-object 0
-    {2538, 1, 0},  // quoted-noun-after-participle-object 1
-    {2539, 3, 0},  // quote-name-after-passive 0
-    {2542, 3, 0},  // quote-name-after-participle 0
-    {2545, 4, 0},  // quoted-as-is 0
-    {2549, 2, 0},  // quoted-as-is 1
-    {2551, 3, 0},  // quote-word-after-passive 0
-    {2554, 3, 0},  // quote-word-after-participle 0
-    {2557, 3, 0},  // quote-title-after-object 0
-    {2560, 1, 0},  // quote-title-after-object 1
-    {2561, 3, 0},  // quoted-name-after-noun-object 0
-    {2564, 1, 0},  // quoted-name-after-noun-object 1
-    {2565, 5, 0},  // superlative-in 0
-    {2570, 1, 0},  // superlative-in 1
-    {2571, 3, 0},  // superlative-in 2
-    {2574, 5, 0},  // superlative-of 0
-    {2579, 3, 2},  // superlative-of 1
-    {2582, 4, 0},  // semicolon-and 0
-    {2586, 2, 0},  // for-a-length 0
-    {2588, 2, 0},  // for-a-length 1
-    {2590, 3, 0},  // for-a-length 2
-    {2593, 3, 0},  // count-hours 0
-    {2596, 2, 0},  // count-hours 1
-    {2598, 3, 0},  // count-minutes 0
-    {2601, 2, 0},  // count-minutes 1
-    {2603, 3, 0},  // count-seconds 0
-    {2606, 2, 0},  // count-seconds 1
-    {2608, 3, 0},  // count-days 0
-    {2611, 2, 0},  // count-days 1
-    {2613, 3, 0},  // count-weeks 0
-    {2616, 3, 0},  // count-weeks 1
-    {2619, 3, 0},  // count-months 0
-    {2622, 3, 0},  // count-months 1
-    {2625, 3, 0},  // count-years 0
-    {2628, 2, 0},  // count-years 1
-    {2630, 3, 0},  // count-yens 0
-    {2633, 2, 0},  // count-yens 1
-    {2635, 4, 0},  // count-people 0
-    {2639, 2, 0},  // count-people 1
-    {2641, 4, 0},  // count-animals 0
-    {2645, 2, 0},  // count-animals 1
-    {2647, 4, 0},  // count-vehicles 0
-    {2651, 2, 0},  // count-vehicles 1
-    {2653, 4, 0},  // count-machines 0
-    {2657, 2, 0},  // count-machines 1
-    {2659, 4, 0},  // count-book 0
-    {2663, 1, 3},  // count-book 1
-    {2664, 2, 0},  // count-book 2
-    {2666, 4, 0},  // count-magazine 0
-    {2670, 1, 3},  // count-magazine 1
-    {2671, 2, 0},  // count-magazine 2
-    {2673, 4, 0},  // count-dictionary 0
-    {2677, 1, 3},  // count-dictionary 1
-    {2678, 2, 0},  // count-dictionary 2
-    {2680, 4, 0},  // count-notebook 0
-    {2684, 1, 3},  // count-notebook 1
-    {2685, 2, 0},  // count-notebook 2
-    {2687, 4, 0},  // count-pen 0
-    {2691, 1, 3},  // count-pen 1
-    {2692, 2, 0},  // count-pen 2
-    {2694, 4, 0},  // count-pencil 0
-    {2698, 1, 3},  // count-pencil 1
-    {2699, 2, 0},  // count-pencil 2
-    {2701, 4, 0},  // count-bottle 0
-    {2705, 1, 3},  // count-bottle 1
-    {2706, 2, 0},  // count-bottle 2
-    {2708, 4, 0},  // count-umbrella 0
-    {2712, 1, 3},  // count-umbrella 1
-    {2713, 2, 0},  // count-umbrella 2
-    {2715, 4, 0},  // count-tree 0
-    {2719, 1, 3},  // count-tree 1
-    {2720, 2, 0},  // count-tree 2
-    {2722, 4, 0},  // count-flower 0
-    {2726, 1, 3},  // count-flower 1
-    {2727, 2, 0},  // count-flower 2
-    {2729, 4, 0},  // count-ticket 0
-    {2733, 1, 3},  // count-ticket 1
-    {2734, 2, 0},  // count-ticket 2
-    {2736, 4, 0},  // count-paper 0
-    {2740, 1, 3},  // count-paper 1
-    {2741, 2, 0},  // count-paper 2
-    {2743, 4, 0},  // count-picture 0
-    {2747, 1, 3},  // count-picture 1
-    {2748, 2, 0},  // count-picture 2
-    {2750, 4, 0},  // count-shirt 0
-    {2754, 1, 3},  // count-shirt 1
-    {2755, 2, 0},  // count-shirt 2
-    {2757, 4, 0},  // count-map 0
-    {2761, 1, 3},  // count-map 1
-    {2762, 2, 0},  // count-map 2
-    {2764, 4, 0},  // count-photo 0
-    {2768, 1, 3},  // count-photo 1
-    {2769, 2, 0},  // count-photo 2
-    {2771, 4, 0},  // count-stamp 0
-    {2775, 1, 3},  // count-stamp 1
-    {2776, 2, 0},  // count-stamp 2
-    {2778, 4, 0},  // count-how-many 0
-    {2782, 1, 0},  // count-how-many 1
-    {2783, 5, 0},  // count-ten 0
-    {2788, 1, 0},  // count-ten 1
-    {2789, 5, 0},  // count-things 0
-    {2794, 1, 0},  // count-things 1
-    {2795, 4, 0},  // count-digits 0
-    {2799, 1, 0},  // count-digits 1
-    {2800, 4, 0},  // there-number-floats 0
-    {2804, 3, 0},  // there-number-floats 1
-    {2807, 1, 0},  // there-number-floats 2
-    {2808, 4, 0},  // there-number-floats 3
-    {2812, 4, 0},  // object-number-floats 0
-    {2816, 3, 0},  // object-number-floats 1
-    {2819, 1, 0},  // object-number-floats 2
-    {2820, 4, 0},  // object-number-floats 3
+    {1998, 2, 0},  // that-quoted 0
+    {2000, 2, 0},  // that-quoted 1
+    {2002, 3, 0},  // that-said 0
+    {2005, 2, 0},  // that-said 1
+    {2007, 3, 0},  // that-thought 0
+    {2010, 2, 0},  // that-thought 1
+    {2012, 3, 0},  // that-believed 0
+    {2015, 2, 0},  // that-believed 1
+    {2017, 3, 0},  // that-noted 0
+    {2020, 2, 0},  // that-noted 1
+    {2022, 4, 0},  // that-object 0
+    {2026, 1, 0},  // that-object 1
+    {2027, 3, 0},  // whether-object 0
+    {2030, 1, 0},  // whether-object 1
+    {2031, 1, 0},  // copula-while-noun 0
+    {2032, 1, 3},  // copula-while-noun 1
+    {2033, 3, 0},  // copula-while-noun 2
+    {2036, 2, 0},  // copula-while-noun 3
+    {2038, 2, 0},  // copula-while-noun 4
+    {2040, 1, 0},  // copula-so-that-noun 0
+    {2041, 1, 3},  // copula-so-that-noun 1
+    {2042, 3, 0},  // copula-so-that-noun 2
+    {2045, 2, 0},  // copula-so-that-noun 3
+    {2047, 2, 0},  // copula-so-that-noun 4
+    {2049, 1, 0},  // copula-unless-noun 0
+    {2050, 1, 3},  // copula-unless-noun 1
+    {2051, 3, 0},  // copula-unless-noun 2
+    {2054, 2, 0},  // copula-unless-noun 3
+    {2056, 2, 0},  // copula-unless-noun 4
+    {2058, 1, 0},  // copula-while-na 0
+    {2059, 3, 0},  // copula-while-na 1
+    {2062, 2, 0},  // copula-while-na 2
+    {2064, 2, 0},  // copula-while-na 3
+    {2066, 1, 0},  // copula-so-that-na 0
+    {2067, 3, 0},  // copula-so-that-na 1
+    {2070, 2, 0},  // copula-so-that-na 2
+    {2072, 2, 0},  // copula-so-that-na 3
+    {2074, 1, 0},  // copula-unless-na 0
+    {2075, 3, 0},  // copula-unless-na 1
+    {2078, 2, 0},  // copula-unless-na 2
+    {2080, 2, 0},  // copula-unless-na 3
+    {2082, 1, 0},  // pres-ru-vv 0
+    {2083, 1, 3},  // pres-ru-vv 1
+    {2084, 2, 0},  // pres-ru-vv 2
+    {2086, 1, 0},  // pres-ru-vku 0
+    {2087, 1, 3},  // pres-ru-vku 1
+    {2088, 2, 0},  // pres-ru-vku 2
+    {2090, 1, 0},  // pres-ru-vsu 0
+    {2091, 1, 3},  // pres-ru-vsu 1
+    {2092, 2, 0},  // pres-ru-vsu 2
+    {2094, 3, 0},  // pres-w 0
+    {2097, 1, 3},  // pres-w 1
+    {2098, 1, 0},  // pres-w 2
+    {2099, 1, 0},  // pres-u-godan 0
+    {2100, 1, 3},  // pres-u-godan 1
+    {2101, 2, 0},  // pres-u-godan 2
+    {2103, 1, 0},  // past-vv 0
+    {2104, 1, 3},  // past-vv 1
+    {2105, 2, 0},  // past-vv 2
+    {2107, 1, 0},  // past-vku 0
+    {2108, 1, 3},  // past-vku 1
+    {2109, 2, 0},  // past-vku 2
+    {2111, 3, 0},  // past-vsu 0
+    {2114, 1, 3},  // past-vsu 1
+    {2115, 2, 0},  // past-vsu 2
+    {2117, 3, 0},  // past-k 0
+    {2120, 1, 3},  // past-k 1
+    {2121, 2, 0},  // past-k 2
+    {2123, 3, 0},  // past-ik 0
+    {2126, 1, 3},  // past-ik 1
+    {2127, 2, 0},  // past-ik 2
+    {2129, 3, 0},  // past-g 0
+    {2132, 1, 3},  // past-g 1
+    {2133, 2, 0},  // past-g 2
+    {2135, 3, 0},  // past-s 0
+    {2138, 1, 3},  // past-s 1
+    {2139, 2, 0},  // past-s 2
+    {2141, 3, 0},  // past-t 0
+    {2144, 1, 3},  // past-t 1
+    {2145, 2, 0},  // past-t 2
+    {2147, 3, 0},  // past-r 0
+    {2150, 1, 3},  // past-r 1
+    {2151, 2, 0},  // past-r 2
+    {2153, 3, 0},  // past-w 0
+    {2156, 1, 3},  // past-w 1
+    {2157, 2, 0},  // past-w 2
+    {2159, 3, 0},  // past-m 0
+    {2162, 1, 3},  // past-m 1
+    {2163, 2, 0},  // past-m 2
+    {2165, 3, 0},  // past-b 0
+    {2168, 1, 3},  // past-b 1
+    {2169, 2, 0},  // past-b 2
+    {2171, 3, 0},  // past-n 0
+    {2174, 1, 3},  // past-n 1
+    {2175, 2, 0},  // past-n 2
+    {2177, 3, 0},  // neg-stem-godan 0
+    {2180, 1, 3},  // neg-stem-godan 1
+    {2181, 1, 3},  // neg-stem-godan 2
+    {2182, 1, 3},  // neg-stem-godan 3
+    {2183, 1, 0},  // neg-stem-godan 4
+    {2184, 3, 0},  // neg-stem-vsu 0
+    {2187, 1, 3},  // neg-stem-vsu 1
+    {2188, 1, 3},  // neg-stem-vsu 2
+    {2189, 1, 3},  // neg-stem-vsu 3
+    {2190, 1, 0},  // neg-stem-vsu 4
+    {2191, 2, 0},  // neg-pres 0
+    {2193, 1, 3},  // neg-pres 1
+    {2194, 1, 3},  // neg-pres 2
+    {2195, 2, 0},  // neg-pres 3
+    {2197, 2, 0},  // neg-past 0
+    {2199, 1, 3},  // neg-past 1
+    {2200, 1, 3},  // neg-past 2
+    {2201, 2, 0},  // neg-past 3
+    {2203, 3, 0},  // polite-stem-godan 0
+    {2206, 1, 3},  // polite-stem-godan 1
+    {2207, 1, 3},  // polite-stem-godan 2
+    {2208, 1, 3},  // polite-stem-godan 3
+    {2209, 1, 3},  // polite-stem-godan 4
+    {2210, 1, 3},  // polite-stem-godan 5
+    {2211, 1, 3},  // polite-stem-godan 6
+    {2212, 1, 0},  // polite-stem-godan 7
+    {2213, 3, 0},  // polite-stem-w 0
+    {2216, 3, 0},  // polite-stem-vsu 0
+    {2219, 1, 3},  // polite-stem-vsu 1
+    {2220, 1, 3},  // polite-stem-vsu 2
+    {2221, 1, 3},  // polite-stem-vsu 3
+    {2222, 1, 3},  // polite-stem-vsu 4
+    {2223, 1, 3},  // polite-stem-vsu 5
+    {2224, 1, 3},  // polite-stem-vsu 6
+    {2225, 1, 0},  // polite-stem-vsu 7
+    {2226, 1, 0},  // polite-pres 0
+    {2227, 1, 3},  // polite-pres 1
+    {2228, 2, 0},  // polite-pres 2
+    {2230, 1, 0},  // polite-past 0
+    {2231, 1, 3},  // polite-past 1
+    {2232, 2, 0},  // polite-past 2
+    {2234, 2, 0},  // polite-neg-pres 0
+    {2236, 1, 3},  // polite-neg-pres 1
+    {2237, 1, 3},  // polite-neg-pres 2
+    {2238, 2, 0},  // polite-neg-pres 3
+    {2240, 2, 0},  // polite-neg-past 0
+    {2242, 1, 3},  // polite-neg-past 1
+    {2243, 1, 3},  // polite-neg-past 2
+    {2244, 2, 0},  // polite-neg-past 3
+    {2246, 3, 0},  // adj-pres 0
+    {2249, 3, 0},  // adj-pres 1
+    {2252, 1, 0},  // adj-pres 2
+    {2253, 3, 0},  // adj-pres-polite 0
+    {2256, 3, 0},  // adj-pres-polite 1
+    {2259, 1, 0},  // adj-pres-polite 2
+    {2260, 3, 0},  // adj-past 0
+    {2263, 3, 0},  // adj-past 1
+    {2266, 2, 0},  // adj-past 2
+    {2268, 3, 0},  // adj-past-polite 0
+    {2271, 3, 0},  // adj-past-polite 1
+    {2274, 2, 0},  // adj-past-polite 2
+    {2276, 3, 0},  // adj-neg 0
+    {2279, 3, 0},  // adj-neg 1
+    {2282, 1, 3},  // adj-neg 2
+    {2283, 1, 3},  // adj-neg 3
+    {2284, 1, 0},  // adj-neg 4
+    {2285, 3, 0},  // adj-neg-polite 0
+    {2288, 3, 0},  // adj-neg-polite 1
+    {2291, 1, 3},  // adj-neg-polite 2
+    {2292, 1, 3},  // adj-neg-polite 3
+    {2293, 1, 0},  // adj-neg-polite 4
+    {2294, 3, 0},  // adj-bare-pres 0
+    {2297, 1, 0},  // adj-bare-pres 1
+    {2298, 3, 0},  // adj-bare-pres-polite 0
+    {2301, 1, 0},  // adj-bare-pres-polite 1
+    {2302, 3, 0},  // adj-bare-past 0
+    {2305, 2, 0},  // adj-bare-past 1
+    {2307, 3, 0},  // adj-bare-past-polite 0
+    {2310, 2, 0},  // adj-bare-past-polite 1
+    {2312, 4, 0},  // same-before-noun 0
+    {2316, 1, 0},  // same-before-noun 1
+    {2317, 4, 0},  // same-as 0
+    {2321, 2, 2},  // same-as 1
+    {2323, 4, 0},  // one-of-them 0
+    {2327, 4, 0},  // one-of-them 1
+    {2331, 5, 0},  // as-in-np 0
+    {2336, 3, 0},  // adj-attributive 0
+    {2339, 1, 0},  // adj-attributive 1
+    {2340, 3, 0},  // na-adj-attributive 0
+    {2343, 1, 0},  // na-adj-attributive 1
+    {2344, 3, 0},  // no-adj-attributive 0
+    {2347, 1, 0},  // no-adj-attributive 1
+    {2348, 3, 0},  // copula-pres-plain 0
+    {2351, 1, 0},  // copula-pres-plain 1
+    {2352, 3, 0},  // copula-past-plain 0
+    {2355, 2, 0},  // copula-past-plain 1
+    {2357, 2, 0},  // copula-pres-written 0
+    {2359, 2, 0},  // copula-pres-written 1
+    {2361, 3, 0},  // copula-past-written 0
+    {2364, 2, 0},  // copula-past-written 1
+    {2366, 3, 0},  // copula-pres-polite 0
+    {2369, 2, 0},  // copula-pres-polite 1
+    {2371, 3, 0},  // copula-past-polite 0
+    {2374, 2, 0},  // copula-past-polite 1
+    {2376, 3, 0},  // copula-neg 0
+    {2379, 1, 3},  // copula-neg 1
+    {2380, 1, 3},  // copula-neg 2
+    {2381, 1, 0},  // copula-neg 3
+    {2382, 3, 0},  // copula-neg-polite 0
+    {2385, 1, 3},  // copula-neg-polite 1
+    {2386, 1, 3},  // copula-neg-polite 2
+    {2387, 1, 0},  // copula-neg-polite 3
+    {2388, 2, 0},  // dat-ni 0
+    {2390, 2, 0},  // nom-ga 0
+    {2392, 2, 0},  // nom-ha 0
+    {2394, 2, 0},  // hodo 0
+    {2396, 4, 0},  // pp-in-np-de 0
+    {2400, 4, 0},  // pp-in-np-ni 0
+    {2404, 5, 0},  // pp-with-in-np 0
+    {2409, 4, 0},  // pp-in-commanp-de 0
+    {2413, 4, 0},  // pp-in-commanp-ni 0
+    {2417, 5, 0},  // pp-with-in-commanp 0
+    {2422, 5, 0},  // as-in-commanp 0
+    {2427, 5, 0},  // pp-with-after-comma 0
+    {2432, 3, 0},  // appos-open 0
+    {2435, 3, 0},  // appos-close 0
+    {2438, 3, 0},  // appos-close-at-end 0
+    {2441, 3, 0},  // such-as-after-comma 0
+    {2444, 3, 0},  // such-as-after-comma 1
+    {2447, 2, 0},  // pp-with-instrument 0
+    {2449, 5, 0},  // pp-with-instrument 1
+    {2454, 3, 0},  // question-ka 0
+    {2457, 3, 0},  // question-wh-ka 0
+    {2460, 3, 0},  // question-copula-plain 0
+    {2463, 1, 0},  // question-copula-plain 1
+    {2464, 1, 0},  // question-copula-plain 2
+    {2465, 4, 0},  // paren-and 0
+    {2469, 4, 0},  // paren-and-then 0
+    {2473, 4, 0},  // sub-and 0
+    {2477, 4, 0},  // pp-and 0
+    {2481, 4, 0},  // pp-or 0
+    {2485, 3, 0},  // order-after-statement 0
+    {2488, 4, 0},  // too-at-end 0
+    {2492, 3, 0},  // paren-not 0
+    {2495, 3, 0},  // paren-adjective 0
+    {2498, 1, 0},  // paren-adjective 1
+    {2499, 3, 0},  // paren-after-object 0
+    {2502, 1, 0},  // paren-after-object 1
+    {2503, 3, 0},  // paren-after-inner-object 0
+    {2506, 1, 0},  // paren-after-inner-object 1
+    {2507, 3, 0},  // quote-after-object 0
+    {2510, 1, 0},  // quote-after-object 1
+    {2511, 3, 0},  // quoted-noun-after-object 0
+    {2514, 1, 0},  // quoted-noun-after-object 1
+    {2515, 3, 0},  // object-before-indirect-object 0
+    {2518, 1, 0},  // object-before-indirect-object 1
+    {2519, 2, 0},  // quote-topic 0
+    {2521, 2, 0},  // quote-topic 1
+    {2523, 2, 0},  // quoted-noun-topic 0
+    {2525, 2, 0},  // quoted-noun-topic 1
+    {2527, 3, 0},  // quote-after-object-with-phrase 0
+    {2530, 1, 0},  // quote-after-object-with-phrase 1
+    {2531, 3, 0},  // quoted-noun-after-object-with-phrase 0
+    {2534, 1, 0},  // quoted-noun-after-object-with-phrase 1
+    {2535, 3, 0},  // quote-after-participle-object 0
+    {2538, 1, 0},  // quote-after-participle-object 1
+    {2539, 3, 0},  // quoted-noun-after-participle-object 0
+    {2542, 1, 0},  // quoted-noun-after-participle-object 1
+    {2543, 3, 0},  // quote-name-after-passive 0
+    {2546, 3, 0},  // quote-name-after-participle 0
+    {2549, 4, 0},  // quoted-as-is 0
+    {2553, 2, 0},  // quoted-as-is 1
+    {2555, 3, 0},  // quoted-clause-said 0
+    {2558, 2, 0},  // quoted-clause-said 1
+    {2560, 3, 0},  // quoted-clause-object 0
+    {2563, 1, 0},  // quoted-clause-object 1
+    {2564, 3, 0},  // quoted-clause-before-sayer 0
+    {2567, 3, 0},  // quote-word-after-passive 0
+    {2570, 3, 0},  // quote-word-after-participle 0
+    {2573, 3, 0},  // quote-title-after-object 0
+    {2576, 1, 0},  // quote-title-after-object 1
+    {2577, 3, 0},  // quoted-name-after-noun-object 0
+    {2580, 1, 0},  // quoted-name-after-noun-object 1
+    {2581, 5, 0},  // superlative-in 0
+    {2586, 1, 0},  // superlative-in 1
+    {2587, 3, 0},  // superlative-in 2
+    {2590, 5, 0},  // superlative-of 0
+    {2595, 3, 2},  // superlative-of 1
+    {2598, 4, 0},  // semicolon-and 0
+    {2602, 2, 0},  // for-a-length 0
+    {2604, 2, 0},  // for-a-length 1
+    {2606, 3, 0},  // for-a-length 2
+    {2609, 3, 0},  // count-hours 0
+    {2612, 2, 0},  // count-hours 1
+    {2614, 3, 0},  // count-minutes 0
+    {2617, 2, 0},  // count-minutes 1
+    {2619, 3, 0},  // count-seconds 0
+    {2622, 2, 0},  // count-seconds 1
+    {2624, 3, 0},  // count-days 0
+    {2627, 2, 0},  // count-days 1
+    {2629, 3, 0},  // count-weeks 0
+    {2632, 3, 0},  // count-weeks 1
+    {2635, 3, 0},  // count-months 0
+    {2638, 3, 0},  // count-months 1
+    {2641, 3, 0},  // count-years 0
+    {2644, 2, 0},  // count-years 1
+    {2646, 3, 0},  // count-yens 0
+    {2649, 2, 0},  // count-yens 1
+    {2651, 4, 0},  // count-people 0
+    {2655, 2, 0},  // count-people 1
+    {2657, 4, 0},  // count-animals 0
+    {2661, 2, 0},  // count-animals 1
+    {2663, 4, 0},  // count-vehicles 0
+    {2667, 2, 0},  // count-vehicles 1
+    {2669, 4, 0},  // count-machines 0
+    {2673, 2, 0},  // count-machines 1
+    {2675, 4, 0},  // count-book 0
+    {2679, 1, 3},  // count-book 1
+    {2680, 2, 0},  // count-book 2
+    {2682, 4, 0},  // count-magazine 0
+    {2686, 1, 3},  // count-magazine 1
+    {2687, 2, 0},  // count-magazine 2
+    {2689, 4, 0},  // count-dictionary 0
+    {2693, 1, 3},  // count-dictionary 1
+    {2694, 2, 0},  // count-dictionary 2
+    {2696, 4, 0},  // count-notebook 0
+    {2700, 1, 3},  // count-notebook 1
+    {2701, 2, 0},  // count-notebook 2
+    {2703, 4, 0},  // count-pen 0
+    {2707, 1, 3},  // count-pen 1
+    {2708, 2, 0},  // count-pen 2
+    {2710, 4, 0},  // count-pencil 0
+    {2714, 1, 3},  // count-pencil 1
+    {2715, 2, 0},  // count-pencil 2
+    {2717, 4, 0},  // count-bottle 0
+    {2721, 1, 3},  // count-bottle 1
+    {2722, 2, 0},  // count-bottle 2
+    {2724, 4, 0},  // count-umbrella 0
+    {2728, 1, 3},  // count-umbrella 1
+    {2729, 2, 0},  // count-umbrella 2
+    {2731, 4, 0},  // count-tree 0
+    {2735, 1, 3},  // count-tree 1
+    {2736, 2, 0},  // count-tree 2
+    {2738, 4, 0},  // count-flower 0
+    {2742, 1, 3},  // count-flower 1
+    {2743, 2, 0},  // count-flower 2
+    {2745, 4, 0},  // count-ticket 0
+    {2749, 1, 3},  // count-ticket 1
+    {2750, 2, 0},  // count-ticket 2
+    {2752, 4, 0},  // count-paper 0
+    {2756, 1, 3},  // count-paper 1
+    {2757, 2, 0},  // count-paper 2
+    {2759, 4, 0},  // count-picture 0
+    {2763, 1, 3},  // count-picture 1
+    {2764, 2, 0},  // count-picture 2
+    {2766, 4, 0},  // count-shirt 0
+    {2770, 1, 3},  // count-shirt 1
+    {2771, 2, 0},  // count-shirt 2
+    {2773, 4, 0},  // count-map 0
+    {2777, 1, 3},  // count-map 1
+    {2778, 2, 0},  // count-map 2
+    {2780, 4, 0},  // count-photo 0
+    {2784, 1, 3},  // count-photo 1
+    {2785, 2, 0},  // count-photo 2
+    {2787, 4, 0},  // count-stamp 0
+    {2791, 1, 3},  // count-stamp 1
+    {2792, 2, 0},  // count-stamp 2
+    {2794, 4, 0},  // count-how-many 0
+    {2798, 1, 0},  // count-how-many 1
+    {2799, 5, 0},  // count-ten 0
+    {2804, 1, 0},  // count-ten 1
+    {2805, 5, 0},  // count-things 0
+    {2810, 1, 0},  // count-things 1
+    {2811, 4, 0},  // count-digits 0
+    {2815, 1, 0},  // count-digits 1
+    {2816, 4, 0},  // there-number-floats 0
+    {2820, 3, 0},  // there-number-floats 1
+    {2823, 1, 0},  // there-number-floats 2
+    {2824, 4, 0},  // there-number-floats 3
+    {2828, 4, 0},  // object-number-floats 0
+    {2832, 3, 0},  // object-number-floats 1
+    {2835, 1, 0},  // object-number-floats 2
+    {2836, 4, 0},  // object-number-floats 3
 };
-unsigned const kAnalConstitCount = 1121;
+unsigned const kAnalConstitCount = 1128;
 
 AnalTerm const kAnalTerms[] = {
     {"POSS", nullptr, 0, 1, 0, 0, 0},  // theres-be 0
@@ -3649,6 +3660,10 @@ AnalTerm const kAnalTerms[] = {
     {"Nom", nullptr, 0, 1, 0, 0, 0},  // whether-subject-ga 0
     {"NP SDECL WHETHERCL", nullptr, 0, 12, 0, 0, 0},
     {"ga", nullptr, 0, 13, kAct, 0, 0},
+    {"CLOSEQ", nullptr, 0, 1, 0, 0, 0},  // that-quoted 0
+    {"QUOTEDCL THATCL", nullptr, 0, 12, 0, 0, 0},
+    {"CONJthat", nullptr, 0, 1, 0, 0, 0},  // that-quoted 1
+    {"{\202\306}", nullptr, 0, 13, kAct, 0, 0},
     {"CONJthat", nullptr, 0, 1, 0, 0, 0},  // that-said 0
     {"THATCL", nullptr, 0, 12, 0, 0, 0},
     {"{\202\306}", nullptr, 0, 13, kAct, 0, 0},
@@ -4202,6 +4217,18 @@ AnalTerm const kAnalTerms[] = {
     {"{\214\273\217\363\202\314\202\334\202\334}", nullptr, 0, 13, kAct, 0, 0},
     {"CLOSEQ", nullptr, 0, 1, 0, 0, 0},  // quoted-as-is 1
     {"{\202\305}", nullptr, 0, 13, kActAfter, 0, 0},
+    {"CLOSEQ", nullptr, 0, 1, 0, 0, 0},  // quoted-clause-said 0
+    {"QUOTEDCL NP VP", nullptr, 0, 12, 0, 0, 0},
+    {"{\202\306}", nullptr, 0, 13, kActAfter, 0, 0},
+    {"VT01", nullptr, 0, 1, 0, 0, 0},  // quoted-clause-said 1
+    {"say", nullptr, 0, 15, 0, 0, 0},
+    {"CLOSEQ", nullptr, 0, 1, 0, 0, 0},  // quoted-clause-object 0
+    {"QUOTEDCL NP VP", nullptr, 0, 12, 0, 0, 0},
+    {"wo", nullptr, 0, 13, kActAfter, 0, 0},
+    {"VT01", nullptr, 0, 1, 0, 0, 0},  // quoted-clause-object 1
+    {"CLOSEQ", nullptr, 0, 1, 0, 0, 0},  // quoted-clause-before-sayer 0
+    {"QUOTEDCL QSAID", nullptr, 0, 12, 0, 0, 0},
+    {"{\202\306}", nullptr, 0, 13, kActAfter, 0, 0},
     {"CLOSEQ", nullptr, 0, 1, 0, 0, 0},  // quote-word-after-passive 0
     {"QUOTEWORD PASSP", nullptr, 0, 12, 0, 0, 0},
     {"{\202\306}", nullptr, 0, 13, kActAfter, 0, 0},
@@ -4476,7 +4503,7 @@ AnalTerm const kAnalTerms[] = {
     {"2", nullptr, 0, 21, kActAfter, 0, 0},
     {"*\202\314}", "\\1}", 0, 27, kAct, 0, 0},
 };
-unsigned const kAnalTermCount = 2824;
+unsigned const kAnalTermCount = 2840;
 
 namespace {
 
@@ -5117,397 +5144,404 @@ LetterMapRecord const kConstitForward[] = {
     {73, 0, 0, 2, 38},
     {76, 0, 0, 1, 40},
     {77, 0, 0, 1, 41},
-    {78, 7, 117, 4, 42},  // N
+    {78, 7, 119, 4, 42},  // N
     {79, 0, 0, 1, 46},
     {80, 0, 0, 5, 47},
-    {81, 0, 0, 2, 52},
-    {82, 0, 0, 2, 54},
-    {83, 58, 0, 6, 56},  // S
-    {84, 0, 0, 5, 62},
-    {86, 0, 28, 3, 67},  // V
-    {87, 0, 0, 2, 70},
-    {110, 0, 0, 1, 72},
-    {68, 0, 0, 2, 73},
-    {80, 0, 0, 1, 75},
-    {82, 0, 0, 1, 76},
-    {83, 0, 0, 1, 77},
-    {85, 0, 0, 1, 78},
-    {99, 0, 0, 1, 79},
-    {69, 9, 0, 2, 80},  // BE
-    {76, 0, 0, 2, 82},
-    {79, 0, 0, 3, 84},
-    {97, 0, 0, 1, 87},
-    {88, 0, 0, 1, 88},
-    {69, 0, 0, 1, 89},
-    {79, 0, 0, 1, 90},
-    {65, 0, 0, 1, 91},
-    {69, 0, 0, 2, 92},
-    {111, 0, 0, 1, 94},
+    {81, 0, 0, 3, 52},
+    {82, 0, 0, 2, 55},
+    {83, 58, 0, 6, 57},  // S
+    {84, 0, 0, 5, 63},
+    {86, 0, 28, 3, 68},  // V
+    {87, 0, 0, 2, 71},
+    {110, 0, 0, 1, 73},
+    {68, 0, 0, 2, 74},
+    {80, 0, 0, 1, 76},
+    {82, 0, 0, 1, 77},
+    {83, 0, 0, 1, 78},
+    {85, 0, 0, 1, 79},
+    {99, 0, 0, 1, 80},
+    {69, 9, 0, 2, 81},  // BE
+    {76, 0, 0, 2, 83},
+    {79, 0, 0, 3, 85},
+    {97, 0, 0, 1, 88},
+    {88, 0, 0, 1, 89},
+    {69, 0, 0, 1, 90},
+    {79, 0, 0, 1, 91},
+    {65, 0, 0, 1, 92},
+    {69, 0, 0, 2, 93},
+    {111, 0, 0, 1, 95},
     {70, 63, 0, 0, 0},  // IF
-    {78, 0, 0, 1, 95},
-    {69, 0, 0, 1, 96},
-    {79, 0, 0, 1, 97},
-    {66, 0, 0, 1, 98},
+    {78, 0, 0, 1, 96},
+    {69, 0, 0, 1, 97},
+    {79, 0, 0, 1, 98},
+    {66, 0, 0, 1, 99},
     {80, 13, 10, 0, 0},  // NP
-    {85, 0, 0, 1, 99},
-    {111, 0, 0, 2, 100},
-    {80, 0, 0, 1, 102},
-    {65, 0, 0, 2, 103},
-    {76, 0, 0, 1, 105},
-    {79, 0, 0, 1, 106},
-    {80, 5, 0, 1, 107},  // PP
-    {82, 0, 0, 3, 108},
-    {85, 0, 0, 1, 111},
-    {87, 0, 0, 1, 112},
-    {69, 0, 0, 2, 113},
-    {80, 0, 0, 1, 115},
-    {67, 0, 0, 1, 116},
-    {68, 0, 0, 1, 117},
-    {69, 0, 0, 1, 118},
-    {73, 0, 0, 1, 119},
+    {85, 0, 0, 1, 100},
+    {111, 0, 0, 2, 101},
+    {80, 0, 0, 1, 103},
+    {65, 0, 0, 2, 104},
+    {76, 0, 0, 1, 106},
+    {79, 0, 0, 1, 107},
+    {80, 5, 0, 1, 108},  // PP
+    {82, 0, 0, 3, 109},
+    {83, 0, 0, 1, 112},
+    {85, 0, 0, 1, 113},
+    {87, 0, 0, 1, 114},
+    {69, 0, 0, 2, 115},
+    {80, 0, 0, 1, 117},
+    {67, 0, 0, 1, 118},
+    {68, 0, 0, 1, 119},
+    {69, 0, 0, 1, 120},
+    {73, 0, 0, 1, 121},
     {81, 49, 0, 0, 0},  // SQ
-    {85, 0, 0, 1, 120},
-    {65, 0, 0, 1, 121},
-    {69, 0, 0, 1, 122},
-    {72, 0, 0, 2, 123},
-    {73, 0, 0, 1, 125},
+    {85, 0, 0, 1, 122},
+    {65, 0, 0, 1, 123},
+    {69, 0, 0, 1, 124},
+    {72, 0, 0, 2, 125},
+    {73, 0, 0, 1, 127},
     {79, 46, 0, 0, 0},  // TO
-    {68, 0, 0, 1, 126},
-    {80, 55, 120, 2, 127},  // VP
-    {84, 0, 0, 2, 129},
-    {69, 0, 0, 1, 131},
-    {72, 0, 0, 4, 132},
-    {101, 0, 0, 1, 136},
-    {74, 12, 0, 2, 137},  // ADJ
-    {86, 48, 0, 1, 139},  // ADV
-    {80, 0, 0, 1, 140},
+    {68, 0, 0, 1, 128},
+    {80, 55, 122, 2, 129},  // VP
+    {84, 0, 0, 2, 131},
+    {69, 0, 0, 1, 133},
+    {72, 0, 0, 4, 134},
+    {101, 0, 0, 1, 138},
+    {74, 12, 0, 2, 139},  // ADJ
+    {86, 48, 0, 1, 141},  // ADV
+    {80, 0, 0, 1, 142},
     {84, 20, 0, 0, 0},  // ART
     {80, 18, 0, 0, 0},  // ASP
-    {88, 42, 0, 5, 141},  // AUX
+    {88, 42, 0, 5, 143},  // AUX
     {99, 31, 0, 0, 0},  // Acc
-    {67, 0, 0, 1, 146},
+    {67, 0, 0, 1, 148},
     {80, 11, 0, 0, 0},  // BEP
-    {67, 0, 0, 1, 147},
-    {79, 0, 0, 1, 148},
-    {77, 0, 0, 1, 149},
-    {78, 0, 0, 1, 150},
-    {85, 0, 0, 1, 151},
-    {116, 0, 0, 1, 152},
-    {73, 0, 0, 1, 153},
-    {82, 0, 0, 1, 154},
+    {67, 0, 0, 1, 149},
+    {79, 0, 0, 1, 150},
+    {77, 0, 0, 1, 151},
+    {78, 0, 0, 1, 152},
+    {85, 0, 0, 1, 153},
+    {116, 0, 0, 1, 154},
     {73, 0, 0, 1, 155},
-    {68, 0, 0, 1, 156},
-    {76, 0, 0, 1, 157},
-    {82, 0, 0, 1, 158},
-    {100, 0, 0, 1, 159},
-    {70, 0, 0, 1, 160},
-    {84, 0, 0, 1, 161},
-    {78, 0, 0, 1, 162},
-    {65, 0, 0, 1, 163},
-    {77, 0, 0, 1, 164},
-    {109, 29, 14, 1, 165},  // Nom
+    {82, 0, 0, 1, 156},
+    {73, 0, 0, 1, 157},
+    {68, 0, 0, 1, 158},
+    {76, 0, 0, 1, 159},
+    {82, 0, 0, 1, 160},
+    {100, 0, 0, 1, 161},
+    {70, 0, 0, 1, 162},
+    {84, 0, 0, 1, 163},
+    {78, 0, 0, 1, 164},
+    {65, 0, 0, 1, 165},
+    {77, 0, 0, 1, 166},
+    {109, 29, 14, 1, 167},  // Nom
     {116, 19, 0, 0, 0},  // Not
-    {69, 0, 0, 1, 166},
-    {82, 0, 0, 2, 167},
-    {83, 0, 0, 2, 169},
-    {69, 0, 0, 1, 171},
-    {83, 0, 0, 1, 172},
-    {67, 0, 0, 1, 173},
-    {69, 0, 0, 3, 174},
+    {69, 0, 0, 1, 168},
+    {82, 0, 0, 2, 169},
+    {83, 0, 0, 2, 171},
+    {69, 0, 0, 1, 173},
+    {83, 0, 0, 1, 174},
+    {67, 0, 0, 1, 175},
+    {69, 0, 0, 3, 176},
     {78, 15, 0, 0, 0},  // PRN
-    {79, 0, 0, 1, 177},
-    {79, 0, 0, 1, 178},
+    {79, 0, 0, 1, 179},
+    {65, 0, 0, 1, 180},
+    {79, 0, 0, 1, 181},
     {72, 78, 0, 0, 0},  // QWH
-    {76, 0, 0, 1, 179},
-    {77, 0, 0, 3, 180},
-    {65, 0, 0, 1, 183},
-    {79, 0, 0, 2, 184},
-    {69, 0, 0, 1, 186},
-    {77, 0, 0, 1, 187},
-    {77, 0, 0, 1, 188},
-    {66, 0, 0, 1, 189},
-    {73, 0, 0, 1, 190},
-    {78, 0, 0, 1, 191},
-    {65, 0, 0, 2, 192},
-    {69, 0, 0, 1, 194},
-    {77, 0, 0, 1, 195},
-    {65, 0, 0, 1, 196},
-    {67, 0, 0, 1, 197},
+    {76, 0, 0, 1, 182},
+    {77, 0, 0, 3, 183},
+    {65, 0, 0, 1, 186},
+    {79, 0, 0, 2, 187},
+    {69, 0, 0, 1, 189},
+    {77, 0, 0, 1, 190},
+    {77, 0, 0, 1, 191},
+    {66, 0, 0, 1, 192},
+    {73, 0, 0, 1, 193},
+    {78, 0, 0, 1, 194},
+    {65, 0, 0, 2, 195},
+    {69, 0, 0, 1, 197},
     {77, 0, 0, 1, 198},
-    {48, 0, 0, 1, 199},
+    {65, 0, 0, 1, 199},
     {67, 0, 0, 1, 200},
-    {69, 0, 0, 1, 201},
-    {65, 0, 0, 1, 202},
-    {66, 0, 0, 1, 203},
+    {77, 0, 0, 1, 201},
+    {48, 0, 0, 1, 202},
+    {67, 0, 0, 1, 203},
     {69, 0, 0, 1, 204},
-    {81, 0, 0, 1, 205},
-    {103, 0, 0, 1, 206},
-    {67, 0, 0, 1, 207},
+    {65, 0, 0, 1, 205},
+    {66, 0, 0, 1, 206},
+    {69, 0, 0, 1, 207},
+    {81, 0, 0, 1, 208},
+    {103, 0, 0, 1, 209},
+    {67, 0, 0, 1, 210},
     {80, 61, 0, 0, 0},  // ADJP
-    {80, 106, 0, 0, 0},  // ADVP
-    {79, 0, 0, 1, 208},
-    {67, 0, 0, 1, 209},
-    {77, 0, 0, 2, 210},
+    {80, 108, 0, 0, 0},  // ADVP
+    {79, 0, 0, 1, 211},
+    {67, 0, 0, 1, 212},
+    {77, 0, 0, 2, 213},
     {80, 39, 0, 0, 0},  // AUXP
-    {83, 0, 0, 1, 212},
-    {87, 0, 0, 1, 213},
-    {79, 0, 0, 1, 214},
-    {79, 0, 0, 1, 215},
-    {83, 0, 0, 1, 216},
-    {77, 0, 0, 1, 217},
-    {74, 68, 83, 6, 218},  // CONJ
-    {78, 0, 0, 1, 224},
-    {95, 0, 0, 1, 225},
-    {83, 0, 0, 1, 226},
-    {80, 56, 0, 0, 0},  // GERP
+    {83, 0, 0, 1, 215},
+    {87, 0, 0, 1, 216},
+    {79, 0, 0, 1, 217},
+    {79, 0, 0, 1, 218},
+    {83, 0, 0, 1, 219},
+    {77, 0, 0, 1, 220},
+    {74, 68, 83, 6, 221},  // CONJ
     {78, 0, 0, 1, 227},
-    {66, 0, 0, 1, 228},
-    {76, 0, 0, 1, 229},
+    {95, 0, 0, 1, 228},
+    {83, 0, 0, 1, 229},
+    {80, 56, 0, 0, 0},  // GERP
+    {78, 0, 0, 1, 230},
+    {66, 0, 0, 1, 231},
+    {76, 0, 0, 1, 232},
     {69, 3, 0, 0, 0},  // HERE
-    {111, 95, 0, 0, 0},  // Hodo
+    {111, 97, 0, 0, 0},  // Hodo
     {80, 54, 0, 0, 0},  // INFP
     {83, 50, 0, 0, 0},  // LETS
-    {84, 0, 0, 1, 230},
+    {84, 0, 0, 1, 233},
     {82, 16, 0, 0, 0},  // NBAR
-    {66, 0, 0, 1, 231},
-    {95, 0, 0, 2, 232},
-    {78, 0, 0, 1, 234},
-    {69, 0, 0, 1, 235},
-    {84, 0, 0, 3, 236},
-    {83, 0, 0, 1, 239},
+    {66, 0, 0, 1, 234},
+    {95, 0, 0, 2, 235},
+    {78, 0, 0, 1, 237},
+    {69, 0, 0, 1, 238},
+    {84, 0, 0, 3, 239},
+    {83, 0, 0, 1, 242},
     {84, 41, 0, 0, 0},  // PAST
-    {65, 0, 0, 1, 240},
+    {65, 0, 0, 1, 243},
     {83, 2, 0, 0, 0},  // POSS
-    {79, 0, 0, 1, 241},
-    {68, 0, 0, 1, 242},
+    {79, 0, 0, 1, 244},
+    {68, 0, 0, 1, 245},
     {80, 4, 0, 0, 0},  // PREP
     {83, 47, 0, 0, 0},  // PRES
-    {71, 0, 0, 1, 243},
-    {84, 0, 0, 1, 244},
-    {67, 0, 0, 1, 245},
-    {67, 0, 0, 2, 246},
-    {78, 0, 0, 1, 248},
-    {83, 0, 0, 1, 249},
-    {82, 0, 0, 1, 250},
-    {78, 0, 0, 1, 251},
-    {79, 0, 0, 1, 252},
-    {67, 0, 0, 1, 253},
-    {73, 0, 0, 1, 254},
-    {80, 51, 0, 1, 255},  // SIMP
-    {67, 0, 0, 2, 256},
-    {76, 0, 0, 1, 258},
-    {83, 0, 0, 1, 259},
-    {78, 0, 0, 1, 260},
-    {84, 0, 0, 1, 261},
-    {82, 0, 0, 1, 262},
-    {69, 24, 0, 2, 263},  // TIME
-    {84, 111, 0, 0, 0},  // VDAT
-    {79, 0, 0, 1, 265},
-    {73, 0, 0, 1, 266},
+    {71, 0, 0, 1, 246},
+    {73, 0, 0, 1, 247},
+    {84, 0, 0, 1, 248},
+    {67, 0, 0, 1, 249},
+    {67, 0, 0, 2, 250},
+    {78, 0, 0, 1, 252},
+    {83, 0, 0, 1, 253},
+    {82, 0, 0, 1, 254},
+    {78, 0, 0, 1, 255},
+    {79, 0, 0, 1, 256},
+    {67, 0, 0, 1, 257},
+    {73, 0, 0, 1, 258},
+    {80, 51, 0, 1, 259},  // SIMP
+    {67, 0, 0, 2, 260},
+    {76, 0, 0, 1, 262},
+    {83, 0, 0, 1, 263},
+    {78, 0, 0, 1, 264},
+    {84, 0, 0, 1, 265},
+    {82, 0, 0, 1, 266},
+    {69, 24, 0, 2, 267},  // TIME
+    {84, 112, 0, 0, 0},  // VDAT
+    {79, 0, 0, 1, 269},
+    {73, 0, 0, 1, 270},
     {49, 36, 0, 0, 0},  // VT01
-    {79, 0, 0, 1, 267},
-    {75, 0, 0, 1, 268},
+    {79, 0, 0, 1, 271},
+    {75, 0, 0, 1, 272},
     {84, 26, 0, 0, 0},  // WHAT
     {69, 77, 0, 0, 0},  // WHBE
-    {84, 0, 0, 1, 269},
-    {65, 0, 0, 1, 270},
-    {62, 30, 0, 0, 0},  // <neg>
-    {79, 0, 0, 1, 271},
-    {83, 99, 0, 1, 272},  // APPOS
-    {65, 0, 0, 1, 273},
+    {84, 0, 0, 1, 273},
     {65, 0, 0, 1, 274},
-    {85, 0, 0, 1, 275},
-    {85, 0, 0, 1, 276},
-    {73, 0, 0, 1, 277},
-    {77, 0, 0, 1, 278},
-    {78, 0, 0, 1, 279},
-    {69, 0, 0, 1, 280},
-    {65, 67, 0, 2, 281},  // COMMA
-    {87, 0, 0, 1, 283},
-    {97, 0, 0, 2, 284},
-    {98, 0, 0, 1, 286},
-    {115, 0, 0, 1, 287},
-    {116, 0, 0, 1, 288},
-    {119, 0, 0, 1, 289},
-    {84, 0, 0, 1, 290},
-    {110, 0, 0, 1, 291},
+    {62, 30, 0, 0, 0},  // <neg>
+    {79, 0, 0, 1, 275},
+    {83, 101, 0, 1, 276},  // APPOS
+    {65, 0, 0, 1, 277},
+    {65, 0, 0, 1, 278},
+    {85, 0, 0, 1, 279},
+    {85, 0, 0, 1, 280},
+    {73, 0, 0, 1, 281},
+    {77, 0, 0, 1, 282},
+    {78, 0, 0, 1, 283},
+    {69, 0, 0, 1, 284},
+    {65, 67, 0, 2, 285},  // COMMA
+    {87, 0, 0, 1, 287},
+    {97, 0, 0, 2, 288},
+    {98, 0, 0, 1, 290},
+    {115, 0, 0, 1, 291},
+    {116, 0, 0, 1, 292},
+    {119, 0, 0, 1, 293},
+    {84, 0, 0, 1, 294},
+    {110, 0, 0, 1, 295},
     {84, 6, 0, 0, 0},  // EXIST
-    {71, 0, 0, 1, 292},
-    {69, 0, 0, 1, 293},
+    {71, 0, 0, 1, 296},
+    {69, 0, 0, 1, 297},
     {79, 32, 0, 0, 0},  // HELLO
     {72, 22, 0, 0, 0},  // MONTH
-    {69, 0, 0, 1, 294},
-    {103, 0, 0, 1, 295},
-    {104, 0, 0, 1, 296},
-    {69, 0, 0, 1, 297},
-    {78, 0, 0, 1, 298},
-    {65, 0, 0, 1, 299},
-    {80, 0, 0, 1, 300},
-    {82, 0, 0, 1, 301},
+    {69, 0, 0, 1, 298},
+    {103, 0, 0, 1, 299},
+    {104, 0, 0, 1, 300},
+    {69, 0, 0, 1, 301},
+    {78, 0, 0, 1, 302},
+    {65, 0, 0, 1, 303},
+    {80, 0, 0, 1, 304},
+    {82, 0, 0, 1, 305},
     {80, 57, 0, 0, 0},  // PASSP
-    {83, 0, 0, 1, 302},
-    {78, 0, 0, 1, 303},
-    {67, 0, 0, 1, 304},
-    {83, 0, 0, 1, 305},
-    {69, 0, 0, 3, 306},
+    {83, 0, 0, 1, 306},
+    {78, 0, 0, 1, 307},
+    {67, 0, 0, 1, 308},
+    {83, 0, 0, 1, 309},
+    {68, 115, 0, 0, 0},  // QSAID
+    {69, 0, 0, 4, 310},
     {76, 79, 0, 0, 0},  // RELCL
-    {76, 0, 0, 1, 309},
-    {79, 0, 0, 1, 310},
-    {79, 0, 0, 1, 311},
-    {84, 0, 0, 1, 312},
-    {69, 0, 0, 1, 313},
+    {76, 0, 0, 1, 314},
+    {79, 0, 0, 1, 315},
+    {79, 0, 0, 1, 316},
+    {84, 0, 0, 1, 317},
+    {69, 0, 0, 1, 318},
     {74, 64, 0, 0, 0},  // SCONJ
-    {82, 0, 0, 1, 314},
+    {82, 0, 0, 1, 319},
     {76, 70, 0, 0, 0},  // SDECL
-    {69, 0, 0, 1, 315},
-    {65, 0, 0, 1, 316},
+    {69, 0, 0, 1, 320},
+    {65, 0, 0, 1, 321},
     {76, 60, 0, 0, 0},  // SUBCL
-    {79, 0, 0, 1, 317},
-    {65, 0, 0, 1, 318},
+    {79, 0, 0, 1, 322},
+    {65, 0, 0, 1, 323},
     {69, 35, 0, 0, 0},  // TENSE
-    {75, 0, 0, 1, 319},
-    {67, 0, 0, 1, 320},
-    {69, 0, 0, 1, 321},
-    {78, 0, 0, 1, 322},
-    {97, 0, 0, 1, 323},
-    {78, 0, 0, 1, 324},
-    {68, 72, 0, 0, 0},  // VPMID
-    {78, 0, 0, 1, 325},
-    {68, 0, 0, 1, 326},
-    {72, 0, 0, 1, 327},
-    {68, 0, 0, 1, 328},
+    {75, 0, 0, 1, 324},
+    {67, 0, 0, 1, 325},
+    {69, 0, 0, 1, 326},
+    {78, 0, 0, 1, 327},
+    {97, 0, 0, 1, 328},
     {78, 0, 0, 1, 329},
-    {79, 0, 0, 1, 330},
+    {68, 72, 0, 0, 0},  // VPMID
+    {78, 0, 0, 1, 330},
+    {68, 0, 0, 1, 331},
+    {72, 0, 0, 1, 332},
+    {68, 0, 0, 1, 333},
+    {78, 0, 0, 1, 334},
+    {79, 0, 0, 1, 335},
     {78, 40, 0, 0, 0},  // AUXCAN
     {89, 43, 0, 0, 0},  // AUXMAY
-    {83, 0, 0, 1, 331},
-    {66, 0, 0, 1, 332},
-    {76, 0, 0, 1, 333},
+    {83, 0, 0, 1, 336},
+    {66, 0, 0, 1, 337},
+    {76, 0, 0, 1, 338},
     {80, 76, 0, 0, 0},  // BECOMP
     {74, 85, 0, 0, 0},  // CLCONJ
-    {81, 110, 0, 0, 0},  // CLOSEQ
-    {78, 0, 0, 1, 334},
-    {80, 0, 0, 1, 335},
-    {72, 0, 0, 1, 336},
-    {102, 0, 0, 1, 337},
+    {81, 92, 0, 0, 0},  // CLOSEQ
+    {78, 0, 0, 1, 339},
+    {80, 0, 0, 1, 340},
+    {72, 0, 0, 1, 341},
+    {102, 0, 0, 1, 342},
     {115, 17, 0, 0, 0},  // CONJas
-    {101, 0, 0, 1, 338},
+    {101, 0, 0, 1, 343},
     {111, 82, 0, 0, 0},  // CONJso
-    {104, 0, 0, 1, 339},
-    {104, 0, 0, 1, 340},
-    {69, 0, 0, 1, 341},
-    {105, 93, 0, 0, 0},  // Dat_ni
-    {84, 0, 0, 1, 342},
-    {84, 0, 0, 1, 343},
-    {82, 92, 116, 2, 344},  // NUMBER
+    {104, 0, 0, 1, 344},
+    {104, 0, 0, 1, 345},
+    {69, 0, 0, 1, 346},
+    {105, 95, 0, 0, 0},  // Dat_ni
+    {84, 0, 0, 1, 347},
+    {84, 0, 0, 1, 348},
+    {82, 94, 118, 2, 349},  // NUMBER
     {97, 8, 0, 0, 0},  // Nom_ga
-    {97, 94, 0, 0, 0},  // Nom_ha
+    {97, 96, 0, 0, 0},  // Nom_ha
     {82, 87, 0, 0, 0},  // OPENER
-    {80, 109, 0, 0, 0},  // PARENP
-    {68, 0, 0, 1, 346},
-    {82, 0, 0, 1, 347},
-    {69, 0, 0, 1, 348},
+    {80, 111, 0, 0, 0},  // PARENP
+    {68, 0, 0, 1, 351},
+    {82, 0, 0, 1, 352},
+    {69, 0, 0, 1, 353},
     {69, 52, 0, 0, 0},  // PLEASE
-    {74, 103, 0, 0, 0},  // PPCONJ
-    {79, 0, 0, 1, 349},
-    {85, 0, 0, 1, 350},
-    {65, 0, 0, 1, 351},
-    {78, 0, 0, 1, 352},
-    {87, 0, 0, 1, 353},
-    {65, 0, 0, 1, 354},
-    {78, 0, 0, 1, 355},
-    {84, 107, 0, 0, 0},  // REMNOT
-    {79, 0, 0, 1, 356},
-    {78, 108, 0, 0, 0},  // RPAREN
+    {74, 105, 0, 0, 0},  // PPCONJ
+    {79, 0, 0, 1, 354},
+    {85, 0, 0, 1, 355},
+    {65, 0, 0, 1, 356},
+    {68, 0, 0, 1, 357},
+    {78, 0, 0, 1, 358},
+    {87, 0, 0, 1, 359},
+    {65, 0, 0, 1, 360},
+    {78, 0, 0, 1, 361},
+    {84, 109, 0, 0, 0},  // REMNOT
+    {79, 0, 0, 1, 362},
+    {78, 110, 0, 0, 0},  // RPAREN
     {68, 69, 0, 0, 0},  // SCOORD
-    {78, 0, 0, 1, 357},
-    {70, 0, 0, 1, 358},
-    {78, 0, 0, 1, 359},
-    {68, 0, 0, 1, 360},
-    {83, 0, 0, 1, 361},
+    {78, 0, 0, 1, 363},
+    {70, 0, 0, 1, 364},
+    {78, 0, 0, 1, 365},
+    {68, 0, 0, 1, 366},
+    {83, 0, 0, 1, 367},
     {76, 88, 0, 0, 0},  // THATCL
-    {66, 0, 0, 1, 362},
+    {66, 0, 0, 1, 368},
     {80, 25, 0, 0, 0},  // TIMENP
-    {100, 0, 0, 1, 363},
+    {100, 0, 0, 1, 369},
     {74, 71, 0, 0, 0},  // VPCONJ
     {74, 66, 0, 0, 0},  // VTCONJ
-    {65, 0, 0, 1, 364},
-    {69, 0, 0, 1, 365},
+    {65, 0, 0, 1, 370},
+    {69, 0, 0, 1, 371},
     {86, 65, 0, 0, 0},  // WHQADV
     {74, 75, 0, 0, 0},  // ADJCONJ
-    {80, 0, 0, 1, 366},
+    {80, 0, 0, 1, 372},
     {84, 44, 0, 0, 0},  // AUXMUST
     {74, 38, 0, 0, 0},  // AUXSUBJ
     {76, 37, 0, 0, 0},  // AUXWILL
-    {80, 0, 0, 1, 367},
-    {80, 97, 0, 0, 0},  // COMMAPP
-    {69, 0, 0, 1, 368},
-    {116, 0, 0, 1, 369},
-    {102, 0, 0, 1, 370},
-    {97, 0, 0, 1, 371},
-    {101, 0, 0, 1, 372},
-    {82, 119, 0, 0, 0},  // COUNTER
+    {80, 0, 0, 1, 373},
+    {80, 99, 0, 0, 0},  // COMMAPP
+    {69, 0, 0, 1, 374},
+    {116, 0, 0, 1, 375},
+    {102, 0, 0, 1, 376},
+    {97, 0, 0, 1, 377},
+    {101, 0, 0, 1, 378},
+    {82, 121, 0, 0, 0},  // COUNTER
     {79, 45, 0, 0, 0},  // GOINGTO
-    {84, 0, 0, 1, 373},
-    {100, 0, 0, 1, 374},
-    {104, 0, 0, 1, 375},
+    {84, 0, 0, 1, 379},
+    {100, 0, 0, 1, 380},
+    {104, 0, 0, 1, 381},
     {86, 73, 0, 0, 0},  // PARTADV
     {69, 74, 0, 0, 0},  // PARTPRE
     {76, 59, 0, 0, 0},  // PARTREL
-    {78, 0, 0, 1, 376},
-    {66, 0, 0, 1, 377},
-    {68, 0, 0, 1, 378},
-    {65, 0, 0, 1, 379},
-    {79, 0, 0, 1, 380},
-    {85, 0, 0, 1, 381},
-    {74, 101, 0, 0, 0},  // REMCONJ
-    {80, 100, 0, 0, 0},  // REMSTOP
-    {68, 115, 0, 0, 0},  // SEMIEND
-    {84, 0, 0, 1, 382},
-    {74, 102, 0, 0, 0},  // SUBCONJ
-    {86, 105, 0, 0, 0},  // TAILADV
-    {70, 0, 0, 1, 383},
+    {78, 0, 0, 1, 382},
+    {66, 0, 0, 1, 383},
+    {68, 0, 0, 1, 384},
+    {67, 0, 0, 1, 385},
+    {65, 0, 0, 1, 386},
+    {79, 0, 0, 1, 387},
+    {85, 0, 0, 1, 388},
+    {74, 103, 0, 0, 0},  // REMCONJ
+    {80, 102, 0, 0, 0},  // REMSTOP
+    {68, 117, 0, 0, 0},  // SEMIEND
+    {84, 0, 0, 1, 389},
+    {74, 104, 0, 0, 0},  // SUBCONJ
+    {86, 107, 0, 0, 0},  // TAILADV
+    {70, 0, 0, 1, 390},
     {69, 1, 0, 0, 0},  // THEREBE
     {118, 27, 0, 0, 0},  // TIMEadv
     {89, 21, 0, 0, 0},  // WEEKDAY
-    {82, 0, 0, 1, 384},
-    {69, 0, 0, 1, 385},
-    {80, 96, 0, 0, 0},  // COMMANPP
-    {84, 0, 0, 1, 386},
-    {101, 0, 0, 1, 387},
-    {111, 0, 0, 1, 388},
-    {116, 90, 0, 0, 0},  // CONJthat
+    {82, 0, 0, 1, 391},
+    {69, 0, 0, 1, 392},
+    {80, 98, 0, 0, 0},  // COMMANPP
+    {84, 0, 0, 1, 393},
+    {101, 0, 0, 1, 394},
+    {111, 0, 0, 1, 395},
+    {116, 91, 0, 0, 0},  // CONJthat
     {110, 62, 0, 0, 0},  // CONJwhen
-    {69, 0, 0, 1, 389},
-    {105, 0, 0, 1, 390},
-    {111, 0, 0, 1, 391},
+    {69, 0, 0, 1, 396},
+    {105, 0, 0, 1, 397},
+    {111, 0, 0, 1, 398},
     {74, 86, 0, 0, 0},  // PREDCONJ
     {74, 34, 0, 0, 0},  // PROGSUBJ
-    {86, 113, 0, 0, 0},  // QUOTEADV
-    {77, 0, 0, 1, 392},
-    {82, 0, 0, 1, 393},
-    {83, 0, 0, 1, 394},
-    {69, 0, 0, 1, 395},
-    {79, 0, 0, 1, 396},
-    {67, 0, 0, 1, 397},
-    {78, 98, 0, 0, 0},  // APPOSOPEN
-    {72, 0, 0, 1, 398},
+    {86, 114, 0, 0, 0},  // QUOTEADV
+    {76, 90, 0, 0, 0},  // QUOTEDCL
+    {77, 0, 0, 1, 399},
+    {82, 0, 0, 1, 400},
+    {83, 0, 0, 1, 401},
+    {69, 0, 0, 1, 402},
+    {79, 0, 0, 1, 403},
+    {67, 0, 0, 1, 404},
+    {78, 100, 0, 0, 0},  // APPOSOPEN
+    {72, 0, 0, 1, 405},
     {114, 81, 0, 0, 0},  // CONJafter
-    {114, 0, 0, 1, 399},
+    {114, 0, 0, 1, 406},
     {82, 53, 0, 0, 0},  // HADBETTER
-    {103, 0, 0, 1, 400},
-    {119, 118, 0, 0, 0},  // NUMBERhow
-    {69, 112, 0, 0, 0},  // QUOTENAME
-    {68, 114, 0, 0, 0},  // QUOTEWORD
+    {103, 0, 0, 1, 407},
+    {119, 120, 0, 0, 0},  // NUMBERhow
+    {69, 113, 0, 0, 0},  // QUOTENAME
+    {68, 116, 0, 0, 0},  // QUOTEWORD
     {69, 84, 0, 0, 0},  // REMCLAUSE
-    {82, 104, 0, 0, 0},  // SIMPAFTER
+    {82, 106, 0, 0, 0},  // SIMPAFTER
     {82, 33, 0, 0, 0},  // THANKSFOR
     {76, 89, 0, 0, 0},  // WHETHERCL
-    {69, 0, 0, 1, 401},
+    {69, 0, 0, 1, 408},
     {101, 80, 0, 0, 0},  // CONJbefore
-    {105, 0, 0, 1, 402},
-    {82, 91, 0, 0, 0},  // CONJWHETHER
-    {116, 0, 0, 1, 403},
+    {105, 0, 0, 1, 409},
+    {82, 93, 0, 0, 0},  // CONJWHETHER
+    {116, 0, 0, 1, 410},
     {115, 23, 0, 0, 0},  // NUMBERdigits
 };
 
@@ -5517,5 +5551,5 @@ ANALOPT const kAOJStr = {kJStrForward, 269, 113, kJStrBackward, 89, 169};
 ANALOPT const kAOJPOS = {kJPOSForward, 32, 104, nullptr, 0, 168};
 ANALOPT const kAOEBase = {kEBaseForward, 147, 45, kEBaseBackward, 3, 165};
 ANALOPT const kAOESurface = {kESurfaceForward, 59, 84, nullptr, 0, 0};
-ANALOPT const kAOConstit = {kConstitForward, 404, 1, nullptr, 0, 163};
+ANALOPT const kAOConstit = {kConstitForward, 411, 1, nullptr, 0, 163};
 ANALOPT const kAOSemant = {nullptr, 0, 96, nullptr, 0, 0};

@@ -1,7 +1,7 @@
-// e2j translate on names, titles and words in quotes that a verb or a noun
-// takes: what a thing is called, the title after a noun, a quoted adverb;
-// each structure's sentences with the exact Japanese they give in plain and
-// in polite style.
+// e2j translate on names, titles, words, clauses and commands in quotes
+// that a verb or a noun takes: what a thing is called, the title after a
+// noun, a quoted adverb, what is said, a command's arguments; each
+// structure's sentences with the exact Japanese in plain and polite style.
 #include <gtest/gtest.h>
 
 #include "e2j_translations.h"
@@ -47,6 +47,32 @@ TEST(E2jQuotedNames, AsIsIsAsItStands) {
          "このソフトウェアは「現状のまま」で提供されます。"},
         {"The software is provided as is.", "ソフトウェアは現状のままで提供される。",
          "ソフトウェアは現状のままで提供されます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A clause in quotes is what is said: one thing kept in 「」 in its plain
+// form, with と before "say" and after "that", を before any other verb;
+// the one who said it follows a quote that opens the sentence.
+TEST(E2jQuotedNames, AQuotedClauseIsWhatIsSaid) {
+    StyledTranslation const cases[] = {
+        {"He said \"I am busy\".", "彼は「私は忙しい」と言った。", "彼は「私は忙しい」と言いました。"},
+        {"The manual must state that \"this software is free\".",
+         "マニュアルは「このソフトウェアは自由だ」と述べなければならない。",
+         "マニュアルは「このソフトウェアは自由だ」と述べなければなりません。"},
+        {"The program prints \"the file is old\".", "プログラムは「ファイルは古い」を刷る。",
+         "プログラムは「ファイルは古い」を刷ります。"},
+        {"\"I am busy,\" he said.", "「私は忙しい」と、彼が言った。", "「私は忙しい」と、彼が言いました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A command in quotes keeps its arguments whatever else they could be: a
+// preposition, an adverb or a number.
+TEST(E2jQuotedNames, ACommandKeepsArgumentsOfAnyKind) {
+    StyledTranslation const cases[] = {
+        {"Run `shadowconfig on`.", "「shadowconfig on」を実行しろ。", "「shadowconfig on」を実行してください。"},
+        {"Run `make -j 4`.", "「make -j 4」を実行しろ。", "「make -j 4」を実行してください。"},
     };
     ExpectPlainAndPolite(cases);
 }
