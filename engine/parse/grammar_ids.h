@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 463;
+constexpr unsigned kRuleListCount = 464;
 constexpr unsigned kRuleIndexCount = 15032;
-constexpr unsigned kRuleRHeapCount = 506;
+constexpr unsigned kRuleRHeapCount = 507;
 constexpr unsigned kRuleHeapCount = 1092;
 constexpr unsigned kFeatureBitHeapCount = 280;
-constexpr unsigned kPureRuleCount = 431;
-constexpr unsigned kPureCCodeCount = 657;
-constexpr unsigned kPureTermCount = 833;
+constexpr unsigned kPureRuleCount = 432;
+constexpr unsigned kPureCCodeCount = 658;
+constexpr unsigned kPureTermCount = 835;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 32;
-constexpr unsigned kUsedPureTermCount = 833;
+constexpr unsigned kUsedPureTermCount = 835;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;

@@ -21,14 +21,16 @@ TEST(E2jParenRemarks, PiecesKeepTheirOrderAndCommas) {
 }
 
 // "only" after a noun phrase in parentheses limits it (のみ); "e.g.," and
-// "i.e.," keep their comma; a relative clause stays after its noun in its
-// plain form.
+// "i.e.," keep their comma; a relative clause, or a participle phrase after
+// "or", stays after its noun in its plain form.
 TEST(E2jParenRemarks, OnlyExamplesAndRelativeClauses) {
     StyledTranslation const cases[] = {
         {"Read the book (x86 only).", "本（x86 のみ）を読め。", "本（x86 のみ）を読んでください。"},
         {"Read the file (i.e., the manual).", "ファイル（すなわち、マニュアル）を読め。",
          "ファイル（すなわち、マニュアル）を読んでください。"},
         {"The book (which she wrote) is old.", "本（彼女が書いた）は古い。", "本（彼女が書いた）は古いです。"},
+        {"Copy the program (or modified by you).", "プログラム（またはあなたによって変更された）をコピーしろ。",
+         "プログラム（またはあなたによって変更された）をコピーしてください。"},
     };
     ExpectPlainAndPolite(cases);
 }
