@@ -98,4 +98,20 @@ TEST(E2jOpeners, TwoSubordinateClausesLeadTheMainClause) {
     ExpectPlainAndPolite(cases);
 }
 
+// An adverb after "there is" stands before be, "also" as も; "what" and a
+// clause lacking its object name a thing, the clause in plain form before
+// もの, as a heading, a subject or an object.
+TEST(E2jOpeners, ThereIsAlsoAndWhatWeNeed) {
+    StyledTranslation const cases[] = {
+        {"There is also a cat in the garden.", "庭に猫もいる。", "庭に猫もいます。"},
+        {"There are also two books.", "本も二冊ある。", "本も二冊あります。"},
+        {"What we need", "私達が必要とするもの", "私達が必要とするもの"},
+        {"What we do not want", "私達が欲しがらないもの", "私達が欲しがらないもの"},
+        {"This is what you want.", "これはあなたが欲しがるものだ。", "これはあなたが欲しがるものです。"},
+        {"What he bought is old.", "彼が買ったものは古い。", "彼が買ったものは古いです。"},
+        {"I know what you want.", "私はあなたが欲しがるものを知っている。", "私はあなたが欲しがるものを知っています。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
