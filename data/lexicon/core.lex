@@ -1155,6 +1155,29 @@ ADJ    readable       {読み取り可能}-   NAna
 ADJ    buildable      {ビルド可能}-     NAna
 ADJ    irrevocable    {取消不能}-       NAno
 
+# ---- Prepositions and what they open ----
+# A preposition ending a clause whose object the lines after it give ("run
+# the tests with:", "can be found at"): 以下 and the preposition's particle.
+PREPADV  with   {以下で}          OTHER  f1=00000__________
+PREPADV  at     {以下で}          OTHER  f1=00000__________
+PREPADV  from   {以下から}        OTHER  f1=00000__________
+PREPADV  by     {以下によって}    OTHER  f1=00000__________
+PREPADV  for    {以下のために}    OTHER  f1=00000__________
+PREPADV  about  {以下について}    OTHER  f1=00000__________
+# What READMEs say things are done as: "as described in INSTALL"
+# (INSTALLに記述されたように), "as published by the foundation", "as
+# expected".
+VT01     describe  {記述}su-       Vsu
+VT01     explain   {説明}su-       Vsu
+VT01     outline   {概説}su-       Vsu
+VT01     define    {定義}su-       Vsu
+VT01     publish   {公開}su-       Vsu
+VT01     expect    {予期}su-       Vsu
+# "where" opening a relative clause after a noun ("systems where it is
+# installed"): the noun is the place, and "where" has no word of its own.
+RCOMP4where  where  {}  OTHER
+N            situation  {状況}  N
+
 # ---- Lines of README files ----
 # What README lines say of programs: files are listed (列挙する), a
 # program is installed (インストール) and built with a compiler.

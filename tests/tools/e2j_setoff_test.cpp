@@ -90,8 +90,8 @@ TEST(E2jSetOff, ClausesAndOrdersAfterAComma) {
          "プログラムは自由ですから、あなたがそれを欲しがったら、あなたはそれをコピーすることができます。"},
         {"The program is free, see the file COPYING.", "プログラムは自由だ。ファイル COPYING を見ろ。",
          "プログラムは自由です。ファイル COPYING を見てください。"},
-        {"The program was changed, as written in the manual.", "マニュアルで書かれたように、プログラムは変えられた。",
-         "マニュアルで書かれたように、プログラムは変えられました。"},
+        {"The program was changed, as written in the manual.", "マニュアルに書かれたように、プログラムは変えられた。",
+         "マニュアルに書かれたように、プログラムは変えられました。"},
         {"Use the library, rather than the program.", "プログラムではなく、ライブラリを使え。",
          "プログラムではなく、ライブラリを使ってください。"},
     };
