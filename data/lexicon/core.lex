@@ -1154,6 +1154,7 @@ ADJ    extensible     {拡張可能}-       NAna
 ADJ    readable       {読み取り可能}-   NAna
 ADJ    buildable      {ビルド可能}-     NAna
 ADJ    irrevocable    {取消不能}-       NAno
+ADJ    current        {現在}-           NAno
 
 # ---- Prepositions and what they open ----
 # A preposition ending a clause whose object the lines after it give ("run

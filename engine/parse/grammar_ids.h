@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 478;
-constexpr unsigned kRuleIndexCount = 15034;
-constexpr unsigned kRuleRHeapCount = 521;
-constexpr unsigned kRuleHeapCount = 1116;
+constexpr unsigned kRuleListCount = 487;
+constexpr unsigned kRuleIndexCount = 15035;
+constexpr unsigned kRuleRHeapCount = 529;
+constexpr unsigned kRuleHeapCount = 1140;
 constexpr unsigned kFeatureBitHeapCount = 284;
-constexpr unsigned kPureRuleCount = 444;
-constexpr unsigned kPureCCodeCount = 688;
-constexpr unsigned kPureTermCount = 860;
+constexpr unsigned kPureRuleCount = 452;
+constexpr unsigned kPureCCodeCount = 708;
+constexpr unsigned kPureTermCount = 877;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
-constexpr unsigned kTemporaryCategoryCount = 34;
-constexpr unsigned kUsedPureTermCount = 860;
+constexpr unsigned kTemporaryCategoryCount = 35;
+constexpr unsigned kUsedPureTermCount = 877;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -199,6 +199,8 @@ constexpr uint16_t kCODECOLON = 505;
 constexpr uint16_t kCOMMANPPC = 506;
 constexpr uint16_t kCOMMAINF = 507;
 constexpr uint16_t kSKIPPARENP = 508;
+constexpr uint16_t kBELEAD = 509;
+constexpr uint16_t kBEPADV = 510;
 constexpr uint16_t kDASH = 547;
 constexpr uint16_t kLPAREN = 687;
 constexpr uint16_t kRPAREN = 861;

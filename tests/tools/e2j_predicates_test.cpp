@@ -89,4 +89,21 @@ TEST(E2jPredicates, AdverbsAndVerbsOfSoftwaresNotesReadAsJapanese) {
     ExpectPlainAndPolite(cases);
 }
 
+// "X is:" says that what X is follows the colon (次のとおりだ：), "as
+// follows" has no word of its own there; be with a clause of reason or time
+// says what the subject comes down to (からだ, ときだ).
+TEST(E2jPredicates, BeBeforeAColonOrAClauseReadsAsJapanese) {
+    StyledTranslation const cases[] = {
+        {"These are:", "これらは次のとおりだ：", "これらは次のとおりです："},
+        {"Its main features are:", "その主な機能は次のとおりだ：", "その主な機能は次のとおりです："},
+        {"The current organization is as follows:", "現在の組織は次のとおりだ：", "現在の組織は次のとおりです："},
+        {"The official web site is:", "オフィシャルなウェブサイトは次のとおりだ：", "オフィシャルなウェブサイトは次のとおりです："},
+        {"This is because the program is slow.", "これはプログラムが遅いからだ。", "これはプログラムが遅いからです。"},
+        {"This is because he is a student.", "これは彼が学生だからだ。", "これは彼が学生だからです。"},
+        {"The one exception is when the file is old.", "一つの除外はファイルが古いときだ。",
+         "一つの除外はファイルが古いときです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
