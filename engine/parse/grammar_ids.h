@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 487;
+constexpr unsigned kRuleListCount = 491;
 constexpr unsigned kRuleIndexCount = 15035;
-constexpr unsigned kRuleRHeapCount = 529;
+constexpr unsigned kRuleRHeapCount = 531;
 constexpr unsigned kRuleHeapCount = 1140;
 constexpr unsigned kFeatureBitHeapCount = 284;
-constexpr unsigned kPureRuleCount = 452;
-constexpr unsigned kPureCCodeCount = 708;
-constexpr unsigned kPureTermCount = 877;
+constexpr unsigned kPureRuleCount = 456;
+constexpr unsigned kPureCCodeCount = 713;
+constexpr unsigned kPureTermCount = 885;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 35;
-constexpr unsigned kUsedPureTermCount = 877;
+constexpr unsigned kUsedPureTermCount = 885;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;

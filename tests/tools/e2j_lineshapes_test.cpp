@@ -89,4 +89,15 @@ TEST(E2jLineShapes, WayToDoSomethingAsAnObject) {
     ExpectWholeLinesAndTheirJapanese(cases);
 }
 
+// The question words that label the fields of a list of changes ("What:",
+// "Why:"), alone or before what they label.
+TEST(E2jLineShapes, QuestionWordLabels) {
+    StyledTranslation const cases[] = {
+        {"Why:", "なぜ：", "なぜ："},
+        {"What: the old manual", "何：古いマニュアル", "何：古いマニュアル"},
+        {"What: support for PGP", "何： PGP のためのサポート", "何： PGP のためのサポート"},
+    };
+    ExpectWholeLinesAndTheirJapanese(cases);
+}
+
 }  // namespace
