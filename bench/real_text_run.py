@@ -141,18 +141,16 @@ def options(argv):
     """The options before E2J, and the arguments after them."""
     chosen, rest = {"jobs": 1, "failures": None}, argv[1:]
     while len(rest) >= 2 and rest[0] in ("--jobs", "--failures"):
-        chosen[rest[0][2:]] = int(rest[1]) if rest[0] == "--jobs" else rest[1]
+        chosen[rest[0][2:]] = rest[1]
         rest = rest[2:]
+    chosen["jobs"] = int(chosen["jobs"]) if str(chosen["jobs"]).isdigit() else 0
     return chosen, rest
 
 
-def write_failures(path, lettered):
+def write_failures(path, unparsed, counts):
     """Each unparsed sentence with where it stops, commonest place first."""
-    unparsed = [(stop_reason(s), s) for s in lettered if not s["full"]]
-    counts = Counter(reason for reason, _ in unparsed)
-    unparsed.sort(key=lambda pair: (-counts[pair[0]], pair[0]))
     with open(path, "w", encoding="utf-8") as out:
-        for reason, s in unparsed:
+        for reason, s in sorted(unparsed, key=lambda pair: (-counts[pair[0]], pair[0])):
             out.write(f"{reason}\t{s['file']}\t{s['text']}\n")
 
 
@@ -238,10 +236,11 @@ def main(argv):
     print("slowest sentences:")
     for s in sorted(sentences, key=lambda s: -s["ms"])[:10]:
         print(f"  {s['ms']:.0f} ms  {len(s['words'])} words  limit {s['limit']}  {s['text'][:100]}")
-    print("where sentences holding a letter stop parsing (commonest first):")
+    unparsed = [(stop_reason(s), s) for s in lettered if not s["full"]]
+    reasons = Counter(reason for reason, _ in unparsed)
     if chosen["failures"]:
-        write_failures(chosen["failures"], lettered)
-    reasons = Counter(stop_reason(s) for s in lettered if not s["full"])
+        write_failures(chosen["failures"], unparsed, reasons)
+    print("where sentences holding a letter stop parsing (commonest first):")
     for reason, times in reasons.most_common(15):
         print(f"  {times:6}  {reason}")
     return report_failures(failures)
