@@ -1216,3 +1216,27 @@ VT01   have_a_look_at  {見}-     VV    third=has_a_look_at past=had_a_look_at p
 VT01   take_a_look_at  {見}-     VV    third=takes_a_look_at past=took_a_look_at pastpart=taken_a_look_at ing=taking_a_look_at idiom=5
 # The licences' term for what they cover.
 N      covered_work  {対象著作物}  N   idiom=5
+
+# ---- Markdown in prose: links, emphasis and code spans ----
+# (end of this section)
+
+# ---- Participles and adjectives with what follows them ----
+# (end of this section)
+
+# ---- Verbs and adjectives that take an infinitive or a clause ----
+# (end of this section)
+
+# ---- Conditions and other subordinate clauses in long sentences ----
+# (end of this section)
+
+# ---- Coordination of words, phrases and clauses ----
+# (end of this section)
+
+# ---- Licence prose: definitions, terms and conditions ----
+# (end of this section)
+
+# ---- Lines that are not prose sentences: sign-offs, headings, commands ----
+# (end of this section)
+
+# ---- Parentheses, colons, semicolons and dashes inside sentences ----
+# (end of this section)

@@ -1,6 +1,7 @@
 // The byte layout of the compiled formats, record by record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/compiled/compiled_format.h"
@@ -240,8 +241,13 @@ TEST(CompiledFormatTest, SemanticsBlockStoresOnlyItsMeasuredLength) {
         r.flags = flags;
         r.atoms[0] = 151;
         r.atoms[1] = static_cast<uint16_t>(-198);
-        std::strncpy(r.names[0], name0, 12);
-        std::strncpy(r.names[1], name1, 12);
+        // The name fields are fixed-width and need no terminating NUL.
+        auto fill = [](char (&field)[12], char const* name) {
+            std::memset(field, 0, sizeof field);
+            std::memcpy(field, name, std::min(std::strlen(name), sizeof field));
+        };
+        fill(r.names[0], name0);
+        fill(r.names[1], name1);
         return r;
     };
     struct Case {
