@@ -401,8 +401,6 @@ def read_rules(path, names):
             if rule.name in seen:
                 fail(where, f"rule {rule.name} is declared twice (first at {seen[rule.name]})")
             seen[rule.name] = where
-            if rules and rules[-1].number and not rule.number:
-                fail(where, f"rule {rule.name} follows a number rule: number rules come last")
             rules.append(rule)
         elif words[0] == "c:":
             if not rules:
@@ -415,7 +413,10 @@ def read_rules(path, names):
     for rule in rules:
         if not rule.constits:
             fail(rule.where, f"rule {rule.name} has no constituent")
-    return rules
+    # The number rules run last, whatever section of the source they sit in:
+    # an ordinary rule written after them keeps its order among the
+    # ordinary ones and goes before them in the tables.
+    return [rule for rule in rules if not rule.number] + [rule for rule in rules if rule.number]
 
 
 # ---- Keys and tries -----------------------------------------------------------------

@@ -45,7 +45,6 @@ class RefusesBadSources(unittest.TestCase):
         ("too many constituents", constituents(51), "more than 50 constituents", 52),
         ("copy slot past 5", "arule a\n  c: cat=N do copy 6\n", "outside 1 to 5", 2),
         ("feature operand past 2", "arule a\n  c: f3=S\n", "feature operand 3 is outside 0 to 2", 2),
-        ("number rule not last", "arule a number\n  c: cat=N\narule b\n  c: cat=N\n", "number rules come last", 3),
         ("unknown test", "arule a\n  c: colour=red\n", "unknown test 'colour='", 2),
         ("unknown action", "arule a\n  c: cat=N do paint:=red\n", "unknown action 'paint:='", 2),
         ("unknown rule option", "arule a mood=good\n  c: cat=N\n", "unknown rule option", 1),
@@ -110,6 +109,12 @@ class DerivesKeys(unittest.TestCase):
         _, cpp = self.keys_of(GOOD)
         self.assertIn("unsigned const kFirstNumberRule = 2;", cpp)
         self.assertIn("unsigned const kAnalysisRuleCount = 2;", cpp)
+
+    def test_an_ordinary_rule_after_a_number_rule_goes_before_it(self):
+        _, cpp = self.keys_of("arule n number\n  c: cat=NUMBER\narule b\n  c: cat=N\narule m number\n  c: cat=N\n")
+        rows = re.findall(r"^    \{\d+, (\d+), \d+, 0x.*//\s*(\S+)$", cpp, re.M)
+        self.assertEqual(rows, [("3", "b"), ("1", "n"), ("5", "m")])
+        self.assertIn("unsigned const kFirstNumberRule = 1;", cpp)
 
 
 if __name__ == "__main__":
