@@ -65,6 +65,8 @@ TEST(AnalysisTablesTest, RulesConstituentsAndTermsLieInsideTheirTables) {
     for (unsigned r = 0; r < kAnalysisRuleCount; ++r) {
         AnalysisRule const& rule = kAnalysisRules[r];
         SCOPED_TRACE("rule at line " + std::to_string(rule.number));
+        // The ordinary rules, then the number rules, each group in source order.
+        if (r == kFirstNumberRule) previousNumber = 0;
         EXPECT_GE(rule.number, previousNumber) << "rules are in source order";
         previousNumber = rule.number;
         ASSERT_GE(rule.constitCount, 1u);

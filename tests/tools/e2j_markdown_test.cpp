@@ -1,0 +1,55 @@
+// e2j on README sentences that hold Markdown inline markup: links, with
+// their address or reference label.  Each sentence must parse whole (a
+// sentence over all of it, not glue) and give its exact Japanese in plain
+// and in polite style.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2j_translations.h"
+
+namespace {
+
+template <std::size_t N>
+void ExpectWholeSentencesAndTheirJapanese(StyledTranslation const (&cases)[N]) {
+    for (StyledTranslation const& c : cases) {
+        std::string const parsed = E2jStdout("parse " + ShellQuoted(c.english)).output;
+        EXPECT_NE(parsed.find("\nsentence yes\n"), std::string::npos) << c.english << "\n" << parsed;
+    }
+    ExpectPlainAndPolite(cases);
+}
+
+// An inline link is a noun: it takes its article, names the noun after it,
+// and is an object, a subject or a preposition's object with the particle
+// any noun takes.  Its text is translated in ［］, its address kept in （）.
+TEST(E2jMarkdown, InlineLinkIsANoun) {
+    StyledTranslation const cases[] = {
+        {"See the [LICENSE.txt](LICENSE.txt) file for more details.",
+         "詳細については［ LICENSE.txt ］（LICENSE.txt）ファイルを見ろ。",
+         "詳細については［ LICENSE.txt ］（LICENSE.txt）ファイルを見てください。"},
+        {"Node.js is available under the [MIT License](https://opensource.org/licenses/MIT).",
+         "Node.js は［ MIT ライセンス］（https://opensource.org/licenses/MIT）の下で利用可能だ。",
+         "Node.js は［ MIT ライセンス］（https://opensource.org/licenses/MIT）の下で利用可能です。"},
+        {"[Cornichon](https://pypi.org/project/cornichon/) is a free program.",
+         "［ Cornichon ］（https://pypi.org/project/cornichon/）は自由なプログラムだ。",
+         "［ Cornichon ］（https://pypi.org/project/cornichon/）は自由なプログラムです。"},
+        {"The [manual](manual.html) is old.", "［マニュアル］（manual.html）は古い。",
+         "［マニュアル］（manual.html）は古いです。"},
+    };
+    ExpectWholeSentencesAndTheirJapanese(cases);
+}
+
+// A reference link keeps its label as written, untranslated, in ［］; an
+// empty label stays empty.
+TEST(E2jMarkdown, ReferenceLinkKeepsItsLabel) {
+    StyledTranslation const cases[] = {
+        {"Read the [user guide][guide].", "［ユーザーガイド］［guide］を読め。",
+         "［ユーザーガイド］［guide］を読んでください。"},
+        {"Read the [user guide][].", "［ユーザーガイド］［］を読め。", "［ユーザーガイド］［］を読んでください。"},
+        {"Librsvg is part of the [GNOME project][gnome].", "Librsvg は［ GNOME プロジェクト］［gnome］の部分だ。",
+         "Librsvg は［ GNOME プロジェクト］［gnome］の部分です。"},
+    };
+    ExpectWholeSentencesAndTheirJapanese(cases);
+}
+
+}  // namespace
