@@ -1230,6 +1230,17 @@ N      covered_work  {対象著作物}  N   idiom=5
 # (end of this section)
 
 # ---- Coordination of words, phrases and clauses ----
+# "version 3 or later", "GCC 4.3 and newer", "BIND 8.1 or higher": the
+# versions from one on (バージョン３以降, 8.1以上).
+LATERLIM  or_later    {以降}  N  idiom=5
+LATERLIM  and_later   {以降}  N  idiom=5
+LATERLIM  or_newer    {以降}  N  idiom=5
+LATERLIM  and_newer   {以降}  N  idiom=5
+LATERLIM  or_higher   {以上}  N  idiom=5
+LATERLIM  and_higher  {以上}  N  idiom=5
+LATERLIM  or_above    {以上}  N  idiom=5
+LATERLIM  and_above   {以上}  N  idiom=5
+LATERLIM  or_greater  {以上}  N  idiom=5
 # (end of this section)
 
 # ---- Licence prose: definitions, terms and conditions ----

@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 499;
+constexpr unsigned kRuleListCount = 503;
 constexpr unsigned kRuleIndexCount = 15036;
-constexpr unsigned kRuleRHeapCount = 539;
-constexpr unsigned kRuleHeapCount = 1160;
+constexpr unsigned kRuleRHeapCount = 540;
+constexpr unsigned kRuleHeapCount = 1176;
 constexpr unsigned kFeatureBitHeapCount = 284;
-constexpr unsigned kPureRuleCount = 463;
-constexpr unsigned kPureCCodeCount = 719;
-constexpr unsigned kPureTermCount = 899;
+constexpr unsigned kPureRuleCount = 467;
+constexpr unsigned kPureCCodeCount = 720;
+constexpr unsigned kPureTermCount = 904;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 36;
-constexpr unsigned kUsedPureTermCount = 899;
+constexpr unsigned kUsedPureTermCount = 904;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -205,6 +205,7 @@ constexpr uint16_t kLINKOPEN = 511;
 constexpr uint16_t kLINKNAME = 512;
 constexpr uint16_t kLINKADDR = 513;
 constexpr uint16_t kLINKN = 514;
+constexpr uint16_t kLATERLIM = 533;
 constexpr uint16_t kDASH = 547;
 constexpr uint16_t kLPAREN = 687;
 constexpr uint16_t kRPAREN = 861;

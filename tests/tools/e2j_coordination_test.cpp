@@ -1,0 +1,69 @@
+// e2j on words, phrases and clauses joined by "and", "or" and "but": each
+// sentence must parse whole (a sentence over all of it, not glue) and give
+// its exact Japanese in plain and in polite style.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2j_translations.h"
+
+namespace {
+
+template <std::size_t N>
+void ExpectWholeAndTheirJapanese(StyledTranslation const (&cases)[N]) {
+    for (StyledTranslation const& c : cases) {
+        std::string const parsed = E2jStdout("parse " + ShellQuoted(c.english)).output;
+        EXPECT_NE(parsed.find("\nsentence yes\n"), std::string::npos) << c.english << "\n" << parsed;
+    }
+    ExpectPlainAndPolite(cases);
+}
+
+// A predicate with an auxiliary of its own joined without a comma is a
+// clause of the same subject, which Japanese leaves unsaid: after "and" the
+// first ends in its i-form (古く、, 自由で、), after "but" in its own form and
+// が; the last keeps its auxiliary, negation and the sentence's style.
+TEST(E2jCoordination, PredicateWithItsOwnAuxiliaryJoinsAsAClause) {
+    StyledTranslation const cases[] = {
+        {"The manual is old and has not been updated.", "マニュアルは古く、更新されていない。",
+         "マニュアルは古く、更新されていません。"},
+        {"The program is free and does not need a license.", "プログラムは自由で、ライセンスを必要としない。",
+         "プログラムは自由で、ライセンスを必要としません。"},
+        {"The program is old but can still run.", "プログラムは古いが、まだ走ることができる。",
+         "プログラムは古いですが、まだ走ることができます。"},
+        {"The file may be old and must be updated.", "ファイルは古いかもしれず、更新されなければならない。",
+         "ファイルは古いかもしれず、更新されなければなりません。"},
+    };
+    ExpectWholeAndTheirJapanese(cases);
+}
+
+// "may", "must" and "must not" ending the first of clauses joined by "and"
+// take their i-form and a comma, as a verb does there; "and" is no と.
+TEST(E2jCoordination, ModalEndsTheFirstOfClausesJoinedByAnd) {
+    StyledTranslation const cases[] = {
+        {"You must read the manual and you must keep it.",
+         "あなたはマニュアルを読まなければならず、あなたはそれを保たなければならない。",
+         "あなたはマニュアルを読まなければならず、あなたはそれを保たなければなりません。"},
+        {"The file may be old and the program may be slow.", "ファイルは古いかもしれず、プログラムは遅いかもしれない。",
+         "ファイルは古いかもしれず、プログラムは遅いかもしれません。"},
+        {"You must not copy the file and you must not sell it.",
+         "あなたはファイルをコピーしてはならず、あなたはそれを売ってはいけない。",
+         "あなたはファイルをコピーしてはならず、あなたはそれを売ってはいけません。"},
+    };
+    ExpectWholeAndTheirJapanese(cases);
+}
+
+// "or later", "and newer", "or higher" after a version: the versions from it
+// on, 以降 or 以上 right after it, wherever the noun phrase stands; no だけ
+// as "only" would give.
+TEST(E2jCoordination, VersionsFromOneOn) {
+    StyledTranslation const cases[] = {
+        {"You need version 2 or later.", "あなたはバージョン２以降を必要とする。", "あなたはバージョン２以降を必要とします。"},
+        {"It requires GCC 4.3 or newer.", "それは GCC ４.３以降を求める。", "それは GCC ４.３以降を求めます。"},
+        {"This package needs Perl 5.8 or higher.", "このパッケージは Perl ５.８以上を必要とする。",
+         "このパッケージは Perl ５.８以上を必要とします。"},
+        {"Solaris 10 and later", "Solaris １０以降", "Solaris １０以降"},
+    };
+    ExpectWholeAndTheirJapanese(cases);
+}
+
+}  // namespace
