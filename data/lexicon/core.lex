@@ -1251,3 +1251,151 @@ LATERLIM  or_greater  {以上}  N  idiom=5
 
 # ---- Parentheses, colons, semicolons and dashes inside sentences ----
 # (end of this section)
+
+# ---- Prepositions, pronouns and everyday words of real text ----
+# Prepositions of README and licence prose.  A phrase of one that modifies a
+# noun takes its adnominal form in the analysis rules (内の, に対する).
+PREP   within           {内で}
+PREP   among            {の間で}
+PREP   per              {当たり}
+PREP   via              {経由で}
+PREP   upon             {に}
+PREP   across           {にわたって}
+PREP   toward           {に向かって}
+PREP   towards          {に向かって}
+PREP   beyond           {を越えて}
+PREP   except           {を除いて}
+PREP   except_for       {を除いて}         idiom=5
+PREP   including        {を含めて}
+PREP   like             {のように}
+PREP   unlike           {と違って}
+PREP   against          {に対して}
+PREP   onto             {の上に}
+PREP   throughout       {全体で}
+PREP   inside           {の中で}
+PREP   outside          {の外で}
+PREP   along            {に沿って}
+PREP   along_with       {と共に}           idiom=5
+PREP   below            {の下で}
+PREP   above            {の上で}
+PREP   despite          {にもかかわらず}
+PREP   regarding        {に関して}
+PREP   concerning       {に関して}
+PREP   besides          {の他に}
+PREP   instead_of       {の代わりに}       idiom=5
+PREP   according_to     {に従って}         idiom=5
+PREP   due_to           {が原因で}         idiom=5
+PREP   because_of       {のために}         idiom=5
+PREP   out_of           {から}             idiom=5
+PREP   up_to            {まで}             idiom=5
+PREP   prior_to         {の前に}           idiom=5
+PREP   in_addition_to   {に加えて}         idiom=5
+PREP   on_behalf_of     {の代わりに}       idiom=5
+PREP   in_accordance_with {に従って}       idiom=5
+PREP   with_respect_to  {に関して}         idiom=5
+
+# Reflexive and indefinite pronouns.
+PRN    itself      {それ自体}      N    f0=S31B0
+PRN    themselves  {彼ら自身}      N    f0=P31B0
+PRN    yourself    {あなた自身}    N    f0=S21B0  sem=human
+PRN    yourselves  {あなた達自身}  N    f0=P21B0  sem=human
+PRN    myself      {私自身}        N    f0=S11B0  sem=human
+PRN    himself     {彼自身}        N    f0=S31B0  sem=human
+PRN    herself     {彼女自身}      N    f0=S31B0  sem=human
+PRN    ourselves   {私達自身}      N    f0=P11B0  sem=human
+PRN    anyone      {誰でも}        N    f0=S31B0  sem=human
+PRN    anybody     {誰でも}        N    f0=S31B0  sem=human
+PRN    someone     {誰か}          N    f0=S31B0  sem=human
+PRN    somebody    {誰か}          N    f0=S31B0  sem=human
+PRN    everyone    {皆}            N    f0=S31B0  sem=human
+PRN    everybody   {皆}            N    f0=S31B0  sem=human
+PRN    nobody      {誰も}          N    f0=S31B0  sem=human
+PRN    others      {他のもの}      N    f0=P31B0
+
+# Adverbs of manner and degree the generated dictionary lacks.
+ADV  actually       {実際に}        ADV  sentence
+ADV  normally       {通常}          ADV  sentence
+ADV  effectively    {効果的に}      ADV
+ADV  permanently    {永久に}        ADV
+ADV  manually       {手動で}        ADV
+ADV  specifically   {特に}          ADV
+ADV  reasonably     {合理的に}      ADV
+ADV  correctly      {正しく}        ADV
+ADV  exactly        {正確に}        ADV
+ADV  especially     {特に}          ADV
+ADV  properly       {適切に}        ADV
+ADV  widely         {広く}          ADV
+ADV  obviously      {明らかに}      ADV  sentence
+ADV  indirectly     {間接的に}      ADV
+ADV  dynamically    {動的に}        ADV
+ADV  statically     {静的に}        ADV
+ADV  carefully      {注意深く}      ADV
+ADV  accordingly    {それに応じて}  ADV
+ADV  newly          {新たに}        ADV
+ADV  separately     {別々に}        ADV
+ADV  previously     {以前に}        ADV
+ADV  mostly         {主に}          ADV
+ADV  mainly         {主に}          ADV
+ADV  likewise       {同様に}        ADV  sentence
+ADV  regardless     {関係なく}      ADV
+ADV  below          {以下で}        ADV
+ADV  above          {上で}          ADV
+
+# Nouns of software and its documentation, in their usual sense there.
+N  module         {モジュール}  N
+N  parameter      {パラメータ}  N
+N  header         {ヘッダ}  N
+N  config         {設定}  N
+N  wrapper        {ラッパー}  N
+N  buffer         {バッファ}  N
+N  archive        {アーカイブ}  N
+N  functionality  {機能}  N  mass
+N  socket         {ソケット}  N
+N  syntax         {構文}  N
+N  programmer     {プログラマ}  N  sem=human
+N  runtime        {ランタイム}  N
+N  filesystem     {ファイルシステム}  N
+N  subdirectory   {サブディレクトリ}  N  plural=subdirectories
+N  benchmark      {ベンチマーク}  N
+N  fallback       {フォールバック}  N
+N  executable     {実行ファイル}  N
+N  tarball        {tarボール}  N
+N  locale         {ロケール}  N
+N  merchantability {商品性}  N  mass
+N  modification   {変更}  N
+N  application    {アプリケーション}  N
+N  section        {節}  N
+N  derivative     {派生物}  N
+N  debugging      {デバッグ}  N  mass
+N  upgrade        {アップグレード}  N
+N  workaround     {回避策}  N
+N  backend        {バックエンド}  N
+N  frontend       {フロントエンド}  N
+N  namespace      {名前空間}  N
+N  plugin         {プラグイン}  N
+N  toolchain      {ツールチェーン}  N
+N  repository     {リポジトリ}  N  plural=repositories
+
+# Adjectives of the same prose.
+ADJ  derivative     {派生的}-       NAna
+ADJ  electronic     {電子的}-       NAna
+ADJ  visible        {可視}-         NAna
+ADJ  cryptographic  {暗号}-         NAno
+ADJ  accessible     {アクセス可能}- NAna
+ADJ  proprietary    {独占的}-       NAna
+ADJ  functional     {機能的}-       NAna
+ADJ  consequential  {結果的}-       NAna
+ADJ  unmodified     {未変更}-       NAno
+ADJ  intact         {無傷}-         NAno
+ADJ  verbatim       {逐語的}-       NAna
+ADJ  optional       {任意}-         NAno
+ADJ  mandatory      {必須}-         NAno
+ADJ  obsolete       {時代遅れ}-     NAno
+ADJ  experimental   {実験的}-       NAna
+ADJ  recursive      {再帰的}-       NAna
+N  rule           {規則}  N
+N  platform       {プラットフォーム}  N
+ADJ  commercial     {商業的}-       NAna
+N  information    {情報}  N  mass
+VI01  fail        {失敗}su-  Vsu
+# (end of this section)

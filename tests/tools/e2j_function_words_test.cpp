@@ -1,0 +1,53 @@
+// e2j on the prepositions, pronouns and everyday words of README and licence
+// prose: each sentence parses whole and reads as Japanese in plain and polite
+// style, a phrase of a preposition taking its adnominal form before a noun.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2j_translations.h"
+
+namespace {
+
+template <std::size_t N>
+void ExpectWholeSentencesAndTheirJapanese(StyledTranslation const (&cases)[N]) {
+    for (StyledTranslation const& c : cases) {
+        std::string const parsed = E2jStdout("parse " + ShellQuoted(c.english)).output;
+        EXPECT_NE(parsed.find("\nsentence yes\n"), std::string::npos) << c.english << "\n" << parsed;
+    }
+    ExpectPlainAndPolite(cases);
+}
+
+// A phrase of a preposition after a verb keeps its particle; before a noun
+// it takes the form that modifies a noun (内の, を除く, のような, からの).
+TEST(E2jFunctionWords, PrepositionsOfRealProse) {
+    StyledTranslation const cases[] = {
+        {"The file is within the directory.", "ファイルはディレクトリ内にある。", "ファイルはディレクトリ内にあります。"},
+        {"Copy the files within the directory.", "ディレクトリ内のファイルをコピーしろ。",
+         "ディレクトリ内のファイルをコピーしてください。"},
+        {"The files except the manual are old.", "マニュアルを除くファイルは古い。",
+         "マニュアルを除くファイルは古いです。"},
+        {"The program runs on systems like Linux.", "プログラムは Linux のようなシステムの上で走る。",
+         "プログラムは Linux のようなシステムの上で走ります。"},
+        {"A letter from John arrived.", "ジョンからの手紙が着いた。", "ジョンからの手紙が着きました。"},
+        {"The information regarding the license is here.", "ライセンスに関する情報はここにある。",
+         "ライセンスに関する情報はここにあります。"},
+        {"Due to the change, the program fails.", "変更が原因で、プログラムは失敗する。",
+         "変更が原因で、プログラムは失敗します。"},
+    };
+    ExpectWholeSentencesAndTheirJapanese(cases);
+}
+
+// Reflexive and indefinite pronouns; 誰でも takes no particle as the subject.
+TEST(E2jFunctionWords, PronounsAndAdverbs) {
+    StyledTranslation const cases[] = {
+        {"Anyone can use it.", "誰でもそれを使うことができる。", "誰でもそれを使うことができます。"},
+        {"The program normally runs automatically.", "プログラムは通常自動的に走る。",
+         "プログラムは通常自動的に走ります。"},
+        {"The package provides a module for each language.", "パッケージは各言語のためのモジュールを提供する。",
+         "パッケージは各言語のためのモジュールを提供します。"},
+    };
+    ExpectWholeSentencesAndTheirJapanese(cases);
+}
+
+}  // namespace
