@@ -518,59 +518,61 @@ AnalysisRule const kAnalysisRules[] = {
     {1083, 2271, 1, 0x00, {}, 0x0, {5459, 36, 37, 45}},  // pp-in-np-adnominal-kansuru
     {1084, 2273, 1, 0x00, {}, 0x0, {3661, 36, 37, 45}},  // pp-in-np-fukumu
     {1085, 2275, 1, 0x00, {}, 0x0, {3662, 36, 37, 45}},  // pp-in-np-nozoku
-    {1086, 2277, 1, 0x00, {}, 0x0, {3663, 36, 37, 45}},  // pp-in-np-koete
-    {1087, 2279, 1, 0x00, {}, 0x0, {3664, 36, 37, 45}},  // pp-in-np-watatte
-    {1088, 2281, 1, 0x00, {}, 0x0, {3665, 36, 37, 45}},  // pp-in-np-shitagatte
-    {1089, 2283, 1, 0x00, {}, 0x0, {3666, 36, 37, 45}},  // pp-in-np-sotte
-    {1090, 2285, 1, 0x00, {}, 0x0, {3667, 36, 37, 45}},  // pp-in-np-mukatte
-    {1091, 2287, 1, 0x00, {}, 0x0, {3668, 36, 37, 45}},  // pp-in-np-chigatte
-    {1092, 2289, 1, 0x00, {}, 0x0, {3669, 36, 37, 45}},  // pp-in-np-kuwaete
-    {1093, 2292, 1, 0x00, {}, 0x0, {3670, 36, 37, 45}},  // pp-in-np-you
-    {1094, 2294, 1, 0x00, {}, 0x0, {3671, 36, 37, 45}},  // pp-in-np-atari
-    {1095, 2296, 1, 0x00, {}, 0x0, {5460, 36, 37, 45}},  // pp-in-np-te
-    {1096, 2298, 1, 0x00, {}, 0x0, {5461, 36, 37, 45}},  // pp-in-np-kara
-    {1097, 2300, 1, 0x00, {}, 0x0, {5462, 36, 37, 45}},  // pp-in-np-made
-    {1098, 2302, 1, 0x00, {}, 0x0, {5463, 36, 37, 45}},  // pp-in-np-he
-    {1099, 2306, 2, 0x00, {}, 0x0, {3672, 47, 46}},  // anyone-subject
-    {1101, 2080, 3, 0x00, {}, 0x0, {2698, 36, 39, 157, 158}},  // for-a-length
-    {1104, 2088, 2, 0x00, {}, 0x0, {3673, 39, 157, 158}},  // count-hours
-    {1106, 2091, 2, 0x00, {}, 0x0, {3674, 39, 157, 158}},  // count-minutes
-    {1108, 2094, 2, 0x00, {}, 0x0, {3675, 39, 157, 158}},  // count-seconds
-    {1110, 2097, 2, 0x00, {}, 0x0, {3676, 39, 157, 158}},  // count-days
-    {1112, 2100, 2, 0x00, {}, 0x0, {3677, 39, 157, 158}},  // count-weeks
-    {1114, 2103, 2, 0x00, {}, 0x0, {3678, 39, 157, 158}},  // count-months
-    {1116, 2106, 2, 0x00, {}, 0x0, {3679, 39, 157, 158}},  // count-years
-    {1118, 2109, 2, 0x00, {}, 0x0, {3680, 39, 157, 158}},  // count-yens
-    {1120, 2112, 2, 0x00, {}, 0x0, {48, 157, 158}},  // count-people
-    {1122, 2115, 2, 0x00, {}, 0x0, {48, 157, 158}},  // count-animals
-    {1124, 2118, 2, 0x00, {}, 0x0, {48, 157, 158}},  // count-vehicles
-    {1126, 2121, 2, 0x00, {}, 0x0, {48, 157, 158}},  // count-machines
-    {1128, 2126, 3, 0x00, {}, 0x0, {3681, 39, 157, 158}},  // count-book
-    {1131, 2130, 3, 0x00, {}, 0x0, {3682, 39, 157, 158}},  // count-magazine
-    {1134, 2134, 3, 0x00, {}, 0x0, {3683, 39, 157, 158}},  // count-dictionary
-    {1137, 2138, 3, 0x00, {}, 0x0, {3684, 39, 157, 158}},  // count-notebook
-    {1140, 2142, 3, 0x00, {}, 0x0, {3685, 39, 157, 158}},  // count-pen
-    {1143, 2146, 3, 0x00, {}, 0x0, {3686, 39, 157, 158}},  // count-pencil
-    {1146, 2150, 3, 0x00, {}, 0x0, {3687, 39, 157, 158}},  // count-bottle
-    {1149, 2154, 3, 0x00, {}, 0x0, {3688, 39, 157, 158}},  // count-umbrella
-    {1152, 2158, 3, 0x00, {}, 0x0, {3689, 39, 157, 158}},  // count-tree
-    {1155, 2162, 3, 0x00, {}, 0x0, {3690, 39, 157, 158}},  // count-flower
-    {1158, 2166, 3, 0x00, {}, 0x0, {3691, 39, 157, 158}},  // count-ticket
-    {1161, 2170, 3, 0x00, {}, 0x0, {3692, 39, 157, 158}},  // count-paper
-    {1164, 2174, 3, 0x00, {}, 0x0, {3693, 39, 157, 158}},  // count-picture
-    {1167, 2178, 3, 0x00, {}, 0x0, {3694, 39, 157, 158}},  // count-shirt
-    {1170, 2182, 3, 0x00, {}, 0x0, {3695, 39, 157, 158}},  // count-map
-    {1173, 2186, 3, 0x00, {}, 0x0, {3696, 39, 157, 158}},  // count-photo
-    {1176, 2190, 3, 0x00, {}, 0x0, {3697, 39, 157, 158}},  // count-stamp
-    {1179, 2196, 2, 0x00, {}, 0x0, {159, 48}},  // count-how-many
-    {1181, 2199, 2, 0x00, {}, 0x0, {3698, 132, 48, 158}},  // count-ten
-    {1183, 2202, 2, 0x00, {}, 0x0, {132, 48, 158}},  // count-things
-    {1185, 2205, 2, 0x00, {}, 0x0, {48, 157, 158}},  // count-digits
-    {1187, 2211, 4, 0x00, {}, 0x0, {160, 40, 38, 48, 157, 42}},  // there-number-floats
-    {1191, 2216, 4, 0x00, {}, 0x0, {160, 48, 63, 157, 42, 161}},  // object-number-floats
+    {1086, 2279, 1, 0x00, {}, 0x0, {3661, 136, 36, 37}},  // pp-in-commanp-fukumu
+    {1087, 2281, 1, 0x00, {}, 0x0, {3662, 136, 36, 37}},  // pp-in-commanp-nozoku
+    {1088, 2283, 1, 0x00, {}, 0x0, {3663, 36, 37, 45}},  // pp-in-np-koete
+    {1089, 2285, 1, 0x00, {}, 0x0, {3664, 36, 37, 45}},  // pp-in-np-watatte
+    {1090, 2287, 1, 0x00, {}, 0x0, {3665, 36, 37, 45}},  // pp-in-np-shitagatte
+    {1091, 2289, 1, 0x00, {}, 0x0, {3666, 36, 37, 45}},  // pp-in-np-sotte
+    {1092, 2291, 1, 0x00, {}, 0x0, {3667, 36, 37, 45}},  // pp-in-np-mukatte
+    {1093, 2293, 1, 0x00, {}, 0x0, {3668, 36, 37, 45}},  // pp-in-np-chigatte
+    {1094, 2295, 1, 0x00, {}, 0x0, {3669, 36, 37, 45}},  // pp-in-np-kuwaete
+    {1095, 2298, 1, 0x00, {}, 0x0, {3670, 36, 37, 45}},  // pp-in-np-you
+    {1096, 2300, 1, 0x00, {}, 0x0, {3671, 36, 37, 45}},  // pp-in-np-atari
+    {1097, 2302, 1, 0x00, {}, 0x0, {5460, 36, 37, 45}},  // pp-in-np-te
+    {1098, 2304, 1, 0x00, {}, 0x0, {5461, 36, 37, 45}},  // pp-in-np-kara
+    {1099, 2306, 1, 0x00, {}, 0x0, {5462, 36, 37, 45}},  // pp-in-np-made
+    {1100, 2308, 1, 0x00, {}, 0x0, {5463, 36, 37, 45}},  // pp-in-np-he
+    {1101, 2312, 2, 0x00, {}, 0x0, {3672, 47, 46}},  // anyone-subject
+    {1103, 2080, 3, 0x00, {}, 0x0, {2698, 36, 39, 157, 158}},  // for-a-length
+    {1106, 2088, 2, 0x00, {}, 0x0, {3673, 39, 157, 158}},  // count-hours
+    {1108, 2091, 2, 0x00, {}, 0x0, {3674, 39, 157, 158}},  // count-minutes
+    {1110, 2094, 2, 0x00, {}, 0x0, {3675, 39, 157, 158}},  // count-seconds
+    {1112, 2097, 2, 0x00, {}, 0x0, {3676, 39, 157, 158}},  // count-days
+    {1114, 2100, 2, 0x00, {}, 0x0, {3677, 39, 157, 158}},  // count-weeks
+    {1116, 2103, 2, 0x00, {}, 0x0, {3678, 39, 157, 158}},  // count-months
+    {1118, 2106, 2, 0x00, {}, 0x0, {3679, 39, 157, 158}},  // count-years
+    {1120, 2109, 2, 0x00, {}, 0x0, {3680, 39, 157, 158}},  // count-yens
+    {1122, 2112, 2, 0x00, {}, 0x0, {48, 157, 158}},  // count-people
+    {1124, 2115, 2, 0x00, {}, 0x0, {48, 157, 158}},  // count-animals
+    {1126, 2118, 2, 0x00, {}, 0x0, {48, 157, 158}},  // count-vehicles
+    {1128, 2121, 2, 0x00, {}, 0x0, {48, 157, 158}},  // count-machines
+    {1130, 2126, 3, 0x00, {}, 0x0, {3681, 39, 157, 158}},  // count-book
+    {1133, 2130, 3, 0x00, {}, 0x0, {3682, 39, 157, 158}},  // count-magazine
+    {1136, 2134, 3, 0x00, {}, 0x0, {3683, 39, 157, 158}},  // count-dictionary
+    {1139, 2138, 3, 0x00, {}, 0x0, {3684, 39, 157, 158}},  // count-notebook
+    {1142, 2142, 3, 0x00, {}, 0x0, {3685, 39, 157, 158}},  // count-pen
+    {1145, 2146, 3, 0x00, {}, 0x0, {3686, 39, 157, 158}},  // count-pencil
+    {1148, 2150, 3, 0x00, {}, 0x0, {3687, 39, 157, 158}},  // count-bottle
+    {1151, 2154, 3, 0x00, {}, 0x0, {3688, 39, 157, 158}},  // count-umbrella
+    {1154, 2158, 3, 0x00, {}, 0x0, {3689, 39, 157, 158}},  // count-tree
+    {1157, 2162, 3, 0x00, {}, 0x0, {3690, 39, 157, 158}},  // count-flower
+    {1160, 2166, 3, 0x00, {}, 0x0, {3691, 39, 157, 158}},  // count-ticket
+    {1163, 2170, 3, 0x00, {}, 0x0, {3692, 39, 157, 158}},  // count-paper
+    {1166, 2174, 3, 0x00, {}, 0x0, {3693, 39, 157, 158}},  // count-picture
+    {1169, 2178, 3, 0x00, {}, 0x0, {3694, 39, 157, 158}},  // count-shirt
+    {1172, 2182, 3, 0x00, {}, 0x0, {3695, 39, 157, 158}},  // count-map
+    {1175, 2186, 3, 0x00, {}, 0x0, {3696, 39, 157, 158}},  // count-photo
+    {1178, 2190, 3, 0x00, {}, 0x0, {3697, 39, 157, 158}},  // count-stamp
+    {1181, 2196, 2, 0x00, {}, 0x0, {159, 48}},  // count-how-many
+    {1183, 2199, 2, 0x00, {}, 0x0, {3698, 132, 48, 158}},  // count-ten
+    {1185, 2202, 2, 0x00, {}, 0x0, {132, 48, 158}},  // count-things
+    {1187, 2205, 2, 0x00, {}, 0x0, {48, 157, 158}},  // count-digits
+    {1189, 2211, 4, 0x00, {}, 0x0, {160, 40, 38, 48, 157, 42}},  // there-number-floats
+    {1193, 2216, 4, 0x00, {}, 0x0, {160, 48, 63, 157, 42, 161}},  // object-number-floats
 };
-unsigned const kAnalysisRuleCount = 558;
-unsigned const kFirstNumberRule = 522;
+unsigned const kAnalysisRuleCount = 560;
+unsigned const kFirstNumberRule = 524;
 
 AnalConstit const kAnalConstits[] = {
     {0, 4, 0},  // theres-be 0
@@ -1659,117 +1661,119 @@ AnalConstit const kAnalConstits[] = {
     {2733, 4, 0},  // pp-in-np-adnominal-kansuru 0
     {2737, 4, 0},  // pp-in-np-fukumu 0
     {2741, 4, 0},  // pp-in-np-nozoku 0
-    {2745, 4, 0},  // pp-in-np-koete 0
-    {2749, 4, 0},  // pp-in-np-watatte 0
-    {2753, 4, 0},  // pp-in-np-shitagatte 0
-    {2757, 4, 0},  // pp-in-np-sotte 0
-    {2761, 4, 0},  // pp-in-np-mukatte 0
-    {2765, 4, 0},  // pp-in-np-chigatte 0
-    {2769, 4, 0},  // pp-in-np-kuwaete 0
-    {2773, 4, 0},  // pp-in-np-you 0
-    {2777, 4, 0},  // pp-in-np-atari 0
-    {2781, 4, 0},  // pp-in-np-te 0
-    {2785, 4, 0},  // pp-in-np-kara 0
-    {2789, 4, 0},  // pp-in-np-made 0
-    {2793, 4, 0},  // pp-in-np-he 0
-    {2797, 2, 0},  // anyone-subject 0
-    {2799, 2, 0},  // anyone-subject 1
-    {2801, 2, 0},  // for-a-length 0
-    {2803, 2, 0},  // for-a-length 1
-    {2805, 3, 0},  // for-a-length 2
-    {2808, 3, 0},  // count-hours 0
-    {2811, 2, 0},  // count-hours 1
-    {2813, 3, 0},  // count-minutes 0
-    {2816, 2, 0},  // count-minutes 1
-    {2818, 3, 0},  // count-seconds 0
-    {2821, 2, 0},  // count-seconds 1
-    {2823, 3, 0},  // count-days 0
-    {2826, 2, 0},  // count-days 1
-    {2828, 3, 0},  // count-weeks 0
-    {2831, 3, 0},  // count-weeks 1
-    {2834, 3, 0},  // count-months 0
-    {2837, 3, 0},  // count-months 1
-    {2840, 3, 0},  // count-years 0
-    {2843, 2, 0},  // count-years 1
-    {2845, 3, 0},  // count-yens 0
-    {2848, 2, 0},  // count-yens 1
-    {2850, 4, 0},  // count-people 0
-    {2854, 2, 0},  // count-people 1
-    {2856, 4, 0},  // count-animals 0
-    {2860, 2, 0},  // count-animals 1
-    {2862, 4, 0},  // count-vehicles 0
-    {2866, 2, 0},  // count-vehicles 1
-    {2868, 4, 0},  // count-machines 0
-    {2872, 2, 0},  // count-machines 1
-    {2874, 4, 0},  // count-book 0
-    {2878, 1, 3},  // count-book 1
-    {2879, 2, 0},  // count-book 2
-    {2881, 4, 0},  // count-magazine 0
-    {2885, 1, 3},  // count-magazine 1
-    {2886, 2, 0},  // count-magazine 2
-    {2888, 4, 0},  // count-dictionary 0
-    {2892, 1, 3},  // count-dictionary 1
-    {2893, 2, 0},  // count-dictionary 2
-    {2895, 4, 0},  // count-notebook 0
-    {2899, 1, 3},  // count-notebook 1
-    {2900, 2, 0},  // count-notebook 2
-    {2902, 4, 0},  // count-pen 0
-    {2906, 1, 3},  // count-pen 1
-    {2907, 2, 0},  // count-pen 2
-    {2909, 4, 0},  // count-pencil 0
-    {2913, 1, 3},  // count-pencil 1
-    {2914, 2, 0},  // count-pencil 2
-    {2916, 4, 0},  // count-bottle 0
-    {2920, 1, 3},  // count-bottle 1
-    {2921, 2, 0},  // count-bottle 2
-    {2923, 4, 0},  // count-umbrella 0
-    {2927, 1, 3},  // count-umbrella 1
-    {2928, 2, 0},  // count-umbrella 2
-    {2930, 4, 0},  // count-tree 0
-    {2934, 1, 3},  // count-tree 1
-    {2935, 2, 0},  // count-tree 2
-    {2937, 4, 0},  // count-flower 0
-    {2941, 1, 3},  // count-flower 1
-    {2942, 2, 0},  // count-flower 2
-    {2944, 4, 0},  // count-ticket 0
-    {2948, 1, 3},  // count-ticket 1
-    {2949, 2, 0},  // count-ticket 2
-    {2951, 4, 0},  // count-paper 0
-    {2955, 1, 3},  // count-paper 1
-    {2956, 2, 0},  // count-paper 2
-    {2958, 4, 0},  // count-picture 0
-    {2962, 1, 3},  // count-picture 1
-    {2963, 2, 0},  // count-picture 2
-    {2965, 4, 0},  // count-shirt 0
-    {2969, 1, 3},  // count-shirt 1
-    {2970, 2, 0},  // count-shirt 2
-    {2972, 4, 0},  // count-map 0
-    {2976, 1, 3},  // count-map 1
-    {2977, 2, 0},  // count-map 2
-    {2979, 4, 0},  // count-photo 0
-    {2983, 1, 3},  // count-photo 1
-    {2984, 2, 0},  // count-photo 2
-    {2986, 4, 0},  // count-stamp 0
-    {2990, 1, 3},  // count-stamp 1
-    {2991, 2, 0},  // count-stamp 2
-    {2993, 4, 0},  // count-how-many 0
-    {2997, 1, 0},  // count-how-many 1
-    {2998, 5, 0},  // count-ten 0
-    {3003, 1, 0},  // count-ten 1
-    {3004, 5, 0},  // count-things 0
-    {3009, 1, 0},  // count-things 1
-    {3010, 4, 0},  // count-digits 0
-    {3014, 1, 0},  // count-digits 1
-    {3015, 4, 0},  // there-number-floats 0
-    {3019, 3, 0},  // there-number-floats 1
-    {3022, 1, 0},  // there-number-floats 2
-    {3023, 4, 0},  // there-number-floats 3
-    {3027, 4, 0},  // object-number-floats 0
-    {3031, 3, 0},  // object-number-floats 1
-    {3034, 1, 0},  // object-number-floats 2
-    {3035, 4, 0},  // object-number-floats 3
+    {2745, 4, 0},  // pp-in-commanp-fukumu 0
+    {2749, 4, 0},  // pp-in-commanp-nozoku 0
+    {2753, 4, 0},  // pp-in-np-koete 0
+    {2757, 4, 0},  // pp-in-np-watatte 0
+    {2761, 4, 0},  // pp-in-np-shitagatte 0
+    {2765, 4, 0},  // pp-in-np-sotte 0
+    {2769, 4, 0},  // pp-in-np-mukatte 0
+    {2773, 4, 0},  // pp-in-np-chigatte 0
+    {2777, 4, 0},  // pp-in-np-kuwaete 0
+    {2781, 4, 0},  // pp-in-np-you 0
+    {2785, 4, 0},  // pp-in-np-atari 0
+    {2789, 4, 0},  // pp-in-np-te 0
+    {2793, 4, 0},  // pp-in-np-kara 0
+    {2797, 4, 0},  // pp-in-np-made 0
+    {2801, 4, 0},  // pp-in-np-he 0
+    {2805, 2, 0},  // anyone-subject 0
+    {2807, 2, 0},  // anyone-subject 1
+    {2809, 2, 0},  // for-a-length 0
+    {2811, 2, 0},  // for-a-length 1
+    {2813, 3, 0},  // for-a-length 2
+    {2816, 3, 0},  // count-hours 0
+    {2819, 2, 0},  // count-hours 1
+    {2821, 3, 0},  // count-minutes 0
+    {2824, 2, 0},  // count-minutes 1
+    {2826, 3, 0},  // count-seconds 0
+    {2829, 2, 0},  // count-seconds 1
+    {2831, 3, 0},  // count-days 0
+    {2834, 2, 0},  // count-days 1
+    {2836, 3, 0},  // count-weeks 0
+    {2839, 3, 0},  // count-weeks 1
+    {2842, 3, 0},  // count-months 0
+    {2845, 3, 0},  // count-months 1
+    {2848, 3, 0},  // count-years 0
+    {2851, 2, 0},  // count-years 1
+    {2853, 3, 0},  // count-yens 0
+    {2856, 2, 0},  // count-yens 1
+    {2858, 4, 0},  // count-people 0
+    {2862, 2, 0},  // count-people 1
+    {2864, 4, 0},  // count-animals 0
+    {2868, 2, 0},  // count-animals 1
+    {2870, 4, 0},  // count-vehicles 0
+    {2874, 2, 0},  // count-vehicles 1
+    {2876, 4, 0},  // count-machines 0
+    {2880, 2, 0},  // count-machines 1
+    {2882, 4, 0},  // count-book 0
+    {2886, 1, 3},  // count-book 1
+    {2887, 2, 0},  // count-book 2
+    {2889, 4, 0},  // count-magazine 0
+    {2893, 1, 3},  // count-magazine 1
+    {2894, 2, 0},  // count-magazine 2
+    {2896, 4, 0},  // count-dictionary 0
+    {2900, 1, 3},  // count-dictionary 1
+    {2901, 2, 0},  // count-dictionary 2
+    {2903, 4, 0},  // count-notebook 0
+    {2907, 1, 3},  // count-notebook 1
+    {2908, 2, 0},  // count-notebook 2
+    {2910, 4, 0},  // count-pen 0
+    {2914, 1, 3},  // count-pen 1
+    {2915, 2, 0},  // count-pen 2
+    {2917, 4, 0},  // count-pencil 0
+    {2921, 1, 3},  // count-pencil 1
+    {2922, 2, 0},  // count-pencil 2
+    {2924, 4, 0},  // count-bottle 0
+    {2928, 1, 3},  // count-bottle 1
+    {2929, 2, 0},  // count-bottle 2
+    {2931, 4, 0},  // count-umbrella 0
+    {2935, 1, 3},  // count-umbrella 1
+    {2936, 2, 0},  // count-umbrella 2
+    {2938, 4, 0},  // count-tree 0
+    {2942, 1, 3},  // count-tree 1
+    {2943, 2, 0},  // count-tree 2
+    {2945, 4, 0},  // count-flower 0
+    {2949, 1, 3},  // count-flower 1
+    {2950, 2, 0},  // count-flower 2
+    {2952, 4, 0},  // count-ticket 0
+    {2956, 1, 3},  // count-ticket 1
+    {2957, 2, 0},  // count-ticket 2
+    {2959, 4, 0},  // count-paper 0
+    {2963, 1, 3},  // count-paper 1
+    {2964, 2, 0},  // count-paper 2
+    {2966, 4, 0},  // count-picture 0
+    {2970, 1, 3},  // count-picture 1
+    {2971, 2, 0},  // count-picture 2
+    {2973, 4, 0},  // count-shirt 0
+    {2977, 1, 3},  // count-shirt 1
+    {2978, 2, 0},  // count-shirt 2
+    {2980, 4, 0},  // count-map 0
+    {2984, 1, 3},  // count-map 1
+    {2985, 2, 0},  // count-map 2
+    {2987, 4, 0},  // count-photo 0
+    {2991, 1, 3},  // count-photo 1
+    {2992, 2, 0},  // count-photo 2
+    {2994, 4, 0},  // count-stamp 0
+    {2998, 1, 3},  // count-stamp 1
+    {2999, 2, 0},  // count-stamp 2
+    {3001, 4, 0},  // count-how-many 0
+    {3005, 1, 0},  // count-how-many 1
+    {3006, 5, 0},  // count-ten 0
+    {3011, 1, 0},  // count-ten 1
+    {3012, 5, 0},  // count-things 0
+    {3017, 1, 0},  // count-things 1
+    {3018, 4, 0},  // count-digits 0
+    {3022, 1, 0},  // count-digits 1
+    {3023, 4, 0},  // there-number-floats 0
+    {3027, 3, 0},  // there-number-floats 1
+    {3030, 1, 0},  // there-number-floats 2
+    {3031, 4, 0},  // there-number-floats 3
+    {3035, 4, 0},  // object-number-floats 0
+    {3039, 3, 0},  // object-number-floats 1
+    {3042, 1, 0},  // object-number-floats 2
+    {3043, 4, 0},  // object-number-floats 3
 };
-unsigned const kAnalConstitCount = 1195;
+unsigned const kAnalConstitCount = 1197;
 
 AnalTerm const kAnalTerms[] = {
     {"POSS", nullptr, 0, 1, 0, 0, 0},  // theres-be 0
@@ -4517,6 +4521,14 @@ AnalTerm const kAnalTerms[] = {
     {"PP NP", nullptr, 0, 12, 0, 0, 0},
     {"{\202\360\217\234\202\242\202\304}", nullptr, 0, 13, 0, 0, 0},
     {"{\202\360\217\234\202\255}", nullptr, 0, 13, kAct, 0, 0},
+    {"PREP", nullptr, 0, 1, 0, 0, 0},  // pp-in-commanp-fukumu 0
+    {"PP COMMANPP", nullptr, 0, 12, 0, 0, 0},
+    {"{\202\360\212\334\202\337\202\304}", nullptr, 0, 13, 0, 0, 0},
+    {"{\202\360\212\334\202\336}", nullptr, 0, 13, kAct, 0, 0},
+    {"PREP", nullptr, 0, 1, 0, 0, 0},  // pp-in-commanp-nozoku 0
+    {"PP COMMANPP", nullptr, 0, 12, 0, 0, 0},
+    {"{\202\360\217\234\202\242\202\304}", nullptr, 0, 13, 0, 0, 0},
+    {"{\202\360\217\234\202\255}", nullptr, 0, 13, kAct, 0, 0},
     {"PREP", nullptr, 0, 1, 0, 0, 0},  // pp-in-np-koete 0
     {"PP NP", nullptr, 0, 12, 0, 0, 0},
     {"{\202\360\211z\202\246\202\304}", nullptr, 0, 13, 0, 0, 0},
@@ -4812,7 +4824,7 @@ AnalTerm const kAnalTerms[] = {
     {"2", nullptr, 0, 21, kActAfter, 0, 0},
     {"*\202\314}", "\\1}", 0, 27, kAct, 0, 0},
 };
-unsigned const kAnalTermCount = 3039;
+unsigned const kAnalTermCount = 3047;
 
 namespace {
 

@@ -18,8 +18,8 @@ TEST(E2jPreps, HowToIsTheWayToDoIt) {
         {"Decide when to stop.", "止める時を決めろ。", "止める時を決めてください。"},
         {"Read the notes on how to build it.", "それを建てる方法について注記を読め。",
          "それを建てる方法について注記を読んでください。"},
-        {"See the manual for how to use the program.", "プログラムを使う方法についてマニュアルを見ろ。",
-         "プログラムを使う方法についてマニュアルを見てください。"},
+        {"See the manual for how to use the program.", "プログラムを使う方法についてのマニュアルを見ろ。",
+         "プログラムを使う方法についてのマニュアルを見てください。"},
     };
     ExpectPlainAndPolite(cases);
 }
