@@ -1218,6 +1218,9 @@ VT01   take_a_look_at  {見}-     VV    third=takes_a_look_at past=took_a_look_a
 N      covered_work  {対象著作物}  N   idiom=5
 
 # ---- Markdown in prose: links, emphasis and code spans ----
+# An asterisk that no word follows is a symbol, kept as written; doubled
+# around a phrase it marks strong emphasis.
+MATHSYMBOL *                 {*}
 # (end of this section)
 
 # ---- Participles and adjectives with what follows them ----

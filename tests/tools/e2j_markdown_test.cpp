@@ -1,5 +1,5 @@
 // e2j on README sentences that hold Markdown inline markup: links, with
-// their address or reference label.  Each sentence must parse whole (a
+// their address or reference label, and emphasis.  Each sentence must parse whole (a
 // sentence over all of it, not glue) and give its exact Japanese in plain
 // and in polite style.
 #include <gtest/gtest.h>
@@ -48,6 +48,23 @@ TEST(E2jMarkdown, ReferenceLinkKeepsItsLabel) {
         {"Read the [user guide][].", "［ユーザーガイド］［］を読め。", "［ユーザーガイド］［］を読んでください。"},
         {"Librsvg is part of the [GNOME project][gnome].", "Librsvg は［ GNOME プロジェクト］［gnome］の部分だ。",
          "Librsvg は［ GNOME プロジェクト］［gnome］の部分です。"},
+    };
+    ExpectWholeSentencesAndTheirJapanese(cases);
+}
+
+// A word in emphasis, single or strong, is still the noun, adjective or
+// adverb it was; the marks have no Japanese.  A label in strong emphasis,
+// its colon inside the marks, labels the sentence after it.
+TEST(E2jMarkdown, EmphasisKeepsTheWordItMarks) {
+    StyledTranslation const cases[] = {
+        {"**polkit** uses the meson build system.", "polkit は meson ビルドシステムを使う。",
+         "polkit は meson ビルドシステムを使います。"},
+        {"Read the **manual**.", "マニュアルを読め。", "マニュアルを読んでください。"},
+        {"Install the **libfoo** package.", "libfoo パッケージをインストールしろ。",
+         "libfoo パッケージをインストールしてください。"},
+        {"The *old* manual is here.", "古いマニュアルはここにある。", "古いマニュアルはここにあります。"},
+        {"This is *very* important.", "これはとても重要だ。", "これはとても重要です。"},
+        {"**Note:** The file is old.", "注記：ファイルは古い。", "注記：ファイルは古いです。"},
     };
     ExpectWholeSentencesAndTheirJapanese(cases);
 }
