@@ -52,6 +52,33 @@ TEST(E2jCoordination, ModalEndsTheFirstOfClausesJoinedByAnd) {
     ExpectWholeAndTheirJapanese(cases);
 }
 
+// A negated adjective or copula ending the first of clauses joined by "and"
+// takes the i-form of ない and a comma (大きくなく、, ではなく、), not と.
+TEST(E2jCoordination, NegatedAdjectiveOrCopulaEndsTheFirstOfClausesJoinedByAnd) {
+    StyledTranslation const cases[] = {
+        {"The dog is not big and the cat is small.", "犬は大きくなく、猫は小さい。", "犬は大きくなく、猫は小さいです。"},
+        {"John is not a teacher and Mary is a student.", "ジョンは先生ではなく、メアリーは学生だ。",
+         "ジョンは先生ではなく、メアリーは学生です。"},
+        {"The room is not quiet and the dog is big.", "部屋は静かではなく、犬は大きい。", "部屋は静かではなく、犬は大きいです。"},
+    };
+    ExpectWholeAndTheirJapanese(cases);
+}
+
+// Passive participles joined by "and", "or" or commas are each passive: all
+// but the last in the passive's i-form and a comma, or before "or" in its
+// dictionary form and か、; be and the tense go with the last.
+TEST(E2jCoordination, PassiveParticiplesJoinedAreEachPassive) {
+    StyledTranslation const cases[] = {
+        {"The program was written and tested by John.", "プログラムは書かれ、ジョンにテストされた。",
+         "プログラムは書かれ、ジョンにテストされました。"},
+        {"The file is written and read by the program.", "ファイルは書かれ、プログラムに読まれる。",
+         "ファイルは書かれ、プログラムに読まれます。"},
+        {"The file is copied, modified, or deleted.", "ファイルはコピーされるか、変更されるか、消される。",
+         "ファイルはコピーされるか、変更されるか、消されます。"},
+    };
+    ExpectWholeAndTheirJapanese(cases);
+}
+
 // "or later", "and newer", "or higher" after a version: the versions from it
 // on, 以降 or 以上 right after it, wherever the noun phrase stands; no だけ
 // as "only" would give.
