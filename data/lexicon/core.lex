@@ -1230,6 +1230,10 @@ MATHSYMBOL *                 {*}
 # (end of this section)
 
 # ---- Conditions and other subordinate clauses in long sentences ----
+# "cannot" is "can not" in one word: the modal, whose negation the analysis
+# rules spell (コピーすることができない), as for "can not" and "can't".  No
+# negation feature: "Cannot find the file" is no negated order.
+AUXCAN    cannot  {}       OTHER  f0=B1I0__0001000_0_________
 # (end of this section)
 
 # ---- Coordination of words, phrases and clauses ----
