@@ -1234,6 +1234,11 @@ MATHSYMBOL *                 {*}
 # rules spell (コピーすることができない), as for "can not" and "can't".  No
 # negation feature: "Cannot find the file" is no negated order.
 AUXCAN    cannot  {}       OTHER  f0=B1I0__0001000_0_________
+# "even if", "only if", "even when": conditions of their own, whose ends the
+# analysis rules write (失敗したとしても, 同意した場合に限り, 作られるときでも).
+IF        even_if    {もし}    CONJ  idiom=5
+IF        only_if    {もし}    CONJ  idiom=5
+CONJwhen  even_when  {とき}    CONJ  idiom=5
 # (end of this section)
 
 # ---- Coordination of words, phrases and clauses ----

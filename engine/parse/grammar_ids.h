@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 528;
-constexpr unsigned kRuleIndexCount = 15036;
-constexpr unsigned kRuleRHeapCount = 572;
-constexpr unsigned kRuleHeapCount = 1264;
+constexpr unsigned kRuleListCount = 533;
+constexpr unsigned kRuleIndexCount = 15037;
+constexpr unsigned kRuleRHeapCount = 576;
+constexpr unsigned kRuleHeapCount = 1272;
 constexpr unsigned kFeatureBitHeapCount = 284;
-constexpr unsigned kPureRuleCount = 492;
-constexpr unsigned kPureCCodeCount = 781;
-constexpr unsigned kPureTermCount = 953;
+constexpr unsigned kPureRuleCount = 496;
+constexpr unsigned kPureCCodeCount = 783;
+constexpr unsigned kPureTermCount = 960;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
-constexpr unsigned kTemporaryCategoryCount = 36;
-constexpr unsigned kUsedPureTermCount = 953;
+constexpr unsigned kTemporaryCategoryCount = 37;
+constexpr unsigned kUsedPureTermCount = 960;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -213,7 +213,8 @@ constexpr uint16_t kEMADJOPEN = 518;
 constexpr uint16_t kEMPASSOPEN = 519;
 constexpr uint16_t kEMADVOPEN = 520;
 constexpr uint16_t kEMLABELOPEN = 521;
-constexpr uint16_t kPASSCONJ = 522;
+constexpr uint16_t kINFLEAD = 522;
+constexpr uint16_t kPASSCONJ = 523;
 constexpr uint16_t kLATERLIM = 533;
 constexpr uint16_t kDASH = 547;
 constexpr uint16_t kLPAREN = 687;

@@ -33,4 +33,35 @@ TEST(E2jConditions, CannotIsTheNegatedModal) {
     ExpectWholeSentencesAndTheirJapanese(cases);
 }
 
+// An infinitive of purpose or a subordinate clause opening the sentence
+// without its comma reads as one with it, and takes the comma in Japanese.
+TEST(E2jConditions, OpenersWithoutTheirComma) {
+    StyledTranslation const cases[] = {
+        {"To read the manual you must open the file.", "マニュアルを読むために、あなたはファイルを開けなければならない。",
+         "マニュアルを読むために、あなたはファイルを開けなければなりません。"},
+        {"To build the program use the compiler.", "プログラムを建てるために、コンパイラを使え。",
+         "プログラムを建てるために、コンパイラを使ってください。"},
+        {"When in doubt use the list.", "不確かなとき、リストを使え。", "不確かなとき、リストを使ってください。"},
+        {"If you want it copy the file.", "あなたがそれを欲しがったら、ファイルをコピーしろ。",
+         "あなたがそれを欲しがったら、ファイルをコピーしてください。"},
+        {"For example, to open the file:", "例えば、ファイルを開けるには：", "例えば、ファイルを開けるには："},
+    };
+    ExpectWholeSentencesAndTheirJapanese(cases);
+}
+
+// "even if", "only if" and "even when" are conditions of their own, before
+// the main clause or after it.
+TEST(E2jConditions, EvenIfOnlyIfEvenWhen) {
+    StyledTranslation const cases[] = {
+        {"Even if it rains, we will stay home.", "雨が降ったとしても、私達は家にいる。",
+         "雨が降ったとしても、私達は家にいます。"},
+        {"You may copy it only if you keep the notice.",
+         "あなたが掲示を保った場合に限り、あなたはそれをコピーしてもいい。",
+         "あなたが掲示を保った場合に限り、あなたはそれをコピーしてもいいです。"},
+        {"Even when the file is old, it works.", "ファイルが古いときでも、それは働く。",
+         "ファイルが古いときでも、それは働きます。"},
+    };
+    ExpectWholeSentencesAndTheirJapanese(cases);
+}
+
 }  // namespace
