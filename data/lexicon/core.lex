@@ -1239,6 +1239,15 @@ AUXCAN    cannot  {}       OTHER  f0=B1I0__0001000_0_________
 IF        even_if    {もし}    CONJ  idiom=5
 IF        only_if    {もし}    CONJ  idiom=5
 CONJwhen  even_when  {とき}    CONJ  idiom=5
+# "Rather, it is meant to be fast.": a sentence adverb that sets what
+# follows against what went before (むしろ、); "Otherwise, simply remove
+# it.": 単に before the verb.
+ADV       rather     {むしろ}  ADV   sentence
+ADV       simply     {単に}    ADV
+# "so long as it is kept", "as long as you observe it": the clause in its
+# dictionary form and 限り (保たれる限り).
+SCONJ     so_long_as {限り}    CONJ  idiom=5
+SCONJ     as_long_as {限り}    CONJ  idiom=5
 # (end of this section)
 
 # ---- Coordination of words, phrases and clauses ----

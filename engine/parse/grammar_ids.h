@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 533;
+constexpr unsigned kRuleListCount = 537;
 constexpr unsigned kRuleIndexCount = 15037;
-constexpr unsigned kRuleRHeapCount = 576;
-constexpr unsigned kRuleHeapCount = 1272;
+constexpr unsigned kRuleRHeapCount = 580;
+constexpr unsigned kRuleHeapCount = 1284;
 constexpr unsigned kFeatureBitHeapCount = 284;
-constexpr unsigned kPureRuleCount = 496;
-constexpr unsigned kPureCCodeCount = 783;
-constexpr unsigned kPureTermCount = 960;
+constexpr unsigned kPureRuleCount = 500;
+constexpr unsigned kPureCCodeCount = 793;
+constexpr unsigned kPureTermCount = 968;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 37;
-constexpr unsigned kUsedPureTermCount = 960;
+constexpr unsigned kUsedPureTermCount = 968;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;

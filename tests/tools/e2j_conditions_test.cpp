@@ -64,4 +64,37 @@ TEST(E2jConditions, EvenIfOnlyIfEvenWhen) {
     ExpectWholeSentencesAndTheirJapanese(cases);
 }
 
+// Clauses joined after "if", "when" or "because" make one condition, time or
+// reason: the first ends in its i-form, the last takes the conjunction's
+// ending, and every subject takes が.
+TEST(E2jConditions, JoinedClausesAfterTheConjunction) {
+    StyledTranslation const cases[] = {
+        {"If the file is old and the program is slow, read the manual.",
+         "ファイルが古く、プログラムが遅かったら、マニュアルを読め。",
+         "ファイルが古く、プログラムが遅かったら、マニュアルを読んでください。"},
+        {"When he came and she left, I was reading.", "彼が来、彼女が出発したとき、私は読んでいた。",
+         "彼が来、彼女が出発したとき、私は読んでいました。"},
+        {"If you have a problem, or have found a bug, call me.",
+         "あなたが問題を持っているか、虫を見つけたら、私を呼べ。",
+         "あなたが問題を持っているか、虫を見つけたら、私を呼んでください。"},
+    };
+    ExpectWholeSentencesAndTheirJapanese(cases);
+}
+
+// "as long as" is 限り after the clause's dictionary form; "rather" and
+// "otherwise" open the sentence with their comma; "Since:" labels the
+// version that brought what an entry names.
+TEST(E2jConditions, LimitsAndSentenceAdverbs) {
+    StyledTranslation const cases[] = {
+        {"You may copy the program as long as you keep the notice.",
+         "あなたが掲示を保つ限り、あなたはプログラムをコピーしてもいい。",
+         "あなたが掲示を保つ限り、あなたはプログラムをコピーしてもいいです。"},
+        {"Rather, the program is free.", "むしろ、プログラムは自由だ。", "むしろ、プログラムは自由です。"},
+        {"Otherwise, simply copy the file.", "そうでなければ、単にファイルをコピーしろ。",
+         "そうでなければ、単にファイルをコピーしてください。"},
+        {"Since: version 2", "以降：バージョン２", "以降：バージョン２"},
+    };
+    ExpectWholeSentencesAndTheirJapanese(cases);
+}
+
 }  // namespace
