@@ -1248,6 +1248,10 @@ ADV       simply     {単に}    ADV
 # dictionary form and 限り (保たれる限り).
 SCONJ     so_long_as {限り}    CONJ  idiom=5
 SCONJ     as_long_as {限り}    CONJ  idiom=5
+# "so as to satisfy your obligations": an infinitive of purpose, as "in
+# order to" is (満たすために); "not ... at all": 全く.
+TO        so_as_to   {}        OTHER
+ADV       at_all     {全く}    ADV   idiom=5
 # (end of this section)
 
 # ---- Coordination of words, phrases and clauses ----

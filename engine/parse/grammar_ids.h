@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 537;
+constexpr unsigned kRuleListCount = 538;
 constexpr unsigned kRuleIndexCount = 15037;
-constexpr unsigned kRuleRHeapCount = 580;
-constexpr unsigned kRuleHeapCount = 1284;
+constexpr unsigned kRuleRHeapCount = 581;
+constexpr unsigned kRuleHeapCount = 1288;
 constexpr unsigned kFeatureBitHeapCount = 284;
-constexpr unsigned kPureRuleCount = 500;
-constexpr unsigned kPureCCodeCount = 793;
-constexpr unsigned kPureTermCount = 968;
+constexpr unsigned kPureRuleCount = 501;
+constexpr unsigned kPureCCodeCount = 794;
+constexpr unsigned kPureTermCount = 970;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 37;
-constexpr unsigned kUsedPureTermCount = 968;
+constexpr unsigned kUsedPureTermCount = 970;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;

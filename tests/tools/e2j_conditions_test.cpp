@@ -93,6 +93,11 @@ TEST(E2jConditions, LimitsAndSentenceAdverbs) {
         {"Otherwise, simply copy the file.", "そうでなければ、単にファイルをコピーしろ。",
          "そうでなければ、単にファイルをコピーしてください。"},
         {"Since: version 2", "以降：バージョン２", "以降：バージョン２"},
+        {"You may use it as long as he is a student.", "彼が学生である限り、あなたはそれを使ってもいい。",
+         "彼が学生である限り、あなたはそれを使ってもいいです。"},
+        {"You may not convey it at all.", "あなたは全くそれを伝えてはいけない。", "あなたは全くそれを伝えてはいけません。"},
+        {"In this case you must copy it.", "この場合にあなたはそれをコピーしなければならない。",
+         "この場合にあなたはそれをコピーしなければなりません。"},
     };
     ExpectWholeSentencesAndTheirJapanese(cases);
 }
