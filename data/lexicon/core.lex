@@ -1424,3 +1424,13 @@ ADJ  commercial     {商業的}-       NAna
 N  information    {情報}  N  mass
 VI01  fail        {失敗}su-  Vsu
 # (end of this section)
+
+# ---- Copyright notices ----
+# "Copyright (C)" opens a notice; both words keep their readings as nouns.
+N          copyright  {著作権}  N    mass
+COPYRIGHT  copyright  {著作権}  N    f0=SSSC1102110M000
+N          c          {C}       N    proper
+CMARK      c          {C}       N    f0=SSSC1102110M000
+# The holder of most of the licences shipped, by the name it goes by in Japan.
+N          Free_Software_Foundation  {フリーソフトウェア財団}  N  proper  idiom=5
+# (end of this section)

@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 538;
-constexpr unsigned kRuleIndexCount = 15037;
-constexpr unsigned kRuleRHeapCount = 581;
+constexpr unsigned kRuleListCount = 550;
+constexpr unsigned kRuleIndexCount = 15042;
+constexpr unsigned kRuleRHeapCount = 600;
 constexpr unsigned kRuleHeapCount = 1288;
 constexpr unsigned kFeatureBitHeapCount = 284;
-constexpr unsigned kPureRuleCount = 501;
-constexpr unsigned kPureCCodeCount = 794;
-constexpr unsigned kPureTermCount = 970;
+constexpr unsigned kPureRuleCount = 508;
+constexpr unsigned kPureCCodeCount = 800;
+constexpr unsigned kPureTermCount = 988;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
-constexpr unsigned kTemporaryCategoryCount = 37;
-constexpr unsigned kUsedPureTermCount = 970;
+constexpr unsigned kTemporaryCategoryCount = 42;
+constexpr unsigned kUsedPureTermCount = 988;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -215,9 +215,13 @@ constexpr uint16_t kEMADVOPEN = 520;
 constexpr uint16_t kEMLABELOPEN = 521;
 constexpr uint16_t kINFLEAD = 522;
 constexpr uint16_t kPASSCONJ = 523;
+constexpr uint16_t kCRHEAD = 524;
+constexpr uint16_t kCRLINE = 525;
 constexpr uint16_t kLATERLIM = 533;
 constexpr uint16_t kDASH = 547;
 constexpr uint16_t kLPAREN = 687;
 constexpr uint16_t kRPAREN = 861;
+constexpr uint16_t kCOPYRIGHT = 2757;
+constexpr uint16_t kCMARK = 2758;
 
 }  // namespace grammar
