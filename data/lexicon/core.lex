@@ -1219,8 +1219,12 @@ N      covered_work  {対象著作物}  N   idiom=5
 
 # ---- Markdown in prose: links, emphasis and code spans ----
 # An asterisk that no word follows is a symbol, kept as written; doubled
-# around a phrase it marks strong emphasis.
+# around a phrase it marks strong emphasis.  Elsewhere ("Makefile*", "***
+# IMPORTANT ***") it keeps the readings of a word no dictionary knows.
 MATHSYMBOL *                 {*}
+N          *                 {*}          p=-30
+ADJ        *                 {*}          p=-30
+ADV        *                 {*}          p=-30
 # (end of this section)
 
 # ---- Participles and adjectives with what follows them ----
