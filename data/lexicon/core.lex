@@ -1270,6 +1270,15 @@ LATERLIM  and_higher  {以上}  N  idiom=5
 LATERLIM  or_above    {以上}  N  idiom=5
 LATERLIM  and_above   {以上}  N  idiom=5
 LATERLIM  or_greater  {以上}  N  idiom=5
+# "with or without modification": whether there is some or not
+# (変更の有無にかかわらず).
+PREP  with_or_without  {の有無にかかわらず}  idiom=5
+# "one or more files": 一つ以上のファイル.
+ADJ   one_or_more  {一つ以上}-  NAno  idiom=5
+# "either ... or" before a choice (rules of the coordination section); "not
+# ... either" is も.
+EITHER  either  {}
+ADV     either  {も}  ADV
 # (end of this section)
 
 # ---- Licence prose: definitions, terms and conditions ----

@@ -93,4 +93,22 @@ TEST(E2jCoordination, VersionsFromOneOn) {
     ExpectWholeAndTheirJapanese(cases);
 }
 
+// What "and not" sets aside goes first with ではなく and leaves the clause
+// affirmative; adverbs joined by "or" keep または; "either" before a choice
+// has no word of its own; "with or without" and "one or more" are set words.
+TEST(E2jCoordination, SetAsideChoicesAndSetWords) {
+    StyledTranslation const cases[] = {
+        {"Copy the file and not the directory.", "ディレクトリではなくファイルをコピーしろ。",
+         "ディレクトリではなくファイルをコピーしてください。"},
+        {"Copy the file manually or automatically.", "手動でまたは自動的にファイルをコピーしろ。",
+         "手動でまたは自動的にファイルをコピーしてください。"},
+        {"Use either the file or the directory.", "ファイルまたはディレクトリを使え。",
+         "ファイルまたはディレクトリを使ってください。"},
+        {"It is distributed with or without modification.", "それは変更の有無にかかわらず配布される。",
+         "それは変更の有無にかかわらず配布されます。"},
+        {"Use one or more options.", "一つ以上の選択肢を使え。", "一つ以上の選択肢を使ってください。"},
+    };
+    ExpectWholeAndTheirJapanese(cases);
+}
+
 }  // namespace
