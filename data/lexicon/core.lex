@@ -1288,6 +1288,12 @@ ADV     either  {も}  ADV
 # (end of this section)
 
 # ---- Parentheses, colons, semicolons and dashes inside sentences ----
+# "(not recommended)", "is recommended": what one is advised to use or do
+# (推奨する), not the 推す of backing a candidate.
+VT01  recommend   {推奨}su-     Vsu
+# "at least one of those projects", "at least 2.69": the least the number
+# may be (少なくとも一つ); the grammar's ABOUT, before a noun phrase.
+ABOUT  at_least   {少なくとも}  ADV  idiom=5
 # (end of this section)
 
 # ---- Prepositions, pronouns and everyday words of real text ----

@@ -1,0 +1,86 @@
+// e2j on the punctuation inside sentences of READMEs and licences: remarks
+// in parentheses that limit, deny or add to what comes before them, a dash,
+// a semicolon or a colon between two sentences, and a dash before a purpose.
+// Each sentence must parse whole (a sentence over all of it, not glue) and
+// give its exact Japanese in plain and in polite style.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2j_translations.h"
+
+namespace {
+
+template <std::size_t N>
+void ExpectWholeSentencesAndTheirJapanese(StyledTranslation const (&cases)[N]) {
+    for (StyledTranslation const& c : cases) {
+        std::string const parsed = E2jStdout("parse " + ShellQuoted(c.english)).output;
+        EXPECT_NE(parsed.find("\nsentence yes\n"), std::string::npos) << c.english << "\n" << parsed;
+    }
+    ExpectPlainAndPolite(cases);
+}
+
+// "(or higher)" alone limits the version before it; "(but not X)" sets X
+// aside and ends plainly (ただし…ではない); "(not recommended)" denies a
+// passive participle (推奨されない); "(that is, ...)" restates (すなわち、).
+TEST(E2jPunctuation, RemarksThatLimitDenyOrRestate) {
+    StyledTranslation const cases[] = {
+        {"Use version 1.00 (or higher).", "バージョン１.００（以上）を使え。", "バージョン１.００（以上）を使ってください。"},
+        {"Install Debian 10 (or later).", "Debian １０（以降）をインストールしろ。",
+         "Debian １０（以降）をインストールしてください。"},
+        {"He reads the book (but not the manual).", "彼は本（ただしマニュアルではない）を読む。",
+         "彼は本（ただしマニュアルではない）を読みます。"},
+        {"Read the book (not recommended).", "本（推奨されない）を読め。", "本（推奨されない）を読んでください。"},
+        {"The file is provided (not installed by the script).", "ファイルは提供される（スクリプトによってインストールされない）。",
+         "ファイルは提供されます（スクリプトによってインストールされない）。"},
+        {"The file is old (that is, it is not new).", "ファイルは古い（すなわち、それは新しくない）。",
+         "ファイルは古いです（すなわち、それは新しくありません）。"},
+    };
+    ExpectWholeSentencesAndTheirJapanese(cases);
+}
+
+// A remark may be a verb phrase with its modal after a conjunction, a verb
+// phrase in the third person saying what the thing before does, a clause
+// ended by its own exclamation mark, or a list left unfinished (…); "at
+// least" before a number is 少なくとも.
+TEST(E2jPunctuation, RemarksOfVerbPhrasesClausesAndLists) {
+    StyledTranslation const cases[] = {
+        {"The program is useful (but can also be slow).", "プログラムは有用だ（しかしまた遅いことがある）。",
+         "プログラムは有用です（しかしまた遅いことがある）。"},
+        {"The package needs PyQt (uses the main loop).", "パッケージは PyQt （主なループを使う）を必要とする。",
+         "パッケージは PyQt （主なループを使う）を必要とします。"},
+        {"He came home (and she cooked dinner!).", "彼は帰った（そして彼女は晩ご飯を料理した！）。",
+         "彼は帰りました（そして彼女は晩ご飯を料理しました！）。"},
+        {"The symlinks (gcc, g++, ...) are not handled.", "symlinks （gcc 、 g ++ 、…）は取り扱われない。",
+         "symlinks （gcc 、 g ++ 、…）は取り扱われません。"},
+        {"Do not change the file (for at least one project) during the build.",
+         "ビルドの間ファイル（少なくとも一つのプロジェクトのために）を変えるな。",
+         "ビルドの間ファイル（少なくとも一つのプロジェクトのために）を変えないでください。"},
+        {"The test needs at least two files.", "テストは少なくとも二つのファイルを必要とする。",
+         "テストは少なくとも二つのファイルを必要とします。"},
+    };
+    ExpectWholeSentencesAndTheirJapanese(cases);
+}
+
+// A dash, a semicolon or a colon between two sentences keeps both in their
+// order, each in the sentence's style; an infinitive of purpose after a dash
+// goes first, as one after a comma does (分かつために、).
+TEST(E2jPunctuation, SentencesJoinedByADashASemicolonOrAColon) {
+    StyledTranslation const cases[] = {
+        {"Don't skip this - it is an important step!", "これを抜かすな―それは重要な段だ！",
+         "これを抜かさないでください―それは重要な段です！"},
+        {"The file is old - the book is new.", "ファイルは古い―本は新しい。", "ファイルは古いです―本は新しいです。"},
+        {"Run the program; it is accurate.", "プログラムを実行しろ；それは正確だ。",
+         "プログラムを実行してください；それは正確です。"},
+        {"If the file is old, read the book; it is good.", "ファイルが古かったら、本を読め；それは良い。",
+         "ファイルが古かったら、本を読んでください；それは良いです。"},
+        {"The answer is simple: the file must be old.", "答えは簡素だ：ファイルは古くなければならない。",
+         "答えは簡素です：ファイルは古くなければなりません。"},
+        {"The license protects your freedom--to share the program.",
+         "ライセンスはプログラムを分かつために、あなたのフリーダムを守る。",
+         "ライセンスはプログラムを分かつために、あなたのフリーダムを守ります。"},
+    };
+    ExpectWholeSentencesAndTheirJapanese(cases);
+}
+
+}  // namespace
