@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 604;
-constexpr unsigned kRuleIndexCount = 15063;
-constexpr unsigned kRuleRHeapCount = 669;
+constexpr unsigned kRuleListCount = 622;
+constexpr unsigned kRuleIndexCount = 15070;
+constexpr unsigned kRuleRHeapCount = 689;
 constexpr unsigned kRuleHeapCount = 1328;
 constexpr unsigned kFeatureBitHeapCount = 284;
-constexpr unsigned kPureRuleCount = 541;
-constexpr unsigned kPureCCodeCount = 854;
-constexpr unsigned kPureTermCount = 1074;
+constexpr unsigned kPureRuleCount = 552;
+constexpr unsigned kPureCCodeCount = 871;
+constexpr unsigned kPureTermCount = 1103;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
-constexpr unsigned kTemporaryCategoryCount = 63;
-constexpr unsigned kUsedPureTermCount = 1074;
+constexpr unsigned kTemporaryCategoryCount = 70;
+constexpr unsigned kUsedPureTermCount = 1103;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -223,8 +223,9 @@ constexpr uint16_t kTHATIS = 526;
 constexpr uint16_t kDASHINF = 527;
 constexpr uint16_t kDOTSEND = 528;
 constexpr uint16_t kREMNOTPART = 529;
-constexpr uint16_t kCRHEAD = 530;
-constexpr uint16_t kCRLINE = 531;
+constexpr uint16_t kREMVPS = 530;
+constexpr uint16_t kCRHEAD = 531;
+constexpr uint16_t kCRLINE = 532;
 constexpr uint16_t kLATERLIM = 533;
 constexpr uint16_t kDASH = 547;
 constexpr uint16_t kLPAREN = 687;

@@ -79,6 +79,28 @@ TEST(E2jPunctuation, SentencesJoinedByADashASemicolonOrAColon) {
         {"The license protects your freedom--to share the program.",
          "ライセンスはプログラムを分かつために、あなたのフリーダムを守る。",
          "ライセンスはプログラムを分かつために、あなたのフリーダムを守ります。"},
+        {"The program needs two files: the book and the manual.", "プログラムはファイルを二つ必要とする：本とマニュアル。",
+         "プログラムはファイルを二つ必要とします：本とマニュアル。"},
+    };
+    ExpectWholeSentencesAndTheirJapanese(cases);
+}
+
+// A condition in parentheses after a noun, alone or after what a conjunction
+// adds, goes before what it holds for and takes no comma of its own before
+// the closing parenthesis; a remark after the full stop, or ending a line
+// without one, follows its sentence.
+TEST(E2jPunctuation, ConditionsInParenthesesAndRemarksAfterTheSentence) {
+    StyledTranslation const cases[] = {
+        {"The manual (if the library is installed)", "マニュアル（ライブラリがインストールされたら）",
+         "マニュアル（ライブラリがインストールされたら）"},
+        {"Read the manual (the book if git is installed).", "マニュアル（git がインストールされたら、本）を読め。",
+         "マニュアル（git がインストールされたら、本）を読んでください。"},
+        {"He came home. (see the book for details)", "彼は帰った。（詳細については本を見ろ）",
+         "彼は帰りました。（詳細については本を見てください）"},
+        {"Read the book (but if you are busy, read the manual!)",
+         "本を読め（しかしあなたが忙しかったら、マニュアルを読め！）",
+         "本を読んでください（しかしあなたが忙しかったら、マニュアルを読んでください！）"},
+        {"Open the box (but not the door).", "箱（ただしドアではない）を開けろ。", "箱（ただしドアではない）を開けてください。"},
     };
     ExpectWholeSentencesAndTheirJapanese(cases);
 }
