@@ -1228,6 +1228,24 @@ ADV        *                 {*}          p=-30
 # (end of this section)
 
 # ---- Participles and adjectives with what follows them ----
+# "a file called pcretest", "is named foo": the verbs of naming with the
+# name after their object, which takes と (pcretestと呼ばれる).
+VT02   call          {呼}b-          VCb
+VT02   name          {名付け}-       VV
+# "based on the library": the verb asks for "on", whose noun takes に
+# (ライブラリに基づく); its noun, which the verb would leave to it alone.
+VT01   base          {基づ}k-        VCk   needs=on transplant=NP:+ni
+N      base          {基盤}          N
+# Adjectives of technical text that EDICT reads otherwise: "existing
+# files" 既存のファイル, "compatible with libidn" libidnと互換だ, "similar to
+# printf" printfと同様だ, "suitable for beginners" 初心者に適切だ.
+ADJ    existing      {既存}-         NAno
+ADJ    compatible    {互換}-         NAno
+ADJ    incompatible  {非互換}-       NAno
+ADJ    similar       {同様}-         NAno
+ADJ    suitable      {適切}-         NAna
+# "free of charge", set off by commas in the licences: 無料で.
+ADV    free_of_charge  {無料で}      ADV   sentence idiom=5
 # (end of this section)
 
 # ---- Verbs and adjectives that take an infinitive or a clause ----

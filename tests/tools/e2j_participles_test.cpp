@@ -1,0 +1,90 @@
+// e2j on participles and adjectives with what follows them: a participle
+// phrase or an adjective with its phrase after a noun, which Japanese puts
+// before it; the passive of naming; "based on", which Japanese says with a
+// verb of its own; the phrases adjectives take.  Each sentence must parse
+// whole (a sentence over all of it, not glue) and give its exact Japanese in
+// plain and in polite style.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2j_translations.h"
+
+namespace {
+
+template <std::size_t N>
+void ExpectWholeSentencesAndTheirJapanese(StyledTranslation const (&cases)[N]) {
+    for (StyledTranslation const& c : cases) {
+        std::string const parsed = E2jStdout("parse " + ShellQuoted(c.english)).output;
+        EXPECT_NE(parsed.find("\nsentence yes\n"), std::string::npos) << c.english << "\n" << parsed;
+    }
+    ExpectPlainAndPolite(cases);
+}
+
+// "called X", "named X": the name, known word or not, takes と, and the name
+// a thing goes by is said in the present before a noun.
+TEST(E2jParticiples, NamingParticiples) {
+    StyledTranslation const cases[] = {
+        {"The program uses a file called pcretest.", "プログラムは pcretest と呼ばれるファイルを使う。",
+         "プログラムは pcretest と呼ばれるファイルを使います。"},
+        {"The file called pcretest is small.", "pcretest と呼ばれるファイルは小さい。",
+         "pcretest と呼ばれるファイルは小さいです。"},
+        {"Create a directory named foo.", "foo と名付けられたディレクトリを生み出せ。",
+         "foo と名付けられたディレクトリを生み出してください。"},
+        {"It is called a modified version.", "それは変更されたバージョンと呼ばれる。",
+         "それは変更されたバージョンと呼ばれます。"},
+    };
+    ExpectWholeSentencesAndTheirJapanese(cases);
+}
+
+// "based on X" is Xに基づく before a noun and Xに基づいている after be, in
+// every tense, negation and question; never a passive of its own.
+TEST(E2jParticiples, BasedOn) {
+    StyledTranslation const cases[] = {
+        {"Read the manual based on the program.", "プログラムに基づくマニュアルを読め。",
+         "プログラムに基づくマニュアルを読んでください。"},
+        {"The program is based on the package.", "プログラムはパッケージに基づいている。",
+         "プログラムはパッケージに基づいています。"},
+        {"The program was not based on the package.", "プログラムはパッケージに基づいていなかった。",
+         "プログラムはパッケージに基づいていませんでした。"},
+        {"Is the program based on the package?", "プログラムはパッケージに基づいているか？",
+         "プログラムはパッケージに基づいていますか？"},
+    };
+    ExpectWholeSentencesAndTheirJapanese(cases);
+}
+
+// An adjective with its phrase after a noun goes before it with な or の;
+// what is on a web site is available で it.  "made available" is 利用可能に
+// される, after be or after a noun.
+TEST(E2jParticiples, AdjectivesWithTheirPhrasesAfterANoun) {
+    StyledTranslation const cases[] = {
+        {"Read the manual available on the web site.", "ウェブサイトで利用可能なマニュアルを読め。",
+         "ウェブサイトで利用可能なマニュアルを読んでください。"},
+        {"The package available from the web site is old.", "ウェブサイトから利用可能なパッケージは古い。",
+         "ウェブサイトから利用可能なパッケージは古いです。"},
+        {"The program is made available under the GPL.", "プログラムは GPL の下で利用可能にされる。",
+         "プログラムは GPL の下で利用可能にされます。"},
+        {"Read the manual made available by the authors.", "作者によって利用可能にされたマニュアルを読め。",
+         "作者によって利用可能にされたマニュアルを読んでください。"},
+    };
+    ExpectWholeSentencesAndTheirJapanese(cases);
+}
+
+// The particle each adjective asks of its phrase: compatible with と,
+// similar to と, suitable for に; and the adjectives and nouns of technical
+// text before a noun.
+TEST(E2jParticiples, AdjectivesAndTheirParticles) {
+    StyledTranslation const cases[] = {
+        {"This program is compatible with the package.", "このプログラムはパッケージと互換だ。",
+         "このプログラムはパッケージと互換です。"},
+        {"This function is similar to the old function.", "この機能は古い機能と同様だ。",
+         "この機能は古い機能と同様です。"},
+        {"The manual is suitable for beginners.", "マニュアルは初心者に適切だ。", "マニュアルは初心者に適切です。"},
+        {"Remove the existing files.", "既存のファイルを外せ。", "既存のファイルを外してください。"},
+        {"The compiled executable is small.", "コンパイルされた実行ファイルは小さい。",
+         "コンパイルされた実行ファイルは小さいです。"},
+    };
+    ExpectWholeSentencesAndTheirJapanese(cases);
+}
+
+}  // namespace
