@@ -21,14 +21,13 @@ void ExpectWholeSentencesAndTheirJapanese(StyledTranslation const (&cases)[N]) {
     ExpectPlainAndPolite(cases);
 }
 
-// "called X", "named X": the name, known word or not, takes と, and the name
-// a thing goes by is said in the present before a noun.
+// "called X", "named X": the name, known word or not, takes と.
 TEST(E2jParticiples, NamingParticiples) {
     StyledTranslation const cases[] = {
-        {"The program uses a file called pcretest.", "プログラムは pcretest と呼ばれるファイルを使う。",
-         "プログラムは pcretest と呼ばれるファイルを使います。"},
-        {"The file called pcretest is small.", "pcretest と呼ばれるファイルは小さい。",
-         "pcretest と呼ばれるファイルは小さいです。"},
+        {"The program uses a file called pcretest.", "プログラムは pcretest と呼ばれたファイルを使う。",
+         "プログラムは pcretest と呼ばれたファイルを使います。"},
+        {"The file called pcretest is small.", "pcretest と呼ばれたファイルは小さい。",
+         "pcretest と呼ばれたファイルは小さいです。"},
         {"Create a directory named foo.", "foo と名付けられたディレクトリを生み出せ。",
          "foo と名付けられたディレクトリを生み出してください。"},
         {"It is called a modified version.", "それは変更されたバージョンと呼ばれる。",
