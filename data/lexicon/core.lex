@@ -1303,6 +1303,27 @@ ADV     either  {も}  ADV
 # (end of this section)
 
 # ---- Lines that are not prose sentences: sign-offs, headings, commands ----
+# The days and months as dates and changelogs abbreviate them ("Mon, 2 Aug
+# 2010"); capitalised, so that "sat" and "wed" stay verbs.
+WEEKDAY Mon  {月曜日}  N  f0=SSSC1102110M000
+WEEKDAY Tue  {火曜日}  N  f0=SSSC1102110M000
+WEEKDAY Wed  {水曜日}  N  f0=SSSC1102110M000
+WEEKDAY Thu  {木曜日}  N  f0=SSSC1102110M000
+WEEKDAY Fri  {金曜日}  N  f0=SSSC1102110M000
+WEEKDAY Sat  {土曜日}  N  f0=SSSC1102110M000
+WEEKDAY Sun  {日曜日}  N  f0=SSSC1102110M000
+MONTH  Jan   {１月}  N  f0=SSSC1102110M000
+MONTH  Feb   {２月}  N  f0=SSSC1102110M000
+MONTH  Mar   {３月}  N  f0=SSSC1102110M000
+MONTH  Apr   {４月}  N  f0=SSSC1102110M000
+MONTH  Jun   {６月}  N  f0=SSSC1102110M000
+MONTH  Jul   {７月}  N  f0=SSSC1102110M000
+MONTH  Aug   {８月}  N  f0=SSSC1102110M000
+MONTH  Sep   {９月}  N  f0=SSSC1102110M000
+MONTH  Sept  {９月}  N  f0=SSSC1102110M000
+MONTH  Oct   {１０月}  N  f0=SSSC1102110M000
+MONTH  Nov   {１１月}  N  f0=SSSC1102110M000
+MONTH  Dec   {１２月}  N  f0=SSSC1102110M000
 # (end of this section)
 
 # ---- Parentheses, colons, semicolons and dashes inside sentences ----
