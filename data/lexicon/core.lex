@@ -1324,6 +1324,10 @@ MONTH  Sept  {９月}  N  f0=SSSC1102110M000
 MONTH  Oct   {１０月}  N  f0=SSSC1102110M000
 MONTH  Nov   {１１月}  N  f0=SSSC1102110M000
 MONTH  Dec   {１２月}  N  f0=SSSC1102110M000
+# "Status:" labels the state of a thing in a list of them.
+N      status        {状態}  N
+# "Last updated: 10 February 2015": when a text was last changed.
+N      last_updated  {最終更新}  N  idiom=5
 # (end of this section)
 
 # ---- Parentheses, colons, semicolons and dashes inside sentences ----

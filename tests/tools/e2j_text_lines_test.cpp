@@ -71,6 +71,22 @@ TEST(E2jTextLines, NameColumnAndWhatItIs) {
     ExpectWholeLinesAndTheirJapanese(cases);
 }
 
+// A copyright notice is kept as written, its years and holder and all; a
+// label gives a state as a participle or an adjective.
+TEST(E2jTextLines, CopyrightNoticesAndStates) {
+    StyledTranslation const cases[] = {
+        {"Copyright (C) 2007 Free Software Foundation, Inc.", "Copyright (C) 2007 Free Software Foundation, Inc. ",
+         "Copyright (C) 2007 Free Software Foundation, Inc. "},
+        {"Copyright (C) 1992, 1997-2002, 2004-2022 Free Software Foundation, Inc.",
+         "Copyright (C) 1992, 1997-2002, 2004-2022 Free Software Foundation, Inc. ",
+         "Copyright (C) 1992, 1997-2002, 2004-2022 Free Software Foundation, Inc. "},
+        {"Copyright (c) 1998-2026 The OpenSSL Project", "Copyright (c) 1998-2026 The OpenSSL Project ",
+         "Copyright (c) 1998-2026 The OpenSSL Project "},
+        {"Status: obsolete", "状態：時代遅れ", "状態：時代遅れ"},
+    };
+    ExpectWholeLinesAndTheirJapanese(cases);
+}
+
 // The columns of a table row or a commented line of code are no name and
 // what it is: they stay no sentence.
 TEST(E2jTextLines, TableRowsAndCodeStayNoSentences) {
