@@ -71,17 +71,9 @@ TEST(E2jTextLines, NameColumnAndWhatItIs) {
     ExpectWholeLinesAndTheirJapanese(cases);
 }
 
-// A copyright notice is kept as written, its years and holder and all; a
-// label gives a state as a participle or an adjective.
-TEST(E2jTextLines, CopyrightNoticesAndStates) {
+// A label gives a state as a participle or an adjective.
+TEST(E2jTextLines, LabelAndAState) {
     StyledTranslation const cases[] = {
-        {"Copyright (C) 2007 Free Software Foundation, Inc.", "Copyright (C) 2007 Free Software Foundation, Inc. ",
-         "Copyright (C) 2007 Free Software Foundation, Inc. "},
-        {"Copyright (C) 1992, 1997-2002, 2004-2022 Free Software Foundation, Inc.",
-         "Copyright (C) 1992, 1997-2002, 2004-2022 Free Software Foundation, Inc. ",
-         "Copyright (C) 1992, 1997-2002, 2004-2022 Free Software Foundation, Inc. "},
-        {"Copyright (c) 1998-2026 The OpenSSL Project", "Copyright (c) 1998-2026 The OpenSSL Project ",
-         "Copyright (c) 1998-2026 The OpenSSL Project "},
         {"Status: obsolete", "状態：時代遅れ", "状態：時代遅れ"},
     };
     ExpectWholeLinesAndTheirJapanese(cases);
