@@ -1300,6 +1300,144 @@ ADV     either  {も}  ADV
 # (end of this section)
 
 # ---- Licence prose: definitions, terms and conditions ----
+# The parties and the things licences name, which EDICT lacks or gives
+# another first meaning.
+N      licensor         {ライセンサー}      N  sem=human
+N      licensee         {ライセンシー}      N  sem=human
+N      publisher        {発行者}            N  sem=human
+N      copyleft         {コピーレフト}      N  mass
+N      waiver           {権利放棄}          N
+N      subsection       {小節}              N
+N      authorship       {著作}              N  mass
+N      circumvention    {回避}              N  mass
+N      tort             {不法行為}          N
+N      statute          {制定法}            N
+VT01   sublicense       {サブライセンス}su-  Vsu
+N      sublicense       {サブライセンス}    N
+ADJ    gratis           {無料}-             NAno
+ADJ    liable           {責任がある}-       NAno
+ADJ    licensable       {ライセンス可能}-   NAna
+ADJ    unenforceable    {執行不能}-         NAna
+ADJ    enforceable      {執行可能}-         NAna
+ADJ    identifiable     {識別可能}-         NAna
+ADJ    inaccurate       {不正確}-           NAna
+ADJ    discriminatory   {差別的}-           NAna
+ADJ    copyrightable    {著作権の対象となる}- NAno
+ADJ    perpetual        {永続的}-           NAna
+ADJ    reasonable       {合理的}-           NAna
+ADJ    separable        {分離可能}-         NAna
+ADJ    statutory        {法定}-             NAno
+# "charge a fee for the copies" 料金を請求する, "further restrictions"
+# さらなる制限 (追加の), "section 4" of a licence 節.
+VT01   charge           {請求}su-           Vsu
+N      charge           {料金}              N
+N      fee              {料金}              N
+ADJ    further          {追加}-             NAno
+ADV    further          {さらに}            ADV
+# "impose further restrictions" さらなる制限を課す; "the exercise of
+# rights" 権利の行使.
+VT01   impose           {課}s-              VCs
+N      restriction      {制限}              N
+N      exercise         {行使}              N
+VT01   exercise         {行使}su-           Vsu
+# "except as expressly provided" 明示的に提供された場合を除いて: an
+# exception to what the clause says, as "unless" sets one.
+SCONJ  except_as        {場合を除いて}      CONJ  idiom=5
+# "other kinds of works" 他の種類の仕事; "since you have not signed it"
+# 署名していない (EDICT knows "sign" as a noun only).
+N      kind             {種類}              N
+VT01   sign             {署名}su-           Vsu
+N      sign             {記号}              N
+# "portions thereof", "any part thereof", "any use thereof": what the
+# licence has just named, その before the noun.
+N      portion_thereof  {その部分}          N  plural=portions_thereof  idiom=5
+N      part_thereof     {その一部}          N  idiom=5
+N      use_thereof      {その使用}          N  idiom=5
+N      work_thereof     {その著作物}        N  plural=works_thereof  idiom=5
+# "anyone", "someone else": any person at all, another person.
+PRN    someone_else     {他の誰か}          N  f0=S31B0  sem=human  idiom=5
+# "other kinds of works", "works whose purpose is instruction": a work of
+# authorship, countable, beside the work one does (仕事, mass, first).
+N      work             {著作物}            N  p=-20
+# "the only rights granted" 唯一の権利.
+ADJ    only             {唯一}-             NAno
+# "the recipients' exercise", "Others' Freedom": the apostrophe after a
+# plural is its possessive.
+POSS   '                {の}                OTHER
+# "portions thereof", "the rights granted herein", "hereunder": the licence
+# and what it has just named.
+ADV    herein           {本書で}            ADV
+ADV    hereunder        {本書の下で}        ADV
+ADV    thereafter       {その後}            ADV
+ADV    hereafter        {今後}              ADV
+# The adverbs licences put before and after their verbs; EDICT knows them
+# only as adjectives or nouns, or not at all.
+ADV    entirely         {完全に}            ADV
+ADV    solely           {専ら}              ADV
+ADV    exclusively      {排他的に}          ADV
+ADV    publicly         {公に}              ADV
+ADV    legibly          {読みやすく}        ADV
+ADV    customarily      {慣習的に}          ADV
+ADV    subsequently     {その後}            ADV
+ADV    straightforwardly  {簡単に}          ADV
+ADV    simultaneously   {同時に}            ADV
+ADV    secondarily      {副次的に}          ADV
+ADV    provisionally    {暫定的に}          ADV
+ADV    commercially     {商業的に}          ADV
+ADV    noncommercially  {非商業的に}        ADV
+ADV    expressly        {明示的に}          ADV
+ADV    legally          {法的に}            ADV
+ADV    knowingly        {故意に}            ADV
+ADV    thoroughly       {徹底的に}          ADV
+ADV    principally      {主に}              ADV
+ADV    primarily        {主に}              ADV
+ADV    precisely        {正確に}            ADV
+ADV    physically       {物理的に}          ADV
+ADV    necessarily      {必ずしも}          ADV
+ADV    freely           {自由に}            ADV
+ADV    equally          {等しく}            ADV
+ADV    constantly       {絶えず}            ADV
+ADV    validly          {有効に}            ADV
+ADV    sufficiently     {十分に}            ADV
+ADV    substantially    {実質的に}          ADV
+ADV    specially        {特別に}            ADV
+ADV    merely           {単に}              ADV
+ADV    individually     {個別に}            ADV
+ADV    readily          {容易に}            ADV
+ADV    prominently      {目立つように}      ADV
+ADV    conspicuously    {目立つように}      ADV
+ADV    occasionally     {時々}              ADV
+ADV    mutually         {相互に}            ADV
+ADV    materially       {実質的に}          ADV
+ADV    interactively    {対話的に}          ADV
+ADV    differently      {異なって}          ADV
+ADV    conveniently     {便利に}            ADV
+ADV    closely          {密接に}            ADV
+ADV    adversely        {不利に}            ADV
+ADV    absolutely       {絶対に}            ADV
+ADV    unconditionally  {無条件に}          ADV
+ADV    irrevocably      {取消不能に}        ADV
+ADV    reliably         {確実に}            ADV
+ADV    promptly         {速やかに}          ADV
+ADV    initially        {最初に}            ADV
+ADV    clearly          {明確に}            ADV
+ADV    alternatively    {あるいは}          ADV  sentence
+ADV    additionally     {さらに}            ADV  sentence
+ADV    hence            {したがって}        ADV  sentence
+# The prepositions of licences' terms and conditions: "subject to the terms
+# of this License" このライセンスの条項に従って, "pursuant to section 4"
+# 節4に従って, "in exchange for a fee" 料金と引き換えに.
+PREP   regardless_of        {に関係なく}        idiom=5
+PREP   in_accord_with       {に従って}          idiom=5
+PREP   subject_to           {に従って}          idiom=5
+PREP   pursuant_to          {に従って}          idiom=5
+PREP   in_exchange_for      {と引き換えに}      idiom=5
+PREP   together_with        {と共に}            idiom=5
+PREP   other_than           {以外の}            idiom=5
+PREP   as_to                {に関して}          idiom=5
+PREP   notwithstanding      {にもかかわらず}
+# "including without limitation": the list that follows is not all there is.
+ADV    without_limitation   {無制限に}          ADV  idiom=5
 # (end of this section)
 
 # ---- Lines that are not prose sentences: sign-offs, headings, commands ----
