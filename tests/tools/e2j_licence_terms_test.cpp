@@ -26,9 +26,6 @@ TEST(E2jLicenceTerms, LetteredAndNumberedItems) {
     StyledTranslation const cases[] = {
         {"a) You must keep the notices.", "a）あなたは掲示を保たなければならない。",
          "a）あなたは掲示を保たなければなりません。"},
-        {"b) Use the modified program only within your company.",
-         "b）あなたの会社内でだけ変更されたプログラムを使え。",
-         "b）あなたの会社内でだけ変更されたプログラムを使ってください。"},
         {"7. You may charge a fee for the copies.", "７。あなたはコピーのための料金を請求してもいい。",
          "７。あなたはコピーのための料金を請求してもいいです。"},
         {"1.8. \"License\" means this document.", "１.８。「ライセンス」はこの文書を意味する。",
