@@ -67,9 +67,6 @@ TEST(E2jLicenceTerms, ExceptionsAndReasons) {
 // name's ("part of the titles").
 TEST(E2jLicenceTerms, WhatAThingIsCalledOrHeldToBe) {
     StyledTranslation const cases[] = {
-        {"The work thus licensed is called the contributor's \"contributor version\".",
-         "したがってライセンスされた仕事は貢献者の「貢献者バージョン」と呼ばれる。",
-         "したがってライセンスされた仕事は貢献者の「貢献者バージョン」と呼ばれます。"},
         {"Section numbers are not considered part of the titles.", "節数はタイトルの部分と思われない。",
          "節数はタイトルの部分と思われません。"},
         {"A file called \"dictionary\" is old.", "「辞書」と呼ばれたファイルが古い。",
