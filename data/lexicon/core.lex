@@ -264,7 +264,7 @@ VI01  sleep       {眠}r-        VCr   past=slept pastpart=slept
 VI01  swim        {泳}g-        VCg   past=swam pastpart=swum ing=swimming
 VT01  win         {勝}t-        VCt   past=won pastpart=won ing=winning
 VT01  understand  {理解}su-     Vsu   past=understood pastpart=understood
-VT01  forget      {忘れ}-       VV    past=forgot pastpart=forgotten ing=forgetting
+VT01  forget      {忘れ}-       VV    past=forgot pastpart=forgotten ing=forgetting takes=to
 VT01  show        {見せ}-       VV    past=showed pastpart=shown
 VT02  show        {見せ}-       VV    past=showed pastpart=shown
 # Owning is a state in Japanese: 持っている, 持っていた.
@@ -308,7 +308,7 @@ VT01  wait        {待}t-        VCt   needs=for transplant=NP:+wo
 VI01  arrive      {着}k-        VCk
 VI01  return      {戻}r-        VCr
 VT01  study       {勉強}su-     Vsu
-VT01  learn       {学}b-        VCb
+VT01  learn       {学}b-        VCb   takes=to
 VT01  visit       {訪問}su-     Vsu
 VT01  cook        {料理}su-     Vsu
 VT01  clean       {掃除}su-     Vsu
@@ -1249,6 +1249,61 @@ ADV    free_of_charge  {無料で}      ADV   sentence idiom=5
 # (end of this section)
 
 # ---- Verbs and adjectives that take an infinitive or a clause ----
+# Verbs that take an object and an infinitive after it ("allows you to
+# include", "ask him to help"): their two-object reading, which takes=to
+# marks, is the verb of the object-and-infinitive clause.  Words the core
+# lexicon did not have also get their plain transitive reading here.
+VT01   allow       {許可}su-     Vsu
+VT02   allow       {可能に}su-   Vsu   takes=to
+VT01   permit      {許可}su-     Vsu   past=permitted ing=permitting
+VT02   permit      {許可}su-     Vsu   past=permitted ing=permitting takes=to
+VT02   enable      {可能に}su-   Vsu   takes=to
+VT02   let         {可能に}su-   Vsu   past=let pastpart=let ing=letting takes=to
+VT02   help        {助け}-       VV    takes=to
+VT02   ask         {頼}m-        VCm   takes=to
+VT01   require     {求め}-       VV
+VT02   require     {求め}-       VV    takes=to
+VT02   expect      {期待}su-     Vsu   takes=to
+VT02   want        {望}m-        VCm   takes=to
+VT01   cause       {引き起こ}s-  VCs
+VT02   cause       {原因とな}r-  VCr   takes=to
+VT01   force       {強制}su-     Vsu
+VT02   force       {強制}su-     Vsu   takes=to
+VT01   encourage   {勧め}-       VV
+VT02   encourage   {勧め}-       VV    takes=to
+VT01   advise      {勧め}-       VV
+VT02   advise      {勧め}-       VV    takes=to
+VT01   instruct    {指示}su-     Vsu
+VT02   instruct    {指示}su-     Vsu   takes=to
+# Verbs that take an infinitive as their object: it is what is chosen,
+# decided or wished, the dictionary form and ことを (使うことを選ぶ), or ことに
+# after "agree" and "fail" (保つことに同意する).
+VT01   choose      {選}b-        VCb   past=chose pastpart=chosen takes=to
+VT01   decide      {決め}-       VV    takes=to
+VT01   wish        {望}m-        VCm   takes=to
+VT01   hope        {望}m-        VCm   takes=to
+VT01   intend      {意図}su-     Vsu   takes=to
+VT01   plan        {計画}su-     Vsu   past=planned ing=planning takes=to
+VT01   attempt     {試み}-       VV    takes=to
+VT01   refuse      {拒}m-        VCm   takes=to
+VT01   prefer      {好}m-        VCm   past=preferred ing=preferring takes=to
+VT01   promise     {約束}su-     Vsu   takes=to
+VT01   opt         {選}b-        VCb   takes=to
+VT01   hesitate    {ためら}w-    VCw   takes=to
+VT01   agree       {同意}su-     Vsu   takes=to
+VI01   agree       {同意}su-     Vsu
+VT01   fail        {失敗}su-     Vsu   takes=to
+VT01   design      {設計}su-     Vsu
+# The nouns of the words above, which the core lexicon now answers for.
+N      plan        {計画}        N
+N      wish        {願い}        N
+N      hope        {希望}        N
+N      attempt     {試み}        N
+N      promise     {約束}        N
+N      cause       {原因}        N
+N      design      {設計}        N
+N      permit      {許可証}      N
+N      force       {力}          N
 # (end of this section)
 
 # ---- Conditions and other subordinate clauses in long sentences ----
