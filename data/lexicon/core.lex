@@ -1255,8 +1255,8 @@ ADV    free_of_charge  {無料で}      ADV   sentence idiom=5
 # lexicon did not have also get their plain transitive reading here.
 VT01   allow       {許可}su-     Vsu
 VT02   allow       {可能に}su-   Vsu   takes=to
-VT01   permit      {許可}su-     Vsu   past=permitted ing=permitting
-VT02   permit      {許可}su-     Vsu   past=permitted ing=permitting takes=to
+VT01   permit      {許}s-        VCs   past=permitted ing=permitting
+VT02   permit      {許}s-        VCs   past=permitted ing=permitting takes=to
 VT02   enable      {可能に}su-   Vsu   takes=to
 VT02   let         {可能に}su-   Vsu   past=let pastpart=let ing=letting takes=to
 VT02   help        {助け}-       VV    takes=to
