@@ -86,16 +86,17 @@ VERB_FORMS = {
 }
 
 
-# The complements a verb takes besides an object ("takes=to,ing"): a
-# to-infinitive ("want to eat") and an -ing form ("like swimming").
-VERB_COMPLEMENTS = ("to", "ing")
+# The complements a verb takes besides an object ("takes=that,to,ing"): a
+# clause without "that" ("make sure it works"), a to-infinitive ("want to
+# eat") and an -ing form ("like swimming").
+VERB_COMPLEMENTS = ("that", "to", "ing")
 
 
 def verb_features(form, transitive, takes=()):
     letter, tense, participle, subject = VERB_FORMS[form]
     passive = "1" if participle and transitive else "0"
     perfect = "1" if participle else "0"
-    complements = "0" + "".join("1" if complement in takes else "0" for complement in VERB_COMPLEMENTS)
+    complements = "".join("1" if complement in takes else "0" for complement in VERB_COMPLEMENTS)
     return (letter + tense + ("T" if transitive else "I") + passive + subject + "0" + perfect +
             "00" + complements + "_" + "0" + "_" * 9)
 
@@ -278,7 +279,7 @@ def readings_of_line(category, headword, cooked, jpos, keys, number):
         takes = tuple(filter(None, keys.get("takes", "").split(",")))
         for complement in takes:
             if complement not in VERB_COMPLEMENTS:
-                raise LexiconError(f"line {number}: a verb takes=to,ing, not {complement}")
+                raise LexiconError(f"line {number}: a verb takes=that,to,ing, not {complement}")
 
         # A feature text ends at its first empty string: a verb that names
         # its preposition leaves the object's set open instead.

@@ -203,7 +203,7 @@ VT01  see         {見}-         VV    past=saw pastpart=seen ing=seeing
 VT01  eat         {食べ}-       VV    past=ate pastpart=eaten subj=animate obj=food pp=with:instrument
 VT01  take        {取}r-        VCr   past=took pastpart=taken
 VT01  make        {作}r-        VCr   past=made pastpart=made
-VT01  say         {言}w-        VCw   past=said pastpart=said
+VT01  say         {言}w-        VCw   past=said pastpart=said takes=that
 VT01  get         {得}-         VV    past=got pastpart=got
 VT01  give        {与え}-       VV    past=gave pastpart=given pp=to:human
 # A VT02 reading takes two objects, the one the thing goes to first:
@@ -212,11 +212,11 @@ VT02  give        {与え}-       VV    past=gave pastpart=given
 VT01  check       {調べ}-       VV
 VT01  note        {注意}su-     Vsu   transplant=NP:+ni
 N     note        {注記}        N
-VT01  make_sure   {確認}su-     Vsu   third=makes_sure past=made_sure pastpart=made_sure ing=making_sure idiom=5
-VT01  ensure      {確認}su-     Vsu
-VT01  know        {知}r-        VCr   past=knew pastpart=known
+VT01  make_sure   {確認}su-     Vsu   third=makes_sure past=made_sure pastpart=made_sure ing=making_sure idiom=5 takes=that
+VT01  ensure      {確認}su-     Vsu   takes=that
+VT01  know        {知}r-        VCr   past=knew pastpart=known takes=that
 VI01  know        {知}r-        VCr   past=knew pastpart=known
-VT01  think       {思}w-        VCw   past=thought pastpart=thought
+VT01  think       {思}w-        VCw   past=thought pastpart=thought takes=that
 VT01  find        {見つけ}-     VV    past=found pastpart=found
 VT01  tell        {話}s-        VCs   past=told pastpart=told
 VT02  tell        {話}s-        VCs   past=told pastpart=told
@@ -325,7 +325,7 @@ VI01  happen      {起こ}r-      VCr
 VI01  depend      {依}r-        VCr
 VT01  depend      {頼}r-        VCr   needs=on transplant=NP:+ni
 VT01  listen      {聞}k-        VCk   needs=to transplant=NP:+wo
-VT01  believe     {信じ}-       VV
+VT01  believe     {信じ}-       VV    takes=that
 VT01  bear        {耐え}-       VV    past=bore pastpart=born
 VT01  remember    {覚え}-       VV
 VT01  try         {試}m-        VCm   takes=to
@@ -1068,7 +1068,7 @@ ADV  fast       {速く}      ADV
 
 # ---- Predicates of real prose ----
 # "X means Y": what a word or a term stands for (犬を意味する).
-VT01   mean        {意味}su-     Vsu   past=meant pastpart=meant
+VT01   mean        {意味}su-     Vsu   past=meant pastpart=meant takes=that
 # The verb's forms would hide the nouns spelt as they are: "by means of",
 # "a different meaning".
 N      means       {手段}        N     plural=means
@@ -1281,7 +1281,7 @@ VT02   instruct    {指示}su-     Vsu   takes=to
 VT01   choose      {選}b-        VCb   past=chose pastpart=chosen takes=to
 VT01   decide      {決め}-       VV    takes=to
 VT01   wish        {望}m-        VCm   takes=to
-VT01   hope        {望}m-        VCm   takes=to
+VT01   hope        {望}m-        VCm   takes=that,to
 VT01   intend      {意図}su-     Vsu   takes=to
 VT01   plan        {計画}su-     Vsu   past=planned ing=planning takes=to
 VT01   attempt     {試み}-       VV    takes=to
@@ -1294,6 +1294,8 @@ VT01   agree       {同意}su-     Vsu   takes=to
 VI01   agree       {同意}su-     Vsu
 VT01   fail        {失敗}su-     Vsu   takes=to
 VT01   design      {設計}su-     Vsu
+# "It is safest to attach them": 一番安全だ.
+ADJ    safe        {安全}-       NAna  comparative=safer superlative=safest
 # The nouns of the words above, which the core lexicon now answers for.
 N      plan        {計画}        N
 N      wish        {願い}        N

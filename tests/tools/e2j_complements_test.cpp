@@ -1,6 +1,8 @@
 // e2j on verbs and adjectives that take an infinitive or a clause: an
 // object and the infinitive after it ("allows you to include"), an
-// infinitive as a verb's object ("choose to copy").  Each sentence must
+// infinitive as a verb's object ("choose to copy"), a clause after "it is"
+// and an adjective or a participle, a clause without "that", and what a
+// comparative compares with.  Each sentence must
 // parse whole (a sentence over all of it, not glue) and give its exact
 // Japanese in plain and in polite style.
 #include <gtest/gtest.h>
@@ -51,6 +53,64 @@ TEST(E2jComplements, InfinitiveAsAVerbsObject) {
         {"You agree to keep the file.", "あなたはファイルを保つことに同意する。", "あなたはファイルを保つことに同意します。"},
         {"The program fails to open the file.", "プログラムはファイルを開けることに失敗する。",
          "プログラムはファイルを開けることに失敗します。"},
+    };
+    ExpectWholeSentencesAndTheirJapanese(cases);
+}
+
+// An adjective or a passive before an infinitive: "be able to" is ことが
+// できる under a modal too, "likely to" 可能性が高い, "designed to" ように,
+// "intended to" ためのもの, "recommended to" the infinitive as the subject,
+// "welcome to" てもいい.
+TEST(E2jComplements, AdjectivesAndPassivesBeforeAnInfinitive) {
+    StyledTranslation const cases[] = {
+        {"You must be able to run the program.", "あなたはプログラムを実行することができなければならない。",
+         "あなたはプログラムを実行することができなければなりません。"},
+        {"It is likely to fail.", "それは失敗する可能性が高い。", "それは失敗する可能性が高いです。"},
+        {"The program is designed to be small.", "プログラムは小さくなるように設計される。",
+         "プログラムは小さくなるように設計されます。"},
+        {"This is intended to be a sample.", "これは見本になるためのものだ。", "これは見本になるためのものです。"},
+        {"It is recommended to use the program.", "プログラムを使うことが推奨される。", "プログラムを使うことが推奨されます。"},
+        {"You are welcome to send patches.", "あなたはパッチを送ってもいい。", "あなたはパッチを送ってもいいです。"},
+    };
+    ExpectWholeSentencesAndTheirJapanese(cases);
+}
+
+// "It is ADJ that ...", "It is PASSIVE that ...": the clause is the subject
+// and "it" has no Japanese; "possible" and "likely" say how likely it is, and
+// what is said takes と.
+TEST(E2jComplements, ItIsWhatAClauseSays) {
+    StyledTranslation const cases[] = {
+        {"It is important that the file is small.", "ファイルが小さいことが重要だ。", "ファイルが小さいことが重要です。"},
+        {"It is possible that the file is old.", "ファイルが古い可能性がある。", "ファイルが古い可能性があります。"},
+        {"It is likely that the file is old.", "ファイルが古い可能性が高い。", "ファイルが古い可能性が高いです。"},
+        {"It is expected that the file is old.", "ファイルが古いことが予期される。", "ファイルが古いことが予期されます。"},
+        {"It is said that the program is free.", "プログラムが自由だと言われる。", "プログラムが自由だと言われます。"},
+    };
+    ExpectWholeSentencesAndTheirJapanese(cases);
+}
+
+// A clause without "that" after a verb of making sure, meaning or thinking
+// is spelt in plain style in a polite sentence too.
+TEST(E2jComplements, ClauseWithoutThat) {
+    StyledTranslation const cases[] = {
+        {"Make sure you have the latest version.", "あなたが最新のバージョンを持っていることを確認しろ。",
+         "あなたが最新のバージョンを持っていることを確認してください。"},
+        {"This means the file is old.", "これはファイルが古いことを意味する。", "これはファイルが古いことを意味します。"},
+        {"I think the program is free.", "私はプログラムが自由だと思う。", "私はプログラムが自由だと思います。"},
+    };
+    ExpectWholeSentencesAndTheirJapanese(cases);
+}
+
+// What a noun with a comparative is compared with takes より before it;
+// "other than" sets aside what follows it (以外の).
+TEST(E2jComplements, ComparedWithAndSetAside) {
+    StyledTranslation const cases[] = {
+        {"It creates smaller files than gzip.", "それは gzip より小さいファイルを生み出す。",
+         "それは gzip より小さいファイルを生み出します。"},
+        {"It has more files than the release.", "それはリリースより多くのファイルを持っている。",
+         "それはリリースより多くのファイルを持っています。"},
+        {"Use a directory other than the default.", "デフォルト以外のディレクトリを使え。",
+         "デフォルト以外のディレクトリを使ってください。"},
     };
     ExpectWholeSentencesAndTheirJapanese(cases);
 }
