@@ -1258,7 +1258,7 @@ VT02   allow       {可能に}su-   Vsu   takes=to
 VT01   permit      {許}s-        VCs   past=permitted ing=permitting
 VT02   permit      {許}s-        VCs   past=permitted ing=permitting takes=to
 VT02   enable      {可能に}su-   Vsu   takes=to
-VT02   let         {可能に}su-   Vsu   past=let pastpart=let ing=letting takes=to
+VT02   let         {可能に}su-   Vsu   ing=letting takes=to
 VT02   help        {助け}-       VV    takes=to
 VT02   ask         {頼}m-        VCm   takes=to
 VT01   require     {求め}-       VV
@@ -1296,6 +1296,11 @@ VT01   fail        {失敗}su-     Vsu   takes=to
 VT01   design      {設計}su-     Vsu
 # "It is safest to attach them": 一番安全だ.
 ADJ    safe        {安全}-       NAna  comparative=safer superlative=safest
+# "Please feel free to send patches": 遠慮なくパッチを送ってください, the
+# words an adverb before the verb phrase.
+ADV    feel_free_to  {遠慮なく}    idiom=5
+# "run make": the build tool, kept as written.
+N      make        {make}        N
 # The nouns of the words above, which the core lexicon now answers for.
 N      plan        {計画}        N
 N      wish        {願い}        N

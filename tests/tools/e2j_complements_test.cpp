@@ -38,6 +38,7 @@ TEST(E2jComplements, ObjectAndInfinitive) {
         {"This helps you find the file.", "これはあなたがファイルを見つけるのを助ける。",
          "これはあなたがファイルを見つけるのを助けます。"},
         {"This causes the build to fail.", "これはビルドが失敗する原因となる。", "これはビルドが失敗する原因となります。"},
+        {"Let us know.", "私達に知らせろ。", "私達に知らせてください。"},
     };
     ExpectWholeSentencesAndTheirJapanese(cases);
 }
@@ -71,6 +72,7 @@ TEST(E2jComplements, AdjectivesAndPassivesBeforeAnInfinitive) {
         {"This is intended to be a sample.", "これは見本になるためのものだ。", "これは見本になるためのものです。"},
         {"It is recommended to use the program.", "プログラムを使うことが推奨される。", "プログラムを使うことが推奨されます。"},
         {"You are welcome to send patches.", "あなたはパッチを送ってもいい。", "あなたはパッチを送ってもいいです。"},
+        {"Please feel free to send patches.", "遠慮なくパッチを送ってください。", "遠慮なくパッチを送ってください。"},
     };
     ExpectWholeSentencesAndTheirJapanese(cases);
 }
@@ -97,6 +99,18 @@ TEST(E2jComplements, ClauseWithoutThat) {
          "あなたが最新のバージョンを持っていることを確認してください。"},
         {"This means the file is old.", "これはファイルが古いことを意味する。", "これはファイルが古いことを意味します。"},
         {"I think the program is free.", "私はプログラムが自由だと思う。", "私はプログラムが自由だと思います。"},
+    };
+    ExpectWholeSentencesAndTheirJapanese(cases);
+}
+
+// A question adverb and a clause name the way, the reason or the place the
+// clause speaks of (方法, 理由); a clause after "whether" is what an
+// adjective says of, with は when it is the subject.
+TEST(E2jComplements, ClausesOfHowWhyAndWhether) {
+    StyledTranslation const cases[] = {
+        {"See how it works.", "それが働く方法を見ろ。", "それが働く方法を見てください。"},
+        {"This explains why it fails.", "これはそれが失敗する理由を説明する。", "これはそれが失敗する理由を説明します。"},
+        {"It is unclear whether the file is old.", "ファイルが古いかどうかは不明だ。", "ファイルが古いかどうかは不明です。"},
     };
     ExpectWholeSentencesAndTheirJapanese(cases);
 }
