@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 691;
+constexpr unsigned kRuleListCount = 692;
 constexpr unsigned kRuleIndexCount = 15080;
 constexpr unsigned kRuleRHeapCount = 755;
 constexpr unsigned kRuleHeapCount = 1400;
 constexpr unsigned kFeatureBitHeapCount = 308;
-constexpr unsigned kPureRuleCount = 611;
-constexpr unsigned kPureCCodeCount = 968;
-constexpr unsigned kPureTermCount = 1222;
+constexpr unsigned kPureRuleCount = 612;
+constexpr unsigned kPureCCodeCount = 971;
+constexpr unsigned kPureTermCount = 1224;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 80;
-constexpr unsigned kUsedPureTermCount = 1222;
+constexpr unsigned kUsedPureTermCount = 1224;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;

@@ -116,9 +116,12 @@ TEST(E2jComplements, ClausesOfHowWhyAndWhether) {
 }
 
 // What a noun with a comparative is compared with takes より before it;
-// "other than" sets aside what follows it (以外の).
+// "other than" sets aside what follows it (以外の), and "as ... as possible"
+// goes as far as it can (可能な限り).
 TEST(E2jComplements, ComparedWithAndSetAside) {
     StyledTranslation const cases[] = {
+        {"The program is designed to be as small as possible.", "プログラムは可能な限り小さくなるように設計される。",
+         "プログラムは可能な限り小さくなるように設計されます。"},
         {"It creates smaller files than gzip.", "それは gzip より小さいファイルを生み出す。",
          "それは gzip より小さいファイルを生み出します。"},
         {"It has more files than the release.", "それはリリースより多くのファイルを持っている。",
