@@ -589,94 +589,95 @@ AnalysisRule const kAnalysisRules[] = {
     {1262, 2578, 2, 0x00, {}, 0x0, {2696, 1506, 3661, 36, 44}},  // available-on-de
     {1264, 2582, 2, 0x00, {}, 0x0, {2710, 1507, 3666, 36, 44}},  // similar-to
     {1266, 2585, 2, 0x00, {}, 0x0, {2698, 1508, 3667, 36, 44}},  // suitable-for
-    {1268, 2599, 2, 0x00, {}, 0x0, {3668, 3669, 73, 80}},  // cannot-pres
-    {1270, 2602, 2, 0x00, {}, 0x0, {3668, 3670, 73, 74}},  // cannot-past
-    {1272, 2605, 2, 0x00, {}, 0x0, {3668, 3671, 73, 80}},  // cannot-pres-polite
-    {1274, 2608, 2, 0x00, {}, 0x0, {3668, 3672, 73, 74}},  // cannot-past-polite
-    {1276, 2613, 1, 0x00, {}, 0x0, {168, 88, 79}},  // infinitive-lead-comma
-    {1277, 2621, 1, 0x00, {}, 0x0, {89, 90, 99, 62, 45}},  // subordinate-joined-subject-ga
-    {1278, 2623, 1, 0x00, {}, 0x0, {134, 89, 90, 99, 62, 45}},  // subordinate-joined-last-subject-ga
-    {1279, 2625, 1, 0x00, {}, 0x0, {134, 89, 90, 99, 62, 45}},  // subordinate-joined-comma-subject-ga
-    {1280, 2628, 3, 0x00, {}, 0x0, {3673, 5457, 68, 90, 99, 105, 80, 41}},  // copula-as-long-as
-    {1283, 2632, 1, 0x00, {}, 0x0, {105, 169}},  // since-label
-    {1284, 2634, 1, 0x00, {}, 0x0, {3674, 108}},  // even-if
-    {1285, 2636, 1, 0x00, {}, 0x0, {3674, 108}},  // only-if
-    {1286, 2638, 1, 0x00, {}, 0x0, {3675, 106}},  // even-when
-    {1287, 2645, 1, 0x00, {}, 0x0, {1467, 170, 91}},  // adverbs-and
-    {1288, 2652, 1, 0x00, {}, 0x0, {3628, 171, 64}},  // named-as
-    {1289, 2654, 1, 0x00, {}, 0x0, {139}},  // named-as-quoted
-    {1290, 2658, 2, 0x00, {}, 0x0, {5415, 3329, 172}},  // adj-before-participle-noun
-    {1292, 2661, 2, 0x00, {}, 0x0, {5415, 3330, 172}},  // na-adj-before-participle-noun
-    {1294, 2664, 2, 0x00, {}, 0x0, {5415, 3350, 172}},  // no-adj-before-participle-noun
-    {1296, 2688, 1, 0x00, {}, 0x0, {109, 173}},  // paren-that-is
-    {1297, 2692, 2, 0x00, {}, 0x0, {1497, 149, 154, 91, 52}},  // paren-but-not
-    {1299, 2697, 1, 0x00, {}, 0x0, {5458, 174, 97, 69}},  // paren-not-participle
-    {1300, 2699, 1, 0x00, {}, 0x0, {5458, 174, 97, 69}},  // paren-not-participle-phrase
-    {1301, 2703, 3, 0x00, {}, 0x0, {3651, 156, 155, 99}},  // paren-condition-no-comma
-    {1304, 2708, 1, 0x00, {}, 0x0, {154, 175}},  // paren-not-both
-    {1305, 2711, 1, 0x00, {}, 0x0, {176, 177}},  // dash-before-purpose
-    {1306, 2719, 1, 0x00, {}, 0x0, {5459, 36, 37, 45}},  // pp-in-np-adnominal-verb
-    {1307, 2721, 1, 0x00, {}, 0x0, {5460, 36, 37, 45}},  // pp-in-np-adnominal-kansuru
-    {1308, 2723, 1, 0x00, {}, 0x0, {3676, 36, 37, 45}},  // pp-in-np-fukumu
-    {1309, 2725, 1, 0x00, {}, 0x0, {3677, 36, 37, 45}},  // pp-in-np-nozoku
-    {1310, 2729, 1, 0x00, {}, 0x0, {3676, 144, 36, 37}},  // pp-in-commanp-fukumu
-    {1311, 2731, 1, 0x00, {}, 0x0, {3677, 144, 36, 37}},  // pp-in-commanp-nozoku
-    {1312, 2733, 1, 0x00, {}, 0x0, {3678, 36, 37, 45}},  // pp-in-np-koete
-    {1313, 2735, 1, 0x00, {}, 0x0, {3679, 36, 37, 45}},  // pp-in-np-watatte
-    {1314, 2737, 1, 0x00, {}, 0x0, {3680, 36, 37, 45}},  // pp-in-np-shitagatte
-    {1315, 2739, 1, 0x00, {}, 0x0, {3681, 36, 37, 45}},  // pp-in-np-sotte
-    {1316, 2741, 1, 0x00, {}, 0x0, {3682, 36, 37, 45}},  // pp-in-np-mukatte
-    {1317, 2743, 1, 0x00, {}, 0x0, {3683, 36, 37, 45}},  // pp-in-np-chigatte
-    {1318, 2745, 1, 0x00, {}, 0x0, {3684, 36, 37, 45}},  // pp-in-np-kuwaete
-    {1319, 2748, 1, 0x00, {}, 0x0, {3685, 36, 37, 45}},  // pp-in-np-you
-    {1320, 2750, 1, 0x00, {}, 0x0, {3686, 36, 37, 45}},  // pp-in-np-atari
-    {1321, 2752, 1, 0x00, {}, 0x0, {5461, 36, 37, 45}},  // pp-in-np-te
-    {1322, 2754, 1, 0x00, {}, 0x0, {5462, 36, 37, 45}},  // pp-in-np-kara
-    {1323, 2756, 1, 0x00, {}, 0x0, {5463, 36, 37, 45}},  // pp-in-np-made
-    {1324, 2758, 1, 0x00, {}, 0x0, {5464, 36, 37, 45}},  // pp-in-np-he
-    {1325, 2762, 2, 0x00, {}, 0x0, {3687, 47, 46}},  // anyone-subject
-    {1327, 2367, 3, 0x00, {}, 0x0, {2698, 36, 39, 178, 179}},  // for-a-length
-    {1330, 2375, 2, 0x00, {}, 0x0, {3688, 39, 178, 179}},  // count-hours
-    {1332, 2378, 2, 0x00, {}, 0x0, {3689, 39, 178, 179}},  // count-minutes
-    {1334, 2381, 2, 0x00, {}, 0x0, {3690, 39, 178, 179}},  // count-seconds
-    {1336, 2384, 2, 0x00, {}, 0x0, {3691, 39, 178, 179}},  // count-days
-    {1338, 2387, 2, 0x00, {}, 0x0, {3692, 39, 178, 179}},  // count-weeks
-    {1340, 2390, 2, 0x00, {}, 0x0, {3693, 39, 178, 179}},  // count-months
-    {1342, 2393, 2, 0x00, {}, 0x0, {3694, 39, 178, 179}},  // count-years
-    {1344, 2396, 2, 0x00, {}, 0x0, {3695, 39, 178, 179}},  // count-yens
-    {1346, 2399, 2, 0x00, {}, 0x0, {48, 178, 179}},  // count-people
-    {1348, 2402, 2, 0x00, {}, 0x0, {48, 178, 179}},  // count-animals
-    {1350, 2405, 2, 0x00, {}, 0x0, {48, 178, 179}},  // count-vehicles
-    {1352, 2408, 2, 0x00, {}, 0x0, {48, 178, 179}},  // count-machines
-    {1354, 2413, 3, 0x00, {}, 0x0, {3696, 39, 178, 179}},  // count-book
-    {1357, 2417, 3, 0x00, {}, 0x0, {3697, 39, 178, 179}},  // count-magazine
-    {1360, 2421, 3, 0x00, {}, 0x0, {3698, 39, 178, 179}},  // count-dictionary
-    {1363, 2425, 3, 0x00, {}, 0x0, {3699, 39, 178, 179}},  // count-notebook
-    {1366, 2429, 3, 0x00, {}, 0x0, {3700, 39, 178, 179}},  // count-pen
-    {1369, 2433, 3, 0x00, {}, 0x0, {3701, 39, 178, 179}},  // count-pencil
-    {1372, 2437, 3, 0x00, {}, 0x0, {3702, 39, 178, 179}},  // count-bottle
-    {1375, 2441, 3, 0x00, {}, 0x0, {3703, 39, 178, 179}},  // count-umbrella
-    {1378, 2445, 3, 0x00, {}, 0x0, {3704, 39, 178, 179}},  // count-tree
-    {1381, 2449, 3, 0x00, {}, 0x0, {3705, 39, 178, 179}},  // count-flower
-    {1384, 2453, 3, 0x00, {}, 0x0, {3706, 39, 178, 179}},  // count-ticket
-    {1387, 2457, 3, 0x00, {}, 0x0, {3707, 39, 178, 179}},  // count-paper
-    {1390, 2461, 3, 0x00, {}, 0x0, {3708, 39, 178, 179}},  // count-picture
-    {1393, 2465, 3, 0x00, {}, 0x0, {3709, 39, 178, 179}},  // count-shirt
-    {1396, 2469, 3, 0x00, {}, 0x0, {3710, 39, 178, 179}},  // count-map
-    {1399, 2473, 3, 0x00, {}, 0x0, {3711, 39, 178, 179}},  // count-photo
-    {1402, 2477, 3, 0x00, {}, 0x0, {3712, 39, 178, 179}},  // count-stamp
-    {1405, 2483, 2, 0x00, {}, 0x0, {180, 48}},  // count-how-many
-    {1407, 2486, 2, 0x00, {}, 0x0, {3713, 140, 48, 179}},  // count-ten
-    {1409, 2489, 2, 0x00, {}, 0x0, {140, 48, 179}},  // count-things
-    {1411, 2492, 2, 0x00, {}, 0x0, {48, 178, 179}},  // count-digits
-    {1413, 2498, 4, 0x00, {}, 0x0, {181, 40, 38, 48, 178, 42}},  // there-number-floats
-    {1417, 2503, 4, 0x00, {}, 0x0, {181, 48, 64, 178, 42, 182}},  // object-number-floats
-    {1421, 2674, 2, 0x00, {}, 0x0, {56, 183, 55}},  // date-year
-    {1423, 2678, 2, 0x00, {}, 0x0, {183, 55, 39}},  // date-day-zero
-    {1425, 2681, 1, 0x00, {}, 0x0, {54, 184}},  // date-weekday
+    {1268, 2593, 1, 0x00, {}, 0x0, {139, 95, 48, 45}},  // quote-name-second-object
+    {1269, 2603, 2, 0x00, {}, 0x0, {3668, 3669, 73, 80}},  // cannot-pres
+    {1271, 2606, 2, 0x00, {}, 0x0, {3668, 3670, 73, 74}},  // cannot-past
+    {1273, 2609, 2, 0x00, {}, 0x0, {3668, 3671, 73, 80}},  // cannot-pres-polite
+    {1275, 2612, 2, 0x00, {}, 0x0, {3668, 3672, 73, 74}},  // cannot-past-polite
+    {1277, 2617, 1, 0x00, {}, 0x0, {168, 88, 79}},  // infinitive-lead-comma
+    {1278, 2625, 1, 0x00, {}, 0x0, {89, 90, 99, 62, 45}},  // subordinate-joined-subject-ga
+    {1279, 2627, 1, 0x00, {}, 0x0, {134, 89, 90, 99, 62, 45}},  // subordinate-joined-last-subject-ga
+    {1280, 2629, 1, 0x00, {}, 0x0, {134, 89, 90, 99, 62, 45}},  // subordinate-joined-comma-subject-ga
+    {1281, 2632, 3, 0x00, {}, 0x0, {3673, 5457, 68, 90, 99, 105, 80, 41}},  // copula-as-long-as
+    {1284, 2636, 1, 0x00, {}, 0x0, {105, 169}},  // since-label
+    {1285, 2638, 1, 0x00, {}, 0x0, {3674, 108}},  // even-if
+    {1286, 2640, 1, 0x00, {}, 0x0, {3674, 108}},  // only-if
+    {1287, 2642, 1, 0x00, {}, 0x0, {3675, 106}},  // even-when
+    {1288, 2649, 1, 0x00, {}, 0x0, {1467, 170, 91}},  // adverbs-and
+    {1289, 2656, 1, 0x00, {}, 0x0, {3628, 171, 64}},  // named-as
+    {1290, 2658, 1, 0x00, {}, 0x0, {139}},  // named-as-quoted
+    {1291, 2662, 2, 0x00, {}, 0x0, {5415, 3329, 172}},  // adj-before-participle-noun
+    {1293, 2665, 2, 0x00, {}, 0x0, {5415, 3330, 172}},  // na-adj-before-participle-noun
+    {1295, 2668, 2, 0x00, {}, 0x0, {5415, 3350, 172}},  // no-adj-before-participle-noun
+    {1297, 2692, 1, 0x00, {}, 0x0, {109, 173}},  // paren-that-is
+    {1298, 2696, 2, 0x00, {}, 0x0, {1497, 149, 154, 91, 52}},  // paren-but-not
+    {1300, 2701, 1, 0x00, {}, 0x0, {5458, 174, 97, 69}},  // paren-not-participle
+    {1301, 2703, 1, 0x00, {}, 0x0, {5458, 174, 97, 69}},  // paren-not-participle-phrase
+    {1302, 2707, 3, 0x00, {}, 0x0, {3651, 156, 155, 99}},  // paren-condition-no-comma
+    {1305, 2712, 1, 0x00, {}, 0x0, {154, 175}},  // paren-not-both
+    {1306, 2715, 1, 0x00, {}, 0x0, {176, 177}},  // dash-before-purpose
+    {1307, 2723, 1, 0x00, {}, 0x0, {5459, 36, 37, 45}},  // pp-in-np-adnominal-verb
+    {1308, 2725, 1, 0x00, {}, 0x0, {5460, 36, 37, 45}},  // pp-in-np-adnominal-kansuru
+    {1309, 2727, 1, 0x00, {}, 0x0, {3676, 36, 37, 45}},  // pp-in-np-fukumu
+    {1310, 2729, 1, 0x00, {}, 0x0, {3677, 36, 37, 45}},  // pp-in-np-nozoku
+    {1311, 2733, 1, 0x00, {}, 0x0, {3676, 144, 36, 37}},  // pp-in-commanp-fukumu
+    {1312, 2735, 1, 0x00, {}, 0x0, {3677, 144, 36, 37}},  // pp-in-commanp-nozoku
+    {1313, 2737, 1, 0x00, {}, 0x0, {3678, 36, 37, 45}},  // pp-in-np-koete
+    {1314, 2739, 1, 0x00, {}, 0x0, {3679, 36, 37, 45}},  // pp-in-np-watatte
+    {1315, 2741, 1, 0x00, {}, 0x0, {3680, 36, 37, 45}},  // pp-in-np-shitagatte
+    {1316, 2743, 1, 0x00, {}, 0x0, {3681, 36, 37, 45}},  // pp-in-np-sotte
+    {1317, 2745, 1, 0x00, {}, 0x0, {3682, 36, 37, 45}},  // pp-in-np-mukatte
+    {1318, 2747, 1, 0x00, {}, 0x0, {3683, 36, 37, 45}},  // pp-in-np-chigatte
+    {1319, 2749, 1, 0x00, {}, 0x0, {3684, 36, 37, 45}},  // pp-in-np-kuwaete
+    {1320, 2752, 1, 0x00, {}, 0x0, {3685, 36, 37, 45}},  // pp-in-np-you
+    {1321, 2754, 1, 0x00, {}, 0x0, {3686, 36, 37, 45}},  // pp-in-np-atari
+    {1322, 2756, 1, 0x00, {}, 0x0, {5461, 36, 37, 45}},  // pp-in-np-te
+    {1323, 2758, 1, 0x00, {}, 0x0, {5462, 36, 37, 45}},  // pp-in-np-kara
+    {1324, 2760, 1, 0x00, {}, 0x0, {5463, 36, 37, 45}},  // pp-in-np-made
+    {1325, 2762, 1, 0x00, {}, 0x0, {5464, 36, 37, 45}},  // pp-in-np-he
+    {1326, 2766, 2, 0x00, {}, 0x0, {3687, 47, 46}},  // anyone-subject
+    {1328, 2367, 3, 0x00, {}, 0x0, {2698, 36, 39, 178, 179}},  // for-a-length
+    {1331, 2375, 2, 0x00, {}, 0x0, {3688, 39, 178, 179}},  // count-hours
+    {1333, 2378, 2, 0x00, {}, 0x0, {3689, 39, 178, 179}},  // count-minutes
+    {1335, 2381, 2, 0x00, {}, 0x0, {3690, 39, 178, 179}},  // count-seconds
+    {1337, 2384, 2, 0x00, {}, 0x0, {3691, 39, 178, 179}},  // count-days
+    {1339, 2387, 2, 0x00, {}, 0x0, {3692, 39, 178, 179}},  // count-weeks
+    {1341, 2390, 2, 0x00, {}, 0x0, {3693, 39, 178, 179}},  // count-months
+    {1343, 2393, 2, 0x00, {}, 0x0, {3694, 39, 178, 179}},  // count-years
+    {1345, 2396, 2, 0x00, {}, 0x0, {3695, 39, 178, 179}},  // count-yens
+    {1347, 2399, 2, 0x00, {}, 0x0, {48, 178, 179}},  // count-people
+    {1349, 2402, 2, 0x00, {}, 0x0, {48, 178, 179}},  // count-animals
+    {1351, 2405, 2, 0x00, {}, 0x0, {48, 178, 179}},  // count-vehicles
+    {1353, 2408, 2, 0x00, {}, 0x0, {48, 178, 179}},  // count-machines
+    {1355, 2413, 3, 0x00, {}, 0x0, {3696, 39, 178, 179}},  // count-book
+    {1358, 2417, 3, 0x00, {}, 0x0, {3697, 39, 178, 179}},  // count-magazine
+    {1361, 2421, 3, 0x00, {}, 0x0, {3698, 39, 178, 179}},  // count-dictionary
+    {1364, 2425, 3, 0x00, {}, 0x0, {3699, 39, 178, 179}},  // count-notebook
+    {1367, 2429, 3, 0x00, {}, 0x0, {3700, 39, 178, 179}},  // count-pen
+    {1370, 2433, 3, 0x00, {}, 0x0, {3701, 39, 178, 179}},  // count-pencil
+    {1373, 2437, 3, 0x00, {}, 0x0, {3702, 39, 178, 179}},  // count-bottle
+    {1376, 2441, 3, 0x00, {}, 0x0, {3703, 39, 178, 179}},  // count-umbrella
+    {1379, 2445, 3, 0x00, {}, 0x0, {3704, 39, 178, 179}},  // count-tree
+    {1382, 2449, 3, 0x00, {}, 0x0, {3705, 39, 178, 179}},  // count-flower
+    {1385, 2453, 3, 0x00, {}, 0x0, {3706, 39, 178, 179}},  // count-ticket
+    {1388, 2457, 3, 0x00, {}, 0x0, {3707, 39, 178, 179}},  // count-paper
+    {1391, 2461, 3, 0x00, {}, 0x0, {3708, 39, 178, 179}},  // count-picture
+    {1394, 2465, 3, 0x00, {}, 0x0, {3709, 39, 178, 179}},  // count-shirt
+    {1397, 2469, 3, 0x00, {}, 0x0, {3710, 39, 178, 179}},  // count-map
+    {1400, 2473, 3, 0x00, {}, 0x0, {3711, 39, 178, 179}},  // count-photo
+    {1403, 2477, 3, 0x00, {}, 0x0, {3712, 39, 178, 179}},  // count-stamp
+    {1406, 2483, 2, 0x00, {}, 0x0, {180, 48}},  // count-how-many
+    {1408, 2486, 2, 0x00, {}, 0x0, {3713, 140, 48, 179}},  // count-ten
+    {1410, 2489, 2, 0x00, {}, 0x0, {140, 48, 179}},  // count-things
+    {1412, 2492, 2, 0x00, {}, 0x0, {48, 178, 179}},  // count-digits
+    {1414, 2498, 4, 0x00, {}, 0x0, {181, 40, 38, 48, 178, 42}},  // there-number-floats
+    {1418, 2503, 4, 0x00, {}, 0x0, {181, 48, 64, 178, 42, 182}},  // object-number-floats
+    {1422, 2678, 2, 0x00, {}, 0x0, {56, 183, 55}},  // date-year
+    {1424, 2682, 2, 0x00, {}, 0x0, {183, 55, 39}},  // date-day-zero
+    {1426, 2685, 1, 0x00, {}, 0x0, {54, 184}},  // date-weekday
 };
-unsigned const kAnalysisRuleCount = 664;
-unsigned const kFirstNumberRule = 625;
+unsigned const kAnalysisRuleCount = 665;
+unsigned const kFirstNumberRule = 626;
 
 AnalConstit const kAnalConstits[] = {
     {0, 4, 0},  // theres-be 0
@@ -1947,166 +1948,167 @@ AnalConstit const kAnalConstits[] = {
     {3271, 2, 0},  // similar-to 1
     {3273, 4, 0},  // suitable-for 0
     {3277, 2, 0},  // suitable-for 1
-    {3279, 3, 0},  // cannot-pres 0
-    {3282, 3, 0},  // cannot-pres 1
-    {3285, 3, 0},  // cannot-past 0
-    {3288, 3, 0},  // cannot-past 1
-    {3291, 3, 0},  // cannot-pres-polite 0
-    {3294, 3, 0},  // cannot-pres-polite 1
-    {3297, 3, 0},  // cannot-past-polite 0
-    {3300, 3, 0},  // cannot-past-polite 1
-    {3303, 3, 0},  // infinitive-lead-comma 0
-    {3306, 3, 0},  // subordinate-joined-subject-ga 0
-    {3309, 3, 0},  // subordinate-joined-last-subject-ga 0
-    {3312, 3, 0},  // subordinate-joined-comma-subject-ga 0
-    {3315, 3, 0},  // copula-as-long-as 0
-    {3318, 2, 0},  // copula-as-long-as 1
-    {3320, 2, 0},  // copula-as-long-as 2
-    {3322, 4, 0},  // since-label 0
-    {3326, 4, 0},  // even-if 0
-    {3330, 4, 0},  // only-if 0
-    {3334, 4, 0},  // even-when 0
-    {3338, 4, 0},  // adverbs-and 0
-    {3342, 4, 0},  // named-as 0
-    {3346, 3, 0},  // named-as-quoted 0
-    {3349, 3, 0},  // adj-before-participle-noun 0
-    {3352, 1, 0},  // adj-before-participle-noun 1
-    {3353, 3, 0},  // na-adj-before-participle-noun 0
-    {3356, 1, 0},  // na-adj-before-participle-noun 1
-    {3357, 3, 0},  // no-adj-before-participle-noun 0
-    {3360, 1, 0},  // no-adj-before-participle-noun 1
-    {3361, 3, 0},  // paren-that-is 0
-    {3364, 4, 0},  // paren-but-not 0
-    {3368, 3, 1},  // paren-but-not 1
-    {3371, 4, 0},  // paren-not-participle 0
-    {3375, 4, 0},  // paren-not-participle-phrase 0
-    {3379, 1, 0},  // paren-condition-no-comma 0
-    {3380, 2, 0},  // paren-condition-no-comma 1
-    {3382, 1, 0},  // paren-condition-no-comma 2
-    {3383, 3, 0},  // paren-not-both 0
-    {3386, 3, 0},  // dash-before-purpose 0
-    {3389, 4, 0},  // pp-in-np-adnominal-verb 0
-    {3393, 4, 0},  // pp-in-np-adnominal-kansuru 0
-    {3397, 4, 0},  // pp-in-np-fukumu 0
-    {3401, 4, 0},  // pp-in-np-nozoku 0
-    {3405, 4, 0},  // pp-in-commanp-fukumu 0
-    {3409, 4, 0},  // pp-in-commanp-nozoku 0
-    {3413, 4, 0},  // pp-in-np-koete 0
-    {3417, 4, 0},  // pp-in-np-watatte 0
-    {3421, 4, 0},  // pp-in-np-shitagatte 0
-    {3425, 4, 0},  // pp-in-np-sotte 0
-    {3429, 4, 0},  // pp-in-np-mukatte 0
-    {3433, 4, 0},  // pp-in-np-chigatte 0
-    {3437, 4, 0},  // pp-in-np-kuwaete 0
-    {3441, 4, 0},  // pp-in-np-you 0
-    {3445, 4, 0},  // pp-in-np-atari 0
-    {3449, 4, 0},  // pp-in-np-te 0
-    {3453, 4, 0},  // pp-in-np-kara 0
-    {3457, 4, 0},  // pp-in-np-made 0
-    {3461, 4, 0},  // pp-in-np-he 0
-    {3465, 2, 0},  // anyone-subject 0
-    {3467, 2, 0},  // anyone-subject 1
-    {3469, 2, 0},  // for-a-length 0
-    {3471, 2, 0},  // for-a-length 1
-    {3473, 3, 0},  // for-a-length 2
-    {3476, 3, 0},  // count-hours 0
-    {3479, 2, 0},  // count-hours 1
-    {3481, 3, 0},  // count-minutes 0
-    {3484, 2, 0},  // count-minutes 1
-    {3486, 3, 0},  // count-seconds 0
-    {3489, 2, 0},  // count-seconds 1
-    {3491, 3, 0},  // count-days 0
-    {3494, 2, 0},  // count-days 1
-    {3496, 3, 0},  // count-weeks 0
-    {3499, 3, 0},  // count-weeks 1
-    {3502, 3, 0},  // count-months 0
-    {3505, 3, 0},  // count-months 1
-    {3508, 3, 0},  // count-years 0
-    {3511, 2, 0},  // count-years 1
-    {3513, 3, 0},  // count-yens 0
-    {3516, 2, 0},  // count-yens 1
-    {3518, 4, 0},  // count-people 0
-    {3522, 2, 0},  // count-people 1
-    {3524, 4, 0},  // count-animals 0
-    {3528, 2, 0},  // count-animals 1
-    {3530, 4, 0},  // count-vehicles 0
-    {3534, 2, 0},  // count-vehicles 1
-    {3536, 4, 0},  // count-machines 0
-    {3540, 2, 0},  // count-machines 1
-    {3542, 4, 0},  // count-book 0
-    {3546, 1, 3},  // count-book 1
-    {3547, 2, 0},  // count-book 2
-    {3549, 4, 0},  // count-magazine 0
-    {3553, 1, 3},  // count-magazine 1
-    {3554, 2, 0},  // count-magazine 2
-    {3556, 4, 0},  // count-dictionary 0
-    {3560, 1, 3},  // count-dictionary 1
-    {3561, 2, 0},  // count-dictionary 2
-    {3563, 4, 0},  // count-notebook 0
-    {3567, 1, 3},  // count-notebook 1
-    {3568, 2, 0},  // count-notebook 2
-    {3570, 4, 0},  // count-pen 0
-    {3574, 1, 3},  // count-pen 1
-    {3575, 2, 0},  // count-pen 2
-    {3577, 4, 0},  // count-pencil 0
-    {3581, 1, 3},  // count-pencil 1
-    {3582, 2, 0},  // count-pencil 2
-    {3584, 4, 0},  // count-bottle 0
-    {3588, 1, 3},  // count-bottle 1
-    {3589, 2, 0},  // count-bottle 2
-    {3591, 4, 0},  // count-umbrella 0
-    {3595, 1, 3},  // count-umbrella 1
-    {3596, 2, 0},  // count-umbrella 2
-    {3598, 4, 0},  // count-tree 0
-    {3602, 1, 3},  // count-tree 1
-    {3603, 2, 0},  // count-tree 2
-    {3605, 4, 0},  // count-flower 0
-    {3609, 1, 3},  // count-flower 1
-    {3610, 2, 0},  // count-flower 2
-    {3612, 4, 0},  // count-ticket 0
-    {3616, 1, 3},  // count-ticket 1
-    {3617, 2, 0},  // count-ticket 2
-    {3619, 4, 0},  // count-paper 0
-    {3623, 1, 3},  // count-paper 1
-    {3624, 2, 0},  // count-paper 2
-    {3626, 4, 0},  // count-picture 0
-    {3630, 1, 3},  // count-picture 1
-    {3631, 2, 0},  // count-picture 2
-    {3633, 4, 0},  // count-shirt 0
-    {3637, 1, 3},  // count-shirt 1
-    {3638, 2, 0},  // count-shirt 2
-    {3640, 4, 0},  // count-map 0
-    {3644, 1, 3},  // count-map 1
-    {3645, 2, 0},  // count-map 2
-    {3647, 4, 0},  // count-photo 0
-    {3651, 1, 3},  // count-photo 1
-    {3652, 2, 0},  // count-photo 2
-    {3654, 4, 0},  // count-stamp 0
-    {3658, 1, 3},  // count-stamp 1
-    {3659, 2, 0},  // count-stamp 2
-    {3661, 4, 0},  // count-how-many 0
-    {3665, 1, 0},  // count-how-many 1
-    {3666, 5, 0},  // count-ten 0
-    {3671, 1, 0},  // count-ten 1
-    {3672, 5, 0},  // count-things 0
-    {3677, 1, 0},  // count-things 1
-    {3678, 4, 0},  // count-digits 0
-    {3682, 1, 0},  // count-digits 1
-    {3683, 4, 0},  // there-number-floats 0
-    {3687, 3, 0},  // there-number-floats 1
-    {3690, 1, 0},  // there-number-floats 2
-    {3691, 4, 0},  // there-number-floats 3
-    {3695, 4, 0},  // object-number-floats 0
-    {3699, 3, 0},  // object-number-floats 1
-    {3702, 1, 0},  // object-number-floats 2
-    {3703, 4, 0},  // object-number-floats 3
-    {3707, 3, 0},  // date-year 0
-    {3710, 1, 0},  // date-year 1
-    {3711, 2, 0},  // date-day-zero 0
-    {3713, 3, 0},  // date-day-zero 1
-    {3716, 4, 0},  // date-weekday 0
+    {3279, 3, 0},  // quote-name-second-object 0
+    {3282, 3, 0},  // cannot-pres 0
+    {3285, 3, 0},  // cannot-pres 1
+    {3288, 3, 0},  // cannot-past 0
+    {3291, 3, 0},  // cannot-past 1
+    {3294, 3, 0},  // cannot-pres-polite 0
+    {3297, 3, 0},  // cannot-pres-polite 1
+    {3300, 3, 0},  // cannot-past-polite 0
+    {3303, 3, 0},  // cannot-past-polite 1
+    {3306, 3, 0},  // infinitive-lead-comma 0
+    {3309, 3, 0},  // subordinate-joined-subject-ga 0
+    {3312, 3, 0},  // subordinate-joined-last-subject-ga 0
+    {3315, 3, 0},  // subordinate-joined-comma-subject-ga 0
+    {3318, 3, 0},  // copula-as-long-as 0
+    {3321, 2, 0},  // copula-as-long-as 1
+    {3323, 2, 0},  // copula-as-long-as 2
+    {3325, 4, 0},  // since-label 0
+    {3329, 4, 0},  // even-if 0
+    {3333, 4, 0},  // only-if 0
+    {3337, 4, 0},  // even-when 0
+    {3341, 4, 0},  // adverbs-and 0
+    {3345, 4, 0},  // named-as 0
+    {3349, 3, 0},  // named-as-quoted 0
+    {3352, 3, 0},  // adj-before-participle-noun 0
+    {3355, 1, 0},  // adj-before-participle-noun 1
+    {3356, 3, 0},  // na-adj-before-participle-noun 0
+    {3359, 1, 0},  // na-adj-before-participle-noun 1
+    {3360, 3, 0},  // no-adj-before-participle-noun 0
+    {3363, 1, 0},  // no-adj-before-participle-noun 1
+    {3364, 3, 0},  // paren-that-is 0
+    {3367, 4, 0},  // paren-but-not 0
+    {3371, 3, 1},  // paren-but-not 1
+    {3374, 4, 0},  // paren-not-participle 0
+    {3378, 4, 0},  // paren-not-participle-phrase 0
+    {3382, 1, 0},  // paren-condition-no-comma 0
+    {3383, 2, 0},  // paren-condition-no-comma 1
+    {3385, 1, 0},  // paren-condition-no-comma 2
+    {3386, 3, 0},  // paren-not-both 0
+    {3389, 3, 0},  // dash-before-purpose 0
+    {3392, 4, 0},  // pp-in-np-adnominal-verb 0
+    {3396, 4, 0},  // pp-in-np-adnominal-kansuru 0
+    {3400, 4, 0},  // pp-in-np-fukumu 0
+    {3404, 4, 0},  // pp-in-np-nozoku 0
+    {3408, 4, 0},  // pp-in-commanp-fukumu 0
+    {3412, 4, 0},  // pp-in-commanp-nozoku 0
+    {3416, 4, 0},  // pp-in-np-koete 0
+    {3420, 4, 0},  // pp-in-np-watatte 0
+    {3424, 4, 0},  // pp-in-np-shitagatte 0
+    {3428, 4, 0},  // pp-in-np-sotte 0
+    {3432, 4, 0},  // pp-in-np-mukatte 0
+    {3436, 4, 0},  // pp-in-np-chigatte 0
+    {3440, 4, 0},  // pp-in-np-kuwaete 0
+    {3444, 4, 0},  // pp-in-np-you 0
+    {3448, 4, 0},  // pp-in-np-atari 0
+    {3452, 4, 0},  // pp-in-np-te 0
+    {3456, 4, 0},  // pp-in-np-kara 0
+    {3460, 4, 0},  // pp-in-np-made 0
+    {3464, 4, 0},  // pp-in-np-he 0
+    {3468, 2, 0},  // anyone-subject 0
+    {3470, 2, 0},  // anyone-subject 1
+    {3472, 2, 0},  // for-a-length 0
+    {3474, 2, 0},  // for-a-length 1
+    {3476, 3, 0},  // for-a-length 2
+    {3479, 3, 0},  // count-hours 0
+    {3482, 2, 0},  // count-hours 1
+    {3484, 3, 0},  // count-minutes 0
+    {3487, 2, 0},  // count-minutes 1
+    {3489, 3, 0},  // count-seconds 0
+    {3492, 2, 0},  // count-seconds 1
+    {3494, 3, 0},  // count-days 0
+    {3497, 2, 0},  // count-days 1
+    {3499, 3, 0},  // count-weeks 0
+    {3502, 3, 0},  // count-weeks 1
+    {3505, 3, 0},  // count-months 0
+    {3508, 3, 0},  // count-months 1
+    {3511, 3, 0},  // count-years 0
+    {3514, 2, 0},  // count-years 1
+    {3516, 3, 0},  // count-yens 0
+    {3519, 2, 0},  // count-yens 1
+    {3521, 4, 0},  // count-people 0
+    {3525, 2, 0},  // count-people 1
+    {3527, 4, 0},  // count-animals 0
+    {3531, 2, 0},  // count-animals 1
+    {3533, 4, 0},  // count-vehicles 0
+    {3537, 2, 0},  // count-vehicles 1
+    {3539, 4, 0},  // count-machines 0
+    {3543, 2, 0},  // count-machines 1
+    {3545, 4, 0},  // count-book 0
+    {3549, 1, 3},  // count-book 1
+    {3550, 2, 0},  // count-book 2
+    {3552, 4, 0},  // count-magazine 0
+    {3556, 1, 3},  // count-magazine 1
+    {3557, 2, 0},  // count-magazine 2
+    {3559, 4, 0},  // count-dictionary 0
+    {3563, 1, 3},  // count-dictionary 1
+    {3564, 2, 0},  // count-dictionary 2
+    {3566, 4, 0},  // count-notebook 0
+    {3570, 1, 3},  // count-notebook 1
+    {3571, 2, 0},  // count-notebook 2
+    {3573, 4, 0},  // count-pen 0
+    {3577, 1, 3},  // count-pen 1
+    {3578, 2, 0},  // count-pen 2
+    {3580, 4, 0},  // count-pencil 0
+    {3584, 1, 3},  // count-pencil 1
+    {3585, 2, 0},  // count-pencil 2
+    {3587, 4, 0},  // count-bottle 0
+    {3591, 1, 3},  // count-bottle 1
+    {3592, 2, 0},  // count-bottle 2
+    {3594, 4, 0},  // count-umbrella 0
+    {3598, 1, 3},  // count-umbrella 1
+    {3599, 2, 0},  // count-umbrella 2
+    {3601, 4, 0},  // count-tree 0
+    {3605, 1, 3},  // count-tree 1
+    {3606, 2, 0},  // count-tree 2
+    {3608, 4, 0},  // count-flower 0
+    {3612, 1, 3},  // count-flower 1
+    {3613, 2, 0},  // count-flower 2
+    {3615, 4, 0},  // count-ticket 0
+    {3619, 1, 3},  // count-ticket 1
+    {3620, 2, 0},  // count-ticket 2
+    {3622, 4, 0},  // count-paper 0
+    {3626, 1, 3},  // count-paper 1
+    {3627, 2, 0},  // count-paper 2
+    {3629, 4, 0},  // count-picture 0
+    {3633, 1, 3},  // count-picture 1
+    {3634, 2, 0},  // count-picture 2
+    {3636, 4, 0},  // count-shirt 0
+    {3640, 1, 3},  // count-shirt 1
+    {3641, 2, 0},  // count-shirt 2
+    {3643, 4, 0},  // count-map 0
+    {3647, 1, 3},  // count-map 1
+    {3648, 2, 0},  // count-map 2
+    {3650, 4, 0},  // count-photo 0
+    {3654, 1, 3},  // count-photo 1
+    {3655, 2, 0},  // count-photo 2
+    {3657, 4, 0},  // count-stamp 0
+    {3661, 1, 3},  // count-stamp 1
+    {3662, 2, 0},  // count-stamp 2
+    {3664, 4, 0},  // count-how-many 0
+    {3668, 1, 0},  // count-how-many 1
+    {3669, 5, 0},  // count-ten 0
+    {3674, 1, 0},  // count-ten 1
+    {3675, 5, 0},  // count-things 0
+    {3680, 1, 0},  // count-things 1
+    {3681, 4, 0},  // count-digits 0
+    {3685, 1, 0},  // count-digits 1
+    {3686, 4, 0},  // there-number-floats 0
+    {3690, 3, 0},  // there-number-floats 1
+    {3693, 1, 0},  // there-number-floats 2
+    {3694, 4, 0},  // there-number-floats 3
+    {3698, 4, 0},  // object-number-floats 0
+    {3702, 3, 0},  // object-number-floats 1
+    {3705, 1, 0},  // object-number-floats 2
+    {3706, 4, 0},  // object-number-floats 3
+    {3710, 3, 0},  // date-year 0
+    {3713, 1, 0},  // date-year 1
+    {3714, 2, 0},  // date-day-zero 0
+    {3716, 3, 0},  // date-day-zero 1
+    {3719, 4, 0},  // date-weekday 0
 };
-unsigned const kAnalConstitCount = 1426;
+unsigned const kAnalConstitCount = 1427;
 
 AnalTerm const kAnalTerms[] = {
     {"POSS", nullptr, 0, 1, 0, 0, 0},  // theres-be 0
@@ -5388,6 +5390,9 @@ AnalTerm const kAnalTerms[] = {
     {"{\202\311}", nullptr, 0, 13, kAct, 0, 0},
     {"ADJ", nullptr, 0, 1, 0, 0, 0},  // suitable-for 1
     {"suitable", nullptr, 0, 15, 0, 0, 0},
+    {"CLOSEQ", nullptr, 0, 1, 0, 0, 0},  // quote-name-second-object 0
+    {"NBAR NP PASSP", nullptr, 0, 12, 0, 0, 0},
+    {"{\202\306}", nullptr, 0, 13, kActAfter, 0, 0},
     {"AUXCAN", nullptr, 0, 1, 0, 0, 0},  // cannot-pres 0
     {"cannot", nullptr, 0, 28, 0, 0, 0},
     {"kotogadeki-", nullptr, 0, 13, 0, 0, 0},
@@ -5830,7 +5835,7 @@ AnalTerm const kAnalTerms[] = {
     {"{\077\227j\223\372}", nullptr, 0, 27, 0, 0, 0},
     {"{\077\227j\223\372}", "{\201i\\1\201j}", 0, 27, kAct, 0, 0},
 };
-unsigned const kAnalTermCount = 3720;
+unsigned const kAnalTermCount = 3723;
 
 namespace {
 
