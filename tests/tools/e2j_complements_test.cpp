@@ -13,15 +13,6 @@
 
 namespace {
 
-template <std::size_t N>
-void ExpectWholeSentencesAndTheirJapanese(StyledTranslation const (&cases)[N]) {
-    for (StyledTranslation const& c : cases) {
-        std::string const parsed = E2jStdout("parse " + ShellQuoted(c.english)).output;
-        EXPECT_NE(parsed.find("\nsentence yes\n"), std::string::npos) << c.english << "\n" << parsed;
-    }
-    ExpectPlainAndPolite(cases);
-}
-
 // The object is the doer of its infinitive, with "to" or without: が and
 // ことを, に after the verbs of asking and requiring, ように after asking,
 // のを after "help", and the verb of a cause naming it (原因となる).
@@ -40,7 +31,7 @@ TEST(E2jComplements, ObjectAndInfinitive) {
         {"This causes the build to fail.", "これはビルドが失敗する原因となる。", "これはビルドが失敗する原因となります。"},
         {"Let us know.", "私達に知らせろ。", "私達に知らせてください。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // An infinitive as the object of a verb of choosing, deciding or forgetting
@@ -55,7 +46,7 @@ TEST(E2jComplements, InfinitiveAsAVerbsObject) {
         {"The program fails to open the file.", "プログラムはファイルを開けることに失敗する。",
          "プログラムはファイルを開けることに失敗します。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // An adjective or a passive before an infinitive: "be able to" is ことが
@@ -74,7 +65,7 @@ TEST(E2jComplements, AdjectivesAndPassivesBeforeAnInfinitive) {
         {"You are welcome to send patches.", "あなたはパッチを送ってもいい。", "あなたはパッチを送ってもいいです。"},
         {"Please feel free to send patches.", "遠慮なくパッチを送ってください。", "遠慮なくパッチを送ってください。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // "It is ADJ that ...", "It is PASSIVE that ...": the clause is the subject
@@ -88,7 +79,7 @@ TEST(E2jComplements, ItIsWhatAClauseSays) {
         {"It is expected that the file is old.", "ファイルが古いことが予期される。", "ファイルが古いことが予期されます。"},
         {"It is said that the program is free.", "プログラムが自由だと言われる。", "プログラムが自由だと言われます。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // A clause without "that" after a verb of making sure, meaning or thinking
@@ -100,7 +91,7 @@ TEST(E2jComplements, ClauseWithoutThat) {
         {"This means the file is old.", "これはファイルが古いことを意味する。", "これはファイルが古いことを意味します。"},
         {"I think the program is free.", "私はプログラムが自由だと思う。", "私はプログラムが自由だと思います。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // A question adverb and a clause name the way, the reason or the place the
@@ -112,7 +103,7 @@ TEST(E2jComplements, ClausesOfHowWhyAndWhether) {
         {"This explains why it fails.", "これはそれが失敗する理由を説明する。", "これはそれが失敗する理由を説明します。"},
         {"It is unclear whether the file is old.", "ファイルが古いかどうかは不明だ。", "ファイルが古いかどうかは不明です。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // What a noun with a comparative is compared with takes より before it;
@@ -129,7 +120,7 @@ TEST(E2jComplements, ComparedWithAndSetAside) {
         {"Use a directory other than the default.", "デフォルト以外のディレクトリを使え。",
          "デフォルト以外のディレクトリを使ってください。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 }  // namespace

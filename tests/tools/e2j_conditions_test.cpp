@@ -10,15 +10,6 @@
 
 namespace {
 
-template <std::size_t N>
-void ExpectWholeSentencesAndTheirJapanese(StyledTranslation const (&cases)[N]) {
-    for (StyledTranslation const& c : cases) {
-        std::string const parsed = E2jStdout("parse " + ShellQuoted(c.english)).output;
-        EXPECT_NE(parsed.find("\nsentence yes\n"), std::string::npos) << c.english << "\n" << parsed;
-    }
-    ExpectPlainAndPolite(cases);
-}
-
 // "cannot" is "can not" in one word, in a main clause, a condition and a
 // relative clause alike.
 TEST(E2jConditions, CannotIsTheNegatedModal) {
@@ -30,7 +21,7 @@ TEST(E2jConditions, CannotIsTheNegatedModal) {
          "あなたがファイルを読むことができなかったら、私を呼んでください。"},
         {"He cannot come tomorrow.", "彼は明日来ることができない。", "彼は明日来ることができません。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // An infinitive of purpose or a subordinate clause opening the sentence
@@ -46,7 +37,7 @@ TEST(E2jConditions, OpenersWithoutTheirComma) {
          "あなたがそれを欲しがったら、ファイルをコピーしてください。"},
         {"For example, to open the file:", "例えば、ファイルを開けるには：", "例えば、ファイルを開けるには："},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // "even if", "only if" and "even when" are conditions of their own, before
@@ -61,7 +52,7 @@ TEST(E2jConditions, EvenIfOnlyIfEvenWhen) {
         {"Even when the file is old, it works.", "ファイルが古いときでも、それは働く。",
          "ファイルが古いときでも、それは働きます。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // Clauses joined after "if", "when" or "because" make one condition, time or
@@ -78,7 +69,7 @@ TEST(E2jConditions, JoinedClausesAfterTheConjunction) {
          "あなたが問題を持っているか、虫を見つけたら、私を呼べ。",
          "あなたが問題を持っているか、虫を見つけたら、私を呼んでください。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // "as long as" is 限り after the clause's dictionary form; "rather" and
@@ -99,7 +90,7 @@ TEST(E2jConditions, LimitsAndSentenceAdverbs) {
         {"In this case you must copy it.", "この場合にあなたはそれをコピーしなければならない。",
          "この場合にあなたはそれをコピーしなければなりません。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 }  // namespace

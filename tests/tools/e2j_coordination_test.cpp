@@ -9,15 +9,6 @@
 
 namespace {
 
-template <std::size_t N>
-void ExpectWholeAndTheirJapanese(StyledTranslation const (&cases)[N]) {
-    for (StyledTranslation const& c : cases) {
-        std::string const parsed = E2jStdout("parse " + ShellQuoted(c.english)).output;
-        EXPECT_NE(parsed.find("\nsentence yes\n"), std::string::npos) << c.english << "\n" << parsed;
-    }
-    ExpectPlainAndPolite(cases);
-}
-
 // A predicate with an auxiliary of its own joined without a comma is a
 // clause of the same subject, which Japanese leaves unsaid: after "and" the
 // first ends in its i-form (古く、, 自由で、), after "but" in its own form and
@@ -33,7 +24,7 @@ TEST(E2jCoordination, PredicateWithItsOwnAuxiliaryJoinsAsAClause) {
         {"The file may be old and must be updated.", "ファイルは古いかもしれず、更新されなければならない。",
          "ファイルは古いかもしれず、更新されなければなりません。"},
     };
-    ExpectWholeAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // "may", "must" and "must not" ending the first of clauses joined by "and"
@@ -49,7 +40,7 @@ TEST(E2jCoordination, ModalEndsTheFirstOfClausesJoinedByAnd) {
          "あなたはファイルをコピーしてはならず、あなたはそれを売ってはいけない。",
          "あなたはファイルをコピーしてはならず、あなたはそれを売ってはいけません。"},
     };
-    ExpectWholeAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // A negated adjective or copula ending the first of clauses joined by "and"
@@ -61,7 +52,7 @@ TEST(E2jCoordination, NegatedAdjectiveOrCopulaEndsTheFirstOfClausesJoinedByAnd) 
          "ジョンは先生ではなく、メアリーは学生です。"},
         {"The room is not quiet and the dog is big.", "部屋は静かではなく、犬は大きい。", "部屋は静かではなく、犬は大きいです。"},
     };
-    ExpectWholeAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // Passive participles joined by "and", "or" or commas are each passive: all
@@ -76,7 +67,7 @@ TEST(E2jCoordination, PassiveParticiplesJoinedAreEachPassive) {
         {"The file is copied, modified, or deleted.", "ファイルはコピーされるか、変更されるか、消される。",
          "ファイルはコピーされるか、変更されるか、消されます。"},
     };
-    ExpectWholeAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // "or later", "and newer", "or higher" after a version: the versions from it
@@ -90,7 +81,7 @@ TEST(E2jCoordination, VersionsFromOneOn) {
          "このパッケージは Perl ５.８以上を必要とします。"},
         {"Solaris 10 and later", "Solaris １０以降", "Solaris １０以降"},
     };
-    ExpectWholeAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // What "and not" sets aside goes first with ではなく and leaves the clause
@@ -108,7 +99,7 @@ TEST(E2jCoordination, SetAsideChoicesAndSetWords) {
          "それは変更の有無にかかわらず配布されます。"},
         {"Use one or more options.", "一つ以上の選択肢を使え。", "一つ以上の選択肢を使ってください。"},
     };
-    ExpectWholeAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 }  // namespace

@@ -9,15 +9,6 @@
 
 namespace {
 
-template <std::size_t N>
-void ExpectWholeSentencesAndTheirJapanese(StyledTranslation const (&cases)[N]) {
-    for (StyledTranslation const& c : cases) {
-        std::string const parsed = E2jStdout("parse " + ShellQuoted(c.english)).output;
-        EXPECT_NE(parsed.find("\nsentence yes\n"), std::string::npos) << c.english << "\n" << parsed;
-    }
-    ExpectPlainAndPolite(cases);
-}
-
 // A phrase of a preposition after a verb keeps its particle; before a noun
 // it takes the form that modifies a noun (内の, を除く, のような, からの).
 TEST(E2jFunctionWords, PrepositionsOfRealProse) {
@@ -35,7 +26,7 @@ TEST(E2jFunctionWords, PrepositionsOfRealProse) {
         {"Due to the change, the program fails.", "変更が原因で、プログラムは失敗する。",
          "変更が原因で、プログラムは失敗します。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // Reflexive and indefinite pronouns; 誰でも takes no particle as the subject.
@@ -47,7 +38,7 @@ TEST(E2jFunctionWords, PronounsAndAdverbs) {
         {"The package provides a module for each language.", "パッケージは各言語のためのモジュールを提供する。",
          "パッケージは各言語のためのモジュールを提供します。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 }  // namespace

@@ -11,15 +11,6 @@
 
 namespace {
 
-template <std::size_t N>
-void ExpectWholeSentencesAndTheirJapanese(StyledTranslation const (&cases)[N]) {
-    for (StyledTranslation const& c : cases) {
-        std::string const parsed = E2jStdout("parse " + ShellQuoted(c.english)).output;
-        EXPECT_NE(parsed.find("\nsentence yes\n"), std::string::npos) << c.english << "\n" << parsed;
-    }
-    ExpectPlainAndPolite(cases);
-}
-
 // An item's letter and parenthesis, or its number and stop, stay before the
 // item, which is a sentence of its own; the letter "a" is no article there.
 TEST(E2jLicenceTerms, LetteredAndNumberedItems) {
@@ -33,7 +24,7 @@ TEST(E2jLicenceTerms, LetteredAndNumberedItems) {
         {"b) for the copies you make;", "b）あなたが作るコピーのために；", "b）あなたが作るコピーのために；"},
         {"3) for the files you delete:", "３）あなたが消すファイルのために：", "３）あなたが消すファイルのために："},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // A definition names a word in quotes, a determiner as well as a noun.
@@ -44,7 +35,7 @@ TEST(E2jLicenceTerms, DefinitionsOfQuotedWords) {
         {"\"License\" means this document.", "「ライセンス」はこの文書を意味する。",
          "「ライセンス」はこの文書を意味します。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // "except as" sets an exception as "unless" does, its clause first; the
@@ -58,7 +49,7 @@ TEST(E2jLicenceTerms, ExceptionsAndReasons) {
          "あなたがそれを署名していないので、あなたはこのライセンスを受け入れることが求められない。",
          "あなたがそれを署名していないので、あなたはこのライセンスを受け入れることが求められません。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // A noun phrase after a passive participle is what the thing is called or
@@ -72,7 +63,7 @@ TEST(E2jLicenceTerms, WhatAThingIsCalledOrHeldToBe) {
         {"A file called \"dictionary\" is old.", "「辞書」と呼ばれたファイルが古い。",
          "「辞書」と呼ばれたファイルが古いです。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // The prepositions of terms and conditions, of one word or several, the
@@ -97,7 +88,7 @@ TEST(E2jLicenceTerms, PrepositionsAndAdverbsOfTerms) {
         {"The new modified files are old.", "新しい変更されたファイルは古い。", "新しい変更されたファイルは古いです。"},
         {"This is the only copy.", "これは唯一のコピーだ。", "これは唯一のコピーです。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 }  // namespace

@@ -10,15 +10,6 @@
 
 namespace {
 
-template <std::size_t N>
-void ExpectWholeLinesAndTheirJapanese(StyledTranslation const (&cases)[N]) {
-    for (StyledTranslation const& c : cases) {
-        std::string const parsed = E2jStdout("parse " + ShellQuoted(c.english)).output;
-        EXPECT_NE(parsed.find("\nsentence yes\n"), std::string::npos) << c.english << "\n" << parsed;
-    }
-    ExpectPlainAndPolite(cases);
-}
-
 // A heading is a noun phrase, with its full stop or without it.
 TEST(E2jLineShapes, HeadingIsANounPhrase) {
     StyledTranslation const cases[] = {
@@ -26,7 +17,7 @@ TEST(E2jLineShapes, HeadingIsANounPhrase) {
         {"Installation.", "インストール。", "インストール。"},
         {"The authors of the program", "プログラムの作者", "プログラムの作者"},
     };
-    ExpectWholeLinesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // "NAME - what it is", the columns lined up by white or not: the name, a
@@ -40,7 +31,7 @@ TEST(E2jLineShapes, NameDashDescription) {
         {"cp - Copies the files.", "cp ―ファイルをコピーする。", "cp ―ファイルをコピーします。"},
         {"mkdir - Makes a new directory.", "mkdir ―新しいディレクトリを作る。", "mkdir ―新しいディレクトリを作ります。"},
     };
-    ExpectWholeLinesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // The items of a list are sentences of their own, each after its bullet and
@@ -74,7 +65,7 @@ TEST(E2jLineShapes, JoinedClausesBeforeAColon) {
          "あなたが Debian を使ったら、このコマンドを実行してください："},
         {"For example::", "例えば：", "例えば："},
     };
-    ExpectWholeLinesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // "how to ...", "where to ...", the noun phrase a heading names a way or a
@@ -86,7 +77,7 @@ TEST(E2jLineShapes, WayToDoSomethingAsAnObject) {
          "彼はマニュアルを見つける場所を知っています。"},
         {"Learn how to use the program.", "プログラムを使う方法を学べ。", "プログラムを使う方法を学んでください。"},
     };
-    ExpectWholeLinesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // The question words that label the fields of a list of changes ("What:",
@@ -97,7 +88,7 @@ TEST(E2jLineShapes, QuestionWordLabels) {
         {"What: the old manual", "何：古いマニュアル", "何：古いマニュアル"},
         {"What: support for PGP", "何： PGP のためのサポート", "何： PGP のためのサポート"},
     };
-    ExpectWholeLinesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 }  // namespace

@@ -10,15 +10,6 @@
 
 namespace {
 
-template <std::size_t N>
-void ExpectWholeSentencesAndTheirJapanese(StyledTranslation const (&cases)[N]) {
-    for (StyledTranslation const& c : cases) {
-        std::string const parsed = E2jStdout("parse " + ShellQuoted(c.english)).output;
-        EXPECT_NE(parsed.find("\nsentence yes\n"), std::string::npos) << c.english << "\n" << parsed;
-    }
-    ExpectPlainAndPolite(cases);
-}
-
 // An inline link is a noun: it takes its article, names the noun after it,
 // and is an object, a subject or a preposition's object with the particle
 // any noun takes.  Its text is translated in ［］, its address kept in （）.
@@ -36,7 +27,7 @@ TEST(E2jMarkdown, InlineLinkIsANoun) {
         {"The [manual](manual.html) is old.", "［マニュアル］（manual.html）は古い。",
          "［マニュアル］（manual.html）は古いです。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // A reference link keeps its label as written, untranslated, in ［］; an
@@ -49,7 +40,7 @@ TEST(E2jMarkdown, ReferenceLinkKeepsItsLabel) {
         {"Librsvg is part of the [GNOME project][gnome].", "Librsvg は［ GNOME プロジェクト］［gnome］の部分だ。",
          "Librsvg は［ GNOME プロジェクト］［gnome］の部分です。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // A word in emphasis, single or strong, is still the noun, adjective or
@@ -66,7 +57,7 @@ TEST(E2jMarkdown, EmphasisKeepsTheWordItMarks) {
         {"This is *very* important.", "これはとても重要だ。", "これはとても重要です。"},
         {"**Note:** The file is old.", "注記：ファイルは古い。", "注記：ファイルは古いです。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 }  // namespace

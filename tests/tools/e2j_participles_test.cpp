@@ -12,15 +12,6 @@
 
 namespace {
 
-template <std::size_t N>
-void ExpectWholeSentencesAndTheirJapanese(StyledTranslation const (&cases)[N]) {
-    for (StyledTranslation const& c : cases) {
-        std::string const parsed = E2jStdout("parse " + ShellQuoted(c.english)).output;
-        EXPECT_NE(parsed.find("\nsentence yes\n"), std::string::npos) << c.english << "\n" << parsed;
-    }
-    ExpectPlainAndPolite(cases);
-}
-
 // "called X", "named X": the name, known word or not, takes と.
 TEST(E2jParticiples, NamingParticiples) {
     StyledTranslation const cases[] = {
@@ -33,7 +24,7 @@ TEST(E2jParticiples, NamingParticiples) {
         {"It is called a modified version.", "それは変更されたバージョンと呼ばれる。",
          "それは変更されたバージョンと呼ばれます。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // "based on X" is Xに基づく before a noun and Xに基づいている after be, in
@@ -49,7 +40,7 @@ TEST(E2jParticiples, BasedOn) {
         {"Is the program based on the package?", "プログラムはパッケージに基づいているか？",
          "プログラムはパッケージに基づいていますか？"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // An adjective with its phrase after a noun goes before it with な or の;
@@ -66,7 +57,7 @@ TEST(E2jParticiples, AdjectivesWithTheirPhrasesAfterANoun) {
         {"Read the manual made available by the authors.", "作者によって利用可能にされたマニュアルを読め。",
          "作者によって利用可能にされたマニュアルを読んでください。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // The particle each adjective asks of its phrase: compatible with と,
@@ -83,7 +74,7 @@ TEST(E2jParticiples, AdjectivesAndTheirParticles) {
         {"The compiled executable is small.", "コンパイルされた実行ファイルは小さい。",
          "コンパイルされた実行ファイルは小さいです。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 }  // namespace

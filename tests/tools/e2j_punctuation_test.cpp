@@ -11,15 +11,6 @@
 
 namespace {
 
-template <std::size_t N>
-void ExpectWholeSentencesAndTheirJapanese(StyledTranslation const (&cases)[N]) {
-    for (StyledTranslation const& c : cases) {
-        std::string const parsed = E2jStdout("parse " + ShellQuoted(c.english)).output;
-        EXPECT_NE(parsed.find("\nsentence yes\n"), std::string::npos) << c.english << "\n" << parsed;
-    }
-    ExpectPlainAndPolite(cases);
-}
-
 // "(or higher)" alone limits the version before it; "(but not X)" sets X
 // aside and ends plainly (ただし…ではない); "(not recommended)" denies a
 // passive participle (推奨されない); "(that is, ...)" restates (すなわち、).
@@ -36,7 +27,7 @@ TEST(E2jPunctuation, RemarksThatLimitDenyOrRestate) {
         {"The file is old (that is, it is not new).", "ファイルは古い（すなわち、それは新しくない）。",
          "ファイルは古いです（すなわち、それは新しくありません）。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // A remark may be a verb phrase with its modal after a conjunction, a verb
@@ -59,7 +50,7 @@ TEST(E2jPunctuation, RemarksOfVerbPhrasesClausesAndLists) {
         {"The test needs at least two files.", "テストは少なくとも二つのファイルを必要とする。",
          "テストは少なくとも二つのファイルを必要とします。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // A dash, a semicolon or a colon between two sentences keeps both in their
@@ -82,7 +73,7 @@ TEST(E2jPunctuation, SentencesJoinedByADashASemicolonOrAColon) {
         {"The program needs two files: the book and the manual.", "プログラムはファイルを二つ必要とする：本とマニュアル。",
          "プログラムはファイルを二つ必要とします：本とマニュアル。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // A condition in parentheses after a noun, alone or after what a conjunction
@@ -102,7 +93,7 @@ TEST(E2jPunctuation, ConditionsInParenthesesAndRemarksAfterTheSentence) {
          "本を読んでください（しかしあなたが忙しかったら、マニュアルを読んでください！）"},
         {"Open the box (but not the door).", "箱（ただしドアではない）を開けろ。", "箱（ただしドアではない）を開けてください。"},
     };
-    ExpectWholeSentencesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 }  // namespace

@@ -11,15 +11,6 @@
 
 namespace {
 
-template <std::size_t N>
-void ExpectWholeLinesAndTheirJapanese(StyledTranslation const (&cases)[N]) {
-    for (StyledTranslation const& c : cases) {
-        std::string const parsed = E2jStdout("parse " + ShellQuoted(c.english)).output;
-        EXPECT_NE(parsed.find("\nsentence yes\n"), std::string::npos) << c.english << "\n" << parsed;
-    }
-    ExpectPlainAndPolite(cases);
-}
-
 // A Debian sign-off: the name and address kept, then the date in Japanese
 // order, year first, the day without a leading zero and the day of the week
 // in parentheses, then the time and its zone as written.  With a comma after
@@ -39,7 +30,7 @@ TEST(E2jTextLines, SignOffsAndTheirDates) {
         {"Wed, 10 Jul 2013 13:13:14 +0400", "２０１３年７月１０日（水）１３：１３：１４＋０４００",
          "２０１３年７月１０日（水）１３：１３：１４＋０４００"},
     };
-    ExpectWholeLinesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // A date of day, month and year, or of month and year, is a time as "May 5"
@@ -52,7 +43,7 @@ TEST(E2jTextLines, DatesInProseAndAfterAName) {
         {"He came on May 5.", "彼は５月５日に来た。", "彼は５月５日に来ました。"},
         {"Version 3, 29 June 2007", "バージョン３、２００７年６月２９日", "バージョン３、２００７年６月２９日"},
     };
-    ExpectWholeLinesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // A line of a list: a name, the white that lines the columns up (a tab or a
@@ -68,7 +59,7 @@ TEST(E2jTextLines, NameColumnAndWhatItIs) {
         {"1.03\tFix error in README file", "１.０３ README ファイルのエラーを直す",
          "１.０３ README ファイルのエラーを直します"},
     };
-    ExpectWholeLinesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // A label gives a state as a participle or an adjective.
@@ -76,7 +67,7 @@ TEST(E2jTextLines, LabelAndAState) {
     StyledTranslation const cases[] = {
         {"Status: obsolete", "状態：時代遅れ", "状態：時代遅れ"},
     };
-    ExpectWholeLinesAndTheirJapanese(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // The columns of a table row or a commented line of code are no name and

@@ -31,3 +31,14 @@ void ExpectPlainAndPolite(StyledTranslation const (&cases)[N]) {
         EXPECT_EQ(E2jStdout("translate " + english).output, c.polite) << c.english;
     }
 }
+
+// Each sentence parses whole (a sentence over all of it, not glue) and gives
+// its exact Japanese in plain and in polite style.
+template <std::size_t N>
+void ExpectWholeParsesInPlainAndPolite(StyledTranslation const (&cases)[N]) {
+    for (StyledTranslation const& c : cases) {
+        std::string const parsed = E2jStdout("parse " + ShellQuoted(c.english)).output;
+        EXPECT_NE(parsed.find("\nsentence yes\n"), std::string::npos) << c.english << "\n" << parsed;
+    }
+    ExpectPlainAndPolite(cases);
+}
