@@ -520,161 +520,161 @@ AnalysisRule const kAnalysisRules[] = {
     {1159, 2162, 2, 0x00, {}, 0x0, {1500, 33, 40, 103, 83}},  // there-also
     {1161, 2165, 1, 0x00, {}, 0x0, {142}},  // nom-ha
     {1162, 2167, 1, 0x00, {}, 0x0, {143}},  // hodo
-    {1163, 2171, 1, 0x00, {}, 0x0, {5409, 36, 37, 45}},  // pp-in-np-de
-    {1164, 2173, 1, 0x00, {}, 0x0, {5456, 36, 37, 45}},  // pp-in-np-ni
-    {1165, 2178, 1, 0x00, {}, 0x0, {2707, 3658, 36, 37, 45}},  // pp-with-in-np
-    {1166, 2182, 1, 0x00, {}, 0x0, {5409, 144, 36, 37}},  // pp-in-commanp-de
-    {1167, 2184, 1, 0x00, {}, 0x0, {5456, 144, 36, 37}},  // pp-in-commanp-ni
-    {1168, 2186, 1, 0x00, {}, 0x0, {2707, 3658, 144, 36, 37}},  // pp-with-in-commanp
-    {1169, 2188, 1, 0x00, {}, 0x0, {2705, 3622, 144, 36, 37}},  // as-in-commanp
-    {1170, 2192, 1, 0x00, {}, 0x0, {2707, 3658, 145, 36, 37}},  // pp-with-after-comma
-    {1171, 2197, 1, 0x00, {}, 0x0, {146, 119}},  // appos-open
-    {1172, 2199, 1, 0x00, {}, 0x0, {119, 147}},  // appos-close
-    {1173, 2201, 1, 0x00, {}, 0x0, {146, 148, 45}},  // appos-close-at-end
-    {1174, 2205, 2, 0x00, {}, 0x0, {2708, 145, 119, 36, 37}},  // such-as-after-comma
-    {1176, 2208, 2, 0x00, {}, 0x0, {2707, 3658, 36, 37, 93, 39}},  // pp-with-instrument
-    {1178, 2213, 1, 0x40, {}, 0x0, {68, 84}},  // question-ka
-    {1179, 2215, 1, 0x40, {}, 0x0, {68, 128}},  // question-wh-ka
-    {1180, 2219, 3, 0x02, {}, 0x0, {3659, 5457, 68, 41}},  // question-copula-plain (plain)
-    {1183, 2228, 1, 0x00, {}, 0x0, {1467, 149, 91}},  // paren-and
-    {1184, 2230, 1, 0x00, {}, 0x0, {1467, 133, 91}},  // paren-and-then
-    {1185, 2235, 1, 0x00, {}, 0x0, {1467, 150, 91}},  // sub-and
-    {1186, 2237, 1, 0x00, {}, 0x0, {1467, 151, 91}},  // pp-and
-    {1187, 2239, 1, 0x00, {}, 0x0, {5281, 151, 91}},  // pp-or
-    {1188, 2243, 1, 0x00, {}, 0x0, {152, 119}},  // order-after-statement
-    {1189, 2246, 1, 0x00, {}, 0x0, {153, 103, 83}},  // too-at-end
-    {1190, 2248, 1, 0x00, {}, 0x0, {154, 52}},  // paren-not
-    {1191, 2251, 2, 0x00, {}, 0x0, {5415, 3329, 155}},  // paren-adjective
-    {1193, 2258, 2, 0x00, {}, 0x0, {156, 69, 45, 93}},  // paren-after-object
-    {1195, 2261, 2, 0x00, {}, 0x0, {156, 69, 45, 93}},  // paren-after-inner-object
-    {1197, 2264, 2, 0x00, {}, 0x0, {139, 69, 45, 93}},  // quote-after-object
-    {1199, 2267, 2, 0x00, {}, 0x0, {139, 48, 69, 45, 93}},  // quoted-noun-after-object
-    {1201, 2272, 2, 0x00, {}, 0x0, {157, 45, 93}},  // object-before-indirect-object
-    {1203, 2276, 2, 0x00, {}, 0x0, {139, 90, 62, 45, 107}},  // quote-topic
-    {1205, 2279, 2, 0x00, {}, 0x0, {139, 90, 48, 62, 45, 107}},  // quoted-noun-topic
-    {1207, 2288, 2, 0x00, {}, 0x0, {139, 69, 45, 93}},  // quote-after-object-with-phrase
-    {1209, 2291, 2, 0x00, {}, 0x0, {139, 48, 69, 45, 93}},  // quoted-noun-after-object-with-phrase
-    {1211, 2294, 2, 0x00, {}, 0x0, {123, 139, 69, 45}},  // quote-after-participle-object
-    {1213, 2297, 2, 0x00, {}, 0x0, {123, 139, 48, 69, 45}},  // quoted-noun-after-participle-object
-    {1215, 2303, 1, 0x00, {}, 0x0, {158, 139, 95}},  // quote-name-after-passive
-    {1216, 2305, 1, 0x00, {}, 0x0, {158, 97, 139}},  // quote-name-after-participle
-    {1217, 2309, 2, 0x00, {}, 0x0, {3660, 159, 139, 103, 83}},  // quoted-as-is
-    {1219, 2314, 2, 0x00, {}, 0x0, {1488, 138, 139, 69, 45, 93}},  // quoted-clause-said
-    {1221, 2317, 2, 0x00, {}, 0x0, {138, 139, 69, 45, 93}},  // quoted-clause-object
-    {1223, 2320, 1, 0x00, {}, 0x0, {138, 139, 160}},  // quoted-clause-before-sayer
-    {1224, 2322, 1, 0x00, {}, 0x0, {161, 139, 95}},  // quote-word-after-passive
-    {1225, 2324, 1, 0x00, {}, 0x0, {161, 97, 139}},  // quote-word-after-participle
-    {1226, 2329, 2, 0x00, {}, 0x0, {158, 139, 48, 69, 45, 93}},  // quote-title-after-object
-    {1228, 2332, 2, 0x00, {}, 0x0, {139, 48, 69, 45, 93}},  // quoted-name-after-noun-object
-    {1230, 2342, 3, 0x00, {}, 0x0, {2690, 3656, 36, 53, 44, 37, 45}},  // superlative-in
-    {1233, 2347, 2, 0x00, {}, 0x0, {2706, 3656, 36, 44, 37, 93}},  // superlative-of
-    {1235, 2354, 1, 0x00, {}, 0x0, {2709, 162, 91}},  // semicolon-and
-    {1236, 2514, 1, 0x00, {}, 0x0, {163}},  // link-address-brackets
-    {1237, 2516, 1, 0x00, {}, 0x0, {163}},  // link-label-brackets
-    {1238, 2521, 2, 0x00, {}, 0x0, {163, 164, 48, 69, 45}},  // link-after-object
-    {1240, 2526, 2, 0x00, {}, 0x0, {163, 164, 90, 48, 62, 45, 107}},  // link-topic
-    {1242, 2538, 2, 0x00, {}, 0x0, {1501, 3628, 64, 165}},  // naming-to
-    {1244, 2541, 2, 0x00, {}, 0x0, {1502, 3628, 64, 165}},  // naming-to-name
-    {1246, 2544, 1, 0x00, {}, 0x0, {97, 139, 48, 45}},  // naming-quoted-to
-    {1247, 2546, 2, 0x00, {}, 0x0, {1503, 3628, 64, 165}},  // naming-to-entitle
-    {1249, 2551, 2, 0x00, {}, 0x0, {2696, 1504, 3661, 36, 69}},  // based-on-ni
-    {1251, 2554, 1, 0x00, {}, 0x0, {1504, 3662, 69}},  // based-on-before-noun
-    {1252, 2556, 2, 0x00, {}, 0x0, {1504, 3663, 3664, 69, 41}},  // based-on-after-be
-    {1254, 2561, 2, 0x00, {}, 0x0, {1505, 5415, 3336, 50, 69, 166}},  // made-na-ni
-    {1256, 2564, 2, 0x00, {}, 0x0, {1505, 5415, 3329, 50, 69, 166}},  // made-i-ku
-    {1258, 2567, 1, 0x00, {}, 0x0, {1505, 3665, 69, 166}},  // made-suru
-    {1259, 2572, 1, 0x00, {}, 0x0, {5415, 3330, 167, 50}},  // adjcomp-attributive-na
-    {1260, 2574, 1, 0x00, {}, 0x0, {5415, 3350, 167, 50}},  // adjcomp-attributive-no
-    {1261, 2576, 1, 0x00, {}, 0x0, {5415, 3329, 167, 50}},  // adjcomp-attributive-i
-    {1262, 2578, 2, 0x00, {}, 0x0, {2696, 1506, 3661, 36, 44}},  // available-on-de
-    {1264, 2582, 2, 0x00, {}, 0x0, {2710, 1507, 3666, 36, 44}},  // similar-to
-    {1266, 2585, 2, 0x00, {}, 0x0, {2698, 1508, 3667, 36, 44}},  // suitable-for
-    {1268, 2593, 1, 0x00, {}, 0x0, {139, 95, 48, 45}},  // quote-name-second-object
-    {1269, 2603, 2, 0x00, {}, 0x0, {3668, 3669, 73, 80}},  // cannot-pres
-    {1271, 2606, 2, 0x00, {}, 0x0, {3668, 3670, 73, 74}},  // cannot-past
-    {1273, 2609, 2, 0x00, {}, 0x0, {3668, 3671, 73, 80}},  // cannot-pres-polite
-    {1275, 2612, 2, 0x00, {}, 0x0, {3668, 3672, 73, 74}},  // cannot-past-polite
-    {1277, 2617, 1, 0x00, {}, 0x0, {168, 88, 79}},  // infinitive-lead-comma
-    {1278, 2625, 1, 0x00, {}, 0x0, {89, 90, 99, 62, 45}},  // subordinate-joined-subject-ga
-    {1279, 2627, 1, 0x00, {}, 0x0, {134, 89, 90, 99, 62, 45}},  // subordinate-joined-last-subject-ga
-    {1280, 2629, 1, 0x00, {}, 0x0, {134, 89, 90, 99, 62, 45}},  // subordinate-joined-comma-subject-ga
-    {1281, 2632, 3, 0x00, {}, 0x0, {3673, 5457, 68, 90, 99, 105, 80, 41}},  // copula-as-long-as
-    {1284, 2636, 1, 0x00, {}, 0x0, {105, 169}},  // since-label
-    {1285, 2638, 1, 0x00, {}, 0x0, {3674, 108}},  // even-if
-    {1286, 2640, 1, 0x00, {}, 0x0, {3674, 108}},  // only-if
-    {1287, 2642, 1, 0x00, {}, 0x0, {3675, 106}},  // even-when
-    {1288, 2649, 1, 0x00, {}, 0x0, {1467, 170, 91}},  // adverbs-and
-    {1289, 2656, 1, 0x00, {}, 0x0, {3628, 171, 64}},  // named-as
-    {1290, 2658, 1, 0x00, {}, 0x0, {139}},  // named-as-quoted
-    {1291, 2662, 2, 0x00, {}, 0x0, {5415, 3329, 172}},  // adj-before-participle-noun
-    {1293, 2665, 2, 0x00, {}, 0x0, {5415, 3330, 172}},  // na-adj-before-participle-noun
-    {1295, 2668, 2, 0x00, {}, 0x0, {5415, 3350, 172}},  // no-adj-before-participle-noun
-    {1297, 2692, 1, 0x00, {}, 0x0, {109, 173}},  // paren-that-is
-    {1298, 2696, 2, 0x00, {}, 0x0, {1497, 149, 154, 91, 52}},  // paren-but-not
-    {1300, 2701, 1, 0x00, {}, 0x0, {5458, 174, 97, 69}},  // paren-not-participle
-    {1301, 2703, 1, 0x00, {}, 0x0, {5458, 174, 97, 69}},  // paren-not-participle-phrase
-    {1302, 2707, 3, 0x00, {}, 0x0, {3651, 156, 155, 99}},  // paren-condition-no-comma
-    {1305, 2712, 1, 0x00, {}, 0x0, {154, 175}},  // paren-not-both
-    {1306, 2715, 1, 0x00, {}, 0x0, {176, 177}},  // dash-before-purpose
-    {1307, 2723, 1, 0x00, {}, 0x0, {5459, 36, 37, 45}},  // pp-in-np-adnominal-verb
-    {1308, 2725, 1, 0x00, {}, 0x0, {5460, 36, 37, 45}},  // pp-in-np-adnominal-kansuru
-    {1309, 2727, 1, 0x00, {}, 0x0, {3676, 36, 37, 45}},  // pp-in-np-fukumu
-    {1310, 2729, 1, 0x00, {}, 0x0, {3677, 36, 37, 45}},  // pp-in-np-nozoku
-    {1311, 2733, 1, 0x00, {}, 0x0, {3676, 144, 36, 37}},  // pp-in-commanp-fukumu
-    {1312, 2735, 1, 0x00, {}, 0x0, {3677, 144, 36, 37}},  // pp-in-commanp-nozoku
-    {1313, 2737, 1, 0x00, {}, 0x0, {3678, 36, 37, 45}},  // pp-in-np-koete
-    {1314, 2739, 1, 0x00, {}, 0x0, {3679, 36, 37, 45}},  // pp-in-np-watatte
-    {1315, 2741, 1, 0x00, {}, 0x0, {3680, 36, 37, 45}},  // pp-in-np-shitagatte
-    {1316, 2743, 1, 0x00, {}, 0x0, {3681, 36, 37, 45}},  // pp-in-np-sotte
-    {1317, 2745, 1, 0x00, {}, 0x0, {3682, 36, 37, 45}},  // pp-in-np-mukatte
-    {1318, 2747, 1, 0x00, {}, 0x0, {3683, 36, 37, 45}},  // pp-in-np-chigatte
-    {1319, 2749, 1, 0x00, {}, 0x0, {3684, 36, 37, 45}},  // pp-in-np-kuwaete
-    {1320, 2752, 1, 0x00, {}, 0x0, {3685, 36, 37, 45}},  // pp-in-np-you
+    {1163, 2172, 1, 0x00, {}, 0x0, {3658, 36, 37, 45}},  // pp-in-np-you
+    {1164, 2174, 1, 0x00, {}, 0x0, {5409, 36, 37, 45}},  // pp-in-np-de
+    {1165, 2176, 1, 0x00, {}, 0x0, {5456, 36, 37, 45}},  // pp-in-np-ni
+    {1166, 2181, 1, 0x00, {}, 0x0, {2707, 3659, 36, 37, 45}},  // pp-with-in-np
+    {1167, 2185, 1, 0x00, {}, 0x0, {5409, 144, 36, 37}},  // pp-in-commanp-de
+    {1168, 2187, 1, 0x00, {}, 0x0, {5456, 144, 36, 37}},  // pp-in-commanp-ni
+    {1169, 2189, 1, 0x00, {}, 0x0, {2707, 3659, 144, 36, 37}},  // pp-with-in-commanp
+    {1170, 2191, 1, 0x00, {}, 0x0, {2705, 3622, 144, 36, 37}},  // as-in-commanp
+    {1171, 2195, 1, 0x00, {}, 0x0, {2707, 3659, 145, 36, 37}},  // pp-with-after-comma
+    {1172, 2200, 1, 0x00, {}, 0x0, {146, 119}},  // appos-open
+    {1173, 2202, 1, 0x00, {}, 0x0, {119, 147}},  // appos-close
+    {1174, 2204, 1, 0x00, {}, 0x0, {146, 148, 45}},  // appos-close-at-end
+    {1175, 2208, 2, 0x00, {}, 0x0, {2708, 145, 119, 36, 37}},  // such-as-after-comma
+    {1177, 2211, 2, 0x00, {}, 0x0, {2707, 3659, 36, 37, 93, 39}},  // pp-with-instrument
+    {1179, 2216, 1, 0x40, {}, 0x0, {68, 84}},  // question-ka
+    {1180, 2218, 1, 0x40, {}, 0x0, {68, 128}},  // question-wh-ka
+    {1181, 2222, 3, 0x02, {}, 0x0, {3660, 5457, 68, 41}},  // question-copula-plain (plain)
+    {1184, 2231, 1, 0x00, {}, 0x0, {1467, 149, 91}},  // paren-and
+    {1185, 2233, 1, 0x00, {}, 0x0, {1467, 133, 91}},  // paren-and-then
+    {1186, 2238, 1, 0x00, {}, 0x0, {1467, 150, 91}},  // sub-and
+    {1187, 2240, 1, 0x00, {}, 0x0, {1467, 151, 91}},  // pp-and
+    {1188, 2242, 1, 0x00, {}, 0x0, {5281, 151, 91}},  // pp-or
+    {1189, 2246, 1, 0x00, {}, 0x0, {152, 119}},  // order-after-statement
+    {1190, 2249, 1, 0x00, {}, 0x0, {153, 103, 83}},  // too-at-end
+    {1191, 2251, 1, 0x00, {}, 0x0, {154, 52}},  // paren-not
+    {1192, 2254, 2, 0x00, {}, 0x0, {5415, 3329, 155}},  // paren-adjective
+    {1194, 2261, 2, 0x00, {}, 0x0, {156, 69, 45, 93}},  // paren-after-object
+    {1196, 2264, 2, 0x00, {}, 0x0, {156, 69, 45, 93}},  // paren-after-inner-object
+    {1198, 2267, 2, 0x00, {}, 0x0, {139, 69, 45, 93}},  // quote-after-object
+    {1200, 2270, 2, 0x00, {}, 0x0, {139, 48, 69, 45, 93}},  // quoted-noun-after-object
+    {1202, 2275, 2, 0x00, {}, 0x0, {157, 45, 93}},  // object-before-indirect-object
+    {1204, 2279, 2, 0x00, {}, 0x0, {139, 90, 62, 45, 107}},  // quote-topic
+    {1206, 2282, 2, 0x00, {}, 0x0, {139, 90, 48, 62, 45, 107}},  // quoted-noun-topic
+    {1208, 2291, 2, 0x00, {}, 0x0, {139, 69, 45, 93}},  // quote-after-object-with-phrase
+    {1210, 2294, 2, 0x00, {}, 0x0, {139, 48, 69, 45, 93}},  // quoted-noun-after-object-with-phrase
+    {1212, 2297, 2, 0x00, {}, 0x0, {123, 139, 69, 45}},  // quote-after-participle-object
+    {1214, 2300, 2, 0x00, {}, 0x0, {123, 139, 48, 69, 45}},  // quoted-noun-after-participle-object
+    {1216, 2306, 1, 0x00, {}, 0x0, {158, 139, 95}},  // quote-name-after-passive
+    {1217, 2308, 1, 0x00, {}, 0x0, {158, 97, 139}},  // quote-name-after-participle
+    {1218, 2312, 2, 0x00, {}, 0x0, {3661, 159, 139, 103, 83}},  // quoted-as-is
+    {1220, 2317, 2, 0x00, {}, 0x0, {1488, 138, 139, 69, 45, 93}},  // quoted-clause-said
+    {1222, 2320, 2, 0x00, {}, 0x0, {138, 139, 69, 45, 93}},  // quoted-clause-object
+    {1224, 2323, 1, 0x00, {}, 0x0, {138, 139, 160}},  // quoted-clause-before-sayer
+    {1225, 2325, 1, 0x00, {}, 0x0, {161, 139, 95}},  // quote-word-after-passive
+    {1226, 2327, 1, 0x00, {}, 0x0, {161, 97, 139}},  // quote-word-after-participle
+    {1227, 2332, 2, 0x00, {}, 0x0, {158, 139, 48, 69, 45, 93}},  // quote-title-after-object
+    {1229, 2335, 2, 0x00, {}, 0x0, {139, 48, 69, 45, 93}},  // quoted-name-after-noun-object
+    {1231, 2345, 3, 0x00, {}, 0x0, {2690, 3656, 36, 53, 44, 37, 45}},  // superlative-in
+    {1234, 2350, 2, 0x00, {}, 0x0, {2706, 3656, 36, 44, 37, 93}},  // superlative-of
+    {1236, 2357, 1, 0x00, {}, 0x0, {2709, 162, 91}},  // semicolon-and
+    {1237, 2517, 1, 0x00, {}, 0x0, {163}},  // link-address-brackets
+    {1238, 2519, 1, 0x00, {}, 0x0, {163}},  // link-label-brackets
+    {1239, 2524, 2, 0x00, {}, 0x0, {163, 164, 48, 69, 45}},  // link-after-object
+    {1241, 2529, 2, 0x00, {}, 0x0, {163, 164, 90, 48, 62, 45, 107}},  // link-topic
+    {1243, 2541, 2, 0x00, {}, 0x0, {1501, 3628, 64, 165}},  // naming-to
+    {1245, 2544, 2, 0x00, {}, 0x0, {1502, 3628, 64, 165}},  // naming-to-name
+    {1247, 2547, 1, 0x00, {}, 0x0, {97, 139, 48, 45}},  // naming-quoted-to
+    {1248, 2549, 2, 0x00, {}, 0x0, {1503, 3628, 64, 165}},  // naming-to-entitle
+    {1250, 2554, 2, 0x00, {}, 0x0, {2696, 1504, 3662, 36, 69}},  // based-on-ni
+    {1252, 2557, 1, 0x00, {}, 0x0, {1504, 3663, 69}},  // based-on-before-noun
+    {1253, 2559, 2, 0x00, {}, 0x0, {1504, 3664, 3665, 69, 41}},  // based-on-after-be
+    {1255, 2564, 2, 0x00, {}, 0x0, {1505, 5415, 3336, 50, 69, 166}},  // made-na-ni
+    {1257, 2567, 2, 0x00, {}, 0x0, {1505, 5415, 3329, 50, 69, 166}},  // made-i-ku
+    {1259, 2570, 1, 0x00, {}, 0x0, {1505, 3666, 69, 166}},  // made-suru
+    {1260, 2575, 1, 0x00, {}, 0x0, {5415, 3330, 167, 50}},  // adjcomp-attributive-na
+    {1261, 2577, 1, 0x00, {}, 0x0, {5415, 3350, 167, 50}},  // adjcomp-attributive-no
+    {1262, 2579, 1, 0x00, {}, 0x0, {5415, 3329, 167, 50}},  // adjcomp-attributive-i
+    {1263, 2581, 2, 0x00, {}, 0x0, {2696, 1506, 3662, 36, 44}},  // available-on-de
+    {1265, 2585, 2, 0x00, {}, 0x0, {2710, 1507, 3667, 36, 44}},  // similar-to
+    {1267, 2588, 2, 0x00, {}, 0x0, {2698, 1508, 3668, 36, 44}},  // suitable-for
+    {1269, 2596, 1, 0x00, {}, 0x0, {139, 95, 48, 45}},  // quote-name-second-object
+    {1270, 2606, 2, 0x00, {}, 0x0, {3669, 3670, 73, 80}},  // cannot-pres
+    {1272, 2609, 2, 0x00, {}, 0x0, {3669, 3671, 73, 74}},  // cannot-past
+    {1274, 2612, 2, 0x00, {}, 0x0, {3669, 3672, 73, 80}},  // cannot-pres-polite
+    {1276, 2615, 2, 0x00, {}, 0x0, {3669, 3673, 73, 74}},  // cannot-past-polite
+    {1278, 2620, 1, 0x00, {}, 0x0, {168, 88, 79}},  // infinitive-lead-comma
+    {1279, 2628, 1, 0x00, {}, 0x0, {89, 90, 99, 62, 45}},  // subordinate-joined-subject-ga
+    {1280, 2630, 1, 0x00, {}, 0x0, {134, 89, 90, 99, 62, 45}},  // subordinate-joined-last-subject-ga
+    {1281, 2632, 1, 0x00, {}, 0x0, {134, 89, 90, 99, 62, 45}},  // subordinate-joined-comma-subject-ga
+    {1282, 2635, 3, 0x00, {}, 0x0, {3674, 5457, 68, 90, 99, 105, 80, 41}},  // copula-as-long-as
+    {1285, 2639, 1, 0x00, {}, 0x0, {105, 169}},  // since-label
+    {1286, 2641, 1, 0x00, {}, 0x0, {3675, 108}},  // even-if
+    {1287, 2643, 1, 0x00, {}, 0x0, {3675, 108}},  // only-if
+    {1288, 2645, 1, 0x00, {}, 0x0, {3676, 106}},  // even-when
+    {1289, 2652, 1, 0x00, {}, 0x0, {1467, 170, 91}},  // adverbs-and
+    {1290, 2659, 1, 0x00, {}, 0x0, {3628, 171, 64}},  // named-as
+    {1291, 2661, 1, 0x00, {}, 0x0, {139}},  // named-as-quoted
+    {1292, 2665, 2, 0x00, {}, 0x0, {5415, 3329, 172}},  // adj-before-participle-noun
+    {1294, 2668, 2, 0x00, {}, 0x0, {5415, 3330, 172}},  // na-adj-before-participle-noun
+    {1296, 2671, 2, 0x00, {}, 0x0, {5415, 3350, 172}},  // no-adj-before-participle-noun
+    {1298, 2695, 1, 0x00, {}, 0x0, {109, 173}},  // paren-that-is
+    {1299, 2699, 2, 0x00, {}, 0x0, {1497, 149, 154, 91, 52}},  // paren-but-not
+    {1301, 2704, 1, 0x00, {}, 0x0, {5458, 174, 97, 69}},  // paren-not-participle
+    {1302, 2706, 1, 0x00, {}, 0x0, {5458, 174, 97, 69}},  // paren-not-participle-phrase
+    {1303, 2710, 3, 0x00, {}, 0x0, {3651, 156, 155, 99}},  // paren-condition-no-comma
+    {1306, 2715, 1, 0x00, {}, 0x0, {154, 175}},  // paren-not-both
+    {1307, 2718, 1, 0x00, {}, 0x0, {176, 177}},  // dash-before-purpose
+    {1308, 2726, 1, 0x00, {}, 0x0, {5459, 36, 37, 45}},  // pp-in-np-adnominal-verb
+    {1309, 2728, 1, 0x00, {}, 0x0, {5460, 36, 37, 45}},  // pp-in-np-adnominal-kansuru
+    {1310, 2730, 1, 0x00, {}, 0x0, {3677, 36, 37, 45}},  // pp-in-np-fukumu
+    {1311, 2732, 1, 0x00, {}, 0x0, {3678, 36, 37, 45}},  // pp-in-np-nozoku
+    {1312, 2736, 1, 0x00, {}, 0x0, {3677, 144, 36, 37}},  // pp-in-commanp-fukumu
+    {1313, 2738, 1, 0x00, {}, 0x0, {3678, 144, 36, 37}},  // pp-in-commanp-nozoku
+    {1314, 2740, 1, 0x00, {}, 0x0, {3679, 36, 37, 45}},  // pp-in-np-koete
+    {1315, 2742, 1, 0x00, {}, 0x0, {3680, 36, 37, 45}},  // pp-in-np-watatte
+    {1316, 2744, 1, 0x00, {}, 0x0, {3681, 36, 37, 45}},  // pp-in-np-shitagatte
+    {1317, 2746, 1, 0x00, {}, 0x0, {3682, 36, 37, 45}},  // pp-in-np-sotte
+    {1318, 2748, 1, 0x00, {}, 0x0, {3683, 36, 37, 45}},  // pp-in-np-mukatte
+    {1319, 2750, 1, 0x00, {}, 0x0, {3684, 36, 37, 45}},  // pp-in-np-chigatte
+    {1320, 2752, 1, 0x00, {}, 0x0, {3685, 36, 37, 45}},  // pp-in-np-kuwaete
     {1321, 2754, 1, 0x00, {}, 0x0, {3686, 36, 37, 45}},  // pp-in-np-atari
     {1322, 2756, 1, 0x00, {}, 0x0, {5461, 36, 37, 45}},  // pp-in-np-te
     {1323, 2758, 1, 0x00, {}, 0x0, {5462, 36, 37, 45}},  // pp-in-np-kara
     {1324, 2760, 1, 0x00, {}, 0x0, {5463, 36, 37, 45}},  // pp-in-np-made
     {1325, 2762, 1, 0x00, {}, 0x0, {5464, 36, 37, 45}},  // pp-in-np-he
     {1326, 2766, 2, 0x00, {}, 0x0, {3687, 47, 46}},  // anyone-subject
-    {1328, 2367, 3, 0x00, {}, 0x0, {2698, 36, 39, 178, 179}},  // for-a-length
-    {1331, 2375, 2, 0x00, {}, 0x0, {3688, 39, 178, 179}},  // count-hours
-    {1333, 2378, 2, 0x00, {}, 0x0, {3689, 39, 178, 179}},  // count-minutes
-    {1335, 2381, 2, 0x00, {}, 0x0, {3690, 39, 178, 179}},  // count-seconds
-    {1337, 2384, 2, 0x00, {}, 0x0, {3691, 39, 178, 179}},  // count-days
-    {1339, 2387, 2, 0x00, {}, 0x0, {3692, 39, 178, 179}},  // count-weeks
-    {1341, 2390, 2, 0x00, {}, 0x0, {3693, 39, 178, 179}},  // count-months
-    {1343, 2393, 2, 0x00, {}, 0x0, {3694, 39, 178, 179}},  // count-years
-    {1345, 2396, 2, 0x00, {}, 0x0, {3695, 39, 178, 179}},  // count-yens
-    {1347, 2399, 2, 0x00, {}, 0x0, {48, 178, 179}},  // count-people
-    {1349, 2402, 2, 0x00, {}, 0x0, {48, 178, 179}},  // count-animals
-    {1351, 2405, 2, 0x00, {}, 0x0, {48, 178, 179}},  // count-vehicles
-    {1353, 2408, 2, 0x00, {}, 0x0, {48, 178, 179}},  // count-machines
-    {1355, 2413, 3, 0x00, {}, 0x0, {3696, 39, 178, 179}},  // count-book
-    {1358, 2417, 3, 0x00, {}, 0x0, {3697, 39, 178, 179}},  // count-magazine
-    {1361, 2421, 3, 0x00, {}, 0x0, {3698, 39, 178, 179}},  // count-dictionary
-    {1364, 2425, 3, 0x00, {}, 0x0, {3699, 39, 178, 179}},  // count-notebook
-    {1367, 2429, 3, 0x00, {}, 0x0, {3700, 39, 178, 179}},  // count-pen
-    {1370, 2433, 3, 0x00, {}, 0x0, {3701, 39, 178, 179}},  // count-pencil
-    {1373, 2437, 3, 0x00, {}, 0x0, {3702, 39, 178, 179}},  // count-bottle
-    {1376, 2441, 3, 0x00, {}, 0x0, {3703, 39, 178, 179}},  // count-umbrella
-    {1379, 2445, 3, 0x00, {}, 0x0, {3704, 39, 178, 179}},  // count-tree
-    {1382, 2449, 3, 0x00, {}, 0x0, {3705, 39, 178, 179}},  // count-flower
-    {1385, 2453, 3, 0x00, {}, 0x0, {3706, 39, 178, 179}},  // count-ticket
-    {1388, 2457, 3, 0x00, {}, 0x0, {3707, 39, 178, 179}},  // count-paper
-    {1391, 2461, 3, 0x00, {}, 0x0, {3708, 39, 178, 179}},  // count-picture
-    {1394, 2465, 3, 0x00, {}, 0x0, {3709, 39, 178, 179}},  // count-shirt
-    {1397, 2469, 3, 0x00, {}, 0x0, {3710, 39, 178, 179}},  // count-map
-    {1400, 2473, 3, 0x00, {}, 0x0, {3711, 39, 178, 179}},  // count-photo
-    {1403, 2477, 3, 0x00, {}, 0x0, {3712, 39, 178, 179}},  // count-stamp
-    {1406, 2483, 2, 0x00, {}, 0x0, {180, 48}},  // count-how-many
-    {1408, 2486, 2, 0x00, {}, 0x0, {3713, 140, 48, 179}},  // count-ten
-    {1410, 2489, 2, 0x00, {}, 0x0, {140, 48, 179}},  // count-things
-    {1412, 2492, 2, 0x00, {}, 0x0, {48, 178, 179}},  // count-digits
-    {1414, 2498, 4, 0x00, {}, 0x0, {181, 40, 38, 48, 178, 42}},  // there-number-floats
-    {1418, 2503, 4, 0x00, {}, 0x0, {181, 48, 64, 178, 42, 182}},  // object-number-floats
-    {1422, 2678, 2, 0x00, {}, 0x0, {56, 183, 55}},  // date-year
-    {1424, 2682, 2, 0x00, {}, 0x0, {183, 55, 39}},  // date-day-zero
-    {1426, 2685, 1, 0x00, {}, 0x0, {54, 184}},  // date-weekday
+    {1328, 2370, 3, 0x00, {}, 0x0, {2698, 36, 39, 178, 179}},  // for-a-length
+    {1331, 2378, 2, 0x00, {}, 0x0, {3688, 39, 178, 179}},  // count-hours
+    {1333, 2381, 2, 0x00, {}, 0x0, {3689, 39, 178, 179}},  // count-minutes
+    {1335, 2384, 2, 0x00, {}, 0x0, {3690, 39, 178, 179}},  // count-seconds
+    {1337, 2387, 2, 0x00, {}, 0x0, {3691, 39, 178, 179}},  // count-days
+    {1339, 2390, 2, 0x00, {}, 0x0, {3692, 39, 178, 179}},  // count-weeks
+    {1341, 2393, 2, 0x00, {}, 0x0, {3693, 39, 178, 179}},  // count-months
+    {1343, 2396, 2, 0x00, {}, 0x0, {3694, 39, 178, 179}},  // count-years
+    {1345, 2399, 2, 0x00, {}, 0x0, {3695, 39, 178, 179}},  // count-yens
+    {1347, 2402, 2, 0x00, {}, 0x0, {48, 178, 179}},  // count-people
+    {1349, 2405, 2, 0x00, {}, 0x0, {48, 178, 179}},  // count-animals
+    {1351, 2408, 2, 0x00, {}, 0x0, {48, 178, 179}},  // count-vehicles
+    {1353, 2411, 2, 0x00, {}, 0x0, {48, 178, 179}},  // count-machines
+    {1355, 2416, 3, 0x00, {}, 0x0, {3696, 39, 178, 179}},  // count-book
+    {1358, 2420, 3, 0x00, {}, 0x0, {3697, 39, 178, 179}},  // count-magazine
+    {1361, 2424, 3, 0x00, {}, 0x0, {3698, 39, 178, 179}},  // count-dictionary
+    {1364, 2428, 3, 0x00, {}, 0x0, {3699, 39, 178, 179}},  // count-notebook
+    {1367, 2432, 3, 0x00, {}, 0x0, {3700, 39, 178, 179}},  // count-pen
+    {1370, 2436, 3, 0x00, {}, 0x0, {3701, 39, 178, 179}},  // count-pencil
+    {1373, 2440, 3, 0x00, {}, 0x0, {3702, 39, 178, 179}},  // count-bottle
+    {1376, 2444, 3, 0x00, {}, 0x0, {3703, 39, 178, 179}},  // count-umbrella
+    {1379, 2448, 3, 0x00, {}, 0x0, {3704, 39, 178, 179}},  // count-tree
+    {1382, 2452, 3, 0x00, {}, 0x0, {3705, 39, 178, 179}},  // count-flower
+    {1385, 2456, 3, 0x00, {}, 0x0, {3706, 39, 178, 179}},  // count-ticket
+    {1388, 2460, 3, 0x00, {}, 0x0, {3707, 39, 178, 179}},  // count-paper
+    {1391, 2464, 3, 0x00, {}, 0x0, {3708, 39, 178, 179}},  // count-picture
+    {1394, 2468, 3, 0x00, {}, 0x0, {3709, 39, 178, 179}},  // count-shirt
+    {1397, 2472, 3, 0x00, {}, 0x0, {3710, 39, 178, 179}},  // count-map
+    {1400, 2476, 3, 0x00, {}, 0x0, {3711, 39, 178, 179}},  // count-photo
+    {1403, 2480, 3, 0x00, {}, 0x0, {3712, 39, 178, 179}},  // count-stamp
+    {1406, 2486, 2, 0x00, {}, 0x0, {180, 48}},  // count-how-many
+    {1408, 2489, 2, 0x00, {}, 0x0, {3713, 140, 48, 179}},  // count-ten
+    {1410, 2492, 2, 0x00, {}, 0x0, {140, 48, 179}},  // count-things
+    {1412, 2495, 2, 0x00, {}, 0x0, {48, 178, 179}},  // count-digits
+    {1414, 2501, 4, 0x00, {}, 0x0, {181, 40, 38, 48, 178, 42}},  // there-number-floats
+    {1418, 2506, 4, 0x00, {}, 0x0, {181, 48, 64, 178, 42, 182}},  // object-number-floats
+    {1422, 2681, 2, 0x00, {}, 0x0, {56, 183, 55}},  // date-year
+    {1424, 2685, 2, 0x00, {}, 0x0, {183, 55, 39}},  // date-day-zero
+    {1426, 2688, 1, 0x00, {}, 0x0, {54, 184}},  // date-weekday
 };
 unsigned const kAnalysisRuleCount = 665;
 unsigned const kFirstNumberRule = 626;
@@ -1843,164 +1843,164 @@ AnalConstit const kAnalConstits[] = {
     {2966, 4, 0},  // there-also 1
     {2970, 2, 0},  // nom-ha 0
     {2972, 2, 0},  // hodo 0
-    {2974, 4, 0},  // pp-in-np-de 0
-    {2978, 4, 0},  // pp-in-np-ni 0
-    {2982, 5, 0},  // pp-with-in-np 0
-    {2987, 4, 0},  // pp-in-commanp-de 0
-    {2991, 4, 0},  // pp-in-commanp-ni 0
-    {2995, 5, 0},  // pp-with-in-commanp 0
-    {3000, 5, 0},  // as-in-commanp 0
-    {3005, 5, 0},  // pp-with-after-comma 0
-    {3010, 3, 0},  // appos-open 0
-    {3013, 3, 0},  // appos-close 0
-    {3016, 3, 0},  // appos-close-at-end 0
-    {3019, 3, 0},  // such-as-after-comma 0
-    {3022, 3, 0},  // such-as-after-comma 1
-    {3025, 2, 0},  // pp-with-instrument 0
-    {3027, 5, 0},  // pp-with-instrument 1
-    {3032, 3, 0},  // question-ka 0
-    {3035, 3, 0},  // question-wh-ka 0
-    {3038, 3, 0},  // question-copula-plain 0
-    {3041, 1, 0},  // question-copula-plain 1
-    {3042, 1, 0},  // question-copula-plain 2
-    {3043, 4, 0},  // paren-and 0
-    {3047, 4, 0},  // paren-and-then 0
-    {3051, 4, 0},  // sub-and 0
-    {3055, 4, 0},  // pp-and 0
-    {3059, 4, 0},  // pp-or 0
-    {3063, 3, 0},  // order-after-statement 0
-    {3066, 4, 0},  // too-at-end 0
-    {3070, 3, 0},  // paren-not 0
-    {3073, 3, 0},  // paren-adjective 0
-    {3076, 1, 0},  // paren-adjective 1
-    {3077, 3, 0},  // paren-after-object 0
-    {3080, 1, 0},  // paren-after-object 1
-    {3081, 3, 0},  // paren-after-inner-object 0
-    {3084, 1, 0},  // paren-after-inner-object 1
-    {3085, 3, 0},  // quote-after-object 0
-    {3088, 1, 0},  // quote-after-object 1
-    {3089, 3, 0},  // quoted-noun-after-object 0
-    {3092, 1, 0},  // quoted-noun-after-object 1
-    {3093, 3, 0},  // object-before-indirect-object 0
-    {3096, 1, 0},  // object-before-indirect-object 1
-    {3097, 2, 0},  // quote-topic 0
-    {3099, 2, 0},  // quote-topic 1
-    {3101, 2, 0},  // quoted-noun-topic 0
-    {3103, 2, 0},  // quoted-noun-topic 1
-    {3105, 3, 0},  // quote-after-object-with-phrase 0
-    {3108, 1, 0},  // quote-after-object-with-phrase 1
-    {3109, 3, 0},  // quoted-noun-after-object-with-phrase 0
-    {3112, 1, 0},  // quoted-noun-after-object-with-phrase 1
-    {3113, 3, 0},  // quote-after-participle-object 0
-    {3116, 1, 0},  // quote-after-participle-object 1
-    {3117, 3, 0},  // quoted-noun-after-participle-object 0
-    {3120, 1, 0},  // quoted-noun-after-participle-object 1
-    {3121, 3, 0},  // quote-name-after-passive 0
-    {3124, 3, 0},  // quote-name-after-participle 0
-    {3127, 4, 0},  // quoted-as-is 0
-    {3131, 2, 0},  // quoted-as-is 1
-    {3133, 3, 0},  // quoted-clause-said 0
-    {3136, 2, 0},  // quoted-clause-said 1
-    {3138, 3, 0},  // quoted-clause-object 0
-    {3141, 1, 0},  // quoted-clause-object 1
-    {3142, 3, 0},  // quoted-clause-before-sayer 0
-    {3145, 3, 0},  // quote-word-after-passive 0
-    {3148, 3, 0},  // quote-word-after-participle 0
-    {3151, 3, 0},  // quote-title-after-object 0
-    {3154, 1, 0},  // quote-title-after-object 1
-    {3155, 3, 0},  // quoted-name-after-noun-object 0
-    {3158, 1, 0},  // quoted-name-after-noun-object 1
-    {3159, 5, 0},  // superlative-in 0
-    {3164, 1, 0},  // superlative-in 1
-    {3165, 3, 0},  // superlative-in 2
-    {3168, 5, 0},  // superlative-of 0
-    {3173, 3, 2},  // superlative-of 1
-    {3176, 4, 0},  // semicolon-and 0
-    {3180, 3, 0},  // link-address-brackets 0
-    {3183, 3, 0},  // link-label-brackets 0
-    {3186, 3, 0},  // link-after-object 0
-    {3189, 1, 0},  // link-after-object 1
-    {3190, 2, 0},  // link-topic 0
-    {3192, 2, 0},  // link-topic 1
-    {3194, 3, 0},  // naming-to 0
-    {3197, 3, 0},  // naming-to 1
-    {3200, 3, 0},  // naming-to-name 0
-    {3203, 3, 0},  // naming-to-name 1
-    {3206, 3, 0},  // naming-quoted-to 0
-    {3209, 3, 0},  // naming-to-entitle 0
-    {3212, 3, 0},  // naming-to-entitle 1
-    {3215, 4, 0},  // based-on-ni 0
-    {3219, 2, 0},  // based-on-ni 1
-    {3221, 4, 0},  // based-on-before-noun 0
-    {3225, 4, 0},  // based-on-after-be 0
-    {3229, 3, 0},  // based-on-after-be 1
-    {3232, 4, 0},  // made-na-ni 0
-    {3236, 2, 0},  // made-na-ni 1
-    {3238, 4, 0},  // made-i-ku 0
-    {3242, 2, 0},  // made-i-ku 1
-    {3244, 5, 0},  // made-suru 0
-    {3249, 4, 0},  // adjcomp-attributive-na 0
-    {3253, 4, 0},  // adjcomp-attributive-no 0
-    {3257, 4, 0},  // adjcomp-attributive-i 0
-    {3261, 4, 0},  // available-on-de 0
-    {3265, 2, 0},  // available-on-de 1
-    {3267, 4, 0},  // similar-to 0
-    {3271, 2, 0},  // similar-to 1
-    {3273, 4, 0},  // suitable-for 0
-    {3277, 2, 0},  // suitable-for 1
-    {3279, 3, 0},  // quote-name-second-object 0
-    {3282, 3, 0},  // cannot-pres 0
-    {3285, 3, 0},  // cannot-pres 1
-    {3288, 3, 0},  // cannot-past 0
-    {3291, 3, 0},  // cannot-past 1
-    {3294, 3, 0},  // cannot-pres-polite 0
-    {3297, 3, 0},  // cannot-pres-polite 1
-    {3300, 3, 0},  // cannot-past-polite 0
-    {3303, 3, 0},  // cannot-past-polite 1
-    {3306, 3, 0},  // infinitive-lead-comma 0
-    {3309, 3, 0},  // subordinate-joined-subject-ga 0
-    {3312, 3, 0},  // subordinate-joined-last-subject-ga 0
-    {3315, 3, 0},  // subordinate-joined-comma-subject-ga 0
-    {3318, 3, 0},  // copula-as-long-as 0
-    {3321, 2, 0},  // copula-as-long-as 1
-    {3323, 2, 0},  // copula-as-long-as 2
-    {3325, 4, 0},  // since-label 0
-    {3329, 4, 0},  // even-if 0
-    {3333, 4, 0},  // only-if 0
-    {3337, 4, 0},  // even-when 0
-    {3341, 4, 0},  // adverbs-and 0
-    {3345, 4, 0},  // named-as 0
-    {3349, 3, 0},  // named-as-quoted 0
-    {3352, 3, 0},  // adj-before-participle-noun 0
-    {3355, 1, 0},  // adj-before-participle-noun 1
-    {3356, 3, 0},  // na-adj-before-participle-noun 0
-    {3359, 1, 0},  // na-adj-before-participle-noun 1
-    {3360, 3, 0},  // no-adj-before-participle-noun 0
-    {3363, 1, 0},  // no-adj-before-participle-noun 1
-    {3364, 3, 0},  // paren-that-is 0
-    {3367, 4, 0},  // paren-but-not 0
-    {3371, 3, 1},  // paren-but-not 1
-    {3374, 4, 0},  // paren-not-participle 0
-    {3378, 4, 0},  // paren-not-participle-phrase 0
-    {3382, 1, 0},  // paren-condition-no-comma 0
-    {3383, 2, 0},  // paren-condition-no-comma 1
-    {3385, 1, 0},  // paren-condition-no-comma 2
-    {3386, 3, 0},  // paren-not-both 0
-    {3389, 3, 0},  // dash-before-purpose 0
-    {3392, 4, 0},  // pp-in-np-adnominal-verb 0
-    {3396, 4, 0},  // pp-in-np-adnominal-kansuru 0
-    {3400, 4, 0},  // pp-in-np-fukumu 0
-    {3404, 4, 0},  // pp-in-np-nozoku 0
-    {3408, 4, 0},  // pp-in-commanp-fukumu 0
-    {3412, 4, 0},  // pp-in-commanp-nozoku 0
-    {3416, 4, 0},  // pp-in-np-koete 0
-    {3420, 4, 0},  // pp-in-np-watatte 0
-    {3424, 4, 0},  // pp-in-np-shitagatte 0
-    {3428, 4, 0},  // pp-in-np-sotte 0
-    {3432, 4, 0},  // pp-in-np-mukatte 0
-    {3436, 4, 0},  // pp-in-np-chigatte 0
-    {3440, 4, 0},  // pp-in-np-kuwaete 0
-    {3444, 4, 0},  // pp-in-np-you 0
+    {2974, 4, 0},  // pp-in-np-you 0
+    {2978, 4, 0},  // pp-in-np-de 0
+    {2982, 4, 0},  // pp-in-np-ni 0
+    {2986, 5, 0},  // pp-with-in-np 0
+    {2991, 4, 0},  // pp-in-commanp-de 0
+    {2995, 4, 0},  // pp-in-commanp-ni 0
+    {2999, 5, 0},  // pp-with-in-commanp 0
+    {3004, 5, 0},  // as-in-commanp 0
+    {3009, 5, 0},  // pp-with-after-comma 0
+    {3014, 3, 0},  // appos-open 0
+    {3017, 3, 0},  // appos-close 0
+    {3020, 3, 0},  // appos-close-at-end 0
+    {3023, 3, 0},  // such-as-after-comma 0
+    {3026, 3, 0},  // such-as-after-comma 1
+    {3029, 2, 0},  // pp-with-instrument 0
+    {3031, 5, 0},  // pp-with-instrument 1
+    {3036, 3, 0},  // question-ka 0
+    {3039, 3, 0},  // question-wh-ka 0
+    {3042, 3, 0},  // question-copula-plain 0
+    {3045, 1, 0},  // question-copula-plain 1
+    {3046, 1, 0},  // question-copula-plain 2
+    {3047, 4, 0},  // paren-and 0
+    {3051, 4, 0},  // paren-and-then 0
+    {3055, 4, 0},  // sub-and 0
+    {3059, 4, 0},  // pp-and 0
+    {3063, 4, 0},  // pp-or 0
+    {3067, 3, 0},  // order-after-statement 0
+    {3070, 4, 0},  // too-at-end 0
+    {3074, 3, 0},  // paren-not 0
+    {3077, 3, 0},  // paren-adjective 0
+    {3080, 1, 0},  // paren-adjective 1
+    {3081, 3, 0},  // paren-after-object 0
+    {3084, 1, 0},  // paren-after-object 1
+    {3085, 3, 0},  // paren-after-inner-object 0
+    {3088, 1, 0},  // paren-after-inner-object 1
+    {3089, 3, 0},  // quote-after-object 0
+    {3092, 1, 0},  // quote-after-object 1
+    {3093, 3, 0},  // quoted-noun-after-object 0
+    {3096, 1, 0},  // quoted-noun-after-object 1
+    {3097, 3, 0},  // object-before-indirect-object 0
+    {3100, 1, 0},  // object-before-indirect-object 1
+    {3101, 2, 0},  // quote-topic 0
+    {3103, 2, 0},  // quote-topic 1
+    {3105, 2, 0},  // quoted-noun-topic 0
+    {3107, 2, 0},  // quoted-noun-topic 1
+    {3109, 3, 0},  // quote-after-object-with-phrase 0
+    {3112, 1, 0},  // quote-after-object-with-phrase 1
+    {3113, 3, 0},  // quoted-noun-after-object-with-phrase 0
+    {3116, 1, 0},  // quoted-noun-after-object-with-phrase 1
+    {3117, 3, 0},  // quote-after-participle-object 0
+    {3120, 1, 0},  // quote-after-participle-object 1
+    {3121, 3, 0},  // quoted-noun-after-participle-object 0
+    {3124, 1, 0},  // quoted-noun-after-participle-object 1
+    {3125, 3, 0},  // quote-name-after-passive 0
+    {3128, 3, 0},  // quote-name-after-participle 0
+    {3131, 4, 0},  // quoted-as-is 0
+    {3135, 2, 0},  // quoted-as-is 1
+    {3137, 3, 0},  // quoted-clause-said 0
+    {3140, 2, 0},  // quoted-clause-said 1
+    {3142, 3, 0},  // quoted-clause-object 0
+    {3145, 1, 0},  // quoted-clause-object 1
+    {3146, 3, 0},  // quoted-clause-before-sayer 0
+    {3149, 3, 0},  // quote-word-after-passive 0
+    {3152, 3, 0},  // quote-word-after-participle 0
+    {3155, 3, 0},  // quote-title-after-object 0
+    {3158, 1, 0},  // quote-title-after-object 1
+    {3159, 3, 0},  // quoted-name-after-noun-object 0
+    {3162, 1, 0},  // quoted-name-after-noun-object 1
+    {3163, 5, 0},  // superlative-in 0
+    {3168, 1, 0},  // superlative-in 1
+    {3169, 3, 0},  // superlative-in 2
+    {3172, 5, 0},  // superlative-of 0
+    {3177, 3, 2},  // superlative-of 1
+    {3180, 4, 0},  // semicolon-and 0
+    {3184, 3, 0},  // link-address-brackets 0
+    {3187, 3, 0},  // link-label-brackets 0
+    {3190, 3, 0},  // link-after-object 0
+    {3193, 1, 0},  // link-after-object 1
+    {3194, 2, 0},  // link-topic 0
+    {3196, 2, 0},  // link-topic 1
+    {3198, 3, 0},  // naming-to 0
+    {3201, 3, 0},  // naming-to 1
+    {3204, 3, 0},  // naming-to-name 0
+    {3207, 3, 0},  // naming-to-name 1
+    {3210, 3, 0},  // naming-quoted-to 0
+    {3213, 3, 0},  // naming-to-entitle 0
+    {3216, 3, 0},  // naming-to-entitle 1
+    {3219, 4, 0},  // based-on-ni 0
+    {3223, 2, 0},  // based-on-ni 1
+    {3225, 4, 0},  // based-on-before-noun 0
+    {3229, 4, 0},  // based-on-after-be 0
+    {3233, 3, 0},  // based-on-after-be 1
+    {3236, 4, 0},  // made-na-ni 0
+    {3240, 2, 0},  // made-na-ni 1
+    {3242, 4, 0},  // made-i-ku 0
+    {3246, 2, 0},  // made-i-ku 1
+    {3248, 5, 0},  // made-suru 0
+    {3253, 4, 0},  // adjcomp-attributive-na 0
+    {3257, 4, 0},  // adjcomp-attributive-no 0
+    {3261, 4, 0},  // adjcomp-attributive-i 0
+    {3265, 4, 0},  // available-on-de 0
+    {3269, 2, 0},  // available-on-de 1
+    {3271, 4, 0},  // similar-to 0
+    {3275, 2, 0},  // similar-to 1
+    {3277, 4, 0},  // suitable-for 0
+    {3281, 2, 0},  // suitable-for 1
+    {3283, 3, 0},  // quote-name-second-object 0
+    {3286, 3, 0},  // cannot-pres 0
+    {3289, 3, 0},  // cannot-pres 1
+    {3292, 3, 0},  // cannot-past 0
+    {3295, 3, 0},  // cannot-past 1
+    {3298, 3, 0},  // cannot-pres-polite 0
+    {3301, 3, 0},  // cannot-pres-polite 1
+    {3304, 3, 0},  // cannot-past-polite 0
+    {3307, 3, 0},  // cannot-past-polite 1
+    {3310, 3, 0},  // infinitive-lead-comma 0
+    {3313, 3, 0},  // subordinate-joined-subject-ga 0
+    {3316, 3, 0},  // subordinate-joined-last-subject-ga 0
+    {3319, 3, 0},  // subordinate-joined-comma-subject-ga 0
+    {3322, 3, 0},  // copula-as-long-as 0
+    {3325, 2, 0},  // copula-as-long-as 1
+    {3327, 2, 0},  // copula-as-long-as 2
+    {3329, 4, 0},  // since-label 0
+    {3333, 4, 0},  // even-if 0
+    {3337, 4, 0},  // only-if 0
+    {3341, 4, 0},  // even-when 0
+    {3345, 4, 0},  // adverbs-and 0
+    {3349, 4, 0},  // named-as 0
+    {3353, 3, 0},  // named-as-quoted 0
+    {3356, 3, 0},  // adj-before-participle-noun 0
+    {3359, 1, 0},  // adj-before-participle-noun 1
+    {3360, 3, 0},  // na-adj-before-participle-noun 0
+    {3363, 1, 0},  // na-adj-before-participle-noun 1
+    {3364, 3, 0},  // no-adj-before-participle-noun 0
+    {3367, 1, 0},  // no-adj-before-participle-noun 1
+    {3368, 3, 0},  // paren-that-is 0
+    {3371, 4, 0},  // paren-but-not 0
+    {3375, 3, 1},  // paren-but-not 1
+    {3378, 4, 0},  // paren-not-participle 0
+    {3382, 4, 0},  // paren-not-participle-phrase 0
+    {3386, 1, 0},  // paren-condition-no-comma 0
+    {3387, 2, 0},  // paren-condition-no-comma 1
+    {3389, 1, 0},  // paren-condition-no-comma 2
+    {3390, 3, 0},  // paren-not-both 0
+    {3393, 3, 0},  // dash-before-purpose 0
+    {3396, 4, 0},  // pp-in-np-adnominal-verb 0
+    {3400, 4, 0},  // pp-in-np-adnominal-kansuru 0
+    {3404, 4, 0},  // pp-in-np-fukumu 0
+    {3408, 4, 0},  // pp-in-np-nozoku 0
+    {3412, 4, 0},  // pp-in-commanp-fukumu 0
+    {3416, 4, 0},  // pp-in-commanp-nozoku 0
+    {3420, 4, 0},  // pp-in-np-koete 0
+    {3424, 4, 0},  // pp-in-np-watatte 0
+    {3428, 4, 0},  // pp-in-np-shitagatte 0
+    {3432, 4, 0},  // pp-in-np-sotte 0
+    {3436, 4, 0},  // pp-in-np-mukatte 0
+    {3440, 4, 0},  // pp-in-np-chigatte 0
+    {3444, 4, 0},  // pp-in-np-kuwaete 0
     {3448, 4, 0},  // pp-in-np-atari 0
     {3452, 4, 0},  // pp-in-np-te 0
     {3456, 4, 0},  // pp-in-np-kara 0
@@ -5085,6 +5085,10 @@ AnalTerm const kAnalTerms[] = {
     {"ha", nullptr, 0, 13, kAct, 0, 0},
     {"Hodo", nullptr, 0, 1, 0, 0, 0},  // hodo 0
     {"hodo", nullptr, 0, 13, kAct, 0, 0},
+    {"PREP", nullptr, 0, 1, 0, 0, 0},  // pp-in-np-you 0
+    {"PP NP", nullptr, 0, 12, 0, 0, 0},
+    {"{\202\314\202\346\202\244\202\311}", nullptr, 0, 13, 0, 0, 0},
+    {"{\202\314\202\346\202\244\202\310}", nullptr, 0, 13, kAct, 0, 0},
     {"PREP", nullptr, 0, 1, 0, 0, 0},  // pp-in-np-de 0
     {"PP NP", nullptr, 0, 12, 0, 0, 0},
     {"*\202\305}", nullptr, 0, 27, 0, 0, 0},
@@ -5555,10 +5559,6 @@ AnalTerm const kAnalTerms[] = {
     {"PP NP", nullptr, 0, 12, 0, 0, 0},
     {"{\202\311\211\301\202\246\202\304}", nullptr, 0, 13, 0, 0, 0},
     {"{\202\311\211\301\202\246\202\275}", nullptr, 0, 13, kAct, 0, 0},
-    {"PREP", nullptr, 0, 1, 0, 0, 0},  // pp-in-np-you 0
-    {"PP NP", nullptr, 0, 12, 0, 0, 0},
-    {"{\202\314\202\346\202\244\202\314}", nullptr, 0, 13, 0, 0, 0},
-    {"{\202\314\202\346\202\244\202\310}", nullptr, 0, 13, kAct, 0, 0},
     {"PREP", nullptr, 0, 1, 0, 0, 0},  // pp-in-np-atari 0
     {"PP NP", nullptr, 0, 12, 0, 0, 0},
     {"{\223\226\202\275\202\350}", nullptr, 0, 13, 0, 0, 0},
@@ -5859,15 +5859,15 @@ LetterMapRecord const kJStrForward[] = {
     {114, 0, 0, 1, 46},
     {97, 0, 0, 1, 47},
     {45, 31, 0, 0, 0},  // i-
-    {97, 43, 0, 0, 0},  // ka
+    {97, 44, 0, 0, 0},  // ka
     {111, 0, 0, 1, 48},
     {117, 0, 0, 1, 49},
     {97, 0, 0, 1, 50},
     {111, 0, 0, 1, 51},
-    {97, 58, 0, 0, 0},  // ra
-    {101, 0, 48, 0, 0},  // re
-    {117, 53, 0, 0, 0},  // ru
-    {97, 54, 0, 1, 52},  // ta
+    {97, 59, 0, 0, 0},  // ra
+    {101, 0, 49, 0, 0},  // re
+    {117, 54, 0, 0, 0},  // ru
+    {97, 55, 0, 1, 52},  // ta
     {129, 0, 0, 1, 53},
     {130, 0, 0, 9, 54},
     {131, 0, 0, 3, 63},
@@ -5957,16 +5957,16 @@ LetterMapRecord const kJStrForward[] = {
     {111, 0, 30, 1, 186},  // koto
     {101, 0, 0, 1, 187},
     {105, 0, 0, 1, 188},
-    {117, 55, 0, 0, 0},  // masu
+    {117, 56, 0, 0, 0},  // masu
     {45, 17, 0, 0, 0},  // moi-
     {125, 35, 0, 0, 0},  // {、}
     {130, 0, 0, 2, 189},
     {125, 1, 0, 0, 0},  // {で}
-    {125, 42, 0, 0, 0},  // {と}
+    {125, 43, 0, 0, 0},  // {と}
     {130, 0, 0, 3, 191},
     {136, 0, 0, 1, 194},
     {130, 0, 0, 2, 195},
-    {125, 50, 0, 0, 0},  // {に}
+    {125, 51, 0, 0, 0},  // {に}
     {130, 0, 0, 1, 197},
     {137, 0, 0, 2, 198},
     {140, 0, 0, 1, 200},
@@ -6066,7 +6066,7 @@ LetterMapRecord const kJStrForward[] = {
     {232, 0, 0, 1, 278},
     {45, 5, 0, 0, 0},  // {古}-
     {45, 2, 0, 0, 0},  // {高}-
-    {114, 0, 49, 0, 0},  // {作}r
+    {114, 0, 50, 0, 0},  // {作}r
     {143, 0, 0, 1, 279},
     {223, 0, 0, 1, 280},
     {212, 0, 0, 1, 281},
@@ -6085,11 +6085,11 @@ LetterMapRecord const kJStrForward[] = {
     {182, 0, 0, 1, 294},
     {45, 22, 0, 0, 0},  // haike-
     {97, 0, 0, 1, 295},
-    {97, 56, 0, 0, 0},  // masita
+    {97, 57, 0, 0, 0},  // masita
     {130, 0, 0, 1, 296},
     {130, 0, 0, 1, 297},
     {130, 0, 0, 1, 298},
-    {125, 59, 0, 0, 0},  // {とき}
+    {125, 60, 0, 0, 0},  // {とき}
     {130, 0, 0, 1, 299},
     {130, 0, 0, 1, 300},
     {130, 0, 0, 1, 301},
@@ -6119,7 +6119,7 @@ LetterMapRecord const kJStrForward[] = {
     {130, 0, 0, 1, 319},
     {125, 15, 0, 0, 0},  // {元気}
     {130, 0, 0, 1, 320},
-    {125, 57, 0, 0, 0},  // {限り}
+    {125, 58, 0, 0, 0},  // {限り}
     {125, 81, 0, 0, 0},  // {雑誌}
     {125, 0, 0, 1, 321},
     {125, 72, 0, 0, 0},  // {時間}
@@ -6159,7 +6159,7 @@ LetterMapRecord const kJStrForward[] = {
     {162, 0, 0, 1, 348},
     {99, 0, 0, 1, 349},
     {103, 0, 0, 1, 350},
-    {107, 0, 47, 1, 351},  // {基づ}k
+    {107, 0, 48, 1, 351},  // {基づ}k
     {196, 0, 0, 1, 352},
     {204, 0, 0, 1, 353},
     {45, 23, 0, 0, 0},  // {始め}-
@@ -6184,7 +6184,7 @@ LetterMapRecord const kJStrForward[] = {
     {130, 0, 0, 1, 368},
     {130, 0, 0, 1, 369},
     {130, 0, 0, 1, 370},
-    {125, 45, 0, 0, 0},  // {の上で}
+    {125, 46, 0, 0, 0},  // {の上で}
     {125, 20, 0, 0, 0},  // {もはや}
     {125, 36, 0, 0, 0},  // {ように}
     {130, 0, 0, 1, 371},
@@ -6211,7 +6211,7 @@ LetterMapRecord const kJStrForward[] = {
     {193, 0, 0, 1, 387},
     {196, 0, 0, 1, 388},
     {201, 0, 0, 1, 389},
-    {204, 0, 0, 1, 390},
+    {201, 0, 0, 1, 390},
     {196, 0, 0, 1, 391},
     {196, 0, 0, 1, 392},
     {196, 0, 0, 1, 393},
@@ -6223,23 +6223,23 @@ LetterMapRecord const kJStrForward[] = {
     {125, 13, 0, 0, 0},  // {おはよう}
     {125, 14, 0, 0, 0},  // {おやすみ}
     {130, 0, 0, 1, 399},
-    {125, 67, 0, 0, 0},  // {と違って}
+    {125, 68, 0, 0, 0},  // {と違って}
     {130, 0, 0, 1, 400},
     {130, 0, 0, 1, 401},
-    {125, 65, 0, 0, 0},  // {に沿って}
-    {125, 68, 0, 0, 0},  // {に加えて}
+    {125, 66, 0, 0, 0},  // {に沿って}
+    {125, 69, 0, 0, 0},  // {に加えて}
     {130, 0, 0, 1, 402},
-    {125, 64, 0, 0, 0},  // {に従って}
-    {125, 51, 0, 0, 0},  // {のために}
-    {125, 69, 0, 0, 0},  // {のようの}
-    {125, 62, 0, 0, 0},  // {を越えて}
-    {125, 60, 0, 0, 0},  // {を含めて}
-    {125, 61, 0, 0, 0},  // {を除いて}
+    {125, 65, 0, 0, 0},  // {に従って}
+    {125, 52, 0, 0, 0},  // {のために}
+    {125, 42, 0, 0, 0},  // {のように}
+    {125, 63, 0, 0, 0},  // {を越えて}
+    {125, 61, 0, 0, 0},  // {を含めて}
+    {125, 62, 0, 0, 0},  // {を除いて}
     {101, 0, 0, 1, 403},
     {130, 0, 0, 1, 404},
     {130, 0, 0, 1, 405},
     {130, 0, 0, 1, 406},
-    {45, 52, 0, 0, 0},  // kotogadeki-
+    {45, 53, 0, 0, 0},  // kotogadeki-
     {198, 0, 0, 1, 407},
     {196, 0, 0, 1, 408},
     {196, 0, 0, 1, 409},
@@ -6250,15 +6250,15 @@ LetterMapRecord const kJStrForward[] = {
     {162, 0, 0, 1, 414},
     {125, 38, 0, 0, 0},  // {ということ}
     {125, 34, 0, 0, 0},  // {どうやって}
-    {125, 63, 0, 0, 0},  // {にわたって}
-    {125, 66, 0, 0, 0},  // {に向かって}
-    {97, 46, 0, 0, 0},  // {基づ}kareta
+    {125, 64, 0, 0, 0},  // {にわたって}
+    {125, 67, 0, 0, 0},  // {に向かって}
+    {97, 47, 0, 0, 0},  // {基づ}kareta
     {130, 0, 0, 1, 415},
     {125, 26, 0, 0, 0},  // {次のように}
     {130, 0, 0, 1, 416},
     {197, 0, 0, 1, 417},
     {196, 0, 0, 1, 418},
-    {125, 44, 0, 0, 0},  // {現状のままで}
+    {125, 45, 0, 0, 0},  // {現状のままで}
     {125, 37, 0, 0, 0},  // {場合を除いて}
 };
 
