@@ -1696,3 +1696,24 @@ CMARK      c          {C}       N    f0=SSSC1102110M000
 # The holder of most of the licences shipped, by the name it goes by in Japan.
 N          Free_Software_Foundation  {フリーソフトウェア財団}  N  proper  idiom=5
 # (end of this section)
+
+# ---- Licence prose: long sentences of the shipped licences ----
+# (end of this section)
+
+# ---- README lines that are not prose: code, commands, tables, quoted text ----
+# (end of this section)
+
+# ---- Coordination and relative clauses in long README sentences ----
+# (end of this section)
+
+# ---- Subordinate clauses and sentence openers in README prose ----
+# (end of this section)
+
+# ---- Parentheses and prepositional phrases in README prose ----
+# (end of this section)
+
+# ---- Verb phrases of README prose: auxiliaries, objects and complements ----
+# (end of this section)
+
+# ---- Words of README prose ----
+# (end of this section)
