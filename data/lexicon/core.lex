@@ -1707,6 +1707,28 @@ N          Free_Software_Foundation  {フリーソフトウェア財団}  N  pro
 # (end of this section)
 
 # ---- Subordinate clauses and sentence openers in README prose ----
+# Sentence adverbs that open README sentences: "For now, ..." (今のところ),
+# "Either way, ..." (いずれにしても), "In short, ..." (要するに), "On the
+# other hand" and its shorthand "OTOH" (一方), "At the very least"
+# (少なくとも), "As above" (上記のように), "More specifically" and "More
+# precisely" (より具体的には, より正確には), "Besides" (その上).
+ADV  for_now            {今のところ}      ADV  idiom=5  sentence
+ADV  either_way         {いずれにしても}  ADV  idiom=5  sentence
+ADV  in_short           {要するに}        ADV  idiom=5  sentence
+ADV  on_the_other_hand  {一方}            ADV  idiom=5  sentence
+ADV  otoh               {一方}            ADV  sentence
+ADV  at_the_very_least  {少なくとも}      ADV  idiom=5  sentence
+ADV  as_above           {上記のように}    ADV  idiom=5  sentence
+ADV  more_specifically  {より具体的には}  ADV  idiom=5  sentence
+ADV  more_precisely     {より正確には}    ADV  idiom=5  sentence
+ADV  besides            {その上}          ADV  sentence
+# "until it is done", "whenever you run it", "as soon as you decide": the
+# clause in its dictionary form and まで, たびに or とすぐに (終わるまで,
+# 実行するたびに, 決めるとすぐに); "as soon as possible" is できるだけ早く.
+SCONJ  until                {まで}            CONJ
+SCONJ  whenever             {たびに}          CONJ
+SCONJ  as_soon_as           {とすぐに}        CONJ  idiom=5
+ADV    as_soon_as_possible  {できるだけ早く}  ADV   idiom=5
 # (end of this section)
 
 # ---- Parentheses and prepositional phrases in README prose ----

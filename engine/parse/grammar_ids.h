@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 692;
+constexpr unsigned kRuleListCount = 696;
 constexpr unsigned kRuleIndexCount = 15080;
-constexpr unsigned kRuleRHeapCount = 755;
-constexpr unsigned kRuleHeapCount = 1400;
+constexpr unsigned kRuleRHeapCount = 760;
+constexpr unsigned kRuleHeapCount = 1404;
 constexpr unsigned kFeatureBitHeapCount = 308;
-constexpr unsigned kPureRuleCount = 612;
-constexpr unsigned kPureCCodeCount = 971;
-constexpr unsigned kPureTermCount = 1224;
+constexpr unsigned kPureRuleCount = 616;
+constexpr unsigned kPureCCodeCount = 975;
+constexpr unsigned kPureTermCount = 1232;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 80;
-constexpr unsigned kUsedPureTermCount = 1224;
+constexpr unsigned kUsedPureTermCount = 1232;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -98,6 +98,7 @@ constexpr uint16_t kVP = 293;
 constexpr uint16_t kVT02 = 298;
 constexpr uint16_t kWHAT = 366;
 constexpr uint16_t kWHQADV = 377;
+constexpr uint16_t kYES = 387;
 constexpr uint16_t kADVP = 404;
 constexpr uint16_t kPREPADV = 405;
 constexpr uint16_t kAUXWILL = 406;

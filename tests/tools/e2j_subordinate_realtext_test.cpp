@@ -1,0 +1,69 @@
+// e2j on the subordinate clauses and sentence openers of README prose: the
+// adverbs and answers that open a sentence, the conjunctions of time that
+// take the dictionary form, and comparisons of adverbs.  Each sentence must
+// parse whole and give its exact Japanese in plain and in polite style.
+#include <gtest/gtest.h>
+
+#include "e2j_translations.h"
+
+namespace {
+
+// A sentence adverb of several words opens the clause with its comma, as a
+// one-word one does; "Yes" answers on its own or opens a clause.
+TEST(E2jSubordinateRealText, SentenceAdverbsAndAnswersOpenTheClause) {
+    StyledTranslation const cases[] = {
+        {"Yes.", "はい。", "はい。"},
+        {"Yes, you can use this program.", "はい、あなたはこのプログラムを使うことができる。",
+         "はい、あなたはこのプログラムを使うことができます。"},
+        {"For now, the program is free.", "今のところ、プログラムは自由だ。", "今のところ、プログラムは自由です。"},
+        {"Either way, read the manual.", "いずれにしても、マニュアルを読め。",
+         "いずれにしても、マニュアルを読んでください。"},
+        {"OTOH, the file is old.", "一方、ファイルは古い。", "一方、ファイルは古いです。"},
+        {"At the very least, read the manual.", "少なくとも、マニュアルを読め。",
+         "少なくとも、マニュアルを読んでください。"},
+        {"More specifically, the program uses the file.", "より具体的には、プログラムはファイルを使う。",
+         "より具体的には、プログラムはファイルを使います。"},
+        {"Besides, the file is old.", "その上、ファイルは古い。", "その上、ファイルは古いです。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "more" before an adverb is より before its Japanese; "more" before an
+// adjective still leaves the comparison to より after what is compared with.
+TEST(E2jSubordinateRealText, MoreBeforeAnAdverb) {
+    StyledTranslation const cases[] = {
+        {"The program stops more slowly in this mode.", "プログラムはこのモードでよりゆっくり止まる。",
+         "プログラムはこのモードでよりゆっくり止まります。"},
+        {"You can use the program more effectively.", "あなたはより効果的にプログラムを使うことができる。",
+         "あなたはより効果的にプログラムを使うことができます。"},
+        {"He is more interesting than John.", "彼はジョンより面白い。", "彼はジョンより面白いです。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "until", "whenever" and "as soon as" put the clause in its dictionary
+// form whatever the main clause's tense, with まで, たびに or とすぐに; a
+// noun or a な adjective before まで takes である.  "as soon as possible"
+// is one adverb.
+TEST(E2jSubordinateRealText, ClausesOfTimeTakeTheDictionaryForm) {
+    StyledTranslation const cases[] = {
+        {"Wait until the build is finished.", "ビルドが終えられるまで、待て。",
+         "ビルドが終えられるまで、待ってください。"},
+        {"Do not delete the file until the program is available.",
+         "プログラムが利用可能であるまで、ファイルを消すな。",
+         "プログラムが利用可能であるまで、ファイルを消さないでください。"},
+        {"Whenever you run the program, it shows a message.",
+         "あなたがプログラムを実行するたびに、それはメッセージを見せる。",
+         "あなたがプログラムを実行するたびに、それはメッセージを見せます。"},
+        {"Whenever it ran, it failed.", "それが走るたびに、それは失敗した。",
+         "それが走るたびに、それは失敗しました。"},
+        {"As soon as you decide it, start the process.", "あなたがそれを決めるとすぐに、プロセスを始めろ。",
+         "あなたがそれを決めるとすぐに、プロセスを始めてください。"},
+        {"The files should be converted as soon as possible.",
+         "ファイルはできるだけ早く切り替えられるべきだ。",
+         "ファイルはできるだけ早く切り替えられるべきです。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+}  // namespace
