@@ -1732,6 +1732,14 @@ ADV    as_soon_as_possible  {できるだけ早く}  ADV   idiom=5
 # (end of this section)
 
 # ---- Parentheses and prepositional phrases in README prose ----
+# "Please send these to:", "Documentation is installed in": the place the
+# lines after the clause give, 以下 and the particle of a place one goes to
+# or is in.  Not "on", which ends settings ("set bell-style on").
+PREPADV  to     {以下に}          OTHER  f1=00000__________
+PREPADV  in     {以下に}          OTHER  f1=00000__________
+# The script a build runs first keeps its name: "options to the configure
+# script" (configureスクリプトへのオプション), not the verb.
+N        configure_script  {configureスクリプト}  N  plural=configure_scripts  idiom=5
 # (end of this section)
 
 # ---- Verb phrases of README prose: auxiliaries, objects and complements ----
