@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 696;
-constexpr unsigned kRuleIndexCount = 15080;
-constexpr unsigned kRuleRHeapCount = 760;
+constexpr unsigned kRuleListCount = 718;
+constexpr unsigned kRuleIndexCount = 15093;
+constexpr unsigned kRuleRHeapCount = 786;
 constexpr unsigned kRuleHeapCount = 1404;
 constexpr unsigned kFeatureBitHeapCount = 308;
-constexpr unsigned kPureRuleCount = 616;
-constexpr unsigned kPureCCodeCount = 975;
-constexpr unsigned kPureTermCount = 1232;
+constexpr unsigned kPureRuleCount = 625;
+constexpr unsigned kPureCCodeCount = 1002;
+constexpr unsigned kPureTermCount = 1263;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
-constexpr unsigned kTemporaryCategoryCount = 80;
-constexpr unsigned kUsedPureTermCount = 1232;
+constexpr unsigned kTemporaryCategoryCount = 93;
+constexpr unsigned kUsedPureTermCount = 1263;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
