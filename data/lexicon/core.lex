@@ -1704,6 +1704,15 @@ N          Free_Software_Foundation  {フリーソフトウェア財団}  N  pro
 # (end of this section)
 
 # ---- Coordination and relative clauses in long README sentences ----
+# "encryption, signatures and more", "GNOME, KDE and many others": what ends
+# a list without naming more of it, など after the last item.
+ETCTAIL  and_more         {など}  N
+ETCTAIL  and_many_more    {など}  N
+ETCTAIL  and_many_others  {など}  N
+ETCTAIL  and_so_on        {など}  N  idiom=5
+ETCTAIL  and_so_forth     {など}  N  idiom=5
+ETCTAIL  and_the_like     {など}  N  idiom=5
+ETCTAIL  and_such         {など}  N
 # (end of this section)
 
 # ---- Subordinate clauses and sentence openers in README prose ----

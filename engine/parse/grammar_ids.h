@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 718;
+constexpr unsigned kRuleListCount = 727;
 constexpr unsigned kRuleIndexCount = 15093;
-constexpr unsigned kRuleRHeapCount = 786;
-constexpr unsigned kRuleHeapCount = 1404;
-constexpr unsigned kFeatureBitHeapCount = 308;
-constexpr unsigned kPureRuleCount = 625;
-constexpr unsigned kPureCCodeCount = 1002;
-constexpr unsigned kPureTermCount = 1263;
+constexpr unsigned kRuleRHeapCount = 796;
+constexpr unsigned kRuleHeapCount = 1416;
+constexpr unsigned kFeatureBitHeapCount = 316;
+constexpr unsigned kPureRuleCount = 634;
+constexpr unsigned kPureCCodeCount = 1017;
+constexpr unsigned kPureTermCount = 1281;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 93;
-constexpr unsigned kUsedPureTermCount = 1263;
+constexpr unsigned kUsedPureTermCount = 1281;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -246,8 +246,11 @@ constexpr uint16_t kREMNOTPART = 548;
 constexpr uint16_t kREMVPS = 549;
 constexpr uint16_t kCRHEAD = 550;
 constexpr uint16_t kCRLINE = 551;
+constexpr uint16_t kWHNP = 552;
+constexpr uint16_t kETCCOMMA = 553;
 constexpr uint16_t kLPAREN = 687;
 constexpr uint16_t kRPAREN = 861;
+constexpr uint16_t kETCTAIL = 2710;
 constexpr uint16_t kCOPYRIGHT = 2757;
 constexpr uint16_t kCMARK = 2758;
 

@@ -1,0 +1,52 @@
+// e2j on the joined phrases and the clauses inside long sentences of README
+// files: indirect questions, lists that end without naming all they hold,
+// and the like.  Each sentence must parse whole (a sentence over all of it,
+// not glue) and give its exact Japanese in plain and in polite style.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2j_translations.h"
+
+namespace {
+
+// A question word, alone or before its noun, and the clause or infinitive it
+// asks about: どの or どんな before the noun, が as the subject, を before a
+// clause or an infinitive lacking its object, and か after the plain clause,
+// whose copula goes.
+TEST(E2jJoinedAndRelative, IndirectQuestions) {
+    StyledTranslation const cases[] = {
+        {"You must decide which version is your main version.",
+         "あなたはどのバージョンがあなたの主なバージョンか決めなければならない。",
+         "あなたはどのバージョンがあなたの主なバージョンか決めなければなりません。"},
+        {"Check which files are old.", "どのファイルが古いか調べろ。", "どのファイルが古いか調べてください。"},
+        {"Use this option to choose which file to read.", "どのファイルを読むか選ぶためにこのオプションを使え。",
+         "どのファイルを読むか選ぶためにこのオプションを使ってください。"},
+        {"You can choose what to install.", "あなたは何をインストールするか選ぶことができる。",
+         "あなたは何をインストールするか選ぶことができます。"},
+        {"You have to know what options it can take.",
+         "あなたはどんな選択肢をそれが取ることができるか知っていなければならない。",
+         "あなたはどんな選択肢をそれが取ることができるか知っていなければなりません。"},
+        {"You must decide which version you want.", "あなたはどのバージョンをあなたが欲しがるか決めなければならない。",
+         "あなたはどのバージョンをあなたが欲しがるか決めなければなりません。"},
+        // "what" with a clause lacking its object is still the thing it names.
+        {"I know what you need.", "私はあなたが必要とするものを知っている。", "私はあなたが必要とするものを知っています。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "and more", "and many others", "and such" end a list of plurals with など;
+// a comma before them has no Japanese.
+TEST(E2jJoinedAndRelative, ListsEndingInAndMore) {
+    StyledTranslation const cases[] = {
+        {"It reads files, directories and more.", "それはファイル、ディレクトリなどを読む。",
+         "それはファイル、ディレクトリなどを読みます。"},
+        {"The program supports PNG, JPEG, GIF, and many others.", "プログラムは PNG 、 JPEG 、 GIF などをサポートする。",
+         "プログラムは PNG 、 JPEG 、 GIF などをサポートします。"},
+        {"Do not add extra lines to error messages and such.", "エラーメッセージなどの余分な行を足すな。",
+         "エラーメッセージなどの余分な行を足さないでください。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+}  // namespace
