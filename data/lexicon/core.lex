@@ -1746,6 +1746,12 @@ ADV    as_soon_as_possible  {できるだけ早く}  ADV   idiom=5
 # or is in.  Not "on", which ends settings ("set bell-style on").
 PREPADV  to     {以下に}          OTHER  f1=00000__________
 PREPADV  in     {以下に}          OTHER  f1=00000__________
+# Signing in and out of a system: "log in as the user" (ユーザーとして
+# ログインする), "after logging in" (ログインした後で).
+VI01   log_in    {ログイン}su-    Vsu  third=logs_in past=logged_in ing=logging_in
+VI01   log_on    {ログオン}su-    Vsu  third=logs_on past=logged_on ing=logging_on
+VI01   log_out   {ログアウト}su-  Vsu  third=logs_out past=logged_out ing=logging_out
+N      log-in    {ログイン}       N
 # The script a build runs first keeps its name: "options to the configure
 # script" (configureスクリプトへのオプション), not the verb.
 N        configure_script  {configureスクリプト}  N  plural=configure_scripts  idiom=5

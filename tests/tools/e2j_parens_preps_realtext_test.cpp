@@ -41,4 +41,33 @@ TEST(E2jParensPrepsRealText, NamesOfBuildFiles) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A gerund after a preposition is a clause of its own: after "after" the
+// past and 後で, after "before" the dictionary form and 前に, after "for"
+// the dictionary form and ために (ための before a noun), and after any other
+// the dictionary form, こと and the preposition's particle.
+TEST(E2jParensPrepsRealText, GerundsAfterPrepositions) {
+    StyledTranslation const cases[] = {
+        {"After installing the packages, run it.", "パッケージをインストールした後で、それを実行しろ。",
+         "パッケージをインストールした後で、それを実行してください。"},
+        {"Read this before installing it.", "それをインストールする前にこれを読め。",
+         "それをインストールする前にこれを読んでください。"},
+        {"It is a script for building the program.", "それはプログラムを建てるためのスクリプトだ。",
+         "それはプログラムを建てるためのスクリプトです。"},
+        {"Ask questions about using the program.", "プログラムを使うことについての質問を尋ねろ。",
+         "プログラムを使うことについての質問を尋ねてください。"},
+        {"He left without reading the book.", "彼は本を読むことなしで出発した。", "彼は本を読むことなしで出発しました。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "log in", "log out": one verb, not a noun and a preposition.
+TEST(E2jParensPrepsRealText, LoggingInAndOut) {
+    StyledTranslation const cases[] = {
+        {"You can log in as the user.", "あなたはユーザーとしてログインすることができる。",
+         "あなたはユーザーとしてログインすることができます。"},
+        {"Log out and log in again.", "ログアウトして、再びログインしろ。", "ログアウトして、再びログインしてください。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
