@@ -1758,6 +1758,14 @@ N        configure_script  {configureスクリプト}  N  plural=configure_scrip
 # (end of this section)
 
 # ---- Verb phrases of README prose: auxiliaries, objects and complements ----
+# "its own", "your own": 自身の after the owner (grammar: OWNDET).
+OWN  own       {自身の}      N
+# "only the files": のみ after the noun phrase, which takes its particle.
+ONLYNP  only  {のみ}  N
+ONLYNP  just  {のみ}  N
+ADV  greatly   {大いに}      ADV
+ADV  ideally   {理想的には}  ADV
+ADV  just      {単に}        ADV
 # (end of this section)
 
 # ---- Words of README prose ----

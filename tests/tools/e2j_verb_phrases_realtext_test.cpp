@@ -1,0 +1,68 @@
+// e2j on the verb phrases of README prose: adverbs between be and what it
+// says, or between a verb and its object; "own" after an owner; "only"
+// before a noun phrase.  Each sentence must parse whole (a sentence over
+// all of it, not glue) and give its exact Japanese in plain and in polite
+// style.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2j_translations.h"
+
+namespace {
+
+// An adverb after be goes before the noun phrase or the phrase be takes,
+// which keeps its copula or its ある; "just" and "only" before a noun are
+// 単に and ただの, never a だけ before the noun.
+TEST(E2jVerbPhrasesRealText, AdverbsBetweenBeAndItsComplement) {
+    StyledTranslation const cases[] = {
+        {"This is probably the best way.", "これはおそらく一番良い方法だ。", "これはおそらく一番良い方法です。"},
+        {"It is only a program.", "それはただのプログラムだ。", "それはただのプログラムです。"},
+        {"It is just a program.", "それは単にプログラムだ。", "それは単にプログラムです。"},
+        {"The file is currently in the archive.", "ファイルは現在アーカイブの中にある。",
+         "ファイルは現在アーカイブの中にあります。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// An adverb between a verb and its object goes before the object, which
+// keeps its particle (を, or に before 注意する).
+TEST(E2jVerbPhrasesRealText, AdverbsBetweenAVerbAndItsObject) {
+    StyledTranslation const cases[] = {
+        {"See also the manual.", "またマニュアルを見ろ。", "またマニュアルを見てください。"},
+        {"Note especially the following:", "特に下記に注意しろ：", "特に下記に注意してください："},
+        {"You should ideally include a test.", "あなたは理想的にはテストを含むべきだ。",
+         "あなたは理想的にはテストを含むべきです。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "own" after a possessive or a noun's "'s" is 自身の after the owner,
+// whose の goes ("its" is それ); alone, the thing owned is もの and takes
+// the object's particle.
+TEST(E2jVerbPhrasesRealText, OwnAfterItsOwner) {
+    StyledTranslation const cases[] = {
+        {"It has its own API.", "それはそれ自身の API を持っている。", "それはそれ自身の API を持っています。"},
+        {"The developers can provide their own files.", "開発元は彼ら自身のファイルを提供することができる。",
+         "開発元は彼ら自身のファイルを提供することができます。"},
+        {"The tests use the program's own engine.", "テストはプログラム自身の機関を使う。",
+         "テストはプログラム自身の機関を使います。"},
+        {"Create your own.", "あなた自身のものを生み出せ。", "あなた自身のものを生み出してください。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "only" or "just" before a noun phrase is のみ after it, and the phrase
+// keeps its particle: を as an object, が as a subject (not は), ではなく
+// after "not".
+TEST(E2jVerbPhrasesRealText, OnlyBeforeANounPhrase) {
+    StyledTranslation const cases[] = {
+        {"Highlight only the changed lines.", "変えられた行のみを強調表示しろ。", "変えられた行のみを強調表示してください。"},
+        {"Only the files are installed.", "ファイルのみがインストールされる。", "ファイルのみがインストールされます。"},
+        {"It handles any method, not just GET.", "それは GET のみではなく方法を取り扱う。",
+         "それは GET のみではなく方法を取り扱います。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+}  // namespace
