@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 727;
+constexpr unsigned kRuleListCount = 737;
 constexpr unsigned kRuleIndexCount = 15093;
-constexpr unsigned kRuleRHeapCount = 796;
-constexpr unsigned kRuleHeapCount = 1416;
-constexpr unsigned kFeatureBitHeapCount = 316;
-constexpr unsigned kPureRuleCount = 634;
-constexpr unsigned kPureCCodeCount = 1017;
-constexpr unsigned kPureTermCount = 1281;
+constexpr unsigned kRuleRHeapCount = 806;
+constexpr unsigned kRuleHeapCount = 1448;
+constexpr unsigned kFeatureBitHeapCount = 320;
+constexpr unsigned kPureRuleCount = 644;
+constexpr unsigned kPureCCodeCount = 1034;
+constexpr unsigned kPureTermCount = 1300;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 93;
-constexpr unsigned kUsedPureTermCount = 1281;
+constexpr unsigned kUsedPureTermCount = 1300;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -248,9 +248,14 @@ constexpr uint16_t kCRHEAD = 550;
 constexpr uint16_t kCRLINE = 551;
 constexpr uint16_t kWHNP = 552;
 constexpr uint16_t kETCCOMMA = 553;
+constexpr uint16_t kADVNP = 554;
+constexpr uint16_t kADVPP = 555;
+constexpr uint16_t kOWNDET = 556;
 constexpr uint16_t kLPAREN = 687;
 constexpr uint16_t kRPAREN = 861;
 constexpr uint16_t kETCTAIL = 2710;
+constexpr uint16_t kOWN = 2740;
+constexpr uint16_t kONLYNP = 2741;
 constexpr uint16_t kCOPYRIGHT = 2757;
 constexpr uint16_t kCMARK = 2758;
 
