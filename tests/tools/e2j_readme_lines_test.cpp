@@ -1,0 +1,49 @@
+// e2j on the lines of README files that are not plain prose: the items of
+// lists that say what a thing does, the fences of blocks of code and the
+// code inside them, and what introduces them.  Each line must parse whole (a
+// sentence over all of it, not glue) and give its exact Japanese in plain
+// and in polite style.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2j_translations.h"
+
+namespace {
+
+// An item of a list of what a thing does or did is a predicate whose
+// subject, the thing the list is about, goes unsaid; the bullet or the dash
+// stays before it.  An auxiliary other than "do" makes no order of it.
+TEST(E2jReadmeLines, ListItemsThatArePredicates) {
+    StyledTranslation const cases[] = {
+        {"- can compile the program", "―プログラムをコンパイルすることができる",
+         "―プログラムをコンパイルすることができます"},
+        {"  - supports the syntax of GNU C", "  ― GNU C の構文をサポートする", "  ― GNU C の構文をサポートします"},
+        {"* Fixed a crash in the parser.", "・ parser のクラッシュを直した。", "・ parser のクラッシュを直しました。"},
+        {"- provides a new function.", "―新しい機能を提供する。", "―新しい機能を提供します。"},
+        {"- will not change the files.", "―ファイルを変えない。", "―ファイルを変えません。"},
+        {"- Install the package", "―パッケージをインストールしろ", "―パッケージをインストールしてください"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// A phrase of a preposition ended by a colon heads the lines after it.
+TEST(E2jReadmeLines, PrepositionalPhraseBeforeAColon) {
+    StyledTranslation const cases[] = {
+        {"\t- For Intel X86:", "\t― Intel X86 のために：", "\t― Intel X86 のために："},
+        {"For more information:", "詳しくは：", "詳しくは："},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// The fence that opens a block of code, with the language the code is in,
+// is kept as written.
+TEST(E2jReadmeLines, FencesOfCodeBlocks) {
+    StyledTranslation const cases[] = {
+        {"```sh", "```sh", "```sh"},
+        {"``` bash", "``` bash", "``` bash"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+}  // namespace
