@@ -66,4 +66,37 @@ TEST(E2jSubordinateRealText, ClausesOfTimeTakeTheDictionaryForm) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// "at your own risk" and "on its own" are adverbs over the possessive with
+// "own"; "the above" names what was said above (上記の, 上記).
+TEST(E2jSubordinateRealText, OwnAndAboveBeforeANoun) {
+    StyledTranslation const cases[] = {
+        {"If you want to use your own locale, install the package.",
+         "あなたがあなた自身のロケールを使いたかったら、パッケージをインストールしろ。",
+         "あなたがあなた自身のロケールを使いたかったら、パッケージをインストールしてください。"},
+        {"Use the program at your own risk.", "自己責任でプログラムを使え。", "自己責任でプログラムを使ってください。"},
+        {"On its own, the program reads the file.", "それだけで、プログラムはファイルを読む。",
+         "それだけで、プログラムはファイルを読みます。"},
+        {"The above example is old.", "上記の例は古い。", "上記の例は古いです。"},
+        {"The above is not a complete list.", "上記は完全なリストではない。", "上記は完全なリストではありません。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// A note on an option or a function in the present of the third person
+// leaves the thing it describes unsaid, with its subordinate clause before
+// it in either order; a subject, when there is one, is still taken.
+TEST(E2jSubordinateRealText, NotesWithoutTheirSubject) {
+    StyledTranslation const cases[] = {
+        {"Has no effect unless the option is used.", "オプションが使われる場合を除いて、効果を持っていない。",
+         "オプションが使われる場合を除いて、効果を持っていません。"},
+        {"Shows a message when the program stops.", "プログラムが止まるとき、メッセージを見せる。",
+         "プログラムが止まるとき、メッセージを見せます。"},
+        {"If the program stops, shows a message.", "プログラムが止まったら、メッセージを見せる。",
+         "プログラムが止まったら、メッセージを見せます。"},
+        {"Prints the version and exits.", "バージョンを刷って、終了する。", "バージョンを刷って、終了します。"},
+        {"The dog eats meat.", "犬は肉を食べる。", "犬は肉を食べます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
