@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 784;
+constexpr unsigned kRuleListCount = 787;
 constexpr unsigned kRuleIndexCount = 15095;
-constexpr unsigned kRuleRHeapCount = 822;
-constexpr unsigned kRuleHeapCount = 1460;
+constexpr unsigned kRuleRHeapCount = 826;
+constexpr unsigned kRuleHeapCount = 1468;
 constexpr unsigned kFeatureBitHeapCount = 328;
-constexpr unsigned kPureRuleCount = 689;
-constexpr unsigned kPureCCodeCount = 1042;
-constexpr unsigned kPureTermCount = 1359;
+constexpr unsigned kPureRuleCount = 692;
+constexpr unsigned kPureCCodeCount = 1047;
+constexpr unsigned kPureTermCount = 1365;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 95;
-constexpr unsigned kUsedPureTermCount = 1359;
+constexpr unsigned kUsedPureTermCount = 1365;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
