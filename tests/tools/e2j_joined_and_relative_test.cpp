@@ -49,4 +49,18 @@ TEST(E2jJoinedAndRelative, ListsEndingInAndMore) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// "which" after a comma that ends a clause, where no noun phrase before the
+// comma takes it, starts a sentence of its own about これ; where a noun
+// phrase takes it, it still goes before that noun.
+TEST(E2jJoinedAndRelative, WhichAfterAWholeClause) {
+    StyledTranslation const cases[] = {
+        {"The program now uses GIO directly, which is useful.", "プログラムは今直接 GIO を使う。これは有用だ。",
+         "プログラムは今直接 GIO を使います。これは有用です。"},
+        {"It ran quickly, which was good.", "それは速く走った。これは良かった。", "それは速く走りました。これは良かったです。"},
+        {"The program uses GIO, which reads the file.", "プログラムはファイルを読む GIO を使う。",
+         "プログラムはファイルを読む GIO を使います。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
