@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 787;
-constexpr unsigned kRuleIndexCount = 15095;
-constexpr unsigned kRuleRHeapCount = 826;
+constexpr unsigned kRuleListCount = 795;
+constexpr unsigned kRuleIndexCount = 15098;
+constexpr unsigned kRuleRHeapCount = 836;
 constexpr unsigned kRuleHeapCount = 1468;
 constexpr unsigned kFeatureBitHeapCount = 328;
-constexpr unsigned kPureRuleCount = 692;
-constexpr unsigned kPureCCodeCount = 1047;
-constexpr unsigned kPureTermCount = 1365;
+constexpr unsigned kPureRuleCount = 697;
+constexpr unsigned kPureCCodeCount = 1054;
+constexpr unsigned kPureTermCount = 1378;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
-constexpr unsigned kTemporaryCategoryCount = 95;
-constexpr unsigned kUsedPureTermCount = 1365;
+constexpr unsigned kTemporaryCategoryCount = 98;
+constexpr unsigned kUsedPureTermCount = 1378;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -252,9 +252,11 @@ constexpr uint16_t kCODETOKEN = 555;
 constexpr uint16_t kCODEBLOCK = 556;
 constexpr uint16_t kWHNP = 557;
 constexpr uint16_t kETCCOMMA = 558;
-constexpr uint16_t kADVNP = 559;
-constexpr uint16_t kADVPP = 560;
-constexpr uint16_t kOWNDET = 561;
+constexpr uint16_t kWHICHCL = 559;
+constexpr uint16_t kWHICHAFTER = 560;
+constexpr uint16_t kADVNP = 561;
+constexpr uint16_t kADVPP = 562;
+constexpr uint16_t kOWNDET = 563;
 constexpr uint16_t kLPAREN = 687;
 constexpr uint16_t kRPAREN = 861;
 constexpr uint16_t kETCTAIL = 2710;
