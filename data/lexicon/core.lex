@@ -1761,6 +1761,12 @@ VI01   log_in    {ログイン}su-    Vsu  third=logs_in past=logged_in ing=logg
 VI01   log_on    {ログオン}su-    Vsu  third=logs_on past=logged_on ing=logging_on
 VI01   log_out   {ログアウト}su-  Vsu  third=logs_out past=logged_out ing=logging_out
 N      log-in    {ログイン}       N
+# When and how a build does things: "enabled by default" (デフォルトで
+# 有効にされる), "found at configure time" (configure時に見つけられる),
+# "modified at run time" (実行時に変更される).
+ADV    by_default         {デフォルトで}    ADV  idiom=5
+ADV    at_configure_time  {configure時に}   ADV  idiom=5
+ADV    at_run_time        {実行時に}        ADV  idiom=5
 # The script a build runs first keeps its name: "options to the configure
 # script" (configureスクリプトへのオプション), not the verb.
 N        configure_script  {configureスクリプト}  N  plural=configure_scripts  idiom=5

@@ -70,4 +70,44 @@ TEST(E2jParensPrepsRealText, LoggingInAndOut) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// Remarks in parentheses: a predicate added after "and", its subject the
+// clause's; an adverb and the noun phrase it qualifies; an example of what
+// something is done for.  They stay plain in a polite sentence.
+TEST(E2jParensPrepsRealText, RemarksInParentheses) {
+    StyledTranslation const cases[] = {
+        {"The program stops (and uses the file).", "プログラムは止まる（そしてファイルを使う）。",
+         "プログラムは止まります（そしてファイルを使う）。"},
+        {"You will get the messages (mostly English).", "あなたはメッセージ（主に英語）を得る。",
+         "あなたはメッセージ（主に英語）を得ます。"},
+        {"Run the program manually (e.g., to test it).", "手動でプログラムを実行しろ（例えば、それをテストするために）。",
+         "手動でプログラムを実行してください（例えば、それをテストするために）。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// Joined clauses end in an exclamation mark as a single clause does, inside
+// parentheses too.
+TEST(E2jParensPrepsRealText, JoinedClausesEndingInAnExclamation) {
+    StyledTranslation const cases[] = {
+        {"If you find any bugs, please let us know!", "あなたが虫を見つけたら、私達に知らせてください！",
+         "あなたが虫を見つけたら、私達に知らせてください！"},
+        {"(But if you find any bugs, please let us know!)", "（しかし、あなたが虫を見つけたら、私達に知らせてください！）",
+         "（しかし、あなたが虫を見つけたら、私達に知らせてください！）"},
+        {"It works and it is fast!", "それは働き、それは速い！", "それは働き、それは速いです！"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// When and how a build does a thing: by default, at configure time, at run
+// time.
+TEST(E2jParensPrepsRealText, WhenABuildDoesThings) {
+    StyledTranslation const cases[] = {
+        {"It is enabled by default.", "それはデフォルトで有効にされる。", "それはデフォルトで有効にされます。"},
+        {"The file is read at configure time.", "ファイルは configure時に読まれる。", "ファイルは configure時に読まれます。"},
+        {"The value can be modified at run time.", "価値は実行時に変更されることができる。",
+         "価値は実行時に変更されることができます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
