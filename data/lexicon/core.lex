@@ -1764,7 +1764,7 @@ N      log-in    {ログイン}       N
 # When and how a build does things: "enabled by default" (デフォルトで
 # 有効にされる), "found at configure time" (configure時に見つけられる),
 # "modified at run time" (実行時に変更される).
-ADV    by_default         {デフォルトで}    ADV  idiom=5
+ADV    by_default         {デフォルトで}    ADV  sentence
 ADV    at_configure_time  {configure時に}   ADV  idiom=5
 ADV    at_run_time        {実行時に}        ADV  idiom=5
 # The script a build runs first keeps its name: "options to the configure
