@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 795;
-constexpr unsigned kRuleIndexCount = 15098;
-constexpr unsigned kRuleRHeapCount = 836;
+constexpr unsigned kRuleListCount = 804;
+constexpr unsigned kRuleIndexCount = 15101;
+constexpr unsigned kRuleRHeapCount = 846;
 constexpr unsigned kRuleHeapCount = 1468;
 constexpr unsigned kFeatureBitHeapCount = 328;
-constexpr unsigned kPureRuleCount = 697;
-constexpr unsigned kPureCCodeCount = 1054;
-constexpr unsigned kPureTermCount = 1378;
+constexpr unsigned kPureRuleCount = 703;
+constexpr unsigned kPureCCodeCount = 1060;
+constexpr unsigned kPureTermCount = 1393;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
-constexpr unsigned kTemporaryCategoryCount = 98;
-constexpr unsigned kUsedPureTermCount = 1378;
+constexpr unsigned kTemporaryCategoryCount = 101;
+constexpr unsigned kUsedPureTermCount = 1393;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
