@@ -465,6 +465,20 @@ bool EnglishSentenceEndFinder::DecideByType(std::size_t i, std::size_t* end) {
         return true;
     };
     bool const afterContinue = PreceededBy(i, T::kContinueSentence);
+    // A block of code that a fence opens is one sentence up to its closing
+    // fence's line: its short lines are no titles, its marks end nothing.
+    // A blank line still ends it, so that a closing fence taken for an
+    // opening one holds no more than its paragraph.
+    int const fences = FenceLinesBefore(i);
+    if (fences > 0) {
+        TokenTypeID const type = TokenTypeOf(At(i));
+        bool const open = fences % 2 == 1;
+        if (type == T::kNewline && !open && !afterContinue) return endAt(i - 1, "end of a block of code");
+        if (type == T::kNewline && open && i > 1 && PreceededByNewline(i) && HaveSentence(i - 2) &&
+            !afterContinue)
+            return endAt(i - 2, "blank line");
+        if (open && type != T::kEndOfSentence && type != kEOFTokenType && type != T::kSkippedSent) return false;
+    }
     switch (TokenTypeOf(At(i))) {
         case T::kEndOfSentence:
             if (i > 0 && HaveSentence(i - 1) && !afterContinue) return endAt(i, "end mark");
@@ -488,6 +502,8 @@ bool EnglishSentenceEndFinder::DecideByType(std::size_t i, std::size_t* end) {
             }
             if (i > 0 && HaveSentence(i - 1) && !afterContinue && !InBoxFrame(i) && ListItemStart(i + 1))
                 return endAt(i - 1, "list item follows");
+            if (i > 0 && HaveSentence(i - 1) && !afterContinue && FenceAt(i + 1))
+                return endAt(i - 1, "code fence follows");
             if (ShortTitle(i) && !afterContinue) return endAt(i - 1, "short title line");
             if (MailHeader(i) && !afterContinue) return endAt(i - 1, "mail header line");
             if (i > 0 && HaveSentence(i - 1) && OutlineItemStart(i + 1)) return endAt(i - 1, "outline item follows");
@@ -592,6 +608,35 @@ bool EnglishSentenceEndFinder::InBoxFrame(std::size_t i) {
     std::size_t last;
     std::wstring text;
     return PreceedingWord(i, &last) && SentenceTokenToString(last, &text) && text == L"*";
+}
+
+bool EnglishSentenceEndFinder::FenceAt(std::size_t j) {
+    // Three backquotes after the line's indent fence a block of code; they
+    // come as two and one.
+    while (Is(j, T::kSpace) || Is(j, T::kTab)) ++j;
+    std::wstring first, second;
+    return SentenceTokenToString(j, &first) && first == L"``" && SentenceTokenToString(j + 1, &second) &&
+           second == L"`";
+}
+
+int EnglishSentenceEndFinder::FenceLinesBefore(std::size_t i) {
+    // -1 unless the sentence opens with a fence; else how many of its lines
+    // before token i start with one.
+    std::size_t first;
+    if (!FirstNonWhiteInSentence(&first) || first >= i || !FenceAt(first)) return -1;
+    int count = 0;
+    bool lineStart = true;
+    for (std::size_t k = 0; k < i && EnsureSentenceTokens(k); ++k) {
+        if (Is(k, T::kNewline)) {
+            lineStart = true;
+            continue;
+        }
+        if (lineStart && !IsBlankAt(k)) {
+            if (FenceAt(k)) ++count;
+            lineStart = false;
+        }
+    }
+    return count;
 }
 
 bool EnglishSentenceEndFinder::ListItemStart(std::size_t j) {

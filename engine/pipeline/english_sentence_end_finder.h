@@ -190,6 +190,8 @@ private:
     bool InBoxFrame(std::size_t i);
     bool LeadsOn(std::size_t i);
     bool SpacesAfter(std::size_t i);
+    bool FenceAt(std::size_t j);
+    int FenceLinesBefore(std::size_t i);
 
     // Periods and word lists (sentence_end_periods.cpp).
     bool ProcessPeriod(std::size_t i, std::size_t* end);

@@ -134,6 +134,13 @@ TEST(SentenceEnds, TextsSplitIntoTheSentencesTheRulesGive) {
         {L"*  Some places do not allow the exclusion or the limitation of   *\n*  damages.   *",
          "[*  Some places do not allow the exclusion or the limitation of   *\n*  damages.   *]"},
         {L"pass the flag\n--with-x to it", "[pass the flag\n--with-x to it]"},
+        // A fenced block of code is one sentence from its opening fence to
+        // the line of its closing one, whatever its short lines and marks;
+        // a blank line still ends it.
+        {L"Run:\n```sh\nmake\nmake check. Then\n```\nDone.",
+         "[Run:][\n```sh\nmake\nmake check. Then\n```][\nDone.]"},
+        {L"```\nx = 1\n\ny = 2", "[```\nx = 1][\n\ny = 2]"},
+        {L"Use `make` here.\nOK", "[Use `make` here.][\nOK]"},
         {L"x%END%%END%y", "[x%END%%END%][y]"},
         {L"x%CONT%%END%y", "[x%CONT%%END%y]"},
         {L"", ""},

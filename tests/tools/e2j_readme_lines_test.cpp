@@ -46,4 +46,18 @@ TEST(E2jReadmeLines, FencesOfCodeBlocks) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A block of code from its opening fence to its closing one is one sentence,
+// however short its lines, and is kept as written: its words are no prose.
+TEST(E2jReadmeLines, BlocksOfCodeAreKeptAsWritten) {
+    StyledTranslation const cases[] = {
+        {"```sh\n./configure --prefix=/usr\nmake check\n```", "```sh ./configure --prefix=/usr make check ```",
+         "```sh ./configure --prefix=/usr make check ```"},
+        {"```python\nimport sys\nprint(sys.argv[1])\n```", "```python import sys print(sys.argv[1]) ```",
+         "```python import sys print(sys.argv[1]) ```"},
+        {"```\napt-get install -y valgrind nodejs\n```", "``` apt-get install -y valgrind nodejs ```",
+         "``` apt-get install -y valgrind nodejs ```"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
