@@ -36,7 +36,7 @@ TEST(E2jParensPrepsRealText, PrepositionsEndingTheSentence) {
 TEST(E2jParensPrepsRealText, NamesOfBuildFiles) {
     StyledTranslation const cases[] = {
         {"Run the configure script.", "configureスクリプトを実行しろ。", "configureスクリプトを実行してください。"},
-        {" - options to the configure script", " ― configureスクリプトの選択肢", " ― configureスクリプトの選択肢"},
+        {" - options to the configure script", " ― configureスクリプトのオプション", " ― configureスクリプトのオプション"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }
