@@ -250,7 +250,8 @@ VT01  buy         {買}w-        VCw   past=bought pastpart=bought
 VT01  sell        {売}r-        VCr   past=sold pastpart=sold
 VT01  send        {送}r-        VCr   past=sent pastpart=sent
 VT02  send        {送}r-        VCr   past=sent pastpart=sent
-VT01  build       {建て}-       VV    past=built pastpart=built
+VT01  build       {ビルド}su-   Vsu   past=built pastpart=built
+VT01  build       {建て}-       VV    past=built pastpart=built obj=building p=-10
 VT01  lose        {失}w-        VCw   past=lost pastpart=lost
 VT01  pay         {払}w-        VCw   past=paid pastpart=paid
 VT01  teach       {教え}-       VV    past=taught pastpart=taught
@@ -1788,7 +1789,8 @@ ADV  just      {単に}        ADV
 # EDICT reads in another field's sense first ("code" is 暗号 there).  A
 # headword listed here must carry every reading it needs.
 N      report       {報告}          N
-N      code         {コード}        N
+N      code         {コード}        N    mass
+N      code         {コード}        N    p=-5
 VT01   code         {コーディング}su-  Vsu
 N      protocol     {プロトコル}    N
 N      template     {テンプレート}  N
@@ -1827,6 +1829,7 @@ VT01   execute      {実行}su-       Vsu
 ADV    recently     {最近}          ADV
 N      location     {場所}          N
 ADV    commonly     {一般に}        ADV
+ADV    most_commonly  {最も一般的には}  ADV  idiom=5  sentence
 # "a few files": いくつかのファイル, a determiner as "some" is.
 ART    a_few        {いくつかの}    DET  f0=M30B0
 # "many uses": the countable sense beside the mass one.

@@ -23,6 +23,8 @@ TEST(E2jReadmeWords, NounsOfSoftware) {
          "bash は最近実行されたコマンドの場所をハッシュします。"},
         {"It does not use much memory.", "それは多くのメモリを使わない。", "それは多くのメモリを使いません。"},
         {"A::D is suitable for many uses.", "A::D は多くの用途に適切だ。", "A::D は多くの用途に適切です。"},
+        {"This lists the currency codes and names.", "これは通貨コードと名前を列挙する。",
+         "これは通貨コードと名前を列挙します。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }
@@ -36,6 +38,8 @@ TEST(E2jReadmeWords, VerbsOfReadmeProse) {
          "テストは French ロケールを利用します。"},
         {"Email me instead.", "代わりに私にメールしろ。", "代わりに私にメールしてください。"},
         {"Please try it.", "それを試してください。", "それを試してください。"},
+        {"The program is built with make.", "プログラムは make とビルドされる。", "プログラムは make とビルドされます。"},
+        {"They built a house.", "彼らは家を建てた。", "彼らは家を建てました。"},
         {"Have fun!", "楽しめ！", "楽しんでください！"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
@@ -50,6 +54,8 @@ TEST(E2jReadmeWords, AdverbsOfDegreeAndManner) {
         {"Local group allocation is much easier.", "ローカルなグループ割り当てがずっと易しい。",
          "ローカルなグループ割り当てがずっと易しいです。"},
         {"It is much better.", "それはずっと良い。", "それはずっと良いです。"},
+        {"Most commonly, people build it.", "最も一般的には、人はそれをビルドする。",
+         "最も一般的には、人はそれをビルドします。"},
         {"I like it very much.", "私はとてもそれを好む。", "私はとてもそれを好みます。"},
         {"This will not work perfectly, however.", "しかし、これは完璧に働かない。",
          "しかし、これは完璧に働きません。"},
