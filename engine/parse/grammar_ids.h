@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 804;
+constexpr unsigned kRuleListCount = 806;
 constexpr unsigned kRuleIndexCount = 15101;
-constexpr unsigned kRuleRHeapCount = 846;
-constexpr unsigned kRuleHeapCount = 1468;
+constexpr unsigned kRuleRHeapCount = 850;
+constexpr unsigned kRuleHeapCount = 1476;
 constexpr unsigned kFeatureBitHeapCount = 328;
-constexpr unsigned kPureRuleCount = 703;
+constexpr unsigned kPureRuleCount = 705;
 constexpr unsigned kPureCCodeCount = 1060;
-constexpr unsigned kPureTermCount = 1393;
+constexpr unsigned kPureTermCount = 1397;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 101;
-constexpr unsigned kUsedPureTermCount = 1393;
+constexpr unsigned kUsedPureTermCount = 1397;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -262,6 +262,7 @@ constexpr uint16_t kRPAREN = 861;
 constexpr uint16_t kETCTAIL = 2710;
 constexpr uint16_t kOWN = 2740;
 constexpr uint16_t kONLYNP = 2741;
+constexpr uint16_t kMUCHCMP = 2750;
 constexpr uint16_t kCOPYRIGHT = 2757;
 constexpr uint16_t kCMARK = 2758;
 
