@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 806;
+constexpr unsigned kRuleListCount = 813;
 constexpr unsigned kRuleIndexCount = 15101;
-constexpr unsigned kRuleRHeapCount = 850;
-constexpr unsigned kRuleHeapCount = 1476;
+constexpr unsigned kRuleRHeapCount = 852;
+constexpr unsigned kRuleHeapCount = 1484;
 constexpr unsigned kFeatureBitHeapCount = 328;
-constexpr unsigned kPureRuleCount = 705;
-constexpr unsigned kPureCCodeCount = 1060;
-constexpr unsigned kPureTermCount = 1397;
+constexpr unsigned kPureRuleCount = 712;
+constexpr unsigned kPureCCodeCount = 1070;
+constexpr unsigned kPureTermCount = 1408;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 101;
-constexpr unsigned kUsedPureTermCount = 1397;
+constexpr unsigned kUsedPureTermCount = 1408;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -257,12 +257,13 @@ constexpr uint16_t kWHICHAFTER = 560;
 constexpr uint16_t kADVNP = 561;
 constexpr uint16_t kADVPP = 562;
 constexpr uint16_t kOWNDET = 563;
+constexpr uint16_t kBEAT = 564;
 constexpr uint16_t kLPAREN = 687;
 constexpr uint16_t kRPAREN = 861;
 constexpr uint16_t kETCTAIL = 2710;
 constexpr uint16_t kOWN = 2740;
 constexpr uint16_t kONLYNP = 2741;
-constexpr uint16_t kMUCHCMP = 2750;
+constexpr uint16_t kONEN = 2742;
 constexpr uint16_t kCOPYRIGHT = 2757;
 constexpr uint16_t kCMARK = 2758;
 

@@ -65,4 +65,42 @@ TEST(E2jVerbPhrasesRealText, OnlyBeforeANounPhrase) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// An intransitive verb's -ing form after a noun, and "not" with a participle
+// phrase after one, say more of the noun in plain form before it, the -ing
+// form in its dictionary form (住んでいる, not 住んでい).
+TEST(E2jVerbPhrasesRealText, ParticiplePhrasesAfterANoun) {
+    StyledTranslation const cases[] = {
+        {"The notes are for people living in Japan.", "注記は日本に住んでいる人のためにある。",
+         "注記は日本に住んでいる人のためにあります。"},
+        {"It stops the processes running in the background.", "それは背景で走るプロセスを止める。",
+         "それは背景で走るプロセスを止めます。"},
+        {"The files not used by the program are old.", "プログラムによって使われないファイルは古い。",
+         "プログラムによって使われないファイルは古いです。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "one" after an adjective, a noun or a quoted name is もの, with the
+// adjective's attributive ending or の before it.
+TEST(E2jVerbPhrasesRealText, OneStandingForANoun) {
+    StyledTranslation const cases[] = {
+        {"It is a new one.", "それは新しいものだ。", "それは新しいものです。"},
+        {"Integrate an existing one.", "既存のものをまとめろ。", "既存のものをまとめてください。"},
+        {"It uses the default one.", "それはデフォルトのものを使う。", "それはデフォルトのものを使います。"},
+        {"The version is the \"posix\" one.", "バージョンは「posix」のものだ。", "バージョンは「posix」のものです。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// Be and a preposition ending the line point at the lines after it: 以下に
+// and ある; be ending a line that a list follows is 次のとおりだ.
+TEST(E2jVerbPhrasesRealText, BeBeforeTheLinesAfterIt) {
+    StyledTranslation const cases[] = {
+        {"The list archive is at:", "リストアーカイブは以下にある：", "リストアーカイブは以下にあります："},
+        {"The snapshots are in:", "写真は以下にある：", "写真は以下にあります："},
+        {"The main components are", "主な部品は次のとおりだ", "主な部品は次のとおりです"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
