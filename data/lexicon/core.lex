@@ -250,7 +250,8 @@ VT01  buy         {買}w-        VCw   past=bought pastpart=bought
 VT01  sell        {売}r-        VCr   past=sold pastpart=sold
 VT01  send        {送}r-        VCr   past=sent pastpart=sent
 VT02  send        {送}r-        VCr   past=sent pastpart=sent
-VT01  build       {建て}-       VV    past=built pastpart=built
+VT01  build       {ビルド}su-   Vsu   past=built pastpart=built
+VT01  build       {建て}-       VV    past=built pastpart=built obj=building p=-10
 VT01  lose        {失}w-        VCw   past=lost pastpart=lost
 VT01  pay         {払}w-        VCw   past=paid pastpart=paid
 VT01  teach       {教え}-       VV    past=taught pastpart=taught
@@ -328,7 +329,7 @@ VT01  listen      {聞}k-        VCk   needs=to transplant=NP:+wo
 VT01  believe     {信じ}-       VV    takes=that
 VT01  bear        {耐え}-       VV    past=bore pastpart=born
 VT01  remember    {覚え}-       VV
-VT01  try         {試}m-        VCm   takes=to
+VT01  try         {試}s-        VCs   takes=to
 VT01  finish      {終え}-       VV    takes=ing
 VI01  finish      {終わ}r-      VCr
 VI01  end         {終わ}r-      VCr
@@ -1786,4 +1787,74 @@ ADV  just      {単に}        ADV
 # (end of this section)
 
 # ---- Words of README prose ----
+# Nouns of software the core lexicon answers for as verbs only, or that
+# EDICT reads in another field's sense first ("code" is 暗号 there).  A
+# headword listed here must carry every reading it needs.
+N      report       {報告}          N
+N      code         {コード}        N    mass
+N      code         {コード}        N    p=-5
+VT01   code         {コーディング}su-  Vsu
+N      protocol     {プロトコル}    N
+N      template     {テンプレート}  N
+N      conversion   {変換}          N
+N      console      {コンソール}    N
+VT01   console      {慰め}-         VV
+N      variable     {変数}          N
+ADJ    variable     {可変}-         NAno
+N      source       {ソース}        N
+N      function     {関数}          N
+VI01   function     {機能}su-       Vsu
+N      root         {root}          N
+N      fix          {修正}          N    p=-20
+# "configure" is also the script a source tree ships: "run configure".
+N      configure    {configure}     N    p=-10
+N      bash         {bash}          N
+VT01   bash         {叩}k-          VCk
+VT01   hash         {ハッシュ}su-   Vsu
+N      hash         {ハッシュ}      N
+VT01   feature      {備え}-         VV
+VT01   target       {対象と}su-     Vsu
+N      target       {ターゲット}    N
+ADJ    secure       {安全}-         NAna
+VT01   secure       {確保}su-       Vsu
+PRN    something    {何か}          N    f0=S31B0
+# Degree adverbs before an adjective: かなり易しい, 完璧に動作する.
+ADV    quite        {かなり}        ADV
+ADV    perfectly    {完璧に}        ADV
+ADV    online       {オンラインで}  ADV
+N      online       {オンライン}    N
+N      bug_fix      {バグ修正}      N    idiom=5
+N      operating_system  {オペレーティングシステム}  N  idiom=5
+N      thread       {スレッド}      N
+ADJ    thread_safe  {スレッドセーフ}-  NAna  idiom=5
+VT01   execute      {実行}su-       Vsu
+ADV    recently     {最近}          ADV
+N      location     {場所}          N
+ADV    commonly     {一般に}        ADV
+ADV    most_commonly  {最も一般的には}  ADV  idiom=5  sentence
+# "a few files": いくつかのファイル, a determiner as "some" is.
+ART    a_few        {いくつかの}    DET  f0=M30B0
+# "many uses": the countable sense beside the mass one.
+N      use          {用途}          N    p=-10
+VT01   make_use_of  {利用}su-       Vsu  third=makes_use_of past=made_use_of pastpart=made_use_of ing=making_use_of idiom=5
+# "Have fun!": 楽しんでください.
+VI01   have_fun     {楽し}m-        VCm  third=has_fun past=had_fun pastpart=had_fun ing=having_fun idiom=5
+# "Mail me": the person written to takes に (私にメールしてください).
+VT01   mail         {メール}su-     Vsu  transplant=NP:+ni
+N      mail         {メール}        N    mass
+N      mailing_list {メーリングリスト}  N  idiom=5
+VT01   email        {メール}su-     Vsu  transplant=NP:+ni
+N      email        {メール}        N
+# "works OK": without trouble.
+ADV    ok           {問題なく}      ADV
+ADJ    ok           {問題な}-       ADJ
+N      ok           {OK}            N
+# "much easier": ずっと before a comparison.
+MUCHCMP  much       {ずっと}        ADV
+ADV    very_much    {とても}        ADV  idiom=5
+N      memory       {メモリ}        N    mass
+N      allocation   {割り当て}      N
+N      group        {グループ}      N
+N      extension    {拡張}          N
+N      option       {オプション}    N
 # (end of this section)

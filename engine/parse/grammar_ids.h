@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 813;
+constexpr unsigned kRuleListCount = 815;
 constexpr unsigned kRuleIndexCount = 15101;
-constexpr unsigned kRuleRHeapCount = 852;
-constexpr unsigned kRuleHeapCount = 1484;
+constexpr unsigned kRuleRHeapCount = 856;
+constexpr unsigned kRuleHeapCount = 1492;
 constexpr unsigned kFeatureBitHeapCount = 328;
-constexpr unsigned kPureRuleCount = 712;
+constexpr unsigned kPureRuleCount = 714;
 constexpr unsigned kPureCCodeCount = 1070;
-constexpr unsigned kPureTermCount = 1408;
+constexpr unsigned kPureTermCount = 1412;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 101;
-constexpr unsigned kUsedPureTermCount = 1408;
+constexpr unsigned kUsedPureTermCount = 1412;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -264,6 +264,7 @@ constexpr uint16_t kETCTAIL = 2710;
 constexpr uint16_t kOWN = 2740;
 constexpr uint16_t kONLYNP = 2741;
 constexpr uint16_t kONEN = 2742;
+constexpr uint16_t kMUCHCMP = 2750;
 constexpr uint16_t kCOPYRIGHT = 2757;
 constexpr uint16_t kCMARK = 2758;
 

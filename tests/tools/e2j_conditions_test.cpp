@@ -30,8 +30,8 @@ TEST(E2jConditions, OpenersWithoutTheirComma) {
     StyledTranslation const cases[] = {
         {"To read the manual you must open the file.", "マニュアルを読むために、あなたはファイルを開けなければならない。",
          "マニュアルを読むために、あなたはファイルを開けなければなりません。"},
-        {"To build the program use the compiler.", "プログラムを建てるために、コンパイラを使え。",
-         "プログラムを建てるために、コンパイラを使ってください。"},
+        {"To build the program use the compiler.", "プログラムをビルドするために、コンパイラを使え。",
+         "プログラムをビルドするために、コンパイラを使ってください。"},
         {"When in doubt use the list.", "不確かなとき、リストを使え。", "不確かなとき、リストを使ってください。"},
         {"If you want it copy the file.", "あなたがそれを欲しがったら、ファイルをコピーしろ。",
          "あなたがそれを欲しがったら、ファイルをコピーしてください。"},

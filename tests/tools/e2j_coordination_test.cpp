@@ -97,7 +97,7 @@ TEST(E2jCoordination, SetAsideChoicesAndSetWords) {
          "ファイルまたはディレクトリを使ってください。"},
         {"It is distributed with or without modification.", "それは変更の有無にかかわらず配布される。",
          "それは変更の有無にかかわらず配布されます。"},
-        {"Use one or more options.", "一つ以上の選択肢を使え。", "一つ以上の選択肢を使ってください。"},
+        {"Use one or more options.", "一つ以上のオプションを使え。", "一つ以上のオプションを使ってください。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

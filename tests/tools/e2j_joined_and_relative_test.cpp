@@ -25,8 +25,8 @@ TEST(E2jJoinedAndRelative, IndirectQuestions) {
         {"You can choose what to install.", "あなたは何をインストールするか選ぶことができる。",
          "あなたは何をインストールするか選ぶことができます。"},
         {"You have to know what options it can take.",
-         "あなたはどんな選択肢をそれが取ることができるか知っていなければならない。",
-         "あなたはどんな選択肢をそれが取ることができるか知っていなければなりません。"},
+         "あなたはどんなオプションをそれが取ることができるか知っていなければならない。",
+         "あなたはどんなオプションをそれが取ることができるか知っていなければなりません。"},
         {"You must decide which version you want.", "あなたはどのバージョンをあなたが欲しがるか決めなければならない。",
          "あなたはどのバージョンをあなたが欲しがるか決めなければなりません。"},
         // "what" with a clause lacking its object is still the thing it names.

@@ -41,7 +41,7 @@ TEST(E2jParenRemarks, WholeSentencesAndLetteredItems) {
     StyledTranslation const cases[] = {
         {"(The file is old).", "（ファイルは古い）。", "（ファイルは古いです）。"},
         {"(a) Keep the notice.", "（a）掲示を保て。", "（a）掲示を保ってください。"},
-        {"(A) Source files:", "（A）源ファイル：", "（A）源ファイル："},
+        {"(A) Source files:", "（A）ソースファイル：", "（A）ソースファイル："},
     };
     ExpectPlainAndPolite(cases);
 }

@@ -17,8 +17,8 @@ TEST(E2jParensPrepsRealText, PrepositionsEndingTheSentence) {
     StyledTranslation const cases[] = {
         {"The documentation is installed in", "以下にドキュメントはインストールされる",
          "以下にドキュメントはインストールされます"},
-        {"If you build it, extract the archive with:", "あなたがそれを建てたら、以下でアーカイブを引抜け：",
-         "あなたがそれを建てたら、以下でアーカイブを引抜いてください："},
+        {"If you build it, extract the archive with:", "あなたがそれをビルドしたら、以下でアーカイブを引抜け：",
+         "あなたがそれをビルドしたら、以下でアーカイブを引抜いてください："},
         {"To read the manual, go to", "マニュアルを読むために、以下に行け", "マニュアルを読むために、以下に行ってください"},
         {"After you install the packages, point your browser to",
          "あなたがパッケージをインストールした後で、以下にあなたの browser を指せ",
@@ -36,7 +36,7 @@ TEST(E2jParensPrepsRealText, PrepositionsEndingTheSentence) {
 TEST(E2jParensPrepsRealText, NamesOfBuildFiles) {
     StyledTranslation const cases[] = {
         {"Run the configure script.", "configureスクリプトを実行しろ。", "configureスクリプトを実行してください。"},
-        {" - options to the configure script", " ― configureスクリプトの選択肢", " ― configureスクリプトの選択肢"},
+        {" - options to the configure script", " ― configureスクリプトのオプション", " ― configureスクリプトのオプション"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }
@@ -51,8 +51,8 @@ TEST(E2jParensPrepsRealText, GerundsAfterPrepositions) {
          "パッケージをインストールした後で、それを実行してください。"},
         {"Read this before installing it.", "それをインストールする前にこれを読め。",
          "それをインストールする前にこれを読んでください。"},
-        {"It is a script for building the program.", "それはプログラムを建てるためのスクリプトだ。",
-         "それはプログラムを建てるためのスクリプトです。"},
+        {"It is a script for building the program.", "それはプログラムをビルドするためのスクリプトだ。",
+         "それはプログラムをビルドするためのスクリプトです。"},
         {"Ask questions about using the program.", "プログラムを使うことについての質問を尋ねろ。",
          "プログラムを使うことについての質問を尋ねてください。"},
         {"He left without reading the book.", "彼は本を読むことなしで出発した。", "彼は本を読むことなしで出発しました。"},

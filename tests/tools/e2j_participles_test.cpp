@@ -67,8 +67,8 @@ TEST(E2jParticiples, AdjectivesAndTheirParticles) {
     StyledTranslation const cases[] = {
         {"This program is compatible with the package.", "このプログラムはパッケージと互換だ。",
          "このプログラムはパッケージと互換です。"},
-        {"This function is similar to the old function.", "この機能は古い機能と同様だ。",
-         "この機能は古い機能と同様です。"},
+        {"This function is similar to the old function.", "この関数は古い関数と同様だ。",
+         "この関数は古い関数と同様です。"},
         {"The manual is suitable for beginners.", "マニュアルは初心者に適切だ。", "マニュアルは初心者に適切です。"},
         {"Remove the existing files.", "既存のファイルを外せ。", "既存のファイルを外してください。"},
         {"The compiled executable is small.", "コンパイルされた実行ファイルは小さい。",

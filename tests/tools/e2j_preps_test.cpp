@@ -16,8 +16,8 @@ TEST(E2jPreps, HowToIsTheWayToDoIt) {
     StyledTranslation const cases[] = {
         {"I know how to swim.", "私は泳ぐ方法を知っている。", "私は泳ぐ方法を知っています。"},
         {"Decide when to stop.", "止める時を決めろ。", "止める時を決めてください。"},
-        {"Read the notes on how to build it.", "それを建てる方法について注記を読め。",
-         "それを建てる方法について注記を読んでください。"},
+        {"Read the notes on how to build it.", "それをビルドする方法について注記を読め。",
+         "それをビルドする方法について注記を読んでください。"},
         {"See the manual for how to use the program.", "プログラムを使う方法についてのマニュアルを見ろ。",
          "プログラムを使う方法についてのマニュアルを見てください。"},
     };

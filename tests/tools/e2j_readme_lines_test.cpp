@@ -20,7 +20,7 @@ TEST(E2jReadmeLines, ListItemsThatArePredicates) {
          "―プログラムをコンパイルすることができます"},
         {"  - supports the syntax of GNU C", "  ― GNU C の構文をサポートする", "  ― GNU C の構文をサポートします"},
         {"* Fixed a crash in the parser.", "・ parser のクラッシュを直した。", "・ parser のクラッシュを直しました。"},
-        {"- provides a new function.", "―新しい機能を提供する。", "―新しい機能を提供します。"},
+        {"- provides a new function.", "―新しい関数を提供する。", "―新しい関数を提供します。"},
         {"- will not change the files.", "―ファイルを変えない。", "―ファイルを変えません。"},
         {"- Install the package", "―パッケージをインストールしろ", "―パッケージをインストールしてください"},
     };

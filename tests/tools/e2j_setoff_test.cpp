@@ -16,8 +16,8 @@ TEST(E2jSetOff, PhraseAfterACommaGoesBeforeTheVerbPhrase) {
         {"You may copy the program, under these conditions.",
          "あなたはこれらの条件の下で、プログラムをコピーしてもいい。",
          "あなたはこれらの条件の下で、プログラムをコピーしてもいいです。"},
-        {"Run the script, with some options.", "いくつかの選択肢で、スクリプトを実行しろ。",
-         "いくつかの選択肢で、スクリプトを実行してください。"},
+        {"Run the script, with some options.", "いくつかのオプションで、スクリプトを実行しろ。",
+         "いくつかのオプションで、スクリプトを実行してください。"},
         {"There is no warranty, to the extent permitted by law.", "法によって許された広さに、保証がない。",
          "法によって許された広さに、保証がありません。"},
     };
