@@ -110,4 +110,18 @@ TEST(E2jParensPrepsRealText, WhenABuildDoesThings) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// "here" as a link's text follows its verb, in its brackets and with its
+// address, and its particle comes after the address.
+TEST(E2jParensPrepsRealText, HereAsALinksText) {
+    StyledTranslation const cases[] = {
+        {"The file can be found [here](https://example.org/cov/).",
+         "ファイルは［ここ］（https://example.org/cov/）で見つけられることができる。",
+         "ファイルは［ここ］（https://example.org/cov/）で見つけられることができます。"},
+        {"You can check the results [here](https://example.org/a).",
+         "あなたは［ここ］（https://example.org/a）で成績を調べることができる。",
+         "あなたは［ここ］（https://example.org/a）で成績を調べることができます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
