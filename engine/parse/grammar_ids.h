@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 815;
-constexpr unsigned kRuleIndexCount = 15101;
-constexpr unsigned kRuleRHeapCount = 856;
-constexpr unsigned kRuleHeapCount = 1492;
+constexpr unsigned kRuleListCount = 819;
+constexpr unsigned kRuleIndexCount = 15103;
+constexpr unsigned kRuleRHeapCount = 862;
+constexpr unsigned kRuleHeapCount = 1496;
 constexpr unsigned kFeatureBitHeapCount = 328;
-constexpr unsigned kPureRuleCount = 714;
-constexpr unsigned kPureCCodeCount = 1070;
-constexpr unsigned kPureTermCount = 1412;
+constexpr unsigned kPureRuleCount = 716;
+constexpr unsigned kPureCCodeCount = 1074;
+constexpr unsigned kPureTermCount = 1418;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
-constexpr unsigned kTemporaryCategoryCount = 101;
-constexpr unsigned kUsedPureTermCount = 1412;
+constexpr unsigned kTemporaryCategoryCount = 103;
+constexpr unsigned kUsedPureTermCount = 1418;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -254,10 +254,11 @@ constexpr uint16_t kWHNP = 557;
 constexpr uint16_t kETCCOMMA = 558;
 constexpr uint16_t kWHICHCL = 559;
 constexpr uint16_t kWHICHAFTER = 560;
-constexpr uint16_t kADVNP = 561;
-constexpr uint16_t kADVPP = 562;
-constexpr uint16_t kOWNDET = 563;
-constexpr uint16_t kBEAT = 564;
+constexpr uint16_t kHERELINK = 561;
+constexpr uint16_t kADVNP = 562;
+constexpr uint16_t kADVPP = 563;
+constexpr uint16_t kOWNDET = 564;
+constexpr uint16_t kBEAT = 565;
 constexpr uint16_t kLPAREN = 687;
 constexpr uint16_t kRPAREN = 861;
 constexpr uint16_t kETCTAIL = 2710;
