@@ -1699,6 +1699,33 @@ N          Free_Software_Foundation  {フリーソフトウェア財団}  N  pro
 # (end of this section)
 
 # ---- Licence prose: long sentences of the shipped licences ----
+# The licences by the names they go by in Japanese, one word each, as the
+# foundation that publishes them is; with "GNU" too, so that "the GNU" is
+# never a noun phrase of its own before the rest of the name.
+N  General_Public_License          {一般公衆ライセンス}            N  idiom=5
+N  Lesser_General_Public_License   {劣等一般公衆ライセンス}        N  idiom=5
+N  Library_General_Public_License  {ライブラリ一般公衆ライセンス}  N  idiom=5
+N  GNU_General_Public_License          {GNU一般公衆ライセンス}            N  idiom=5
+N  GNU_Lesser_General_Public_License   {GNU劣等一般公衆ライセンス}        N  idiom=5
+N  GNU_Library_General_Public_License  {GNUライブラリ一般公衆ライセンス}  N  idiom=5
+# A copy is received (受け取る), not undergone; one text complements
+# another (補完する).
+VT01  receive     {受け取}r-  VCr
+N     complement  {補足}      N
+VT01  complement  {補完}su-   Vsu
+ADV   from_time_to_time  {時々}  ADV  idiom=5
+# "in the hope that it will be useful": what one hopes, a clause after
+# "that", is what the doing is done wishing for (…ことを願って).
+PREPTHAT  in_the_hope  {を願って}
+# "without even the implied warranty": さえ after what it stresses.
+# Listing it hides the guessed readings: an adverb before a comparative
+# (さらに良い) and the adjective of a flat surface stay as readings.
+EVEN  even  {さえ}
+ADV   even  {さらに}  ADV
+ADJ   even  {平ら}-   NAna
+# The terms of warranty disclaimers.
+N  implied_warranty  {黙示の保証}  N  plural=implied_warranties
+N  fitness_for_a_particular_purpose  {特定目的への適合性}  N  mass  idiom=5
 # (end of this section)
 
 # ---- README lines that are not prose: code, commands, tables, quoted text ----

@@ -19,7 +19,7 @@ WSANTranslation const kWSANTranslations[] = {
     {2, 19, 222},  // {虫}
     {5, 21, 260},  // {バグ}
     {5, 26, 289},  // {図書館}
-    {6, 31, 325},  // {ライブラリ}
+    {10, 31, 325},  // {ライブラリ}
 };
 unsigned const kWSANTranslationCount = sizeof kWSANTranslations / sizeof kWSANTranslations[0];
 
@@ -61,6 +61,10 @@ WSANAssociate const kWSANAssociates[] = {
     {344, 3.0f},  // install
     {276, 3.0f},  // code
     {352, 3.0f},  // function
+    {182, 3.0f},  // license
+    {190, 3.0f},  // licence
+    {361, 3.0f},  // GNU
+    {365, 3.0f},  // linked
 };
 unsigned const kWSANAssociateCount = sizeof kWSANAssociates / sizeof kWSANAssociates[0];
 
@@ -87,6 +91,7 @@ char const kWSANStrings[] = {
     '\x6b', '\x73', '\x00', '\x62', '\x6f', '\x72', '\x72', '\x6f', '\x77', '\x00', '\x73', '\x74', '\x75', '\x64', '\x79', '\x00',
     '\x72', '\x65', '\x61', '\x64', '\x00', '\x83', '\x89', '\x83', '\x43', '\x83', '\x75', '\x83', '\x89', '\x83', '\x8a', '\x00',
     '\x70', '\x61', '\x63', '\x6b', '\x61', '\x67', '\x65', '\x00', '\x69', '\x6e', '\x73', '\x74', '\x61', '\x6c', '\x6c', '\x00',
-    '\x66', '\x75', '\x6e', '\x63', '\x74', '\x69', '\x6f', '\x6e', '\x00',
+    '\x66', '\x75', '\x6e', '\x63', '\x74', '\x69', '\x6f', '\x6e', '\x00', '\x47', '\x4e', '\x55', '\x00', '\x6c', '\x69', '\x6e',
+    '\x6b', '\x65', '\x64', '\x00',
 };
 unsigned const kWSANStringBytes = sizeof kWSANStrings;

@@ -67,8 +67,8 @@ TEST(E2jPreps, WhereAndPrepositionWhichOpenRelativeClauses) {
         {"I know a town where the people are kind.", "私は人が親切な町を知っている。",
          "私は人が親切な町を知っています。"},
         {"This is the house in which he lives.", "これは彼が住んでいる家だ。", "これは彼が住んでいる家です。"},
-        {"Use the license under which you received the program.", "あなたがプログラムを受けたライセンスを使え。",
-         "あなたがプログラムを受けたライセンスを使ってください。"},
+        {"Use the license under which you received the program.", "あなたがプログラムを受け取ったライセンスを使え。",
+         "あなたがプログラムを受け取ったライセンスを使ってください。"},
     };
     ExpectPlainAndPolite(cases);
 }
