@@ -1766,12 +1766,11 @@ SCONJ  until                {まで}            CONJ
 SCONJ  whenever             {たびに}          CONJ
 SCONJ  as_soon_as           {とすぐに}        CONJ  idiom=5
 ADV    as_soon_as_possible  {できるだけ早く}  ADV   idiom=5
-# "at your own risk" is 自己責任で, and "on its own" それだけで, each one
+# "at your own risk" is 自己責任で, and "on its own" 単独で, each one
 # adverb over the possessive with "own".
 ADV  at_your_own_risk   {自己責任で}      ADV  idiom=5
 ADV  at_their_own_risk  {自己責任で}      ADV  idiom=5
-ADV  on_its_own         {それだけで}      ADV  idiom=5  sentence
-ADV  on_their_own       {それだけで}      ADV  idiom=5  sentence
+ADV  on_its_own         {単独で}          ADV  idiom=5  sentence
 # "the above policy", "the above example": what was said above, 上記の before
 # the noun, as "following" is 以下の.
 ADJ  above              {上記}-           NAno
