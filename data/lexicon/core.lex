@@ -1774,6 +1774,11 @@ ADV  on_its_own         {単独で}          ADV  idiom=5  sentence
 # "the above policy", "the above example": what was said above, 上記の before
 # the noun, as "following" is 以下の.
 ADJ  above              {上記}-           NAno
+# "Many thanks to all the people who ...": thanks opening a sentence, as
+# "thank you very much" does (全ての人にどうもありがとう).
+HELLO  many_thanks       {どうもありがとう}  OTHER  idiom=5
+# "At the beginning of the file": at its start (ファイルの初めに).
+PREP   at_the_beginning_of  {の初めに}     idiom=5
 # (end of this section)
 
 # ---- Parentheses and prepositional phrases in README prose ----

@@ -99,4 +99,18 @@ TEST(E2jSubordinateRealText, NotesWithoutTheirSubject) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// Openers of README prose that are no adverb: thanks to the people named
+// after "to" (に), a place at the start of something (の初めに), and a
+// quoted piece of a phrase that opens with its conjunction, kept in English.
+TEST(E2jSubordinateRealText, ThanksPlacesAndQuotedPieces) {
+    StyledTranslation const cases[] = {
+        {"Many thanks to all the people.", "全ての人にどうもありがとう。", "全ての人にどうもありがとうございます。"},
+        {"At the beginning of the file, there is a header.", "ファイルの初めに、ヘッダがある。",
+         "ファイルの初めに、ヘッダがあります。"},
+        {"The \"and coordination\" part is important.", "「and coordination」部分は重要だ。",
+         "「and coordination」部分は重要です。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
