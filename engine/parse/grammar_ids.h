@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 826;
+constexpr unsigned kRuleListCount = 829;
 constexpr unsigned kRuleIndexCount = 15104;
-constexpr unsigned kRuleRHeapCount = 873;
+constexpr unsigned kRuleRHeapCount = 876;
 constexpr unsigned kRuleHeapCount = 1512;
 constexpr unsigned kFeatureBitHeapCount = 336;
-constexpr unsigned kPureRuleCount = 722;
-constexpr unsigned kPureCCodeCount = 1090;
-constexpr unsigned kPureTermCount = 1431;
+constexpr unsigned kPureRuleCount = 725;
+constexpr unsigned kPureCCodeCount = 1093;
+constexpr unsigned kPureTermCount = 1436;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 104;
-constexpr unsigned kUsedPureTermCount = 1431;
+constexpr unsigned kUsedPureTermCount = 1436;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -255,11 +255,13 @@ constexpr uint16_t kWHNP = 558;
 constexpr uint16_t kETCCOMMA = 559;
 constexpr uint16_t kWHICHCL = 560;
 constexpr uint16_t kWHICHAFTER = 561;
-constexpr uint16_t kHERELINK = 562;
-constexpr uint16_t kADVNP = 563;
-constexpr uint16_t kADVPP = 564;
-constexpr uint16_t kOWNDET = 565;
-constexpr uint16_t kBEAT = 566;
+constexpr uint16_t kQCONJWORDS = 562;
+constexpr uint16_t kQUOTECONJ = 563;
+constexpr uint16_t kHERELINK = 564;
+constexpr uint16_t kADVNP = 565;
+constexpr uint16_t kADVPP = 566;
+constexpr uint16_t kOWNDET = 567;
+constexpr uint16_t kBEAT = 568;
 constexpr uint16_t kLPAREN = 687;
 constexpr uint16_t kRPAREN = 861;
 constexpr uint16_t kPREPTHAT = 2690;
