@@ -103,4 +103,15 @@ TEST(E2jVerbPhrasesRealText, BeBeforeTheLinesAfterIt) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// The perfect of "there is" says what there was: が and あった, negated
+// なかった; "have" has no word of its own.
+TEST(E2jVerbPhrasesRealText, ThereHaveBeen) {
+    StyledTranslation const cases[] = {
+        {"There has been a change.", "変更があった。", "変更がありました。"},
+        {"There have been many books.", "多くの本があった。", "多くの本がありました。"},
+        {"There have not been many changes.", "多くの変更がなかった。", "多くの変更がありませんでした。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
