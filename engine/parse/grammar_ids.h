@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 829;
+constexpr unsigned kRuleListCount = 832;
 constexpr unsigned kRuleIndexCount = 15104;
-constexpr unsigned kRuleRHeapCount = 876;
-constexpr unsigned kRuleHeapCount = 1512;
-constexpr unsigned kFeatureBitHeapCount = 336;
-constexpr unsigned kPureRuleCount = 725;
-constexpr unsigned kPureCCodeCount = 1093;
-constexpr unsigned kPureTermCount = 1436;
+constexpr unsigned kRuleRHeapCount = 880;
+constexpr unsigned kRuleHeapCount = 1524;
+constexpr unsigned kFeatureBitHeapCount = 344;
+constexpr unsigned kPureRuleCount = 728;
+constexpr unsigned kPureCCodeCount = 1096;
+constexpr unsigned kPureTermCount = 1442;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 104;
-constexpr unsigned kUsedPureTermCount = 1436;
+constexpr unsigned kUsedPureTermCount = 1442;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -262,6 +262,7 @@ constexpr uint16_t kADVNP = 565;
 constexpr uint16_t kADVPP = 566;
 constexpr uint16_t kOWNDET = 567;
 constexpr uint16_t kBEAT = 568;
+constexpr uint16_t kTHEREHAVE = 569;
 constexpr uint16_t kLPAREN = 687;
 constexpr uint16_t kRPAREN = 861;
 constexpr uint16_t kPREPTHAT = 2690;
