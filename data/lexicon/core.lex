@@ -1882,10 +1882,49 @@ ADJ    ok           {問題な}-       ADJ
 N      ok           {OK}            N
 # "much easier": ずっと before a comparison.
 MUCHCMP  much       {ずっと}        ADV
+ENOUGHPOST  enough  {十分}          ADV
+ADJ    enough       {十分}-         NAna  p=-10
+ADJ    straightforward  {簡単}-     NAna
 ADV    very_much    {とても}        ADV  idiom=5
 N      memory       {メモリ}        N    mass
 N      allocation   {割り当て}      N
 N      group        {グループ}      N
 N      extension    {拡張}          N
 N      option       {オプション}    N
+# Adverbs of degree, time and manner that EDICT reads as adjectives or
+# nouns ("slightly" いささかな, "immediately" すぐ).
+ADV    slightly     {わずかに}      ADV
+ADV    actively     {積極的に}      ADV
+ADV    immediately  {すぐに}        ADV
+ADV    highly       {非常に}        ADV
+ADV    fairly       {かなり}        ADV
+ADV    extremely    {非常に}        ADV
+ADV    nearly       {ほぼ}          ADV
+ADV    almost       {ほとんど}      ADV
+ADV    somewhat     {やや}          ADV
+ADV    naturally    {当然}          ADV  sentence
+ADV    pretty       {かなり}        ADV
+ADV    pretty_much  {ほぼ}          ADV  idiom=5
+ADV    more_or_less {多かれ少なかれ}  ADV  idiom=5
+ADV    most_often   {最もよく}      ADV  idiom=5
+# "works fine": without trouble, as "works OK"; "that is fine" 問題ない.
+ADV    fine         {問題なく}      ADV
+ADJ    fine         {問題な}-       ADJ
+N      fine         {罰金}          N    p=-10
+ADV    earlier      {以前に}        ADV
+ADV    ahead        {先に}          ADV
+ADV    aside        {脇に}          ADV
+# Phrasal verbs of README prose.
+VI01   fall_back    {フォールバック}su-  Vsu  third=falls_back past=fell_back pastpart=fallen_back ing=falling_back idiom=5
+VI01   go_away      {消え}-         VV   third=goes_away past=went_away pastpart=gone_away ing=going_away idiom=5
+VT01   check_for    {確認}su-       Vsu  third=checks_for past=checked_for ing=checking_for idiom=5
+N      implementation  {実装}       N
+N      existence    {存在}          N    mass
+ADJ    built-in     {組み込み}-     NAno
+ADJ    builtin      {組み込み}-     NAno
+# "at compile time", "at run time": when a program is built or run.
+ADV    at_compile_time  {コンパイル時に}  ADV  idiom=5
+ADV    at_runtime       {実行時に}        ADV  idiom=5
+ADV    at_build_time    {ビルド時に}      ADV  idiom=5
+ADV    at_install_time  {インストール時に}  ADV  idiom=5
 # (end of this section)

@@ -68,6 +68,39 @@ TEST(E2jReadmeWords, AdverbsOfDegreeAndManner) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// Adverbs EDICT reads as adjectives or nouns, "enough" after an adjective
+// (十分速い), and adverbs of several words: "pretty much", "more or less",
+// "at compile time".
+TEST(E2jReadmeWords, AdverbsOfSeveralShapes) {
+    StyledTranslation const cases[] = {
+        {"It is fast enough.", "それは十分速い。", "それは十分速いです。"},
+        {"It has enough memory.", "それは十分なメモリを持っている。", "それは十分なメモリを持っています。"},
+        {"The file format is fairly straightforward.", "ファイル形式はかなり簡単だ。", "ファイル形式はかなり簡単です。"},
+        {"It is pretty much the same.", "それはほぼ同じだ。", "それはほぼ同じです。"},
+        {"It works fine.", "それは問題なく働く。", "それは問題なく働きます。"},
+        {"The language and the runtime are almost compatible with Turbo Pascal 7.0.",
+         "言語とランタイムはターボパスカル７.０とほとんど互換だ。", "言語とランタイムはターボパスカル７.０とほとんど互換です。"},
+        {"There are other platforms which are more or less working.", "多かれ少なかれ働いている他のプラットフォームがある。",
+         "多かれ少なかれ働いている他のプラットフォームがあります。"},
+        {"Your application can check for the existence of these extensions at compile time.",
+         "あなたのアプリケーションはコンパイル時にこれらの拡張の存在を確認することができる。",
+         "あなたのアプリケーションはコンパイル時にこれらの拡張の存在を確認することができます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// Phrasal verbs of README prose are one verb of Japanese.
+TEST(E2jReadmeWords, PhrasalVerbs) {
+    StyledTranslation const cases[] = {
+        {"Otherwise, gdk-pixbuf falls back to its built-in implementation.",
+         "そうでなければ、 gdk-pixbuf はその組み込みの実装にフォールバックする。",
+         "そうでなければ、 gdk-pixbuf はその組み込みの実装にフォールバックします。"},
+        {"The message goes away when you click it.", "あなたがそれをクリックするとき、メッセージは消える。",
+         "あなたがそれをクリックするとき、メッセージは消えます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 // "a few" is a determiner as "some" is.
 TEST(E2jReadmeWords, DeterminersOfQuantity) {
     StyledTranslation const cases[] = {
