@@ -1894,6 +1894,13 @@ N      option       {オプション}    N
 # Adverbs of degree, time and manner that EDICT reads as adjectives or
 # nouns ("slightly" いささかな, "immediately" すぐ).
 ADV    slightly     {わずかに}      ADV
+# "immediately after the notices": 掲示の直後に, one preposition, so that
+# the phrase still stands alone between commas.
+PREP   immediately_after   {の直後に}   idiom=5
+PREP   immediately_before  {の直前に}   idiom=5
+VT01   override     {上書き}su-     Vsu  past=overrode pastpart=overridden
+VT01   automate     {自動化}su-     Vsu
+N      builtin      {組み込み}      N    p=-5
 ADV    actively     {積極的に}      ADV
 ADV    immediately  {すぐに}        ADV
 ADV    highly       {非常に}        ADV
