@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 832;
+constexpr unsigned kRuleListCount = 833;
 constexpr unsigned kRuleIndexCount = 15104;
-constexpr unsigned kRuleRHeapCount = 880;
-constexpr unsigned kRuleHeapCount = 1524;
+constexpr unsigned kRuleRHeapCount = 881;
+constexpr unsigned kRuleHeapCount = 1528;
 constexpr unsigned kFeatureBitHeapCount = 344;
-constexpr unsigned kPureRuleCount = 728;
-constexpr unsigned kPureCCodeCount = 1096;
-constexpr unsigned kPureTermCount = 1442;
+constexpr unsigned kPureRuleCount = 729;
+constexpr unsigned kPureCCodeCount = 1099;
+constexpr unsigned kPureTermCount = 1444;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 104;
-constexpr unsigned kUsedPureTermCount = 1442;
+constexpr unsigned kUsedPureTermCount = 1444;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -272,6 +272,7 @@ constexpr uint16_t kOWN = 2740;
 constexpr uint16_t kONLYNP = 2741;
 constexpr uint16_t kONEN = 2742;
 constexpr uint16_t kMUCHCMP = 2750;
+constexpr uint16_t kENOUGHPOST = 2751;
 constexpr uint16_t kCOPYRIGHT = 2757;
 constexpr uint16_t kCMARK = 2758;
 
