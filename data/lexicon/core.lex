@@ -1726,6 +1726,9 @@ ADJ   even  {平ら}-   NAna
 # The terms of warranty disclaimers.
 N  implied_warranty  {黙示の保証}  N  plural=implied_warranties
 N  fitness_for_a_particular_purpose  {特定目的への適合性}  N  mass  idiom=5
+# One contacts a person: に連絡する.
+VT01  contact  {連絡}su-  Vsu  transplant=NP:+ni
+N     contact  {連絡}     N
 # (end of this section)
 
 # ---- README lines that are not prose: code, commands, tables, quoted text ----

@@ -83,4 +83,14 @@ TEST(E2jLicenceSentences, NamesOfTheLicences) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// The verbs of the notices: one contacts a person (に連絡する) and receives
+// a copy (受け取る).
+TEST(E2jLicenceSentences, VerbsOfTheNotices) {
+    StyledTranslation const cases[] = {
+        {"Please contact the author.", "作者に連絡してください。", "作者に連絡してください。"},
+        {"He received a letter from her.", "彼は彼女からの手紙を受け取った。", "彼は彼女からの手紙を受け取りました。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
