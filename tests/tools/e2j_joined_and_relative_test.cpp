@@ -63,4 +63,21 @@ TEST(E2jJoinedAndRelative, WhichAfterAWholeClause) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// Infinitives joined by "and" or "or", each with its "to": the first in its
+// i-form and a comma, or its dictionary form and か、, the last carrying
+// the purpose's ために or the verb's own ending.
+TEST(E2jJoinedAndRelative, JoinedInfinitives) {
+    StyledTranslation const cases[] = {
+        {"I went to the park to read and to write.", "私は読み、書くために公園に行った。",
+         "私は読み、書くために公園に行きました。"},
+        {"It is used to read the file or to write it.", "それはファイルを読むか、それを書くために使われる。",
+         "それはファイルを読むか、それを書くために使われます。"},
+        {"You may copy it, to read it, and to change it.", "あなたはそれを読み、それを変えるために、それをコピーしてもいい。",
+         "あなたはそれを読み、それを変えるために、それをコピーしてもいいです。"},
+        {"I want to read the book and to write a letter.", "私は本を読み、手紙を書きたい。",
+         "私は本を読み、手紙を書きたいです。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
