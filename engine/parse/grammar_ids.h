@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 836;
+constexpr unsigned kRuleListCount = 837;
 constexpr unsigned kRuleIndexCount = 15104;
-constexpr unsigned kRuleRHeapCount = 883;
-constexpr unsigned kRuleHeapCount = 1540;
+constexpr unsigned kRuleRHeapCount = 885;
+constexpr unsigned kRuleHeapCount = 1544;
 constexpr unsigned kFeatureBitHeapCount = 344;
-constexpr unsigned kPureRuleCount = 732;
-constexpr unsigned kPureCCodeCount = 1104;
-constexpr unsigned kPureTermCount = 1450;
+constexpr unsigned kPureRuleCount = 733;
+constexpr unsigned kPureCCodeCount = 1105;
+constexpr unsigned kPureTermCount = 1452;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 104;
-constexpr unsigned kUsedPureTermCount = 1450;
+constexpr unsigned kUsedPureTermCount = 1452;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -269,6 +269,7 @@ constexpr uint16_t kRPAREN = 861;
 constexpr uint16_t kPREPTHAT = 2690;
 constexpr uint16_t kEVEN = 2691;
 constexpr uint16_t kETCTAIL = 2710;
+constexpr uint16_t kTEXTPLACE = 2720;
 constexpr uint16_t kOWN = 2740;
 constexpr uint16_t kONLYNP = 2741;
 constexpr uint16_t kONEN = 2742;
