@@ -1782,9 +1782,6 @@ ADJ  above              {上記}-           NAno
 HELLO  many_thanks       {どうもありがとう}  OTHER  idiom=5
 # "At the beginning of the file": at its start (ファイルの初めに).
 PREP   at_the_beginning_of  {の初めに}     idiom=5
-# "As described earlier, ...", "the version released earlier": before now
-# or before this point of the text (前に記述されたように).
-ADV    earlier           {前に}              ADV
 # "Below is ...", "Following is ...": 以下に (grammar: TEXTPLACE).
 TEXTPLACE  below        {以下に}            OTHER
 TEXTPLACE  following    {以下に}            OTHER

@@ -101,7 +101,7 @@ TEST(E2jSubordinateRealText, NotesWithoutTheirSubject) {
 
 // Openers of README prose that are no adverb: thanks to the people named
 // after "to" (に), a place at the start of something (の初めに), a place in
-// the text before "is" (以下にある), what was said earlier (前に), and a
+// the text before "is" (以下にある), what was said earlier (以前に), and a
 // quoted piece of a phrase that opens with its conjunction, kept in English.
 TEST(E2jSubordinateRealText, ThanksPlacesAndQuotedPieces) {
     StyledTranslation const cases[] = {
@@ -110,8 +110,8 @@ TEST(E2jSubordinateRealText, ThanksPlacesAndQuotedPieces) {
          "ファイルの初めに、ヘッダがあります。"},
         {"Below is a list of options:", "オプションのリストが以下にある：", "オプションのリストが以下にあります："},
         {"Following is an example.", "例が以下にある。", "例が以下にあります。"},
-        {"As described earlier, the file is old.", "前に記述されたように、ファイルは古い。",
-         "前に記述されたように、ファイルは古いです。"},
+        {"As described earlier, the file is old.", "以前に記述されたように、ファイルは古い。",
+         "以前に記述されたように、ファイルは古いです。"},
         {"The \"and coordination\" part is important.", "「and coordination」部分は重要だ。",
          "「and coordination」部分は重要です。"},
     };
