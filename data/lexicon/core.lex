@@ -1732,6 +1732,12 @@ N     contact  {連絡}     N
 # (end of this section)
 
 # ---- README lines that are not prose: code, commands, tables, quoted text ----
+# The shell's prompt before a command line, kept as written with the line;
+# elsewhere a name, as the sign of a variable or of the end of a line.
+PROMPT     $                 {$}          N    f0=SSSC1102110M000
+N          $                 {$}          N
+# The two stops that open a directive or a link target of reStructuredText.
+RSTMARK    zxjDOTDOT         {…}          N    f0=SSSC1102110M000
 # (end of this section)
 
 # ---- Coordination and relative clauses in long README sentences ----

@@ -60,4 +60,20 @@ TEST(E2jReadmeLines, BlocksOfCodeAreKeptAsWritten) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A line after the shell's prompt is a command, and a directive or a link
+// target of reStructuredText is markup: both are kept as written.
+TEST(E2jReadmeLines, CommandLinesAndDirectivesAreKeptAsWritten) {
+    StyledTranslation const cases[] = {
+        {"$ make install", "$ make install", "$ make install"},
+        {"  $ ping -c1 localhost", "  $ ping -c1 localhost", "  $ ping -c1 localhost"},
+        {".. _Sphinx: http://sphinx.pocoo.org/", ".. _Sphinx: http://sphinx.pocoo.org/",
+         ".. _Sphinx: http://sphinx.pocoo.org/"},
+        {".. contents::", ".. contents::", ".. contents::"},
+        {".. image:: https://img.shields.io/pypi/v/pyjwt.svg\n   :target: https://pypi.python.org/pypi/pyjwt",
+         ".. image:: https://img.shields.io/pypi/v/pyjwt.svg    :target: https://pypi.python.org/pypi/pyjwt",
+         ".. image:: https://img.shields.io/pypi/v/pyjwt.svg    :target: https://pypi.python.org/pypi/pyjwt"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
