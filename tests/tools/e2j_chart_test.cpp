@@ -60,15 +60,17 @@ TEST(E2jChart, MadeAndFilteredReadingsAreShown) {
         // "depend" needs "on", which the sentence lacks.
         {"It depends.", {"1+1\tVI01\tdepends\t"}, {"VT01\tdepends"}},
     };
-    for (Case const& c : cases) {
-        CommandOutcome const outcome = E2j(std::string("chart '") + c.text + "'");
-        EXPECT_EQ(outcome.exitCode, 0) << c.text;
+    std::vector<std::string> texts;
+    for (Case const& c : cases) texts.push_back(c.text);
+    EachOutcome const outcome = E2jEach("chart", texts);
+    EXPECT_EQ(outcome.exitCode, 0) << "the highest status of the texts";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        Case const& c = cases[i];
+        std::string const& output = outcome.outputs[i];
         for (std::string const& line : c.shown)
-            EXPECT_NE(outcome.output.find(line), std::string::npos) << c.text << " lacks " << line << ":\n"
-                                                                    << outcome.output;
+            EXPECT_NE(output.find(line), std::string::npos) << c.text << " lacks " << line << ":\n" << output;
         for (std::string const& line : c.absent)
-            EXPECT_EQ(outcome.output.find(line), std::string::npos) << c.text << " has " << line << ":\n"
-                                                                    << outcome.output;
+            EXPECT_EQ(output.find(line), std::string::npos) << c.text << " has " << line << ":\n" << output;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "e2j_translations.h"
 
@@ -82,17 +83,21 @@ TEST(E2jEveryday, BeHereAndThereSaysWhereSomeoneIs) {
 // Whatever the parse makes of an odd sentence, every stem is spelt out: no
 // romaji consonant and no half-spelt copula (であ) reaches the Japanese.
 TEST(E2jEveryday, OddSentencesLeaveNoRomajiBehind) {
-    char const* const sentences[] = {"There is there is a book.", "The lights are on.", "He is is a student."};
-    for (char const* english : sentences) {
-        for (char const* style : {"--style 0 ", ""}) {
-            std::string const japanese = E2jStdout(std::string("translate ") + style + ShellQuoted(english)).output;
+    std::vector<std::string> const sentences = {"There is there is a book.", "The lights are on.",
+                                                "He is is a student."};
+    std::vector<std::string> const plain = E2jStdoutEach("translate --style 0", sentences).outputs;
+    std::vector<std::string> const polite = E2jStdoutEach("translate", sentences).outputs;
+    for (std::vector<std::string> const* translations : {&plain, &polite}) {
+        for (std::size_t i = 0; i < sentences.size(); ++i) {
+            std::string const& english = sentences[i];
+            std::string const& japanese = (*translations)[i];
             EXPECT_FALSE(japanese.empty()) << english;
             for (char const c : japanese)
                 EXPECT_FALSE(std::isalpha(static_cast<unsigned char>(c))) << english << ": " << japanese;
             EXPECT_EQ(japanese.find("であ"), japanese.find("である")) << english << ": " << japanese;
         }
     }
-    EXPECT_EQ(E2jStdout("translate 'There is there is a book.'").output, "ある本があります。");
+    EXPECT_EQ(polite[0], "ある本があります。");
 }
 
 // "old" of a person is 高齢, of a thing 古い.

@@ -20,11 +20,7 @@ TEST(E2jNotices, CopyrightLinesKeepSignYearsAndHolder) {
          "著作権（C）２００１-２００２、２００６ California の大学の Regents 。",
          "著作権（C）２００１-２００２、２００６ California の大学の Regents 。"},
     };
-    for (StyledTranslation const& c : cases) {
-        std::string const parsed = E2jStdout("parse " + ShellQuoted(c.english)).output;
-        EXPECT_NE(parsed.find("\nsentence yes\n"), std::string::npos) << c.english << "\n" << parsed;
-    }
-    ExpectPlainAndPolite(cases);
+    ExpectWholeParsesInPlainAndPolite(cases);
 }
 
 // "C" stays the language's name and "copyright" a noun elsewhere.

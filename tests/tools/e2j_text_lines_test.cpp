@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "e2j_translations.h"
 
@@ -73,14 +74,13 @@ TEST(E2jTextLines, LabelAndAState) {
 // The columns of a table row or a commented line of code are no name and
 // what it is: they stay no sentence.
 TEST(E2jTextLines, TableRowsAndCodeStayNoSentences) {
-    char const* const lines[] = {
+    std::vector<std::string> const lines = {
         "AMD-K7\t\t/usr/lib/i686\t-march=i686 -mcpu=i686 +asm",
         "#   char* pc;",
     };
-    for (char const* line : lines) {
-        std::string const parsed = E2jStdout("parse " + ShellQuoted(line)).output;
-        EXPECT_NE(parsed.find("\nsentence no\n"), std::string::npos) << line << "\n" << parsed;
-    }
+    std::vector<std::string> const parsed = E2jStdoutEach("parse", lines).outputs;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_NE(parsed[i].find("\nsentence no\n"), std::string::npos) << lines[i] << "\n" << parsed[i];
 }
 
 }  // namespace

@@ -61,14 +61,16 @@ TEST(E2jTranslate, SentencesComeOutSubjectObjectVerb) {
         {"John gave the book to Mary.", {"\u30B8\u30E7\u30F3", "\u30E1\u30A2\u30EA\u30FC", "\u672C", "\u4E0E\u3048"}},
         {"Does John eat apples?", {"\u30B8\u30E7\u30F3", "\u308A\u3093\u3054", "\u98DF\u3079"}},
     };
-    for (auto const& c : cases) {
-        CommandOutcome const outcome = E2jStdout(std::string("translate --style 0 '") + c.english + "'");
-        EXPECT_EQ(outcome.exitCode, 0) << c.english;
+    std::vector<std::string> english;
+    for (auto const& c : cases) english.push_back(c.english);
+    EachOutcome const outcome = E2jStdoutEach("translate --style 0", english);
+    EXPECT_EQ(outcome.exitCode, 0) << "the highest status of the sentences";
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        std::string const& output = outcome.outputs[i];
         std::size_t at = 0;
-        for (std::string const& word : c.words) {
-            std::size_t const found = outcome.output.find(word, at);
-            ASSERT_NE(found, std::string::npos)
-                << word << " in order in " << outcome.output << " (" << c.english << ")";
+        for (std::string const& word : cases[i].words) {
+            std::size_t const found = output.find(word, at);
+            ASSERT_NE(found, std::string::npos) << word << " in order in " << output << " (" << english[i] << ")";
             at = found + word.size();
         }
     }

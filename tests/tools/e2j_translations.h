@@ -1,21 +1,23 @@
 #pragma once
 // Drives e2j translate from the sentence tables: each English sentence with
-// the exact Japanese it must give in plain and in polite style.
+// the exact Japanese it must give in plain and in polite style, e2j started
+// once a stage for a whole table.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
+#include "e2j_each.h"
 #include "run_command.h"
-
-// The text as one shell word, apostrophes and all.
-inline std::string ShellQuoted(std::string const& text) {
-    std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
 
 // e2j with these arguments (shell words), its standard output alone.
 inline CommandOutcome E2jStdout(std::string const& arguments) { return RunTool("e2j", arguments); }
+
+// e2j's standard output alone for each text, run once over all of them.
+inline EachOutcome E2jStdoutEach(std::string const& arguments, std::vector<std::string> const& texts) {
+    return RunE2jEach(arguments, texts, "2>/dev/null");
+}
 
 struct StyledTranslation {
     char const* english;
@@ -24,11 +26,19 @@ struct StyledTranslation {
 };
 
 template <std::size_t N>
+std::vector<std::string> EnglishOf(StyledTranslation const (&cases)[N]) {
+    std::vector<std::string> english;
+    for (StyledTranslation const& c : cases) english.push_back(c.english);
+    return english;
+}
+
+template <std::size_t N>
 void ExpectPlainAndPolite(StyledTranslation const (&cases)[N]) {
-    for (StyledTranslation const& c : cases) {
-        std::string const english = ShellQuoted(c.english);
-        EXPECT_EQ(E2jStdout("translate --style 0 " + english).output, c.plain) << c.english;
-        EXPECT_EQ(E2jStdout("translate " + english).output, c.polite) << c.english;
+    std::vector<std::string> const plain = E2jStdoutEach("translate --style 0", EnglishOf(cases)).outputs;
+    std::vector<std::string> const polite = E2jStdoutEach("translate", EnglishOf(cases)).outputs;
+    for (std::size_t i = 0; i < N; ++i) {
+        EXPECT_EQ(plain[i], cases[i].plain) << cases[i].english;
+        EXPECT_EQ(polite[i], cases[i].polite) << cases[i].english;
     }
 }
 
@@ -36,9 +46,8 @@ void ExpectPlainAndPolite(StyledTranslation const (&cases)[N]) {
 // its exact Japanese in plain and in polite style.
 template <std::size_t N>
 void ExpectWholeParsesInPlainAndPolite(StyledTranslation const (&cases)[N]) {
-    for (StyledTranslation const& c : cases) {
-        std::string const parsed = E2jStdout("parse " + ShellQuoted(c.english)).output;
-        EXPECT_NE(parsed.find("\nsentence yes\n"), std::string::npos) << c.english << "\n" << parsed;
-    }
+    std::vector<std::string> const parsed = E2jStdoutEach("parse", EnglishOf(cases)).outputs;
+    for (std::size_t i = 0; i < N; ++i)
+        EXPECT_NE(parsed[i].find("\nsentence yes\n"), std::string::npos) << cases[i].english << "\n" << parsed[i];
     ExpectPlainAndPolite(cases);
 }

@@ -175,7 +175,7 @@ TEST(E2jTree, MeaningsAndSettingsDecideAttachmentAndLeaves) {
 // of the grammar gets the same best tree at the slowest, a middle and the
 // fastest speed.
 TEST(E2jTree, TheBestTreeIsTheSameAtEverySpeed) {
-    char const* const sentences[] = {
+    std::vector<std::string> const sentences = {
         "The dog eats meat.",          "I ate an apple.",
         "A dog runs.",                 "The cat ate the fish.",
         "She reads a book in the library.", "He went to the station.",
@@ -191,17 +191,18 @@ TEST(E2jTree, TheBestTreeIsTheSameAtEverySpeed) {
         "The book that I bought is red.", "I stayed home because it rained.",
         "If it rains, I will stay home.", "John eats fish and Mary eats meat.",
     };
-    for (char const* sentence : sentences) {
+    unsigned const speeds[] = {0, 50, 100};
+    EachOutcome outcomes[3];
+    for (int i = 0; i < 3; ++i) {
+        outcomes[i] = E2jEach("tree --speed " + std::to_string(speeds[i]), sentences);
+        EXPECT_EQ(outcomes[i].exitCode, 0) << "the highest status at " << speeds[i];
+    }
+    for (std::size_t j = 0; j < sentences.size(); ++j) {
         std::string shapes[3];
-        unsigned const speeds[] = {0, 50, 100};
-        for (int i = 0; i < 3; ++i) {
-            CommandOutcome const outcome = E2j("tree --speed " + std::to_string(speeds[i]) + " '" + sentence + "'");
-            EXPECT_EQ(outcome.exitCode, 0) << sentence << " at " << speeds[i] << ":\n" << outcome.output;
-            shapes[i] = Shape(Tree(outcome.output));
-        }
-        EXPECT_EQ(shapes[0].rfind("S 0-", 0), 0u) << sentence << ":\n" << shapes[0];
-        EXPECT_EQ(shapes[1], shapes[0]) << sentence << " at 50";
-        EXPECT_EQ(shapes[2], shapes[0]) << sentence << " at 100";
+        for (int i = 0; i < 3; ++i) shapes[i] = Shape(Tree(outcomes[i].outputs[j]));
+        EXPECT_EQ(shapes[0].rfind("S 0-", 0), 0u) << sentences[j] << ":\n" << shapes[0];
+        EXPECT_EQ(shapes[1], shapes[0]) << sentences[j] << " at 50";
+        EXPECT_EQ(shapes[2], shapes[0]) << sentences[j] << " at 100";
     }
 }
 

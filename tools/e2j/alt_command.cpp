@@ -61,7 +61,7 @@ int RunAlt(Invocation& invocation) {
     CorvanIF facade;
     facade.SetTranslationStyle(invocation.options.style + 1);
     AddDictionaries(facade, DictionaryPaths(invocation.options));
-    std::string text = EngineTextFromUser(ReadUserText(words, std::cin), invocation.options.sjis);
+    std::string text = EngineTextFromUser(ReadUserText(words, invocation), invocation.options.sjis);
     // Without a selection the facade selects the whole text.
     if (!facade.AlternateTranslate(&text, selection.start, selection.end, static_cast<unsigned short>(most))) {
         invocation.err << "e2j: alternate translation failed\n";

@@ -111,7 +111,7 @@ int ListAlternateWords(Invocation& invocation, std::vector<std::string> const& t
     facade.SetTranslationStyle(invocation.options.style + 1);
     std::vector<std::string> const paths = DictionaryPaths(invocation.options);
     AddDictionaries(facade, paths);
-    std::string const text = EngineTextFromUser(ReadUserText(textWords, std::cin), invocation.options.sjis);
+    std::string const text = EngineTextFromUser(ReadUserText(textWords, invocation), invocation.options.sjis);
 
     int status = kExitOk;
     for (std::string sentence : SentencesOf(text, OpenDictionaries(paths))) {

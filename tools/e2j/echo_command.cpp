@@ -13,7 +13,8 @@ int RunEcho(Invocation& invocation) {
     for (std::string const& argument : invocation.arguments)
         if (argument.rfind("--", 0) == 0) RefuseArgument("echo", argument);
 
-    std::string const text = EngineTextFromUser(ReadUserText(invocation.arguments, std::cin), invocation.options.sjis);
+    std::string const text =
+        EngineTextFromUser(ReadUserText(invocation.arguments, invocation), invocation.options.sjis);
     CharacterTokenProducer source(text);
     TextCollectingTerminal terminal;
     BasicTranslationOptions options;

@@ -18,7 +18,7 @@ int RunJudge(Invocation& invocation) {
     }
     CorvanIF facade;
     AddDictionaries(facade, DictionaryPaths(invocation.options));
-    std::string text = EngineTextFromUser(ReadUserText(words, std::cin), invocation.options.sjis);
+    std::string text = EngineTextFromUser(ReadUserText(words, invocation), invocation.options.sjis);
 
     std::vector<ScanIF*> sentences;
     bool const judged = facade.JudgeTranslate(&text, &sentences);

@@ -66,7 +66,7 @@ int RunLearn(Invocation& invocation) {
     facade.SetTranslationStyle(invocation.options.style + 1);
     if (strength != 0) facade.SetTranslationStrength(strength);
     AddDictionaries(facade, DictionaryPaths(invocation.options), stats);
-    std::string text = EngineTextFromUser(ReadUserText(words, std::cin), invocation.options.sjis);
+    std::string text = EngineTextFromUser(ReadUserText(words, invocation), invocation.options.sjis);
     if (!facade.Translation(&text)) {
         invocation.err << "e2j: translation failed\n";
         return kExitFailure;

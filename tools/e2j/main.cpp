@@ -1,8 +1,11 @@
 // e2j: the translation side of the engine shown to a person, one subcommand
 // per stage.  The shared options may stand anywhere before a "--".
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,11 +14,14 @@
 namespace {
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: e2j [--sjis] [--style 0|1|2] [--dict FILE]... [--trace] [SUBCOMMAND] [ARGUMENTS]\n"
+    out << "usage: e2j [--sjis] [--style 0|1|2] [--dict FILE]... [--trace] [--each] [SUBCOMMAND] [ARGUMENTS]\n"
            "  --sjis        read and write raw Shift-JIS instead of UTF-8\n"
            "  --style N     0 plain, 1 polite (the default), 2 written\n"
            "  --dict FILE   add a dictionary (repeatable); without, the core lexicon\n"
            "  --trace       print the stages a run passes through\n"
+           "  --each        run the subcommand on each text of standard input as if it were given\n"
+           "                alone; each text and each output ends with a NUL byte (printf '%s\\0'\n"
+           "                writes them); the exit status is the highest a text gave\n"
            "subcommands:\n";
     for (Subcommand const& subcommand : Subcommands())
         out << "  " << subcommand.name << " " << subcommand.usage << "\n      " << subcommand.summary << "\n";
@@ -61,6 +67,8 @@ CommandLine ParseCommandLine(std::vector<std::string> const& arguments) {
             line.options.sjis = true;
         else if (argument == "--trace")
             line.options.trace = true;
+        else if (argument == "--each")
+            line.options.each = true;
         else if (IsOption(argument, "--style"))
             line.options.style = StyleValue(OptionValue(arguments, i, "--style"));
         else if (IsOption(argument, "--dict"))
@@ -80,6 +88,39 @@ CommandLine ParseCommandLine(std::vector<std::string> const& arguments) {
     return line;
 }
 
+// --each: one process for many texts, so that a caller with a table of
+// them starts e2j once rather than once a text.  The subcommand builds
+// everything it uses afresh for each text; a NUL, which no text or output
+// holds, ends what each text printed.
+int RunEach(CommandLine const& line) {
+    if (!line.subcommand->readsText)
+        throw UsageError(std::string("--each: ") + line.subcommand->name + " takes no text");
+    std::string const input(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>{});
+    int status = kExitOk;
+    for (std::size_t start = 0; start < input.size();) {
+        std::size_t end = input.find('\0', start);
+        if (end == std::string::npos) end = input.size();
+        std::istringstream text(input.substr(start, end - start));
+        Invocation invocation{line.options, line.arguments, text, std::cout, std::cerr};
+        int textStatus = kExitFailure;
+        try {
+            textStatus = line.subcommand->run(invocation);
+        } catch (UsageError const&) {
+            throw;
+        } catch (std::exception const& error) {
+            // Given alone, the text would have ended the run here; the
+            // texts after it still get theirs.
+            std::cerr << "e2j: " << error.what() << "\n";
+        }
+        // Flushed a text at a time, so that a crash leaves the outputs
+        // before it whole.
+        std::cout << '\0' << std::flush;
+        status = std::max(status, textStatus);
+        start = end + 1;
+    }
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,7 +131,8 @@ int main(int argc, char** argv) {
             PrintUsage(std::cout);
             return kExitOk;
         }
-        Invocation invocation{line.options, std::move(line.arguments), std::cout, std::cerr};
+        if (line.options.each) return RunEach(line);
+        Invocation invocation{line.options, std::move(line.arguments), std::cin, std::cout, std::cerr};
         int const status = line.subcommand->run(invocation);
         std::cout.flush();
         return status;

@@ -48,7 +48,7 @@ int ForEachPreparsedSentence(Invocation& invocation, std::vector<std::string> co
                                                       : Dictionary_EX(mkRewritingCompositeDictionary(dictionaries));
 
     bool const sjis = invocation.options.sjis;
-    std::string const text = EngineTextFromUser(ReadUserText(textWords, std::cin), sjis);
+    std::string const text = EngineTextFromUser(ReadUserText(textWords, invocation), sjis);
     SentenceChain chain(text);
     if (!dictionaries.empty()) chain.Finder().SetDictionaries(dictionaries);
     int status = kExitOk;

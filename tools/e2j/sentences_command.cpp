@@ -45,7 +45,7 @@ int RunSentences(Invocation& invocation) {
     // are those of the dictionaries given; with none, only the built-in ones.
     std::vector<Dictionary_EX> const dictionaries = OpenDictionaries(DictionaryPaths(invocation.options));
 
-    std::string const text = EngineTextFromUser(ReadUserText(words, std::cin), invocation.options.sjis);
+    std::string const text = EngineTextFromUser(ReadUserText(words, invocation), invocation.options.sjis);
     SentenceChain chain(text);
     chain.Finder().SetDictionaries(dictionaries);
 

@@ -19,9 +19,9 @@ int RunAlt(Invocation& invocation);
 std::vector<Subcommand> const& Subcommands() {
     static std::vector<Subcommand> const kSubcommands = {
         {"grammar", "[--dump] [--check]", "the English grammar's table sizes, decompiled tables or consistency",
-         RunGrammar},
+         RunGrammar, false},
         {"options", "[--speed N] [--they N] [--numeric N] [--strength N] [--proper N] [--you N]",
-         "the per-sentence option codes the translator derives from the option values", RunOptions},
+         "the per-sentence option codes the translator derives from the option values", RunOptions, false},
         {"echo", "[TEXT]", "the text through a chain of pass-through stages", RunEcho},
         {"translate", "[--post-info] [--stop-after N] [--glossary WORD=TRANSLATION]... [TEXT]",
          "the text through the translation facade; --post-info adds the word spans of the last sentence", RunTranslate},
@@ -32,7 +32,7 @@ std::vector<Subcommand> const& Subcommands() {
         {"learn", "[--strength 1|2|3] --stats FILE --choose WORD:N [TEXT]",
          "records in FILE the choice of alternative N (from 0) for WORD of the text's last sentence", RunLearn},
         {"facade", "[--set-OPTION N] [--get-OPTION] [--add-sys|--add-tech|--add-user|--add-user-read-only FILE]...",
-         "the facade's option and dictionary operations, in order, one answer a line", RunFacade},
+         "the facade's option and dictionary operations, in order, one answer a line", RunFacade, false},
         {"tokens", "[--through tokenizer|splitter] [TEXT]", "the tokens the scanning stages make, one a line",
          RunTokens},
         {"sentences", "[TEXT]", "the sentences the end finder cuts, one a line", RunSentences},

@@ -1,6 +1,7 @@
 #pragma once
 // The e2j tool's subcommands: one per stage of the translation side, each in
 // a file of its own and listed once in the table in subcommands.cpp.
+#include <istream>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,7 @@ struct E2jOptions {
     int style = 1;      // 0 plain, 1 polite, 2 written
     std::vector<std::string> dictionaries;
     bool trace = false;  // print the stages a run passes through
+    bool each = false;   // one run per NUL-ended text of standard input
 
     int Politeness() const { return kPlainStyle + style; }
 };
@@ -36,6 +38,7 @@ struct Invocation {
     // After the subcommand's name, the shared options taken out; a "--" and
     // every argument after it are passed on as they stand.
     std::vector<std::string> arguments;
+    std::istream& in;  // the text when no words give it
     std::ostream& out;
     std::ostream& err;
 };
@@ -45,6 +48,7 @@ struct Subcommand {
     char const* usage;    // its arguments, for the usage text
     char const* summary;  // one line
     int (*run)(Invocation& invocation);
+    bool readsText = true;  // false for those that work on no text, which --each refuses
 };
 
 // Every subcommand, in the order the usage lists them.

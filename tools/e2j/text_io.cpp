@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "platform/text_recode.h"
+#include "tools/e2j/subcommands.h"
 
 namespace {
 
@@ -20,8 +21,11 @@ std::string UserTextFromEngine(std::string const& text, bool sjis) {
     return sjis ? text : RecodeLossy(kUTF8, kShiftJIS, text, kReplacementCharacter);
 }
 
-std::string ReadUserText(std::vector<std::string> const& words, std::istream& in) {
-    if (words.empty()) return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+std::string ReadUserText(std::vector<std::string> const& words, Invocation const& invocation) {
+    if (invocation.options.each && !words.empty())
+        throw UsageError("--each takes its texts on standard input, not '" + words.front() + "'");
+    if (words.empty())
+        return std::string(std::istreambuf_iterator<char>(invocation.in), std::istreambuf_iterator<char>());
     std::string text;
     for (std::string const& word : words) text += (text.empty() ? "" : " ") + word;
     return text;

@@ -1,9 +1,10 @@
 #pragma once
 // The edges of e2j: people read and write UTF-8, the engine Shift-JIS (code
 // page 932).  With --sjis the bytes pass through both ways untouched.
-#include <istream>
 #include <string>
 #include <vector>
+
+struct Invocation;
 
 // The engine's text for what the user typed; a character Shift-JIS lacks
 // becomes '?'.
@@ -13,6 +14,7 @@ std::string EngineTextFromUser(std::string const& text, bool sjis);
 // becomes U+FFFD.
 std::string UserTextFromEngine(std::string const& text, bool sjis);
 
-// The text a subcommand works on: its words joined by blanks, or all of `in`
-// when there are none.
-std::string ReadUserText(std::vector<std::string> const& words, std::istream& in);
+// The text a subcommand works on: its words joined by blanks, or all of the
+// invocation's input when there are none.  With --each the input is the text
+// and words are a usage error, as they would be joined to every text.
+std::string ReadUserText(std::vector<std::string> const& words, Invocation const& invocation);

@@ -89,7 +89,7 @@ int RunTokens(Invocation& invocation) {
         }
     }
 
-    std::string const text = EngineTextFromUser(ReadUserText(words, std::cin), invocation.options.sjis);
+    std::string const text = EngineTextFromUser(ReadUserText(words, invocation), invocation.options.sjis);
     TokenCreator creator = 0;
     TokenStringDatabase strings;
     CharacterTokenProducer source(text);

@@ -91,7 +91,7 @@ int RunTranslate(Invocation& invocation) {
     CorvanIF facade;
     facade.SetTranslationStyle(invocation.options.style + 1);
     AddDictionaries(facade, DictionaryPaths(invocation.options));
-    std::string text = EngineTextFromUser(ReadUserText(words, std::cin), invocation.options.sjis);
+    std::string text = EngineTextFromUser(ReadUserText(words, invocation), invocation.options.sjis);
 
     Stopper stopper{&facade, stopAfter};
     if (stopAfter > 0) SetTranslationIdleCallback(CountNotice, &stopper);
