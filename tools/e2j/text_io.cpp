@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "platform/text_recode.h"
+#include "tools/e2j/shift_jis_folding.h"
 #include "tools/e2j/subcommands.h"
 
 namespace {
@@ -10,11 +11,14 @@ namespace {
 constexpr char kShiftJIS[] = "CP932";
 constexpr char kUTF8[] = "UTF-8";
 constexpr char kReplacementCharacter[] = "\xEF\xBF\xBD";
+// The geta mark, Japanese text's sign for a character it cannot show: a
+// '?' would end the sentence.
+constexpr char kShiftJISGeta[] = "\x81\xAC";
 
 }  // namespace
 
 std::string EngineTextFromUser(std::string const& text, bool sjis) {
-    return sjis ? text : RecodeLossy(kShiftJIS, kUTF8, text, "?");
+    return sjis ? text : RecodeLossy(kShiftJIS, kUTF8, FoldForShiftJIS(text), kShiftJISGeta);
 }
 
 std::string UserTextFromEngine(std::string const& text, bool sjis) {

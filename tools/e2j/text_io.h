@@ -6,8 +6,8 @@
 
 struct Invocation;
 
-// The engine's text for what the user typed; a character Shift-JIS lacks
-// becomes '?'.
+// The engine's text for what the user typed: a character Shift-JIS lacks
+// takes its nearest form (FoldForShiftJIS), or else the geta mark.
 std::string EngineTextFromUser(std::string const& text, bool sjis);
 
 // The user's text for what the engine gives; a byte that is not Shift-JIS
