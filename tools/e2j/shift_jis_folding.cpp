@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/text_recode.h"
+
 namespace {
 
 // U+00C0 to U+017F, a character each: its base letter; '.' where code page
@@ -78,13 +80,6 @@ char32_t Decode(unsigned char const* p, std::size_t length) {
            (p[3] & 0x3F);
 }
 
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 1;
-}
-
 }  // namespace
 
 std::string FoldForShiftJIS(std::string const& utf8) {
@@ -93,7 +88,7 @@ std::string FoldForShiftJIS(std::string const& utf8) {
     auto const* bytes = reinterpret_cast<unsigned char const*>(utf8.data());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        std::size_t length = SequenceLength(bytes[i]);
+        std::size_t length = UTF8SequenceLength(bytes[i]);
         bool wellFormed = length > 1 && i + length <= utf8.size();
         for (std::size_t k = 1; wellFormed && k < length; ++k) wellFormed = (bytes[i + k] & 0xC0) == 0x80;
         if (!wellFormed) length = 1;
