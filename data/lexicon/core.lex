@@ -1947,3 +1947,27 @@ ADV    at_runtime       {実行時に}        ADV  idiom=5
 ADV    at_build_time    {ビルド時に}      ADV  idiom=5
 ADV    at_install_time  {インストール時に}  ADV  idiom=5
 # (end of this section)
+
+# ---- Licence prose: sentences of the GPL and the LGPL ----
+# (end of this section)
+
+# ---- Licence prose: the MPL, the GFDL, Apache, Artistic and CC0 ----
+# (end of this section)
+
+# ---- README layout: list items, quoted lines, tables and headings ----
+# (end of this section)
+
+# ---- Commas, lists of clauses and relative pronouns in README prose ----
+# (end of this section)
+
+# ---- Sentence openers, subordinate clauses and parentheses in README prose ----
+# (end of this section)
+
+# ---- Noun phrases of README prose: determiners, quantifiers and compounds ----
+# (end of this section)
+
+# ---- Clauses of README prose: subjects, auxiliaries and negation ----
+# (end of this section)
+
+# ---- Prepositions, particles and other words of README prose ----
+# (end of this section)
