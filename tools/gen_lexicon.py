@@ -88,8 +88,11 @@ VERB_FORMS = {
 
 # The complements a verb takes besides an object ("takes=that,to,ing"): a
 # clause without "that" ("make sure it works"), a to-infinitive ("want to
-# eat") and an -ing form ("like swimming").
+# eat") and an -ing form ("like swimming").  "complement": a verb of
+# becoming or remaining takes what its subject becomes or stays, an
+# adjective or a noun phrase ("become available", "remain a section").
 VERB_COMPLEMENTS = ("that", "to", "ing")
+VERB_TAKES = VERB_COMPLEMENTS + ("complement",)
 
 
 def verb_features(form, transitive, takes=()):
@@ -97,8 +100,9 @@ def verb_features(form, transitive, takes=()):
     passive = "1" if participle and transitive else "0"
     perfect = "1" if participle else "0"
     complements = "".join("1" if complement in takes else "0" for complement in VERB_COMPLEMENTS)
+    complement = "1" if "complement" in takes else "_"
     return (letter + tense + ("T" if transitive else "I") + passive + subject + "0" + perfect +
-            "00" + complements + "_" + "0" + "_" * 9)
+            "00" + complements + "_" + "0" + "_" * 4 + complement + "_" * 4)
 
 
 ADJECTIVE_DEGREES = {"plain": "P", "comparative": "C", "superlative": "S"}
@@ -278,8 +282,8 @@ def readings_of_line(category, headword, cooked, jpos, keys, number):
         sem = verb_semantics(keys, number)
         takes = tuple(filter(None, keys.get("takes", "").split(",")))
         for complement in takes:
-            if complement not in VERB_COMPLEMENTS:
-                raise LexiconError(f"line {number}: a verb takes=that,to,ing, not {complement}")
+            if complement not in VERB_TAKES:
+                raise LexiconError(f"line {number}: a verb takes=that,to,ing,complement, not {complement}")
 
         # A feature text ends at its first empty string: a verb that names
         # its preposition leaves the object's set open instead.

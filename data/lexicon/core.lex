@@ -220,7 +220,7 @@ VT01  think       {思}w-        VCw   past=thought pastpart=thought takes=that
 VT01  find        {見つけ}-     VV    past=found pastpart=found
 VT01  tell        {話}s-        VCs   past=told pastpart=told
 VT02  tell        {話}s-        VCs   past=told pastpart=told
-VI01  become      {な}r-        VCr   past=became pastpart=become ing=becoming
+VI01  become      {な}r-        VCr   past=became pastpart=become ing=becoming takes=complement
 VT01  leave       {去}r-        VCr   past=left pastpart=left
 # Without an object a verb of change is the intransitive one of its
 # Japanese pair: "the class starts" 授業が始まる, "the door opens" ドアが開く.
@@ -1952,6 +1952,10 @@ ADV    at_install_time  {インストール時に}  ADV  idiom=5
 # (end of this section)
 
 # ---- Licence prose: the MPL, the GFDL, Apache, Artistic and CC0 ----
+# What a subject becomes or stays (grammar: LINKCOMP).
+VI01   remain       {残}r-             VCr   takes=complement
+# Words of the licences' terms.
+ADJ    effective    {有効}-            NAna
 # (end of this section)
 
 # ---- README layout: list items, quoted lines, tables and headings ----
