@@ -1968,6 +1968,32 @@ ADJ    effective    {有効}-            NAna
 # (end of this section)
 
 # ---- Noun phrases of README prose: determiners, quantifiers and compounds ----
+# Quantifiers standing for the noun they count: "Some are complete", "Many
+# are mentioned", "don't know much about it", "from one version to another".
+PRN    some         {いくつか}      N    f0=P31B0
+PRN    many         {多く}          N    f0=P31B0
+PRN    much         {多く}          N    f0=S31B0
+PRN    both         {両方}          N    f0=P31B0
+PRN    another      {別のもの}      N    f0=S31B0
+ART    another      {別の}          DET  f0=S30B0
+ADJ    another      {別}-           NAno p=-5
+# Verbs whose object EDICT leaves out: "predate the spec" (仕様に先立つ),
+# "emulate the API" (APIをエミュレートする).
+VT01   predate      {先立}t-        VCt  transplant=NP:+ni
+VT01   emulate      {エミュレート}su-  Vsu
+N      emulation    {エミュレーション}  N
+N      rewrite      {書き換え}      N
+VT01   rewrite      {書き換え}-     VV   past=rewrote pastpart=rewritten
+# Quantities said as adverbs: "a little slower" (少し遅い), "a little help"
+# (少しの助け), "cannot be linked any more" (もう), "has no use any longer"
+# (もはや), "do it this way" (このように).
+ADV    a_little     {少し}          ADV
+ART    a_little     {少しの}        DET  f0=M30B0
+ADV    a_little_bit {少し}          ADV  idiom=5
+ADV    any_more     {もう}          ADV  idiom=5
+ADV    any_longer   {もはや}        ADV  idiom=5
+ADV    any_time_soon  {すぐには}    ADV  idiom=5
+ADV    this_way     {このように}    ADV
 # (end of this section)
 
 # ---- Clauses of README prose: subjects, auxiliaries and negation ----

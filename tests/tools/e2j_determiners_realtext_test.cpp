@@ -1,0 +1,59 @@
+// e2j on the noun phrases of README prose: quantifiers standing for a noun,
+// quantities said as adverbs, and verbs whose object a determiner opens.
+// Each sentence must parse whole (a sentence over all of it, not glue) and
+// give its exact Japanese in plain and in polite style.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2j_translations.h"
+
+namespace {
+
+// "some", "many", "much", "both" and "another" stand for what they count,
+// as a subject, an object or before "of".
+TEST(E2jDeterminersRealText, QuantifiersStandingForTheirNoun) {
+    StyledTranslation const cases[] = {
+        {"Some are complete.", "いくつかは完全だ。", "いくつかは完全です。"},
+        {"Many are mentioned in the Wiki.", "多くは Wiki で述べられる。", "多くは Wiki で述べられます。"},
+        {"It does not know much about data compression.", "それはデータ圧縮についての多くを知らない。",
+         "それはデータ圧縮についての多くを知りません。"},
+        {"It includes much of this.", "それはこれの多くを含む。", "それはこれの多くを含みます。"},
+        {"I like both.", "私は両方を好む。", "私は両方を好みます。"},
+        {"It does not rely on another program.", "それは別のプログラムに頼らない。",
+         "それは別のプログラムに頼りません。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// Verbs that take the noun phrase after them as their object: what one
+// becomes and what one predates take に.
+TEST(E2jDeterminersRealText, VerbsBeforeTheirObject) {
+    StyledTranslation const cases[] = {
+        {"Every major version will become an LTS release.", "全てのメジャーなバージョンは LTS リリースになる。",
+         "全てのメジャーなバージョンは LTS リリースになります。"},
+        {"They predate the standard.", "彼らは基準に先立つ。", "彼らは基準に先立ちます。"},
+        {"It can emulate the interface.", "それはインターフェースをエミュレートすることができる。",
+         "それはインターフェースをエミュレートすることができます。"},
+        {"adduser needs a rewrite.", "adduser は書き換えを必要とする。", "adduser は書き換えを必要とします。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "a little", "any more", "any longer" and "this way" are adverbs, before an
+// adjective or a verb phrase; "a little" before a noun is 少しの.
+TEST(E2jDeterminersRealText, QuantitiesSaidAsAdverbs) {
+    StyledTranslation const cases[] = {
+        {"It is a little slower than gzip.", "それは少し gzip より遅い。", "それは少し gzip より遅いです。"},
+        {"It needs a little help.", "それは少しの助けを必要とする。", "それは少しの助けを必要とします。"},
+        {"It cannot be linked any more.", "それはもう組まれることができない。",
+         "それはもう組まれることができません。"},
+        {"This option has no use any longer.", "このオプションはもはや使用を持っていない。",
+         "このオプションはもはや使用を持っていません。"},
+        {"You can do it this way.", "あなたはこのようにそれをすることができる。",
+         "あなたはこのようにそれをすることができます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+}  // namespace
