@@ -1962,6 +1962,19 @@ ADJ    effective    {有効}-            NAna
 # (end of this section)
 
 # ---- Commas, lists of clauses and relative pronouns in README prose ----
+# "where the protocol is extensible", "where possible": the places or the
+# cases a clause holds in, the clause before ところでは (grammar: SUBCL).
+CONJwhere  where  {ところでは}  CONJ
+# Library names whose last letter is an s read as a plural otherwise: "how
+# libdbus behaves".
+N  libdbus  {libdbus}  N  proper
+# "behaves as documented": acts (振る舞う), not EDICT's 出る first.
+VI01  behave        {振る舞}w-      VCw
+# "rewritten from scratch" (ゼロから書き換えられた), "in sync with the
+# code" (コードと同期して).
+N     scratch       {ゼロ}          N    mass
+VT01  scratch       {引っ掻}k-      VCk
+PREP  in_sync_with  {と同期して}    idiom=5
 # (end of this section)
 
 # ---- Sentence openers, subordinate clauses and parentheses in README prose ----

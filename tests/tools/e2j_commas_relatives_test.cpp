@@ -1,0 +1,59 @@
+// e2j on README sentences that go on after a comma, a colon, a conjunction
+// or a relative word: clauses of place after "where", reference links of
+// Markdown, and the words such sentences need.  Each sentence must parse
+// whole (a sentence over all of it, not glue) and give its exact Japanese in
+// plain and in polite style.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2j_translations.h"
+
+namespace {
+
+// A line defining a reference link is markup, kept as written, whatever its
+// label and address hold.
+TEST(E2jCommasRelatives, ReferenceLinkDefinitions) {
+    StyledTranslation const cases[] = {
+        {"[zlib]: https://www.zlib.net/", "[zlib]: https://www.zlib.net/", "[zlib]: https://www.zlib.net/"},
+        {"[INSTALL]: INSTALL", "[INSTALL]: INSTALL", "[INSTALL]: INSTALL"},
+        {"[svg]:", "[svg]:", "[svg]:"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "where" opening a clause, whole or reduced, says where the main clause
+// holds: the clause first, before ところでは, a noun or a な adjective with
+// である or な; after a noun the same clause stays that noun's.
+TEST(E2jCommasRelatives, ClausesOfPlaceAfterWhere) {
+    StyledTranslation const cases[] = {
+        {"Changes are possible where the protocol is extensible.",
+         "プロトコルが拡張可能なところでは、変更は可能だ。", "プロトコルが拡張可能なところでは、変更は可能です。"},
+        {"Where the protocol is a standard, it works.", "プロトコルが基準であるところでは、それは働く。",
+         "プロトコルが基準であるところでは、それは働きます。"},
+        {"Where possible, use the library.", "可能なところでは、図書館を使え。",
+         "可能なところでは、図書館を使ってください。"},
+        {"It is extensible where required.", "必要なところでは、それは拡張可能だ。",
+         "必要なところでは、それは拡張可能です。"},
+        {"I use systems where the protocol is extensible.", "私はプロトコルが拡張可能なシステムを使う。",
+         "私はプロトコルが拡張可能なシステムを使います。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "may have to" keeps the negation of "have to" before かもしれない; a name
+// ending in s is one thing; "from scratch" and "in sync with" are phrases of
+// their own.
+TEST(E2jCommasRelatives, WordsOfTheseSentences) {
+    StyledTranslation const cases[] = {
+        {"It might have to work.", "それは働かなければならないかもしれない。",
+         "それは働かなければならないかもしれません。"},
+        {"It was rewritten from scratch in C.", "それは C でゼロから書き換えられた。",
+         "それは C でゼロから書き換えられました。"},
+        {"It stays in sync with how libdbus behaves.", "それは libdbus が振る舞う方法と同期している。",
+         "それは libdbus が振る舞う方法と同期しています。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+}  // namespace
