@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 848;
+constexpr unsigned kRuleListCount = 854;
 constexpr unsigned kRuleIndexCount = 15104;
-constexpr unsigned kRuleRHeapCount = 898;
-constexpr unsigned kRuleHeapCount = 1548;
+constexpr unsigned kRuleRHeapCount = 906;
+constexpr unsigned kRuleHeapCount = 1556;
 constexpr unsigned kFeatureBitHeapCount = 352;
-constexpr unsigned kPureRuleCount = 744;
-constexpr unsigned kPureCCodeCount = 1110;
-constexpr unsigned kPureTermCount = 1470;
+constexpr unsigned kPureRuleCount = 750;
+constexpr unsigned kPureCCodeCount = 1120;
+constexpr unsigned kPureTermCount = 1481;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 104;
-constexpr unsigned kUsedPureTermCount = 1470;
+constexpr unsigned kUsedPureTermCount = 1481;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -268,8 +268,10 @@ constexpr uint16_t kOWNDET = 571;
 constexpr uint16_t kBEAT = 572;
 constexpr uint16_t kTHEREHAVE = 573;
 constexpr uint16_t kLINKCOMP = 574;
+constexpr uint16_t kREFDEF = 575;
 constexpr uint16_t kLPAREN = 687;
 constexpr uint16_t kRPAREN = 861;
+constexpr uint16_t kCONJwhere = 2250;
 constexpr uint16_t kPREPTHAT = 2690;
 constexpr uint16_t kEVEN = 2691;
 constexpr uint16_t kPROMPT = 2700;
