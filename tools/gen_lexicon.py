@@ -90,7 +90,9 @@ VERB_FORMS = {
 # clause without "that" ("make sure it works"), a to-infinitive ("want to
 # eat") and an -ing form ("like swimming").  "complement": a verb of
 # becoming or remaining takes what its subject becomes or stays, an
-# adjective or a noun phrase ("become available", "remain a section").
+# adjective or a noun phrase ("become available", "remain a section"); a
+# transitive verb, what its object becomes or is held to be ("make it
+# easier", "find it useful").
 VERB_COMPLEMENTS = ("that", "to", "ing")
 VERB_TAKES = VERB_COMPLEMENTS + ("complement",)
 

@@ -2013,4 +2013,18 @@ ADV    this_way     {このように}    ADV
 # (end of this section)
 
 # ---- Prepositions, particles and other words of README prose ----
+# Verbs that take an adjective (takes=complement): "make it easier" それを易しく
+# する, "keep it simple", "find it useful" それを有用だと思う, "render it
+# insensitive"; "looks nice" 良く見える, "seems immature" 未熟に見える.
+VT01   make     {}su-       Vsu   past=made pastpart=made takes=complement p=-5
+VT01   keep     {保}t-      VCt   past=kept pastpart=kept takes=complement p=-5
+VT01   find     {思}w-      VCw   past=found pastpart=found takes=complement p=-5
+VT01   render   {}su-       Vsu   takes=complement p=-5
+VI01   look     {見え}-     VV    takes=complement p=-5
+VI01   seem     {見え}-     VV    takes=complement p=-5
+# A widget that does not take input is 無効 (greyed out); 未熟 of software.
+ADJ    insensitive  {無効}-  NAna
+ADJ    immature     {未熟}-  NAna
+ADV    vaguely      {漠然と}  ADV
+N      migration    {移行}    N    mass
 # (end of this section)
