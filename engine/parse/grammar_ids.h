@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 854;
+constexpr unsigned kRuleListCount = 856;
 constexpr unsigned kRuleIndexCount = 15104;
-constexpr unsigned kRuleRHeapCount = 906;
-constexpr unsigned kRuleHeapCount = 1556;
+constexpr unsigned kRuleRHeapCount = 907;
+constexpr unsigned kRuleHeapCount = 1564;
 constexpr unsigned kFeatureBitHeapCount = 352;
-constexpr unsigned kPureRuleCount = 750;
-constexpr unsigned kPureCCodeCount = 1120;
-constexpr unsigned kPureTermCount = 1481;
+constexpr unsigned kPureRuleCount = 752;
+constexpr unsigned kPureCCodeCount = 1124;
+constexpr unsigned kPureTermCount = 1485;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 104;
-constexpr unsigned kUsedPureTermCount = 1481;
+constexpr unsigned kUsedPureTermCount = 1485;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -269,6 +269,7 @@ constexpr uint16_t kBEAT = 572;
 constexpr uint16_t kTHEREHAVE = 573;
 constexpr uint16_t kLINKCOMP = 574;
 constexpr uint16_t kREFDEF = 575;
+constexpr uint16_t kOBJADJ = 576;
 constexpr uint16_t kLPAREN = 687;
 constexpr uint16_t kRPAREN = 861;
 constexpr uint16_t kCONJwhere = 2250;
