@@ -1975,6 +1975,9 @@ VI01  behave        {振る舞}w-      VCw
 N     scratch       {ゼロ}          N    mass
 VT01  scratch       {引っ掻}k-      VCk
 PREP  in_sync_with  {と同期して}    idiom=5
+# "Send them to the bug tracker, e.g.": "e.g." ending the clause, the
+# example on the lines after it (grammar: EGTAIL).
+EGMARK  e.g.  {例えば}  OTHER  cannotend
 # (end of this section)
 
 # ---- Sentence openers, subordinate clauses and parentheses in README prose ----

@@ -41,6 +41,18 @@ TEST(E2jCommasRelatives, ClausesOfPlaceAfterWhere) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// "e.g." after the comma that ends a sentence points to the example on the
+// lines after it: the clause takes its full stop, and 例えば follows, with
+// the colon when there is one.
+TEST(E2jCommasRelatives, ExampleMarkEndingASentence) {
+    StyledTranslation const cases[] = {
+        {"Run the tests, e.g.:", "テストを実行しろ。例えば：", "テストを実行してください。例えば："},
+        {"You can use a wrapper script, e.g.", "あなたはラッパースクリプトを使うことができる。例えば",
+         "あなたはラッパースクリプトを使うことができます。例えば"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 // "may have to" keeps the negation of "have to" before かもしれない; a name
 // ending in s is one thing; "from scratch" and "in sync with" are phrases of
 // their own.
