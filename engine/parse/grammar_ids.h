@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 856;
+constexpr unsigned kRuleListCount = 863;
 constexpr unsigned kRuleIndexCount = 15104;
-constexpr unsigned kRuleRHeapCount = 907;
+constexpr unsigned kRuleRHeapCount = 915;
 constexpr unsigned kRuleHeapCount = 1564;
 constexpr unsigned kFeatureBitHeapCount = 352;
-constexpr unsigned kPureRuleCount = 752;
-constexpr unsigned kPureCCodeCount = 1124;
-constexpr unsigned kPureTermCount = 1485;
+constexpr unsigned kPureRuleCount = 759;
+constexpr unsigned kPureCCodeCount = 1133;
+constexpr unsigned kPureTermCount = 1499;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 104;
-constexpr unsigned kUsedPureTermCount = 1485;
+constexpr unsigned kUsedPureTermCount = 1499;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -269,10 +269,12 @@ constexpr uint16_t kBEAT = 572;
 constexpr uint16_t kTHEREHAVE = 573;
 constexpr uint16_t kLINKCOMP = 574;
 constexpr uint16_t kREFDEF = 575;
-constexpr uint16_t kOBJADJ = 576;
+constexpr uint16_t kEGTAIL = 576;
+constexpr uint16_t kOBJADJ = 577;
 constexpr uint16_t kLPAREN = 687;
 constexpr uint16_t kRPAREN = 861;
 constexpr uint16_t kCONJwhere = 2250;
+constexpr uint16_t kEGMARK = 2251;
 constexpr uint16_t kPREPTHAT = 2690;
 constexpr uint16_t kEVEN = 2691;
 constexpr uint16_t kPROMPT = 2700;
