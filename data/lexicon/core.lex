@@ -1981,6 +1981,15 @@ EGMARK  e.g.  {例えば}  OTHER  cannotend
 # (end of this section)
 
 # ---- Sentence openers, subordinate clauses and parentheses in README prose ----
+# "as per the instructions", "as per ABIs": what a thing is done according
+# to (説明書に従って).
+PREP   as_per          {に従って}    idiom=5
+# "See the site for more.", "See the guide for more on running tests.":
+# what to read for the details (詳しくは, テストについての詳細は), as "for
+# more information" is; "for more" alone may still be "for more than".
+ADV    for_more        {詳しくは}    ADV
+PREP   for_more_about  {についての詳細は}    idiom=5
+PREP   for_more_on     {についての詳細は}    idiom=5
 # (end of this section)
 
 # ---- Noun phrases of README prose: determiners, quantifiers and compounds ----

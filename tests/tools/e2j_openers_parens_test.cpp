@@ -1,0 +1,66 @@
+// e2j on README prose that opens with a phrase or a subordinate clause, or
+// sets a remark aside in parentheses: where each goes in the Japanese and
+// how its verb ends.  Each sentence must parse whole (a sentence over all of
+// it, not glue) and give its exact Japanese in plain and in polite style.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2j_translations.h"
+
+namespace {
+
+// A prepositional phrase before an order keeps its place without a comma.
+TEST(E2jOpenersParens, PhraseBeforeAnOrder) {
+    StyledTranslation const cases[] = {
+        {"In the bug report please include the version.", "バグ報告でバージョンを含んでください。",
+         "バグ報告でバージョンを含んでください。"},
+        {"For larger changes please send a patch.", "大きい変更のためにパッチを送ってください。",
+         "大きい変更のためにパッチを送ってください。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "more" alone is the details, an object with を; "for more" says where to
+// read them.  "more than" still compares.
+TEST(E2jOpenersParens, MoreAsTheDetails) {
+    StyledTranslation const cases[] = {
+        {"You can read more about the list.", "あなたはリストについて詳細を読むことができる。",
+         "あなたはリストについて詳細を読むことができます。"},
+        {"Run the script to find out more.", "詳細を調べるためにスクリプトを実行しろ。",
+         "詳細を調べるためにスクリプトを実行してください。"},
+        {"See the manual for more about the options.", "オプションについての詳細はマニュアルを見ろ。",
+         "オプションについての詳細はマニュアルを見てください。"},
+        {"See the manual for more.", "詳しくはマニュアルを見ろ。", "詳しくはマニュアルを見てください。"},
+        {"It has more than ten files.", "それは十より多くのファイルを持っている。",
+         "それは十より多くのファイルを持っています。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// An -ing form after "when" or "if", its subject unsaid, takes the
+// dictionary form before とき or なら, with or without an object.
+TEST(E2jOpenersParens, ReducedClausesOfAnIngForm) {
+    StyledTranslation const cases[] = {
+        {"It stops when building it.", "それをビルドするとき、それは止まる。",
+         "それをビルドするとき、それは止まります。"},
+        {"It stops when running the tests.", "テストを実行するとき、それは止まる。",
+         "テストを実行するとき、それは止まります。"},
+        {"It works if using a tarball.", "tarボールを使うなら、それは働く。", "tarボールを使うなら、それは働きます。"},
+        {"It works (if building from SVN rather than a tarball).",
+         "それは働く（tarボールではなく SVN からビルドするなら）。",
+         "それは働きます（tarボールではなく SVN からビルドするなら）。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "as per" is に従って.
+TEST(E2jOpenersParens, AsPer) {
+    StyledTranslation const cases[] = {
+        {"It is built as per the instructions.", "それは説明書に従ってビルドされる。",
+         "それは説明書に従ってビルドされます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+}  // namespace
