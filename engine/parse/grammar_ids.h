@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 863;
+constexpr unsigned kRuleListCount = 866;
 constexpr unsigned kRuleIndexCount = 15104;
-constexpr unsigned kRuleRHeapCount = 915;
-constexpr unsigned kRuleHeapCount = 1564;
-constexpr unsigned kFeatureBitHeapCount = 352;
-constexpr unsigned kPureRuleCount = 759;
-constexpr unsigned kPureCCodeCount = 1133;
-constexpr unsigned kPureTermCount = 1499;
+constexpr unsigned kRuleRHeapCount = 917;
+constexpr unsigned kRuleHeapCount = 1572;
+constexpr unsigned kFeatureBitHeapCount = 360;
+constexpr unsigned kPureRuleCount = 762;
+constexpr unsigned kPureCCodeCount = 1137;
+constexpr unsigned kPureTermCount = 1504;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 104;
-constexpr unsigned kUsedPureTermCount = 1499;
+constexpr unsigned kUsedPureTermCount = 1504;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
