@@ -2022,6 +2022,20 @@ ADV    this_way     {このように}    ADV
 # (end of this section)
 
 # ---- Clauses of README prose: subjects, auxiliaries and negation ----
+# "GDB itself", "the daemon itself": the thing itself, 自体 after it.
+SELFEMPH  itself      {自体}  N
+SELFEMPH  themselves  {自体}  N
+# "It is not needed anymore.": もう, which the negation after it completes.
+ADV       anymore     {もう}  ADV
+# "Returns the value.", "will return the translation": a function gives
+# back what it computes, 返す; "return" alone is still 戻る.
+VT01      return      {返}s-  VCs
+# "Should I not be warned?": 警告する.
+VT01      warn        {警告}su-  Vsu
+N         warning     {警告}  N
+# "For the time being, adduser is deprecated.": 当面.
+ADV       for_the_time_being  {当面}          ADV  sentence idiom=5
+ADV       needless_to_say     {言うまでもなく}  ADV  sentence idiom=5
 # (end of this section)
 
 # ---- Prepositions, particles and other words of README prose ----

@@ -1,0 +1,61 @@
+// e2j on the clauses of README prose: subjects stressed or left unsaid,
+// auxiliaries and "not" where a note or a question puts them.  Each sentence
+// must parse whole and give its exact Japanese in plain and in polite style.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2j_translations.h"
+
+namespace {
+
+// "itself" after a noun phrase stresses the thing itself, 自体 after it, as
+// a subject or inside a phrase.
+TEST(E2jClauseVerbs, ANounPhraseStressedByItself) {
+    StyledTranslation const cases[] = {
+        {"GDB itself is a program.", "GDB 自体はプログラムだ。", "GDB 自体はプログラムです。"},
+        {"The list is stored within the daemon itself.", "リストはデーモン自体内で保存される。",
+         "リストはデーモン自体内で保存されます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// A note that opens with a modal leaves its subject unsaid; one that opens
+// with "not" denies a participle or an adjective, and ends in the negative.
+TEST(E2jClauseVerbs, NotesWithoutASubject) {
+    StyledTranslation const cases[] = {
+        {"Should not be needed anymore.", "もう必要とされるべきではない。", "もう必要とされるべきではありません。"},
+        {"Will return the translation.", "翻訳を返す。", "翻訳を返します。"},
+        {"Can be used in Debian.", "Debian で使われることができる。", "Debian で使われることができます。"},
+        {"Not supported.", "サポートされない。", "サポートされません。"},
+        {"Not installed by default.", "デフォルトでインストールされない。", "デフォルトでインストールされません。"},
+        {"Not functional.", "機能的ではない。", "機能的ではありません。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "not" after a question's subject negates the verb phrase; a modal goes
+// before the negation, which denies it, and "may" asks leave not to.
+TEST(E2jClauseVerbs, NegatedQuestions) {
+    StyledTranslation const cases[] = {
+        {"Does it not work?", "それは働かないか？", "それは働きませんか？"},
+        {"Should I not be warned about that?", "私はあれについて警告されるべきではないか？",
+         "私はあれについて警告されるべきではありませんか？"},
+        {"Can you not see it?", "あなたはそれを見ることができないか？", "あなたはそれを見ることができませんか？"},
+        {"May I not eat it?", "私はそれを食べなくてもいいか？", "私はそれを食べなくてもいいですか？"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// Adverbs of several words that open a clause, and "anymore" under a
+// negation.
+TEST(E2jClauseVerbs, AdverbsOfSeveralWords) {
+    StyledTranslation const cases[] = {
+        {"For the time being, it is not supported.", "当面、それはサポートされない。",
+         "当面、それはサポートされません。"},
+        {"It is not needed anymore.", "それはもう必要とされない。", "それはもう必要とされません。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+}  // namespace
