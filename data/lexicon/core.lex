@@ -1949,6 +1949,12 @@ ADV    at_install_time  {インストール時に}  ADV  idiom=5
 # (end of this section)
 
 # ---- Licence prose: sentences of the GPL and the LGPL ----
+# "consider it useful", "deem it necessary": verbs of holding a thing to be
+# so take a complement after their object (それを有用だと思う).
+VT01  consider  {思}w-    VCw  takes=complement
+VT01  deem      {見な}s-  VCs  takes=complement
+# "revised versions" of a licence are 改訂された, not 改められた.
+VT01  revise    {改訂}su- Vsu
 # (end of this section)
 
 # ---- Licence prose: the MPL, the GFDL, Apache, Artistic and CC0 ----

@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 879;
+constexpr unsigned kRuleListCount = 881;
 constexpr unsigned kRuleIndexCount = 15105;
-constexpr unsigned kRuleRHeapCount = 929;
-constexpr unsigned kRuleHeapCount = 1596;
+constexpr unsigned kRuleRHeapCount = 932;
+constexpr unsigned kRuleHeapCount = 1604;
 constexpr unsigned kFeatureBitHeapCount = 364;
-constexpr unsigned kPureRuleCount = 774;
-constexpr unsigned kPureCCodeCount = 1151;
-constexpr unsigned kPureTermCount = 1527;
+constexpr unsigned kPureRuleCount = 776;
+constexpr unsigned kPureCCodeCount = 1154;
+constexpr unsigned kPureTermCount = 1531;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 105;
-constexpr unsigned kUsedPureTermCount = 1527;
+constexpr unsigned kUsedPureTermCount = 1531;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;

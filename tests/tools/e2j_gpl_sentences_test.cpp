@@ -1,0 +1,45 @@
+// e2j on the sentences of the GPL and the LGPL: participles joined to
+// adjectives before a noun, and verbs that say what they make or hold their
+// object to be, with an infinitive standing for the object.  Each sentence
+// must parse whole and give its exact Japanese in plain and in polite style.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2j_translations.h"
+
+namespace {
+
+// A participle before a noun joined to an adjective keeps its past passive;
+// "and" has no word, "or" is か.
+TEST(E2jGplSentences, ParticipleJoinedToAnAdjective) {
+    StyledTranslation const cases[] = {
+        {"The Foundation may publish revised and/or new versions of the License.",
+         "基礎はライセンスの改訂されたか新しいバージョンを公開するかもしれない。",
+         "基礎はライセンスの改訂されたか新しいバージョンを公開するかもしれません。"},
+        {"It keeps revised and new files.", "それは改訂された新しいファイルを保つ。",
+         "それは改訂された新しいファイルを保ちます。"},
+        {"It keeps modified or new files.", "それは変更されたか新しいファイルを保つ。",
+         "それは変更されたか新しいファイルを保ちます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// What a verb makes its object, or holds it to be: the object takes を, the
+// adjective goes before the verb, with と after a verb of holding; "it"
+// standing for an infinitive after the adjective gives way to the
+// infinitive and こと.
+TEST(E2jGplSentences, WhatAVerbMakesOrHoldsItsObjectToBe) {
+    StyledTranslation const cases[] = {
+        {"Section 10 makes it unnecessary.", "節１０はそれを不要にする。", "節１０はそれを不要にします。"},
+        {"You may consider it more useful.", "あなたはそれを有用だと思ってもいい。",
+         "あなたはそれを有用だと思ってもいいです。"},
+        {"This makes it difficult to make it portable.", "これはそれをポータブルにすることを難しくする。",
+         "これはそれをポータブルにすることを難しくします。"},
+        {"Some people find it useful to run the server.", "いくつかの人がサーバを実行することを有用だと思う。",
+         "いくつかの人がサーバを実行することを有用だと思います。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+}  // namespace
