@@ -2059,4 +2059,20 @@ ADJ    insensitive  {無効}-  NAna
 ADJ    immature     {未熟}-  NAna
 ADV    vaguely      {漠然と}  ADV
 N      migration    {移行}    N    mass
+# Phrasal verbs of README prose, each kept alone over its words.
+VI01   end_up       {行き着}k-        VCk   third=ends_up past=ended_up ing=ending_up idiom=5
+VI01   stand_out    {目立}t-          VCt   third=stands_out past=stood_out pastpart=stood_out ing=standing_out idiom=5
+VI01   come_up      {立ち上が}r-      VCr   third=comes_up past=came_up pastpart=come_up ing=coming_up idiom=5
+VI01   show_up      {現れ}-           VV    third=shows_up past=showed_up pastpart=shown_up ing=showing_up idiom=5
+VI01   slow_down    {遅くな}r-        VCr   third=slows_down past=slowed_down ing=slowing_down idiom=5
+VI01   move_around  {動き回}r-        VCr   third=moves_around past=moved_around ing=moving_around idiom=5
+VI01   bomb_out     {異常終了}su-     Vsu   third=bombs_out past=bombed_out ing=bombing_out idiom=5
+VT01   look_up      {調べ}-           VV    third=looks_up past=looked_up ing=looking_up idiom=5
+VT01   figure_out   {理解}su-         Vsu   third=figures_out past=figured_out ing=figuring_out idiom=5
+VT01   back_up      {バックアップ}su- Vsu   third=backs_up past=backed_up ing=backing_up idiom=5
+VT01   come_up_with {出}s-            VCs   third=comes_up_with past=came_up_with pastpart=come_up_with ing=coming_up_with idiom=5
+# "compresses better", "stand out better": the comparative of "well".
+ADV    better       {より良く}  ADV
+VT01   compress     {圧縮}su-   Vsu
+VI01   compress     {圧縮}su-   Vsu
 # (end of this section)

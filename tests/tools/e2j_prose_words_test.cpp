@@ -41,4 +41,32 @@ TEST(E2jProseWords, AdjectivesAfterVerbsOfSeeming) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A verb and its particle read as one word, kept alone over its words
+// (動き回る, 異常終了する, 調べる); where a thing ends up is に.
+TEST(E2jProseWords, PhrasalVerbs) {
+    StyledTranslation const cases[] = {
+        {"These files may move around between versions.", "これらのファイルはバージョンの間で動き回るかもしれない。",
+         "これらのファイルはバージョンの間で動き回るかもしれません。"},
+        {"It bombs out with a complaint.", "それは苦情と異常終了する。", "それは苦情と異常終了します。"},
+        {"These end up in the library.", "これらは図書館に行き着く。", "これらは図書館に行き着きます。"},
+        {"Look up the word.", "言葉を調べろ。", "言葉を調べてください。"},
+        {"Back up your files.", "あなたのファイルをバックアップしろ。", "あなたのファイルをバックアップしてください。"},
+        {"It needs to figure out the cause.", "それは原因を理解する必要がある。", "それは原因を理解する必要があります。"},
+        {"A network interface came up.", "ネットインターフェースが立ち上がった。",
+         "ネットインターフェースが立ち上がりました。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "better" after a verb is より良く, and just 良く after what it is compared
+// with (LZMA2より良く).
+TEST(E2jProseWords, BetterAsAnAdverb) {
+    StyledTranslation const cases[] = {
+        {"The errors stand out better.", "エラーはより良く目立つ。", "エラーはより良く目立ちます。"},
+        {"A filter will compress better than LZMA2.", "フィルターが LZMA2 より良く圧縮する。",
+         "フィルターが LZMA2 より良く圧縮します。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
