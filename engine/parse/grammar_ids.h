@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 881;
+constexpr unsigned kRuleListCount = 882;
 constexpr unsigned kRuleIndexCount = 15105;
-constexpr unsigned kRuleRHeapCount = 932;
+constexpr unsigned kRuleRHeapCount = 933;
 constexpr unsigned kRuleHeapCount = 1604;
 constexpr unsigned kFeatureBitHeapCount = 364;
-constexpr unsigned kPureRuleCount = 776;
-constexpr unsigned kPureCCodeCount = 1154;
-constexpr unsigned kPureTermCount = 1531;
+constexpr unsigned kPureRuleCount = 777;
+constexpr unsigned kPureCCodeCount = 1157;
+constexpr unsigned kPureTermCount = 1533;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 105;
-constexpr unsigned kUsedPureTermCount = 1531;
+constexpr unsigned kUsedPureTermCount = 1533;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
