@@ -82,8 +82,22 @@ int OpenMessagesFile(std::string const& program) {
     return fd;
 }
 
+// Closes every descriptor from 3 up except `first` and `second` (-1: none).
+void CloseDescriptorsExcept(int first, int second) {
+    unsigned next = 3;
+    for (int keep : {first < second ? first : second, first < second ? second : first}) {
+        if (keep < 0 || static_cast<unsigned>(keep) < next) continue;
+        if (static_cast<unsigned>(keep) > next) close_range(next, static_cast<unsigned>(keep) - 1, 0);
+        next = static_cast<unsigned>(keep) + 1;
+    }
+    close_range(next, ~0U, 0);
+}
+
 // Only async-signal-safe calls between fork and exec.
 [[noreturn]] void RunDetached(std::string const& program, int pidPipe, int messages) {
+    // First of all: a copy of the caller's lock must not outlive the caller
+    // while this child forks again, which takes long in a large process.
+    CloseDescriptorsExcept(pidPipe, messages);
     setsid();
     pid_t const grandchild = fork();
     if (grandchild == 0) {
