@@ -1965,6 +1965,10 @@ ADJ    effective    {有効}-            NAna
 # (end of this section)
 
 # ---- README layout: list items, quoted lines, tables and headings ----
+# "thanks to": whose help one owes something to (のおかげで), or, opening a
+# line of its own, whom one thanks ("Thanks to David Daney.").  It stands
+# in for the preposition, so that both readings are in the chart.
+THANKSTO   thanks_to         {のおかげで}  OTHER  idiom=5
 # (end of this section)
 
 # ---- Commas, lists of clauses and relative pronouns in README prose ----
