@@ -2043,6 +2043,20 @@ VT01      return      {返}s-  VCs
 # "Should I not be warned?": 警告する.
 VT01      warn        {警告}su-  Vsu
 N         warning     {警告}  N
+# "They will increment the number.": 増やす; the noun stays 増分.
+VT01      increment   {増や}s-  VCs
+N         increment   {増分}    N
+# "Starting with version 1.5, file is built ...", "Beginning with the 1.19
+# release, ...": the point from which on the clause holds, から after it.
+PREP      starting_with   {から}
+PREP      starting_in     {から}
+PREP      starting_from   {から}
+PREP      beginning_with  {から}
+PREP      beginning_in    {から}
+# "a warning will be issued", "open an issue": a program issues what it
+# gives out, 出す; the noun is a problem reported, 問題.
+VT01      issue       {出}s-    VCs
+N         issue       {問題}    N
 # "For the time being, adduser is deprecated.": 当面.
 ADV       for_the_time_being  {当面}          ADV  sentence idiom=5
 ADV       needless_to_say     {言うまでもなく}  ADV  sentence idiom=5

@@ -58,4 +58,39 @@ TEST(E2jClauseVerbs, AdverbsOfSeveralWords) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A verb in the singular after a plural subject, agreeing with the nearest
+// noun, still takes that subject.
+TEST(E2jClauseVerbs, ASingularVerbAfterAPluralSubject) {
+    StyledTranslation const cases[] = {
+        {"The names of the files is hidden.", "ファイルの名前は隠される。", "ファイルの名前は隠されます。"},
+        {"The details of this structure is hidden.", "この構造の経緯は隠される。", "この構造の経緯は隠されます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// Be and a passive infinitive say what is to be done, as "should" does;
+// an active one after be stays what the subject is.
+TEST(E2jClauseVerbs, WhatIsToBeDone) {
+    StyledTranslation const cases[] = {
+        {"It is to be built.", "それはビルドされるべきだ。", "それはビルドされるべきです。"},
+        {"The names are not to be changed.", "名前は変えられるべきではない。", "名前は変えられるべきではありません。"},
+        {"The next step is to run make.", "次段は make を実行することだ。", "次段は make を実行することです。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// The point from which on a clause holds opens it, から after it; a
+// program issues a warning, and a number is incremented.
+TEST(E2jClauseVerbs, FromWhenOnAndWhatIsGivenOut) {
+    StyledTranslation const cases[] = {
+        {"Starting with version 1.5, file is built using libseccomp.",
+         "バージョン１.５から、ファイルは libseccomp を使ってビルドされる。",
+         "バージョン１.５から、ファイルは libseccomp を使ってビルドされます。"},
+        {"Beginning with this release, a warning will be issued.", "このリリースから、警告が出される。",
+         "このリリースから、警告が出されます。"},
+        {"They will increment the number.", "彼らは数を増やす。", "彼らは数を増やします。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
