@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 890;
+constexpr unsigned kRuleListCount = 893;
 constexpr unsigned kRuleIndexCount = 15105;
-constexpr unsigned kRuleRHeapCount = 942;
-constexpr unsigned kRuleHeapCount = 1608;
-constexpr unsigned kFeatureBitHeapCount = 372;
-constexpr unsigned kPureRuleCount = 785;
-constexpr unsigned kPureCCodeCount = 1168;
-constexpr unsigned kPureTermCount = 1548;
+constexpr unsigned kRuleRHeapCount = 943;
+constexpr unsigned kRuleHeapCount = 1620;
+constexpr unsigned kFeatureBitHeapCount = 396;
+constexpr unsigned kPureRuleCount = 788;
+constexpr unsigned kPureCCodeCount = 1177;
+constexpr unsigned kPureTermCount = 1554;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 105;
-constexpr unsigned kUsedPureTermCount = 1548;
+constexpr unsigned kUsedPureTermCount = 1554;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -275,7 +275,8 @@ constexpr uint16_t kEGTAIL = 578;
 constexpr uint16_t kNOTEPRED = 579;
 constexpr uint16_t kNOTVP = 580;
 constexpr uint16_t kNOTFRAG = 581;
-constexpr uint16_t kOBJADJ = 582;
+constexpr uint16_t kTOPASS = 582;
+constexpr uint16_t kOBJADJ = 583;
 constexpr uint16_t kLPAREN = 687;
 constexpr uint16_t kRPAREN = 861;
 constexpr uint16_t kTHANKSTO = 2200;
