@@ -2000,6 +2000,10 @@ PREP   as_per          {に従って}    idiom=5
 ADV    for_more        {詳しくは}    ADV
 PREP   for_more_about  {についての詳細は}    idiom=5
 PREP   for_more_on     {についての詳細は}    idiom=5
+# A snapshot of the sources and a stable release, as README files speak of
+# them (開発スナップショット, 安定版).
+N      snapshot        {スナップショット}    N
+ADJ    stable          {安定的}-     NAna
 # (end of this section)
 
 # ---- Noun phrases of README prose: determiners, quantifiers and compounds ----

@@ -63,4 +63,29 @@ TEST(E2jOpenersParens, AsPer) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A phrase and its comma open a label as they open a clause.
+TEST(E2jOpenersParens, PhraseBeforeALabel) {
+    StyledTranslation const cases[] = {
+        {"For example, stable versions: 1.0, 1.2", "例えば、安定的なバージョン：１.０、１.２",
+         "例えば、安定的なバージョン：１.０、１.２"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// A remark of several sentences opens with the first and closes with the
+// last; one the writer never closed before the full stop is closed.
+TEST(E2jOpenersParens, RemarksAcrossSentences) {
+    StyledTranslation const cases[] = {
+        {"(This will fail if you built it there.", "（あなたがそこでそれをビルドしたら、これは失敗する。",
+         "（あなたがそこでそれをビルドしたら、これは失敗します。"},
+        {"You should clean it first.)", "あなたはまずそれを掃除するべきだ。）",
+         "あなたはまずそれを掃除するべきです。）"},
+        {"Debian does not use it).", "Debian はそれを使わない）。", "Debian はそれを使いません）。"},
+        {"It is released under the MIT Licence (see the Copyright file.",
+         "それは MIT ライセンスの下でリリースされる（著作権ファイルを見ろ）。",
+         "それは MIT ライセンスの下でリリースされます（著作権ファイルを見てください）。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
