@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 893;
-constexpr unsigned kRuleIndexCount = 15105;
-constexpr unsigned kRuleRHeapCount = 943;
+constexpr unsigned kRuleListCount = 902;
+constexpr unsigned kRuleIndexCount = 15107;
+constexpr unsigned kRuleRHeapCount = 953;
 constexpr unsigned kRuleHeapCount = 1620;
 constexpr unsigned kFeatureBitHeapCount = 396;
-constexpr unsigned kPureRuleCount = 788;
-constexpr unsigned kPureCCodeCount = 1177;
-constexpr unsigned kPureTermCount = 1554;
+constexpr unsigned kPureRuleCount = 795;
+constexpr unsigned kPureCCodeCount = 1184;
+constexpr unsigned kPureTermCount = 1570;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
-constexpr unsigned kTemporaryCategoryCount = 105;
-constexpr unsigned kUsedPureTermCount = 1554;
+constexpr unsigned kTemporaryCategoryCount = 107;
+constexpr unsigned kUsedPureTermCount = 1570;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -272,11 +272,12 @@ constexpr uint16_t kDOTITEM = 575;
 constexpr uint16_t kTHANKSLINE = 576;
 constexpr uint16_t kREFDEF = 577;
 constexpr uint16_t kEGTAIL = 578;
-constexpr uint16_t kNOTEPRED = 579;
-constexpr uint16_t kNOTVP = 580;
-constexpr uint16_t kNOTFRAG = 581;
-constexpr uint16_t kTOPASS = 582;
-constexpr uint16_t kOBJADJ = 583;
+constexpr uint16_t kOPENREM = 579;
+constexpr uint16_t kNOTEPRED = 580;
+constexpr uint16_t kNOTVP = 581;
+constexpr uint16_t kNOTFRAG = 582;
+constexpr uint16_t kTOPASS = 583;
+constexpr uint16_t kOBJADJ = 584;
 constexpr uint16_t kLPAREN = 687;
 constexpr uint16_t kRPAREN = 861;
 constexpr uint16_t kTHANKSTO = 2200;
