@@ -1988,6 +1988,9 @@ PREP  in_sync_with  {と同期して}    idiom=5
 # "Send them to the bug tracker, e.g.": "e.g." ending the clause, the
 # example on the lines after it (grammar: EGTAIL).
 EGMARK  e.g.  {例えば}  OTHER  cannotend
+# "try a current development snapshot": a copy of the sources as they
+# stand, not a photograph (写真).
+N  snapshot  {スナップショット}  N
 # (end of this section)
 
 # ---- Sentence openers, subordinate clauses and parentheses in README prose ----

@@ -53,6 +53,23 @@ TEST(E2jCommasRelatives, ExampleMarkEndingASentence) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A subordinate clause set off by commas right after "and" opens the verb
+// phrase or the clause "and" joins, and keeps its place there; the comma
+// after "and" has no Japanese of its own.
+TEST(E2jCommasRelatives, SubordinateClauseRightAfterAnd) {
+    StyledTranslation const cases[] = {
+        {"It reads the file and, if needed, writes it.", "それはファイルを読んで、必要なら、それを書く。",
+         "それはファイルを読んで、必要なら、それを書きます。"},
+        {"Please check the list and, if possible, try a snapshot.",
+         "リストを調べて、可能なら、スナップショットを試してください。",
+         "リストを調べて、可能なら、スナップショットを試してください。"},
+        {"It reads the file and, if it is old, it writes it.",
+         "それはファイルを読み、それが古かったら、それはそれを書く。",
+         "それはファイルを読み、それが古かったら、それはそれを書きます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 // "may have to" keeps the negation of "have to" before かもしれない; a name
 // ending in s is one thing; "from scratch" and "in sync with" are phrases of
 // their own.
