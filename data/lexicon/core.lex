@@ -1955,6 +1955,13 @@ VT01  consider  {思}w-    VCw  takes=complement
 VT01  deem      {見な}s-  VCs  takes=complement
 # "revised versions" of a licence are 改訂された, not 改められた.
 VT01  revise    {改訂}su- Vsu
+# "proves defective": what a thing turns out to be (不完全だと判明する);
+# "prove it" is 証明する.
+VT01  prove     {証明}su- Vsu  takes=that
+VI01  prove     {判明}su- Vsu  takes=complement
+# "contact you by electronic and paper mail": both kinds of mail, as one
+# phrase (電子メールと郵便).
+N     electronic_and_paper_mail  {電子メールと郵便}  N  mass idiom=5
 # (end of this section)
 
 # ---- Licence prose: the MPL, the GFDL, Apache, Artistic and CC0 ----

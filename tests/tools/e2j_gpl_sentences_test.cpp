@@ -1,6 +1,8 @@
 // e2j on the sentences of the GPL and the LGPL: participles joined to
-// adjectives before a noun, and verbs that say what they make or hold their
-// object to be, with an infinitive standing for the object.  Each sentence
+// adjectives before a noun, verbs that say what they make or hold their
+// object to be, with an infinitive standing for the object, a condition
+// opened by "should", "itself" after an auxiliary, and the words of their
+// notices.  Each sentence
 // must parse whole and give its exact Japanese in plain and in polite style.
 #include <gtest/gtest.h>
 
@@ -38,6 +40,31 @@ TEST(E2jGplSentences, WhatAVerbMakesOrHoldsItsObjectToBe) {
          "これはそれをポータブルにすることを難しくします。"},
         {"Some people find it useful to run the server.", "いくつかの人がサーバを実行することを有用だと思う。",
          "いくつかの人がサーバを実行することを有用だと思います。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "should" before the subject opens a condition as "if" does; "prove" with
+// an adjective is what the thing turns out to be.
+TEST(E2jGplSentences, ConditionOpenedByShould) {
+    StyledTranslation const cases[] = {
+        {"Should the program prove defective, you must stop.", "プログラムが不完全だと判明したら、あなたは止まらなければならない。",
+         "プログラムが不完全だと判明したら、あなたは止まらなければなりません。"},
+        {"Should the program fail, you must stop.", "プログラムが失敗したら、あなたは止まらなければならない。",
+         "プログラムが失敗したら、あなたは止まらなければなりません。"},
+        {"The program proves defective.", "プログラムは不完全だと判明する。", "プログラムは不完全だと判明します。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "itself" between the auxiliary and its verb is それ自体 before the
+// predicate; "electronic and paper mail" is both kinds of mail.
+TEST(E2jGplSentences, ItselfAfterAnAuxiliaryAndTheWordsOfNotices) {
+    StyledTranslation const cases[] = {
+        {"The modified work must itself be a software library.",
+         "変更された仕事はそれ自体ソフトウェアライブラリでなければならない。",
+         "変更された仕事はそれ自体ソフトウェアライブラリでなければなりません。"},
+        {"It uses electronic and paper mail.", "それは電子メールと郵便を使う。", "それは電子メールと郵便を使います。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }
