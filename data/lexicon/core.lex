@@ -2011,8 +2011,7 @@ ADV    for_more        {詳しくは}    ADV
 PREP   for_more_about  {についての詳細は}    idiom=5
 PREP   for_more_on     {についての詳細は}    idiom=5
 # A snapshot of the sources and a stable release, as README files speak of
-# them (開発スナップショット, 安定版).
-N      snapshot        {スナップショット}    N
+# them (開発スナップショット, 安定版); "snapshot" is read above.
 ADJ    stable          {安定的}-     NAna
 # (end of this section)
 
