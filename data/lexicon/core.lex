@@ -2106,4 +2106,13 @@ VT01   come_up_with {出}s-            VCs   third=comes_up_with past=came_up_wi
 ADV    better       {より良く}  ADV
 VT01   compress     {圧縮}su-   Vsu
 VI01   compress     {圧縮}su-   Vsu
+# Nouns of README prose that EDICT reads only as other parts of speech.
+N      simplicity   {簡潔さ}    N    mass
+N      prefix       {接頭辞}    N
+VT01   prefix       {前に付け}-  VV
+N      testing      {テスト}    N    mass
+N      streaming    {ストリーミング}  N  mass
+# "You can meet the developers on" and the channel on the next line: "on"
+# ending a sentence points to what follows (以下で).
+PREPADV  on     {以下で}          OTHER  f1=00000__________
 # (end of this section)

@@ -69,4 +69,31 @@ TEST(E2jProseWords, BetterAsAnAdverb) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A name and its parentheses before a noun name what the noun is, in their
+// place (gettext（）関数), as a name with a remark in parentheses does.
+TEST(E2jProseWords, NamesWithParenthesesBeforeANoun) {
+    StyledTranslation const cases[] = {
+        {"It calls the gettext() function.", "それは gettext （）関数を呼ぶ。", "それは gettext （）関数を呼びます。"},
+        {"Use g_iconv() to do streaming conversion.", "ストリーミング変換をするために g_iconv （）を使え。",
+         "ストリーミング変換をするために g_iconv （）を使ってください。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// Nouns that EDICT gives only other parts of speech; what a name begins
+// with is で; "on" ending a line points to what follows (以下で).
+TEST(E2jProseWords, NounsAndPrepositionsOfReadmeProse) {
+    StyledTranslation const cases[] = {
+        {"The new widget emphasizes simplicity.", "新しいウィジェットは簡潔さを強める。",
+         "新しいウィジェットは簡潔さを強めます。"},
+        {"Names beginning with a prefix are exported.", "接頭辞で始まる名前はエクスポートされる。",
+         "接頭辞で始まる名前はエクスポートされます。"},
+        {"This testing can be suppressed.", "このテストは静められることができる。",
+         "このテストは静められることができます。"},
+        {"You can meet the developers on", "以下であなたは開発元に会うことができる",
+         "以下であなたは開発元に会うことができます"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
