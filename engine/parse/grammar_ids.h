@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 912;
+constexpr unsigned kRuleListCount = 914;
 constexpr unsigned kRuleIndexCount = 15107;
-constexpr unsigned kRuleRHeapCount = 964;
-constexpr unsigned kRuleHeapCount = 1660;
+constexpr unsigned kRuleRHeapCount = 967;
+constexpr unsigned kRuleHeapCount = 1664;
 constexpr unsigned kFeatureBitHeapCount = 400;
-constexpr unsigned kPureRuleCount = 805;
-constexpr unsigned kPureCCodeCount = 1206;
-constexpr unsigned kPureTermCount = 1590;
+constexpr unsigned kPureRuleCount = 807;
+constexpr unsigned kPureCCodeCount = 1208;
+constexpr unsigned kPureTermCount = 1594;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 107;
-constexpr unsigned kUsedPureTermCount = 1590;
+constexpr unsigned kUsedPureTermCount = 1594;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
@@ -282,6 +282,7 @@ constexpr uint16_t kNOTVP = 585;
 constexpr uint16_t kNOTFRAG = 586;
 constexpr uint16_t kTOPASS = 587;
 constexpr uint16_t kOBJADJ = 588;
+constexpr uint16_t kNPARENMOD = 589;
 constexpr uint16_t kLPAREN = 687;
 constexpr uint16_t kRPAREN = 861;
 constexpr uint16_t kTHANKSTO = 2200;
