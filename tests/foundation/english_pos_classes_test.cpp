@@ -79,7 +79,10 @@ TEST(EPOSNToPOS_E_SourceTest, GivesThePartOfSpeechOfTheClassName) {
     for (char const* name : {"ABOUT", "ADJ", "N", "VT01", "YET"})
         EXPECT_EQ(EPOSNToPOS_E_Source(NumberOf(name)), Code(name)) << name;
     EXPECT_EQ(EPOSNToPOS_E_Source(609), POS_E_Source{0});  // "years" names no part of speech
-    for (EPOSN unknown : {0ul, 1ul, 600ul, 610ul}) EXPECT_EQ(EPOSNToPOS_E_Source(unknown), POS_E_Source{0}) << unknown;
+    // The number after the last class, before "years", names none.
+    EPOSN const afterTheClasses = fEPOSMap[kEPOSMapSize - 2].number + 1;
+    for (EPOSN unknown : {EPOSN{0}, EPOSN{1}, afterTheClasses, EPOSN{610}})
+        EXPECT_EQ(EPOSNToPOS_E_Source(unknown), POS_E_Source{0}) << unknown;
 }
 
 TEST(JPOSMapTest, AsListed) {
