@@ -2013,6 +2013,10 @@ PREP   for_more_on     {についての詳細は}    idiom=5
 # A snapshot of the sources and a stable release, as README files speak of
 # them (開発スナップショット, 安定版); "snapshot" is read above.
 ADJ    stable          {安定的}-     NAna
+# "It is a self-extracting installer, so just follow the instructions.":
+# an installer (インストーラー); instructions are followed, に従う.
+N      installer       {インストーラー}    N
+VT01   follow          {従}w-        VCw   transplant=NP:+ni
 # (end of this section)
 
 # ---- Noun phrases of README prose: determiners, quantifiers and compounds ----

@@ -88,4 +88,14 @@ TEST(E2jOpenersParens, RemarksAcrossSentences) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// "so" before an order gives the reason for it, as before a statement.
+TEST(E2jOpenersParens, SoBeforeAnOrder) {
+    StyledTranslation const cases[] = {
+        {"It is an installer, so follow the instructions.", "それはインストーラーだから、説明書に従え。",
+         "それはインストーラーですから、説明書に従ってください。"},
+        {"It rained, so I stayed home.", "雨が降ったから、私は家にいた。", "雨が降りましたから、私は家にいました。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
