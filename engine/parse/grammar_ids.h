@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 914;
+constexpr unsigned kRuleListCount = 915;
 constexpr unsigned kRuleIndexCount = 15107;
-constexpr unsigned kRuleRHeapCount = 967;
-constexpr unsigned kRuleHeapCount = 1664;
+constexpr unsigned kRuleRHeapCount = 968;
+constexpr unsigned kRuleHeapCount = 1668;
 constexpr unsigned kFeatureBitHeapCount = 400;
-constexpr unsigned kPureRuleCount = 807;
-constexpr unsigned kPureCCodeCount = 1208;
-constexpr unsigned kPureTermCount = 1594;
+constexpr unsigned kPureRuleCount = 808;
+constexpr unsigned kPureCCodeCount = 1209;
+constexpr unsigned kPureTermCount = 1596;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 107;
-constexpr unsigned kUsedPureTermCount = 1594;
+constexpr unsigned kUsedPureTermCount = 1596;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
