@@ -1969,6 +1969,15 @@ N     electronic_and_paper_mail  {電子メールと郵便}  N  mass idiom=5
 VI01   remain       {残}r-             VCr   takes=complement
 # Words of the licences' terms.
 ADJ    effective    {有効}-            NAna
+N      beginning    {冒頭}             N
+N      body         {本体}             N
+VT01   precede      {先行}su-          Vsu   transplant=NP:+ni
+VT01   fit          {合}w-             VCw   past=fit ing=fitting transplant=NP:+ni
+VI01   fit          {収ま}r-           VCr   past=fit ing=fitting
+N      text         {テキスト}         N
+ADJ    prominent    {顕著}-            NAna
+# "of" after a gerund with "the", before what it acts on (grammar: OFGER).
+OFGER  of           {を}               OTHER
 # (end of this section)
 
 # ---- README layout: list items, quoted lines, tables and headings ----

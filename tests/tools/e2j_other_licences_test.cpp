@@ -24,4 +24,33 @@ TEST(E2jOtherLicences, WhatASubjectBecomesOrStays) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A reflexive after a noun phrase stresses it (パッケージ自体).
+TEST(E2jOtherLicences, AReflexiveStressingANoun) {
+    StyledTranslation const cases[] = {
+        {"You may not charge a fee for this Package itself.",
+         "あなたはこのパッケージ自体のための料金を請求してはいけない。",
+         "あなたはこのパッケージ自体のための料金を請求してはいけません。"},
+        {"The program modifies itself.", "プログラムはそれ自体を変更する。", "プログラムはそれ自体を変更します。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// A gerund with "the" takes what it acts on after "of" as its object, and
+// joined verbs may have an adverb before the last; a suru verb's -ing
+// participle after its noun keeps its る.
+TEST(E2jOtherLicences, GerundsAndParticiplesOfVerbs) {
+    StyledTranslation const cases[] = {
+        {"It controls the reading or further copying of the copies.",
+         "それはコピーを読むかさらにコピーすることを取り締まる。",
+         "それはコピーを読むかさらにコピーすることを取り締まります。"},
+        {"The copying of the program is free.", "プログラムをコピーすることは自由だ。",
+         "プログラムをコピーすることは自由です。"},
+        {"You may copy or further distribute the program.", "あなたはプログラムをコピーするかさらに配布してもいい。",
+         "あなたはプログラムをコピーするかさらに配布してもいいです。"},
+        {"The text preceding the body is short.", "本体に先行するテキストは短い。", "本体に先行するテキストは短いです。"},
+        {"The section does not fit the definition.", "節は定義に合わない。", "節は定義に合いません。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
