@@ -70,6 +70,15 @@ TEST(E2jCommasRelatives, SubordinateClauseRightAfterAnd) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// Adjectives joined by "but": the first in its plain form and が、.
+TEST(E2jCommasRelatives, AdjectivesJoinedByBut) {
+    StyledTranslation const cases[] = {
+        {"It is difficult but also powerful.", "それは難しいが、また強力だ。", "それは難しいが、また強力です。"},
+        {"It is useful but slow.", "それは有用だが、遅い。", "それは有用だが、遅いです。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 // "may have to" keeps the negation of "have to" before かもしれない; a name
 // ending in s is one thing; "from scratch" and "in sync with" are phrases of
 // their own.
