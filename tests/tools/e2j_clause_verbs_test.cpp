@@ -93,4 +93,18 @@ TEST(E2jClauseVerbs, FromWhenOnAndWhatIsGivenOut) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// An adverb between the subject and an auxiliary goes before the verb
+// phrase, whether the auxiliary is a modal, the perfect's or a negated "do".
+TEST(E2jClauseVerbs, AnAdverbBeforeTheAuxiliary) {
+    StyledTranslation const cases[] = {
+        {"It probably will not work.", "それはおそらく働かない。", "それはおそらく働きません。"},
+        {"This software therefore does not support these formats.",
+         "このソフトウェアはしたがってこれらの形式をサポートしない。",
+         "このソフトウェアはしたがってこれらの形式をサポートしません。"},
+        {"It also has been fixed.", "それはまた直された。", "それはまた直されました。"},
+        {"It still can be used.", "それはまだ使われることができる。", "それはまだ使われることができます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
