@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 920;
+constexpr unsigned kRuleListCount = 923;
 constexpr unsigned kRuleIndexCount = 15107;
-constexpr unsigned kRuleRHeapCount = 974;
-constexpr unsigned kRuleHeapCount = 1680;
-constexpr unsigned kFeatureBitHeapCount = 408;
-constexpr unsigned kPureRuleCount = 813;
-constexpr unsigned kPureCCodeCount = 1218;
-constexpr unsigned kPureTermCount = 1606;
+constexpr unsigned kRuleRHeapCount = 975;
+constexpr unsigned kRuleHeapCount = 1692;
+constexpr unsigned kFeatureBitHeapCount = 424;
+constexpr unsigned kPureRuleCount = 816;
+constexpr unsigned kPureCCodeCount = 1221;
+constexpr unsigned kPureTermCount = 1612;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
 constexpr unsigned kTemporaryCategoryCount = 107;
-constexpr unsigned kUsedPureTermCount = 1606;
+constexpr unsigned kUsedPureTermCount = 1612;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
