@@ -1,5 +1,6 @@
 // e2j on README lines laid out rather than written as prose: list items
-// behind a full stop, headings asked as questions and lines of thanks.
+// behind a full stop, headings asked as questions, lines of thanks and
+// lines of configuration files.
 // Each sentence must parse whole (a sentence over all of it, not glue) and
 // give its exact Japanese in plain and in polite style.
 #include <gtest/gtest.h>
@@ -44,6 +45,16 @@ TEST(E2jReadmeLayout, LinesOfThanks) {
          "いくつかの有用なフィードバックを提供した Jim Blandy に感謝する。",
          "いくつかの有用なフィードバックを提供した Jim Blandy に感謝します。"},
         {"Thanks to his help, it works.", "彼の助けのおかげで、それは働く。", "彼の助けのおかげで、それは働きます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// A line of a configuration file, a setting's name and its value or the
+// quoted values after the white that lines them up, is kept as written.
+TEST(E2jReadmeLayout, ConfigurationLines) {
+    StyledTranslation const cases[] = {
+        {"PermitTunnel yes", "PermitTunnel yes", "PermitTunnel yes"},
+        {"Option\t\"XkbLayout\"\t\"fr\"", "Option\t\"XkbLayout\"\t\"fr\"", "Option\t\"XkbLayout\"\t\"fr\""},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }
