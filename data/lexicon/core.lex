@@ -2083,6 +2083,10 @@ PREP      beginning_in    {から}
 # gives out, 出す; the noun is a problem reported, 問題.
 VT01      issue       {出}s-    VCs
 N         issue       {問題}    N
+# "in unified diff form": the unified format of diff, 統一された; the verb
+# keeps its past.
+ADJ       unified     {統一された}  N
+VT01      unify       {統一}su-     Vsu
 # "For the time being, adduser is deprecated.": 当面.
 ADV       for_the_time_being  {当面}          ADV  sentence idiom=5
 ADV       needless_to_say     {言うまでもなく}  ADV  sentence idiom=5

@@ -107,4 +107,13 @@ TEST(E2jClauseVerbs, AnAdverbBeforeTheAuxiliary) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// "unified" before a noun is the adjective; the verb keeps its past.
+TEST(E2jClauseVerbs, UnifiedAsAnAdjectiveAndAVerb) {
+    StyledTranslation const cases[] = {
+        {"Send a unified diff.", "統一された diff を送れ。", "統一された diff を送ってください。"},
+        {"It unified the two.", "それは両者を統一した。", "それは両者を統一しました。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
