@@ -1962,6 +1962,15 @@ VI01  prove     {判明}su- Vsu  takes=complement
 # "contact you by electronic and paper mail": both kinds of mail, as one
 # phrase (電子メールと郵便).
 N     electronic_and_paper_mail  {電子メールと郵便}  N  mass idiom=5
+# "make clear what is believed", "the rest of this License", "the absence
+# of any warranty": what is made plain (明らかにする), the remainder (残り),
+# the lack of a thing (保証の欠如); "clear the screen" is 消去する and "rest"
+# as a verb 休む.
+ADJ   clear     {明らか}-   NAna
+VT01  clear     {消去}su-   Vsu
+N     rest      {残り}      N    mass
+VI01  rest      {休}m-      VCm
+N     absence   {欠如}      N    mass
 # (end of this section)
 
 # ---- Licence prose: the MPL, the GFDL, Apache, Artistic and CC0 ----

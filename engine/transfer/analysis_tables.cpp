@@ -709,90 +709,93 @@ AnalysisRule const kAnalysisRules[] = {
     {1469, 3085, 2, 0x00, {}, 0x0, {1514, 5416, 3336, 73}},  // objadj-deem-na
     {1471, 3088, 2, 0x00, {}, 0x0, {1514, 5416, 3329, 73}},  // objadj-deem-i
     {1473, 3092, 1, 0x00, {}, 0x0, {198, 98}},  // itself-before-predicate
-    {1474, 3096, 2, 0x00, {}, 0x0, {1515, 5416, 3336, 69, 50, 70}},  // prove-na-adjective
-    {1476, 3099, 2, 0x00, {}, 0x0, {1515, 5416, 3329, 69, 50, 70}},  // prove-adjective
-    {1478, 3108, 2, 0x00, {}, 0x0, {1516, 5416, 3329, 69, 50, 70}},  // become-adjective
-    {1480, 3111, 2, 0x00, {}, 0x0, {1516, 5416, 3336, 69, 50, 70}},  // become-na-adjective
-    {1482, 3114, 2, 0x00, {}, 0x0, {1516, 3628, 69, 70, 66}},  // become-noun
-    {1484, 3117, 2, 0x00, {}, 0x0, {1452, 5416, 3336, 69, 50, 70}},  // remain-na-adjective
-    {1486, 3120, 2, 0x00, {}, 0x0, {1452, 5416, 3329, 69, 50, 70}},  // remain-adjective
-    {1488, 3123, 2, 0x00, {}, 0x0, {1452, 3628, 69, 70, 66}},  // remain-noun
-    {1490, 3130, 1, 0x00, {}, 0x0, {199, 200}},  // dot-bullet
-    {1491, 3133, 1, 0x01, {}, 0x0, {201, 202}},  // thanks-line-polite (polite)
-    {1492, 3135, 1, 0x02, {}, 0x0, {201, 202}},  // thanks-line-plain (plain)
-    {1493, 3142, 2, 0x00, {}, 0x0, {3336, 136, 75}},  // reduced-where-na
-    {1495, 3146, 1, 0x00, {}, 0x0, {203, 126}},  // eg-tail-stop
-    {1496, 3154, 1, 0x00, {}, 0x0, {189, 45}},  // more-alone
-    {1497, 3156, 2, 0x00, {}, 0x0, {189, 73, 45, 98}},  // more-alone-object
-    {1499, 3159, 2, 0x00, {}, 0x0, {189, 73, 45, 98}},  // more-about-object
-    {1501, 3164, 1, 0x00, {}, 0x0, {204}},  // unclosed-remark
-    {1502, 3175, 1, 0x02, {}, 0x0, {5458, 103, 205, 73}},  // not-note-passive (plain)
-    {1502, 3175, 1, 0x04, {}, 0x0, {5458, 103, 205, 73}},  // not-note-passive (written)
-    {1503, 3177, 1, 0x01, {}, 0x0, {5458, 103, 205, 73}},  // not-note-passive-polite (polite)
-    {1504, 3179, 1, 0x02, {}, 0x0, {5458, 103, 205, 73}},  // not-note-passive-pp (plain)
-    {1504, 3179, 1, 0x04, {}, 0x0, {5458, 103, 205, 73}},  // not-note-passive-pp (written)
-    {1505, 3181, 1, 0x01, {}, 0x0, {5458, 103, 205, 73}},  // not-note-passive-pp-polite (polite)
-    {1506, 3183, 1, 0x02, {}, 0x0, {5416, 3330, 205, 50}},  // not-note-na-adjective (plain)
-    {1506, 3183, 1, 0x04, {}, 0x0, {5416, 3330, 205, 50}},  // not-note-na-adjective (written)
-    {1507, 3185, 1, 0x01, {}, 0x0, {5416, 3330, 205, 50}},  // not-note-na-adjective-polite (polite)
-    {1508, 3187, 1, 0x02, {}, 0x0, {5416, 3329, 205, 50}},  // not-note-adjective (plain)
-    {1508, 3187, 1, 0x04, {}, 0x0, {5416, 3329, 205, 50}},  // not-note-adjective (written)
-    {1509, 3189, 1, 0x01, {}, 0x0, {5416, 3329, 205, 50}},  // not-note-adjective-polite (polite)
-    {1510, 3200, 1, 0x00, {}, 0x0, {123, 42}},  // objadj-wo
-    {1511, 3202, 2, 0x00, {}, 0x0, {1517, 5416, 3336, 73}},  // objadj-find-na
-    {1513, 3205, 2, 0x00, {}, 0x0, {1517, 5416, 3329, 73}},  // objadj-find-i
-    {1515, 3208, 1, 0x00, {}, 0x0, {5416, 3336}},  // objadj-na-ni
-    {1516, 3210, 1, 0x00, {}, 0x0, {5416, 3329}},  // objadj-i-ku
-    {1517, 3212, 2, 0x00, {}, 0x0, {5416, 3698, 3336, 70}},  // seems-na-ni
-    {1519, 3215, 2, 0x00, {}, 0x0, {5416, 3698, 3329, 70}},  // seems-i-ku
-    {1521, 3219, 2, 0x00, {}, 0x0, {3617, 3699, 36, 70, 37, 98}},  // end-up-in-ni
-    {1523, 3224, 2, 0x00, {}, 0x0, {2707, 1518, 3664, 36, 70}},  // begin-with-de
-    {1525, 3227, 2, 0x00, {}, 0x0, {2707, 1519, 3664, 36, 70}},  // start-with-de
-    {1527, 3233, 1, 0x00, {}, 0x0, {2711, 3700, 36, 37, 45}},  // beginning-with-after-noun
-    {1528, 3235, 1, 0x00, {}, 0x0, {2712, 3700, 36, 37, 45}},  // starting-with-after-noun
-    {1529, 3239, 1, 0x00, {}, 0x0, {2713, 3701, 108, 88}},  // better-than
-    {1530, 2563, 3, 0x00, {}, 0x0, {2698, 36, 39, 206, 207}},  // for-a-length
-    {1533, 2571, 2, 0x00, {}, 0x0, {3702, 39, 206, 207}},  // count-hours
-    {1535, 2574, 2, 0x00, {}, 0x0, {3703, 39, 206, 207}},  // count-minutes
-    {1537, 2577, 2, 0x00, {}, 0x0, {3704, 39, 206, 207}},  // count-seconds
-    {1539, 2580, 2, 0x00, {}, 0x0, {3705, 39, 206, 207}},  // count-days
-    {1541, 2583, 2, 0x00, {}, 0x0, {3706, 39, 206, 207}},  // count-weeks
-    {1543, 2586, 2, 0x00, {}, 0x0, {3707, 39, 206, 207}},  // count-months
-    {1545, 2589, 2, 0x00, {}, 0x0, {3708, 39, 206, 207}},  // count-years
-    {1547, 2592, 2, 0x00, {}, 0x0, {3709, 39, 206, 207}},  // count-yens
-    {1549, 2595, 2, 0x00, {}, 0x0, {48, 206, 207}},  // count-people
-    {1551, 2598, 2, 0x00, {}, 0x0, {48, 206, 207}},  // count-animals
-    {1553, 2601, 2, 0x00, {}, 0x0, {48, 206, 207}},  // count-vehicles
-    {1555, 2604, 2, 0x00, {}, 0x0, {48, 206, 207}},  // count-machines
-    {1557, 2609, 3, 0x00, {}, 0x0, {3710, 39, 206, 207}},  // count-book
-    {1560, 2613, 3, 0x00, {}, 0x0, {3711, 39, 206, 207}},  // count-magazine
-    {1563, 2617, 3, 0x00, {}, 0x0, {3712, 39, 206, 207}},  // count-dictionary
-    {1566, 2621, 3, 0x00, {}, 0x0, {3713, 39, 206, 207}},  // count-notebook
-    {1569, 2625, 3, 0x00, {}, 0x0, {3714, 39, 206, 207}},  // count-pen
-    {1572, 2629, 3, 0x00, {}, 0x0, {3715, 39, 206, 207}},  // count-pencil
-    {1575, 2633, 3, 0x00, {}, 0x0, {3716, 39, 206, 207}},  // count-bottle
-    {1578, 2637, 3, 0x00, {}, 0x0, {3717, 39, 206, 207}},  // count-umbrella
-    {1581, 2641, 3, 0x00, {}, 0x0, {3718, 39, 206, 207}},  // count-tree
-    {1584, 2645, 3, 0x00, {}, 0x0, {3719, 39, 206, 207}},  // count-flower
-    {1587, 2649, 3, 0x00, {}, 0x0, {3720, 39, 206, 207}},  // count-ticket
-    {1590, 2653, 3, 0x00, {}, 0x0, {3721, 39, 206, 207}},  // count-paper
-    {1593, 2657, 3, 0x00, {}, 0x0, {3722, 39, 206, 207}},  // count-picture
-    {1596, 2661, 3, 0x00, {}, 0x0, {3723, 39, 206, 207}},  // count-shirt
-    {1599, 2665, 3, 0x00, {}, 0x0, {3724, 39, 206, 207}},  // count-map
-    {1602, 2669, 3, 0x00, {}, 0x0, {3725, 39, 206, 207}},  // count-photo
-    {1605, 2673, 3, 0x00, {}, 0x0, {3726, 39, 206, 207}},  // count-stamp
-    {1608, 2679, 2, 0x00, {}, 0x0, {208, 48}},  // count-how-many
-    {1610, 2682, 2, 0x00, {}, 0x0, {3727, 148, 48, 207}},  // count-ten
-    {1612, 2685, 2, 0x00, {}, 0x0, {148, 48, 207}},  // count-things
-    {1614, 2688, 2, 0x00, {}, 0x0, {48, 206, 207}},  // count-digits
-    {1616, 2694, 4, 0x00, {}, 0x0, {209, 40, 38, 48, 206, 42}},  // there-number-floats
-    {1620, 2699, 4, 0x00, {}, 0x0, {209, 48, 66, 206, 42, 210}},  // object-number-floats
-    {1624, 2874, 2, 0x00, {}, 0x0, {56, 211, 55}},  // date-year
-    {1626, 2878, 2, 0x00, {}, 0x0, {211, 55, 39}},  // date-day-zero
-    {1628, 2881, 1, 0x00, {}, 0x0, {54, 212}},  // date-weekday
+    {1474, 3097, 1, 0x00, {}, 0x0, {199, 42}},  // objadj-shifted-wo
+    {1475, 3099, 1, 0x00, {}, 0x0, {5416, 3336}},  // objadj-shifted-na-ni
+    {1476, 3101, 1, 0x00, {}, 0x0, {5416, 3329}},  // objadj-shifted-i-ku
+    {1477, 3105, 2, 0x00, {}, 0x0, {1515, 5416, 3336, 69, 50, 70}},  // prove-na-adjective
+    {1479, 3108, 2, 0x00, {}, 0x0, {1515, 5416, 3329, 69, 50, 70}},  // prove-adjective
+    {1481, 3117, 2, 0x00, {}, 0x0, {1516, 5416, 3329, 69, 50, 70}},  // become-adjective
+    {1483, 3120, 2, 0x00, {}, 0x0, {1516, 5416, 3336, 69, 50, 70}},  // become-na-adjective
+    {1485, 3123, 2, 0x00, {}, 0x0, {1516, 3628, 69, 70, 66}},  // become-noun
+    {1487, 3126, 2, 0x00, {}, 0x0, {1452, 5416, 3336, 69, 50, 70}},  // remain-na-adjective
+    {1489, 3129, 2, 0x00, {}, 0x0, {1452, 5416, 3329, 69, 50, 70}},  // remain-adjective
+    {1491, 3132, 2, 0x00, {}, 0x0, {1452, 3628, 69, 70, 66}},  // remain-noun
+    {1493, 3139, 1, 0x00, {}, 0x0, {200, 201}},  // dot-bullet
+    {1494, 3142, 1, 0x01, {}, 0x0, {202, 203}},  // thanks-line-polite (polite)
+    {1495, 3144, 1, 0x02, {}, 0x0, {202, 203}},  // thanks-line-plain (plain)
+    {1496, 3151, 2, 0x00, {}, 0x0, {3336, 136, 75}},  // reduced-where-na
+    {1498, 3155, 1, 0x00, {}, 0x0, {204, 126}},  // eg-tail-stop
+    {1499, 3163, 1, 0x00, {}, 0x0, {189, 45}},  // more-alone
+    {1500, 3165, 2, 0x00, {}, 0x0, {189, 73, 45, 98}},  // more-alone-object
+    {1502, 3168, 2, 0x00, {}, 0x0, {189, 73, 45, 98}},  // more-about-object
+    {1504, 3173, 1, 0x00, {}, 0x0, {205}},  // unclosed-remark
+    {1505, 3184, 1, 0x02, {}, 0x0, {5458, 103, 206, 73}},  // not-note-passive (plain)
+    {1505, 3184, 1, 0x04, {}, 0x0, {5458, 103, 206, 73}},  // not-note-passive (written)
+    {1506, 3186, 1, 0x01, {}, 0x0, {5458, 103, 206, 73}},  // not-note-passive-polite (polite)
+    {1507, 3188, 1, 0x02, {}, 0x0, {5458, 103, 206, 73}},  // not-note-passive-pp (plain)
+    {1507, 3188, 1, 0x04, {}, 0x0, {5458, 103, 206, 73}},  // not-note-passive-pp (written)
+    {1508, 3190, 1, 0x01, {}, 0x0, {5458, 103, 206, 73}},  // not-note-passive-pp-polite (polite)
+    {1509, 3192, 1, 0x02, {}, 0x0, {5416, 3330, 206, 50}},  // not-note-na-adjective (plain)
+    {1509, 3192, 1, 0x04, {}, 0x0, {5416, 3330, 206, 50}},  // not-note-na-adjective (written)
+    {1510, 3194, 1, 0x01, {}, 0x0, {5416, 3330, 206, 50}},  // not-note-na-adjective-polite (polite)
+    {1511, 3196, 1, 0x02, {}, 0x0, {5416, 3329, 206, 50}},  // not-note-adjective (plain)
+    {1511, 3196, 1, 0x04, {}, 0x0, {5416, 3329, 206, 50}},  // not-note-adjective (written)
+    {1512, 3198, 1, 0x01, {}, 0x0, {5416, 3329, 206, 50}},  // not-note-adjective-polite (polite)
+    {1513, 3209, 1, 0x00, {}, 0x0, {123, 42}},  // objadj-wo
+    {1514, 3211, 2, 0x00, {}, 0x0, {1517, 5416, 3336, 73}},  // objadj-find-na
+    {1516, 3214, 2, 0x00, {}, 0x0, {1517, 5416, 3329, 73}},  // objadj-find-i
+    {1518, 3217, 1, 0x00, {}, 0x0, {5416, 3336}},  // objadj-na-ni
+    {1519, 3219, 1, 0x00, {}, 0x0, {5416, 3329}},  // objadj-i-ku
+    {1520, 3221, 2, 0x00, {}, 0x0, {5416, 3698, 3336, 70}},  // seems-na-ni
+    {1522, 3224, 2, 0x00, {}, 0x0, {5416, 3698, 3329, 70}},  // seems-i-ku
+    {1524, 3228, 2, 0x00, {}, 0x0, {3617, 3699, 36, 70, 37, 98}},  // end-up-in-ni
+    {1526, 3233, 2, 0x00, {}, 0x0, {2707, 1518, 3664, 36, 70}},  // begin-with-de
+    {1528, 3236, 2, 0x00, {}, 0x0, {2707, 1519, 3664, 36, 70}},  // start-with-de
+    {1530, 3242, 1, 0x00, {}, 0x0, {2711, 3700, 36, 37, 45}},  // beginning-with-after-noun
+    {1531, 3244, 1, 0x00, {}, 0x0, {2712, 3700, 36, 37, 45}},  // starting-with-after-noun
+    {1532, 3248, 1, 0x00, {}, 0x0, {2713, 3701, 108, 88}},  // better-than
+    {1533, 2563, 3, 0x00, {}, 0x0, {2698, 36, 39, 207, 208}},  // for-a-length
+    {1536, 2571, 2, 0x00, {}, 0x0, {3702, 39, 207, 208}},  // count-hours
+    {1538, 2574, 2, 0x00, {}, 0x0, {3703, 39, 207, 208}},  // count-minutes
+    {1540, 2577, 2, 0x00, {}, 0x0, {3704, 39, 207, 208}},  // count-seconds
+    {1542, 2580, 2, 0x00, {}, 0x0, {3705, 39, 207, 208}},  // count-days
+    {1544, 2583, 2, 0x00, {}, 0x0, {3706, 39, 207, 208}},  // count-weeks
+    {1546, 2586, 2, 0x00, {}, 0x0, {3707, 39, 207, 208}},  // count-months
+    {1548, 2589, 2, 0x00, {}, 0x0, {3708, 39, 207, 208}},  // count-years
+    {1550, 2592, 2, 0x00, {}, 0x0, {3709, 39, 207, 208}},  // count-yens
+    {1552, 2595, 2, 0x00, {}, 0x0, {48, 207, 208}},  // count-people
+    {1554, 2598, 2, 0x00, {}, 0x0, {48, 207, 208}},  // count-animals
+    {1556, 2601, 2, 0x00, {}, 0x0, {48, 207, 208}},  // count-vehicles
+    {1558, 2604, 2, 0x00, {}, 0x0, {48, 207, 208}},  // count-machines
+    {1560, 2609, 3, 0x00, {}, 0x0, {3710, 39, 207, 208}},  // count-book
+    {1563, 2613, 3, 0x00, {}, 0x0, {3711, 39, 207, 208}},  // count-magazine
+    {1566, 2617, 3, 0x00, {}, 0x0, {3712, 39, 207, 208}},  // count-dictionary
+    {1569, 2621, 3, 0x00, {}, 0x0, {3713, 39, 207, 208}},  // count-notebook
+    {1572, 2625, 3, 0x00, {}, 0x0, {3714, 39, 207, 208}},  // count-pen
+    {1575, 2629, 3, 0x00, {}, 0x0, {3715, 39, 207, 208}},  // count-pencil
+    {1578, 2633, 3, 0x00, {}, 0x0, {3716, 39, 207, 208}},  // count-bottle
+    {1581, 2637, 3, 0x00, {}, 0x0, {3717, 39, 207, 208}},  // count-umbrella
+    {1584, 2641, 3, 0x00, {}, 0x0, {3718, 39, 207, 208}},  // count-tree
+    {1587, 2645, 3, 0x00, {}, 0x0, {3719, 39, 207, 208}},  // count-flower
+    {1590, 2649, 3, 0x00, {}, 0x0, {3720, 39, 207, 208}},  // count-ticket
+    {1593, 2653, 3, 0x00, {}, 0x0, {3721, 39, 207, 208}},  // count-paper
+    {1596, 2657, 3, 0x00, {}, 0x0, {3722, 39, 207, 208}},  // count-picture
+    {1599, 2661, 3, 0x00, {}, 0x0, {3723, 39, 207, 208}},  // count-shirt
+    {1602, 2665, 3, 0x00, {}, 0x0, {3724, 39, 207, 208}},  // count-map
+    {1605, 2669, 3, 0x00, {}, 0x0, {3725, 39, 207, 208}},  // count-photo
+    {1608, 2673, 3, 0x00, {}, 0x0, {3726, 39, 207, 208}},  // count-stamp
+    {1611, 2679, 2, 0x00, {}, 0x0, {209, 48}},  // count-how-many
+    {1613, 2682, 2, 0x00, {}, 0x0, {3727, 148, 48, 208}},  // count-ten
+    {1615, 2685, 2, 0x00, {}, 0x0, {148, 48, 208}},  // count-things
+    {1617, 2688, 2, 0x00, {}, 0x0, {48, 207, 208}},  // count-digits
+    {1619, 2694, 4, 0x00, {}, 0x0, {210, 40, 38, 48, 207, 42}},  // there-number-floats
+    {1623, 2699, 4, 0x00, {}, 0x0, {210, 48, 66, 207, 42, 211}},  // object-number-floats
+    {1627, 2874, 2, 0x00, {}, 0x0, {56, 212, 55}},  // date-year
+    {1629, 2878, 2, 0x00, {}, 0x0, {212, 55, 39}},  // date-day-zero
+    {1631, 2881, 1, 0x00, {}, 0x0, {54, 213}},  // date-weekday
 };
-unsigned const kAnalysisRuleCount = 780;
-unsigned const kFirstNumberRule = 741;
+unsigned const kAnalysisRuleCount = 783;
+unsigned const kFirstNumberRule = 744;
 
 AnalConstit const kAnalConstits[] = {
     {0, 4, 0},  // theres-be 0
@@ -2269,163 +2272,166 @@ AnalConstit const kAnalConstits[] = {
     {3896, 4, 0},  // objadj-deem-i 0
     {3900, 2, 0},  // objadj-deem-i 1
     {3902, 3, 0},  // itself-before-predicate 0
-    {3905, 4, 0},  // prove-na-adjective 0
-    {3909, 2, 0},  // prove-na-adjective 1
-    {3911, 4, 0},  // prove-adjective 0
-    {3915, 2, 0},  // prove-adjective 1
-    {3917, 4, 0},  // become-adjective 0
-    {3921, 2, 0},  // become-adjective 1
-    {3923, 4, 0},  // become-na-adjective 0
-    {3927, 2, 0},  // become-na-adjective 1
-    {3929, 4, 0},  // become-noun 0
-    {3933, 2, 0},  // become-noun 1
-    {3935, 4, 0},  // remain-na-adjective 0
-    {3939, 2, 0},  // remain-na-adjective 1
-    {3941, 4, 0},  // remain-adjective 0
-    {3945, 2, 0},  // remain-adjective 1
-    {3947, 4, 0},  // remain-noun 0
-    {3951, 2, 0},  // remain-noun 1
-    {3953, 3, 0},  // dot-bullet 0
-    {3956, 3, 0},  // thanks-line-polite 0
-    {3959, 3, 0},  // thanks-line-plain 0
-    {3962, 2, 0},  // reduced-where-na 0
-    {3964, 2, 0},  // reduced-where-na 1
-    {3966, 3, 0},  // eg-tail-stop 0
-    {3969, 4, 0},  // more-alone 0
-    {3973, 4, 0},  // more-alone-object 0
-    {3977, 1, 0},  // more-alone-object 1
-    {3978, 4, 0},  // more-about-object 0
-    {3982, 1, 0},  // more-about-object 1
-    {3983, 2, 0},  // unclosed-remark 0
-    {3985, 4, 0},  // not-note-passive 0
-    {3989, 4, 0},  // not-note-passive-polite 0
-    {3993, 4, 0},  // not-note-passive-pp 0
-    {3997, 4, 0},  // not-note-passive-pp-polite 0
-    {4001, 4, 0},  // not-note-na-adjective 0
-    {4005, 4, 0},  // not-note-na-adjective-polite 0
-    {4009, 4, 0},  // not-note-adjective 0
-    {4013, 4, 0},  // not-note-adjective-polite 0
-    {4017, 4, 0},  // objadj-wo 0
-    {4021, 4, 0},  // objadj-find-na 0
-    {4025, 2, 0},  // objadj-find-na 1
-    {4027, 4, 0},  // objadj-find-i 0
-    {4031, 2, 0},  // objadj-find-i 1
-    {4033, 4, 0},  // objadj-na-ni 0
-    {4037, 4, 0},  // objadj-i-ku 0
-    {4041, 4, 0},  // seems-na-ni 0
-    {4045, 2, 0},  // seems-na-ni 1
-    {4047, 4, 0},  // seems-i-ku 0
-    {4051, 2, 0},  // seems-i-ku 1
-    {4053, 4, 0},  // end-up-in-ni 0
-    {4057, 2, 0},  // end-up-in-ni 1
-    {4059, 4, 0},  // begin-with-de 0
-    {4063, 2, 0},  // begin-with-de 1
-    {4065, 4, 0},  // start-with-de 0
-    {4069, 2, 0},  // start-with-de 1
-    {4071, 5, 0},  // beginning-with-after-noun 0
-    {4076, 5, 0},  // starting-with-after-noun 0
-    {4081, 5, 0},  // better-than 0
-    {4086, 2, 0},  // for-a-length 0
-    {4088, 2, 0},  // for-a-length 1
-    {4090, 3, 0},  // for-a-length 2
-    {4093, 3, 0},  // count-hours 0
-    {4096, 2, 0},  // count-hours 1
-    {4098, 3, 0},  // count-minutes 0
-    {4101, 2, 0},  // count-minutes 1
-    {4103, 3, 0},  // count-seconds 0
-    {4106, 2, 0},  // count-seconds 1
-    {4108, 3, 0},  // count-days 0
-    {4111, 2, 0},  // count-days 1
-    {4113, 3, 0},  // count-weeks 0
-    {4116, 3, 0},  // count-weeks 1
-    {4119, 3, 0},  // count-months 0
-    {4122, 3, 0},  // count-months 1
-    {4125, 3, 0},  // count-years 0
-    {4128, 2, 0},  // count-years 1
-    {4130, 3, 0},  // count-yens 0
-    {4133, 2, 0},  // count-yens 1
-    {4135, 4, 0},  // count-people 0
-    {4139, 2, 0},  // count-people 1
-    {4141, 4, 0},  // count-animals 0
-    {4145, 2, 0},  // count-animals 1
-    {4147, 4, 0},  // count-vehicles 0
-    {4151, 2, 0},  // count-vehicles 1
-    {4153, 4, 0},  // count-machines 0
-    {4157, 2, 0},  // count-machines 1
-    {4159, 4, 0},  // count-book 0
-    {4163, 1, 3},  // count-book 1
-    {4164, 2, 0},  // count-book 2
-    {4166, 4, 0},  // count-magazine 0
-    {4170, 1, 3},  // count-magazine 1
-    {4171, 2, 0},  // count-magazine 2
-    {4173, 4, 0},  // count-dictionary 0
-    {4177, 1, 3},  // count-dictionary 1
-    {4178, 2, 0},  // count-dictionary 2
-    {4180, 4, 0},  // count-notebook 0
-    {4184, 1, 3},  // count-notebook 1
-    {4185, 2, 0},  // count-notebook 2
-    {4187, 4, 0},  // count-pen 0
-    {4191, 1, 3},  // count-pen 1
-    {4192, 2, 0},  // count-pen 2
-    {4194, 4, 0},  // count-pencil 0
-    {4198, 1, 3},  // count-pencil 1
-    {4199, 2, 0},  // count-pencil 2
-    {4201, 4, 0},  // count-bottle 0
-    {4205, 1, 3},  // count-bottle 1
-    {4206, 2, 0},  // count-bottle 2
-    {4208, 4, 0},  // count-umbrella 0
-    {4212, 1, 3},  // count-umbrella 1
-    {4213, 2, 0},  // count-umbrella 2
-    {4215, 4, 0},  // count-tree 0
-    {4219, 1, 3},  // count-tree 1
-    {4220, 2, 0},  // count-tree 2
-    {4222, 4, 0},  // count-flower 0
-    {4226, 1, 3},  // count-flower 1
-    {4227, 2, 0},  // count-flower 2
-    {4229, 4, 0},  // count-ticket 0
-    {4233, 1, 3},  // count-ticket 1
-    {4234, 2, 0},  // count-ticket 2
-    {4236, 4, 0},  // count-paper 0
-    {4240, 1, 3},  // count-paper 1
-    {4241, 2, 0},  // count-paper 2
-    {4243, 4, 0},  // count-picture 0
-    {4247, 1, 3},  // count-picture 1
-    {4248, 2, 0},  // count-picture 2
-    {4250, 4, 0},  // count-shirt 0
-    {4254, 1, 3},  // count-shirt 1
-    {4255, 2, 0},  // count-shirt 2
-    {4257, 4, 0},  // count-map 0
-    {4261, 1, 3},  // count-map 1
-    {4262, 2, 0},  // count-map 2
-    {4264, 4, 0},  // count-photo 0
-    {4268, 1, 3},  // count-photo 1
-    {4269, 2, 0},  // count-photo 2
-    {4271, 4, 0},  // count-stamp 0
-    {4275, 1, 3},  // count-stamp 1
-    {4276, 2, 0},  // count-stamp 2
-    {4278, 4, 0},  // count-how-many 0
-    {4282, 1, 0},  // count-how-many 1
-    {4283, 5, 0},  // count-ten 0
-    {4288, 1, 0},  // count-ten 1
-    {4289, 5, 0},  // count-things 0
-    {4294, 1, 0},  // count-things 1
-    {4295, 4, 0},  // count-digits 0
-    {4299, 1, 0},  // count-digits 1
-    {4300, 4, 0},  // there-number-floats 0
-    {4304, 3, 0},  // there-number-floats 1
-    {4307, 1, 0},  // there-number-floats 2
-    {4308, 4, 0},  // there-number-floats 3
-    {4312, 4, 0},  // object-number-floats 0
-    {4316, 3, 0},  // object-number-floats 1
-    {4319, 1, 0},  // object-number-floats 2
-    {4320, 4, 0},  // object-number-floats 3
-    {4324, 3, 0},  // date-year 0
-    {4327, 1, 0},  // date-year 1
-    {4328, 2, 0},  // date-day-zero 0
-    {4330, 3, 0},  // date-day-zero 1
-    {4333, 4, 0},  // date-weekday 0
+    {3905, 4, 0},  // objadj-shifted-wo 0
+    {3909, 4, 0},  // objadj-shifted-na-ni 0
+    {3913, 4, 0},  // objadj-shifted-i-ku 0
+    {3917, 4, 0},  // prove-na-adjective 0
+    {3921, 2, 0},  // prove-na-adjective 1
+    {3923, 4, 0},  // prove-adjective 0
+    {3927, 2, 0},  // prove-adjective 1
+    {3929, 4, 0},  // become-adjective 0
+    {3933, 2, 0},  // become-adjective 1
+    {3935, 4, 0},  // become-na-adjective 0
+    {3939, 2, 0},  // become-na-adjective 1
+    {3941, 4, 0},  // become-noun 0
+    {3945, 2, 0},  // become-noun 1
+    {3947, 4, 0},  // remain-na-adjective 0
+    {3951, 2, 0},  // remain-na-adjective 1
+    {3953, 4, 0},  // remain-adjective 0
+    {3957, 2, 0},  // remain-adjective 1
+    {3959, 4, 0},  // remain-noun 0
+    {3963, 2, 0},  // remain-noun 1
+    {3965, 3, 0},  // dot-bullet 0
+    {3968, 3, 0},  // thanks-line-polite 0
+    {3971, 3, 0},  // thanks-line-plain 0
+    {3974, 2, 0},  // reduced-where-na 0
+    {3976, 2, 0},  // reduced-where-na 1
+    {3978, 3, 0},  // eg-tail-stop 0
+    {3981, 4, 0},  // more-alone 0
+    {3985, 4, 0},  // more-alone-object 0
+    {3989, 1, 0},  // more-alone-object 1
+    {3990, 4, 0},  // more-about-object 0
+    {3994, 1, 0},  // more-about-object 1
+    {3995, 2, 0},  // unclosed-remark 0
+    {3997, 4, 0},  // not-note-passive 0
+    {4001, 4, 0},  // not-note-passive-polite 0
+    {4005, 4, 0},  // not-note-passive-pp 0
+    {4009, 4, 0},  // not-note-passive-pp-polite 0
+    {4013, 4, 0},  // not-note-na-adjective 0
+    {4017, 4, 0},  // not-note-na-adjective-polite 0
+    {4021, 4, 0},  // not-note-adjective 0
+    {4025, 4, 0},  // not-note-adjective-polite 0
+    {4029, 4, 0},  // objadj-wo 0
+    {4033, 4, 0},  // objadj-find-na 0
+    {4037, 2, 0},  // objadj-find-na 1
+    {4039, 4, 0},  // objadj-find-i 0
+    {4043, 2, 0},  // objadj-find-i 1
+    {4045, 4, 0},  // objadj-na-ni 0
+    {4049, 4, 0},  // objadj-i-ku 0
+    {4053, 4, 0},  // seems-na-ni 0
+    {4057, 2, 0},  // seems-na-ni 1
+    {4059, 4, 0},  // seems-i-ku 0
+    {4063, 2, 0},  // seems-i-ku 1
+    {4065, 4, 0},  // end-up-in-ni 0
+    {4069, 2, 0},  // end-up-in-ni 1
+    {4071, 4, 0},  // begin-with-de 0
+    {4075, 2, 0},  // begin-with-de 1
+    {4077, 4, 0},  // start-with-de 0
+    {4081, 2, 0},  // start-with-de 1
+    {4083, 5, 0},  // beginning-with-after-noun 0
+    {4088, 5, 0},  // starting-with-after-noun 0
+    {4093, 5, 0},  // better-than 0
+    {4098, 2, 0},  // for-a-length 0
+    {4100, 2, 0},  // for-a-length 1
+    {4102, 3, 0},  // for-a-length 2
+    {4105, 3, 0},  // count-hours 0
+    {4108, 2, 0},  // count-hours 1
+    {4110, 3, 0},  // count-minutes 0
+    {4113, 2, 0},  // count-minutes 1
+    {4115, 3, 0},  // count-seconds 0
+    {4118, 2, 0},  // count-seconds 1
+    {4120, 3, 0},  // count-days 0
+    {4123, 2, 0},  // count-days 1
+    {4125, 3, 0},  // count-weeks 0
+    {4128, 3, 0},  // count-weeks 1
+    {4131, 3, 0},  // count-months 0
+    {4134, 3, 0},  // count-months 1
+    {4137, 3, 0},  // count-years 0
+    {4140, 2, 0},  // count-years 1
+    {4142, 3, 0},  // count-yens 0
+    {4145, 2, 0},  // count-yens 1
+    {4147, 4, 0},  // count-people 0
+    {4151, 2, 0},  // count-people 1
+    {4153, 4, 0},  // count-animals 0
+    {4157, 2, 0},  // count-animals 1
+    {4159, 4, 0},  // count-vehicles 0
+    {4163, 2, 0},  // count-vehicles 1
+    {4165, 4, 0},  // count-machines 0
+    {4169, 2, 0},  // count-machines 1
+    {4171, 4, 0},  // count-book 0
+    {4175, 1, 3},  // count-book 1
+    {4176, 2, 0},  // count-book 2
+    {4178, 4, 0},  // count-magazine 0
+    {4182, 1, 3},  // count-magazine 1
+    {4183, 2, 0},  // count-magazine 2
+    {4185, 4, 0},  // count-dictionary 0
+    {4189, 1, 3},  // count-dictionary 1
+    {4190, 2, 0},  // count-dictionary 2
+    {4192, 4, 0},  // count-notebook 0
+    {4196, 1, 3},  // count-notebook 1
+    {4197, 2, 0},  // count-notebook 2
+    {4199, 4, 0},  // count-pen 0
+    {4203, 1, 3},  // count-pen 1
+    {4204, 2, 0},  // count-pen 2
+    {4206, 4, 0},  // count-pencil 0
+    {4210, 1, 3},  // count-pencil 1
+    {4211, 2, 0},  // count-pencil 2
+    {4213, 4, 0},  // count-bottle 0
+    {4217, 1, 3},  // count-bottle 1
+    {4218, 2, 0},  // count-bottle 2
+    {4220, 4, 0},  // count-umbrella 0
+    {4224, 1, 3},  // count-umbrella 1
+    {4225, 2, 0},  // count-umbrella 2
+    {4227, 4, 0},  // count-tree 0
+    {4231, 1, 3},  // count-tree 1
+    {4232, 2, 0},  // count-tree 2
+    {4234, 4, 0},  // count-flower 0
+    {4238, 1, 3},  // count-flower 1
+    {4239, 2, 0},  // count-flower 2
+    {4241, 4, 0},  // count-ticket 0
+    {4245, 1, 3},  // count-ticket 1
+    {4246, 2, 0},  // count-ticket 2
+    {4248, 4, 0},  // count-paper 0
+    {4252, 1, 3},  // count-paper 1
+    {4253, 2, 0},  // count-paper 2
+    {4255, 4, 0},  // count-picture 0
+    {4259, 1, 3},  // count-picture 1
+    {4260, 2, 0},  // count-picture 2
+    {4262, 4, 0},  // count-shirt 0
+    {4266, 1, 3},  // count-shirt 1
+    {4267, 2, 0},  // count-shirt 2
+    {4269, 4, 0},  // count-map 0
+    {4273, 1, 3},  // count-map 1
+    {4274, 2, 0},  // count-map 2
+    {4276, 4, 0},  // count-photo 0
+    {4280, 1, 3},  // count-photo 1
+    {4281, 2, 0},  // count-photo 2
+    {4283, 4, 0},  // count-stamp 0
+    {4287, 1, 3},  // count-stamp 1
+    {4288, 2, 0},  // count-stamp 2
+    {4290, 4, 0},  // count-how-many 0
+    {4294, 1, 0},  // count-how-many 1
+    {4295, 5, 0},  // count-ten 0
+    {4300, 1, 0},  // count-ten 1
+    {4301, 5, 0},  // count-things 0
+    {4306, 1, 0},  // count-things 1
+    {4307, 4, 0},  // count-digits 0
+    {4311, 1, 0},  // count-digits 1
+    {4312, 4, 0},  // there-number-floats 0
+    {4316, 3, 0},  // there-number-floats 1
+    {4319, 1, 0},  // there-number-floats 2
+    {4320, 4, 0},  // there-number-floats 3
+    {4324, 4, 0},  // object-number-floats 0
+    {4328, 3, 0},  // object-number-floats 1
+    {4331, 1, 0},  // object-number-floats 2
+    {4332, 4, 0},  // object-number-floats 3
+    {4336, 3, 0},  // date-year 0
+    {4339, 1, 0},  // date-year 1
+    {4340, 2, 0},  // date-day-zero 0
+    {4342, 3, 0},  // date-day-zero 1
+    {4345, 4, 0},  // date-weekday 0
 };
-unsigned const kAnalConstitCount = 1629;
+unsigned const kAnalConstitCount = 1632;
 
 AnalTerm const kAnalTerms[] = {
     {"POSS", nullptr, 0, 1, 0, 0, 0},  // theres-be 0
@@ -6333,6 +6339,18 @@ AnalTerm const kAnalTerms[] = {
     {"VP", nullptr, 0, 1, 0, 0, 0},  // itself-before-predicate 0
     {"SELFVP", nullptr, 0, 12, 0, 0, 0},
     {"{\202\273\202\352\216\251\221\314}", nullptr, 0, 13, kActBefore, 0, 0},
+    {"NP*", nullptr, 0, 1, 0, 0, 0},  // objadj-shifted-wo 0
+    {"OBJADJSHIFT", nullptr, 0, 12, 0, 0, 0},
+    {"Acc", nullptr, 0, 1, kActAfter, 0, 0},
+    {"-wo", nullptr, 0, 13, kAct, 0, 0},
+    {"NA*", nullptr, 0, 11, 0, 0, 0},  // objadj-shifted-na-ni 0
+    {"*-", nullptr, 0, 27, 0, 0, 0},
+    {"OBJADJSHIFT", nullptr, 0, 24, 0, 0, 0},
+    {"*-", "\\1ni", 0, 27, kAct, 0, 0},
+    {"ADJ", nullptr, 0, 11, 0, 0, 0},  // objadj-shifted-i-ku 0
+    {"*-", nullptr, 0, 27, 0, 0, 0},
+    {"OBJADJSHIFT", nullptr, 0, 24, 0, 0, 0},
+    {"*-", "\\1ku", 0, 27, kAct, 0, 0},
     {"NA*", nullptr, 0, 11, 0, 0, 0},  // prove-na-adjective 0
     {"*-", nullptr, 0, 27, 0, 0, 0},
     {"ADJP LINKCOMP", nullptr, 0, 12, 0, 0, 0},
@@ -6766,7 +6784,7 @@ AnalTerm const kAnalTerms[] = {
     {"{\077\227j\223\372}", nullptr, 0, 27, 0, 0, 0},
     {"{\077\227j\223\372}", "{\201i\\1\201j}", 0, 27, kAct, 0, 0},
 };
-unsigned const kAnalTermCount = 4337;
+unsigned const kAnalTermCount = 4349;
 
 namespace {
 
@@ -7822,7 +7840,7 @@ LetterMapRecord const kConstitForward[] = {
     {73, 0, 0, 2, 45},
     {76, 0, 0, 3, 47},
     {77, 0, 0, 1, 50},
-    {78, 7, 175, 6, 51},  // N
+    {78, 7, 176, 6, 51},  // N
     {79, 0, 0, 5, 57},
     {80, 0, 0, 6, 62},
     {81, 0, 0, 3, 68},
@@ -7895,7 +7913,7 @@ LetterMapRecord const kConstitForward[] = {
     {79, 52, 0, 1, 167},  // TO
     {68, 0, 0, 1, 168},
     {73, 0, 0, 1, 169},
-    {80, 66, 178, 2, 170},  // VP
+    {80, 66, 179, 2, 170},  // VP
     {84, 0, 0, 2, 172},
     {69, 0, 0, 1, 174},
     {72, 0, 0, 7, 175},
@@ -8232,7 +8250,7 @@ LetterMapRecord const kConstitForward[] = {
     {84, 0, 0, 1, 503},
     {69, 0, 0, 1, 504},
     {105, 117, 0, 0, 0},  // Dat_ni
-    {76, 171, 0, 0, 0},  // EGTAIL
+    {76, 172, 0, 0, 0},  // EGTAIL
     {69, 0, 0, 1, 505},
     {84, 0, 0, 1, 506},
     {84, 0, 0, 1, 507},
@@ -8243,179 +8261,184 @@ LetterMapRecord const kConstitForward[] = {
     {79, 0, 0, 1, 512},
     {65, 0, 0, 1, 513},
     {65, 0, 0, 1, 514},
-    {82, 116, 174, 2, 515},  // NUMBER
+    {82, 116, 175, 2, 515},  // NUMBER
     {97, 8, 0, 0, 0},  // Nom_ga
     {97, 118, 0, 0, 0},  // Nom_ha
-    {74, 91, 0, 0, 0},  // OBJADJ
+    {74, 91, 0, 1, 517},  // OBJADJ
     {70, 54, 0, 0, 0},  // OBJINF
     {80, 162, 0, 0, 0},  // ONLYNP
     {82, 113, 0, 0, 0},  // OPENER
-    {69, 0, 0, 1, 517},
-    {84, 0, 0, 1, 518},
+    {69, 0, 0, 1, 518},
+    {84, 0, 0, 1, 519},
     {84, 159, 0, 0, 0},  // OWNDET
     {80, 132, 0, 0, 0},  // PARENP
-    {68, 0, 0, 1, 519},
-    {66, 0, 0, 1, 520},
-    {82, 0, 0, 1, 521},
-    {69, 0, 0, 1, 522},
-    {79, 0, 0, 1, 523},
-    {68, 168, 0, 0, 0},  // PERIOD
+    {68, 0, 0, 1, 520},
+    {66, 0, 0, 1, 521},
+    {82, 0, 0, 1, 522},
+    {69, 0, 0, 1, 523},
+    {79, 0, 0, 1, 524},
+    {68, 169, 0, 0, 0},  // PERIOD
     {69, 60, 0, 0, 0},  // PLEASE
     {74, 127, 0, 0, 0},  // PPCONJ
     {76, 155, 0, 0, 0},  // PREDCL
-    {79, 0, 0, 1, 524},
-    {68, 0, 0, 1, 525},
-    {85, 0, 0, 1, 526},
-    {65, 0, 0, 1, 527},
-    {68, 0, 0, 2, 528},
-    {78, 0, 0, 1, 530},
-    {87, 0, 0, 1, 531},
-    {69, 0, 0, 1, 532},
-    {65, 0, 0, 1, 533},
-    {78, 0, 0, 1, 534},
-    {84, 130, 0, 1, 535},  // REMNOT
-    {79, 0, 0, 1, 536},
+    {79, 0, 0, 1, 525},
+    {68, 0, 0, 1, 526},
+    {85, 0, 0, 1, 527},
+    {65, 0, 0, 1, 528},
+    {68, 0, 0, 2, 529},
+    {78, 0, 0, 1, 531},
+    {87, 0, 0, 1, 532},
+    {69, 0, 0, 1, 533},
+    {65, 0, 0, 1, 534},
+    {78, 0, 0, 1, 535},
+    {84, 130, 0, 1, 536},  // REMNOT
+    {79, 0, 0, 1, 537},
     {78, 131, 0, 0, 0},  // RPAREN
     {68, 62, 0, 0, 0},  // SCOORD
     {80, 166, 0, 0, 0},  // SELFVP
-    {78, 0, 0, 1, 537},
-    {70, 0, 0, 1, 538},
-    {78, 0, 0, 1, 539},
-    {68, 0, 0, 1, 540},
-    {83, 0, 0, 3, 541},
+    {78, 0, 0, 1, 538},
+    {70, 0, 0, 1, 539},
+    {78, 0, 0, 1, 540},
+    {68, 0, 0, 1, 541},
+    {83, 0, 0, 3, 542},
     {76, 84, 0, 0, 0},  // THATCL
     {83, 149, 0, 0, 0},  // THATIS
-    {66, 0, 0, 1, 544},
+    {66, 0, 0, 1, 545},
     {80, 26, 0, 0, 0},  // TIMENP
-    {100, 0, 0, 1, 545},
+    {100, 0, 0, 1, 546},
     {83, 68, 0, 0, 0},  // TOPASS
     {74, 95, 0, 0, 0},  // VPCONJ
     {74, 93, 0, 0, 0},  // VTCONJ
-    {65, 0, 0, 1, 546},
-    {69, 0, 0, 1, 547},
-    {65, 0, 0, 1, 548},
+    {65, 0, 0, 1, 547},
+    {69, 0, 0, 1, 548},
+    {65, 0, 0, 1, 549},
     {86, 70, 0, 0, 0},  // WHQADV
     {80, 143, 0, 0, 0},  // ADJCOMP
     {74, 100, 0, 0, 0},  // ADJCONJ
     {74, 146, 0, 0, 0},  // ADVCONJ
-    {80, 0, 0, 1, 549},
+    {80, 0, 0, 1, 550},
     {84, 42, 0, 0, 0},  // AUXMUST
     {74, 45, 0, 0, 0},  // AUXSUBJ
     {76, 44, 0, 0, 0},  // AUXWILL
-    {80, 0, 0, 1, 550},
+    {80, 0, 0, 1, 551},
     {80, 121, 0, 0, 0},  // COMMAPP
-    {69, 0, 0, 1, 551},
-    {116, 0, 0, 1, 552},
-    {102, 0, 0, 1, 553},
-    {97, 0, 0, 1, 554},
-    {101, 0, 0, 2, 555},
-    {82, 177, 0, 0, 0},  // COUNTER
+    {69, 0, 0, 1, 552},
+    {116, 0, 0, 1, 553},
+    {102, 0, 0, 1, 554},
+    {97, 0, 0, 1, 555},
+    {101, 0, 0, 2, 556},
+    {82, 178, 0, 0, 0},  // COUNTER
     {70, 152, 0, 0, 0},  // DASHINF
-    {89, 180, 0, 0, 0},  // DATEDAY
-    {69, 179, 0, 0, 0},  // DAYDATE
-    {77, 167, 0, 0, 0},  // DOTITEM
+    {89, 181, 0, 0, 0},  // DATEDAY
+    {69, 180, 0, 0, 0},  // DAYDATE
+    {77, 168, 0, 0, 0},  // DOTITEM
     {76, 112, 0, 0, 0},  // FREEREL
     {79, 51, 0, 0, 0},  // GOINGTO
-    {84, 0, 0, 1, 557},
-    {78, 0, 0, 1, 558},
-    {68, 144, 0, 0, 0},  // INFLEAD
+    {84, 0, 0, 1, 558},
     {78, 0, 0, 1, 559},
-    {68, 0, 0, 1, 560},
-    {77, 0, 0, 1, 561},
+    {68, 144, 0, 0, 0},  // INFLEAD
+    {78, 0, 0, 1, 560},
+    {68, 0, 0, 1, 561},
+    {77, 0, 0, 1, 562},
     {83, 147, 0, 0, 0},  // NAMEDAS
-    {71, 173, 0, 0, 0},  // NOTFRAG
-    {100, 0, 0, 1, 562},
-    {104, 0, 0, 1, 563},
-    {77, 172, 0, 0, 0},  // OPENREM
-    {72, 0, 0, 1, 564},
+    {71, 174, 0, 0, 0},  // NOTFRAG
+    {100, 0, 0, 1, 563},
+    {104, 0, 0, 1, 564},
+    {83, 0, 0, 1, 565},
+    {77, 173, 0, 0, 0},  // OPENREM
+    {72, 0, 0, 1, 566},
     {86, 98, 0, 0, 0},  // PARTADV
-    {65, 0, 0, 1, 565},
+    {65, 0, 0, 1, 567},
     {69, 99, 0, 0, 0},  // PARTPRE
     {76, 71, 0, 0, 0},  // PARTREL
-    {78, 0, 0, 1, 566},
-    {78, 0, 0, 1, 567},
+    {78, 0, 0, 1, 568},
+    {78, 0, 0, 1, 569},
     {86, 31, 0, 0, 0},  // PREPADV
-    {66, 0, 0, 1, 568},
-    {68, 0, 0, 1, 569},
-    {67, 0, 0, 1, 570},
+    {66, 0, 0, 1, 570},
+    {68, 0, 0, 1, 571},
+    {67, 0, 0, 1, 572},
     {78, 165, 0, 0, 0},  // QUOTEDN
-    {65, 0, 0, 1, 571},
-    {79, 0, 0, 1, 572},
+    {65, 0, 0, 1, 573},
+    {79, 0, 0, 1, 574},
     {80, 74, 0, 0, 0},  // RELPREP
-    {85, 0, 0, 1, 573},
+    {85, 0, 0, 1, 575},
     {74, 125, 0, 0, 0},  // REMCONJ
-    {80, 0, 0, 1, 574},
+    {80, 0, 0, 1, 576},
     {80, 124, 0, 0, 0},  // REMSTOP
     {68, 138, 0, 0, 0},  // SEMIEND
-    {84, 0, 0, 1, 575},
+    {84, 0, 0, 1, 577},
     {74, 126, 0, 0, 0},  // SUBCONJ
     {86, 129, 0, 0, 0},  // TAILADV
-    {70, 0, 0, 1, 576},
-    {76, 0, 0, 1, 577},
-    {84, 0, 0, 1, 578},
+    {70, 0, 0, 1, 578},
+    {76, 0, 0, 1, 579},
+    {84, 0, 0, 1, 580},
     {69, 1, 0, 0, 0},  // THEREBE
     {118, 28, 0, 0, 0},  // TIMEadv
     {89, 22, 0, 0, 0},  // WEEKDAY
-    {82, 0, 0, 1, 579},
-    {70, 0, 0, 1, 580},
-    {69, 0, 0, 1, 581},
+    {82, 0, 0, 1, 581},
+    {70, 0, 0, 1, 582},
+    {69, 0, 0, 1, 583},
     {80, 120, 0, 0, 0},  // COMMANPP
-    {84, 0, 0, 1, 582},
-    {101, 0, 0, 1, 583},
-    {111, 0, 0, 1, 584},
+    {84, 0, 0, 1, 584},
+    {101, 0, 0, 1, 585},
+    {111, 0, 0, 1, 586},
     {116, 83, 0, 0, 0},  // CONJthat
     {110, 79, 0, 0, 0},  // CONJwhen
-    {114, 0, 0, 1, 585},
-    {69, 0, 0, 1, 586},
+    {114, 0, 0, 1, 587},
+    {69, 0, 0, 1, 588},
     {75, 158, 0, 0, 0},  // HERELINK
     {74, 92, 0, 0, 0},  // INFPCONJ
     {82, 139, 0, 0, 0},  // LINKADDR
     {80, 37, 0, 0, 0},  // LINKCOMP
-    {105, 0, 0, 1, 587},
-    {111, 0, 0, 1, 588},
-    {65, 0, 0, 1, 589},
+    {105, 0, 0, 1, 589},
+    {111, 0, 0, 1, 590},
+    {72, 0, 0, 1, 591},
+    {65, 0, 0, 1, 592},
     {82, 148, 0, 0, 0},  // PARTNBAR
     {74, 97, 0, 0, 0},  // PASSCONJ
     {74, 111, 0, 0, 0},  // PREDCONJ
     {74, 39, 0, 0, 0},  // PROGSUBJ
     {86, 135, 0, 0, 0},  // QUOTEADV
     {76, 114, 0, 0, 0},  // QUOTEDCL
-    {77, 0, 0, 1, 590},
-    {82, 0, 0, 1, 591},
-    {83, 0, 0, 1, 592},
-    {65, 0, 0, 1, 593},
-    {69, 0, 0, 1, 594},
-    {79, 0, 0, 1, 595},
-    {73, 0, 0, 1, 596},
-    {79, 170, 0, 0, 0},  // THANKSTO
-    {67, 0, 0, 1, 597},
-    {84, 0, 0, 1, 598},
+    {77, 0, 0, 1, 593},
+    {82, 0, 0, 1, 594},
+    {83, 0, 0, 1, 595},
+    {65, 0, 0, 1, 596},
+    {69, 0, 0, 1, 597},
+    {79, 0, 0, 1, 598},
+    {73, 0, 0, 1, 599},
+    {79, 171, 0, 0, 0},  // THANKSTO
+    {67, 0, 0, 1, 600},
+    {84, 0, 0, 1, 601},
     {78, 122, 0, 0, 0},  // APPOSOPEN
-    {72, 0, 0, 1, 599},
+    {72, 0, 0, 1, 602},
     {114, 106, 0, 0, 0},  // CONJafter
-    {114, 0, 0, 1, 600},
+    {114, 0, 0, 1, 603},
     {101, 104, 0, 0, 0},  // CONJwhere
     {82, 65, 0, 0, 0},  // HADBETTER
-    {103, 0, 0, 1, 601},
-    {119, 176, 0, 0, 0},  // NUMBERhow
+    {103, 0, 0, 1, 604},
+    {119, 177, 0, 0, 0},  // NUMBERhow
+    {73, 0, 0, 1, 605},
     {78, 88, 0, 0, 0},  // OTHERTHAN
     {69, 134, 0, 0, 0},  // QUOTENAME
     {68, 137, 0, 0, 0},  // QUOTEWORD
     {69, 109, 0, 0, 0},  // REMCLAUSE
-    {82, 0, 0, 1, 602},
+    {82, 0, 0, 1, 606},
     {82, 128, 0, 0, 0},  // SIMPAFTER
     {82, 36, 0, 0, 0},  // THANKSFOR
-    {78, 0, 0, 1, 603},
+    {78, 0, 0, 1, 607},
     {76, 86, 0, 0, 0},  // WHETHERCL
-    {69, 0, 0, 1, 604},
-    {69, 0, 0, 1, 605},
+    {69, 0, 0, 1, 608},
+    {69, 0, 0, 1, 609},
     {101, 105, 0, 0, 0},  // CONJbefore
-    {105, 0, 0, 1, 606},
+    {105, 0, 0, 1, 610},
+    {70, 0, 0, 1, 611},
     {84, 150, 0, 0, 0},  // REMNOTPART
-    {69, 169, 0, 0, 0},  // THANKSLINE
+    {69, 170, 0, 0, 0},  // THANKSLINE
     {82, 156, 0, 0, 0},  // WHICHAFTER
     {82, 85, 0, 0, 0},  // CONJWHETHER
-    {116, 0, 0, 1, 607},
+    {116, 0, 0, 1, 612},
+    {84, 167, 0, 0, 0},  // OBJADJSHIFT
     {115, 24, 0, 0, 0},  // NUMBERdigits
 };
 
@@ -8425,5 +8448,5 @@ ANALOPT const kAOJStr = {kJStrForward, 476, 113, kJStrBackward, 112, 169};
 ANALOPT const kAOJPOS = {kJPOSForward, 32, 104, nullptr, 0, 168};
 ANALOPT const kAOEBase = {kEBaseForward, 298, 45, kEBaseBackward, 3, 165};
 ANALOPT const kAOESurface = {kESurfaceForward, 92, 84, nullptr, 0, 0};
-ANALOPT const kAOConstit = {kConstitForward, 608, 1, nullptr, 0, 163};
+ANALOPT const kAOConstit = {kConstitForward, 613, 1, nullptr, 0, 163};
 ANALOPT const kAOSemant = {nullptr, 0, 96, nullptr, 0, 0};

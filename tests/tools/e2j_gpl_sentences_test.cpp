@@ -69,4 +69,17 @@ TEST(E2jGplSentences, ItselfAfterAnAuxiliaryAndTheWordsOfNotices) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A long object after the adjective goes first in Japanese, with を, as a
+// short one before it does.
+TEST(E2jGplSentences, LongObjectAfterTheAdjective) {
+    StyledTranslation const cases[] = {
+        {"You must keep intact all notices of the absence of any warranty.",
+         "あなたは全ての保証の欠如の掲示を無傷に保たなければならない。",
+         "あなたは全ての保証の欠如の掲示を無傷に保たなければなりません。"},
+        {"Make clear what is believed.", "何が信じられるかを明らかにしろ。", "何が信じられるかを明らかにしてください。"},
+        {"Clear the screen.", "画面を消去しろ。", "画面を消去してください。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
