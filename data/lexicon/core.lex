@@ -1987,6 +1987,9 @@ N      text         {テキスト}         N
 ADJ    prominent    {顕著}-            NAna
 # "of" after a gerund with "the", before what it acts on (grammar: OFGER).
 OFGER  of           {を}               OTHER
+# The names of the licences, each one noun.
+N      Free_Documentation_License      {フリー文書ライセンス}      N  idiom=5
+N      GNU_Free_Documentation_License  {GNUフリー文書ライセンス}   N  idiom=5
 # (end of this section)
 
 # ---- README layout: list items, quoted lines, tables and headings ----

@@ -53,4 +53,16 @@ TEST(E2jOtherLicences, GerundsAndParticiplesOfVerbs) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// An adjective parted by a comma alone from a noun with its participle
+// keeps the comma, in its attributive form; a licence's name is one noun.
+TEST(E2jOtherLicences, AdjectivesPartedByCommasAndLicenceNames) {
+    StyledTranslation const cases[] = {
+        {"It may publish new, revised versions.", "それは新しい、改訂されたバージョンを公開するかもしれない。",
+         "それは新しい、改訂されたバージョンを公開するかもしれません。"},
+        {"It is covered by the GNU Free Documentation License.", "それは GNUフリー文書ライセンスに覆われる。",
+         "それは GNUフリー文書ライセンスに覆われます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
