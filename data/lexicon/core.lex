@@ -204,7 +204,7 @@ VT01  eat         {食べ}-       VV    past=ate pastpart=eaten subj=animate obj
 VT01  take        {取}r-        VCr   past=took pastpart=taken
 VT01  make        {作}r-        VCr   past=made pastpart=made
 VT01  say         {言}w-        VCw   past=said pastpart=said takes=that
-VT01  get         {得}-         VV    past=got pastpart=got
+VT01  get         {得}-         VV    past=got pastpart=got ing=getting
 VT01  give        {与え}-       VV    past=gave pastpart=given pp=to:human
 # A VT02 reading takes two objects, the one the thing goes to first:
 # "gave Mary the book" 本をメアリーに与えた.
@@ -856,7 +856,7 @@ VT01  compile       {コンパイル}su-    Vsu
 VT01  provide       {提供}su-          Vsu
 VT01  include       {含}m-             VCm
 VT01  contain       {含}m-             VCm
-VT01  cut           {切}r-             VCr   past=cut pastpart=cut
+VT01  cut           {切}r-             VCr   past=cut pastpart=cut ing=cutting
 # Nouns whose first meaning in software's texts is not EDICT's first.
 N     program       {プログラム}       N
 N     program       {番組}             N  p=-20
@@ -1124,7 +1124,7 @@ VT01   disable        {無効に}s-        VCs
 VT01   invalidate     {無効に}s-        VCs
 VT01   encode         {符号化}su-       Vsu
 VT01   export         {エクスポート}su-  Vsu
-VT01   format         {フォーマット}su-  Vsu
+VT01   format         {フォーマット}su-  Vsu  past=formatted ing=formatting
 N      format         {形式}            N
 VT01   highlight      {強調表示}su-     Vsu
 VT01   implement      {実装}su-         Vsu
@@ -1139,7 +1139,7 @@ N      process        {過程}            N  p=-20
 VT01   render         {描画}su-         Vsu
 VT01   rename         {改名}su-         Vsu
 VT01   revert         {元に戻}s-        VCs
-VT01   ship           {同梱}su-         Vsu
+VT01   ship           {同梱}su-         Vsu  past=shipped ing=shipping
 VT01   specify        {指定}su-         Vsu
 VT01   supersede      {置き換え}-       VV
 VT01   cache          {キャッシュ}su-   Vsu
@@ -1259,7 +1259,7 @@ VT02   allow       {可能に}su-   Vsu   takes=to
 VT01   permit      {許}s-        VCs   past=permitted ing=permitting
 VT02   permit      {許}s-        VCs   past=permitted ing=permitting takes=to
 VT02   enable      {可能に}su-   Vsu   takes=to
-VT02   let         {可能に}su-   Vsu   ing=letting takes=to
+VT02   let         {可能に}su-   Vsu   past=let ing=letting takes=to
 VT02   help        {助け}-       VV    takes=to
 VT02   ask         {頼}m-        VCm   takes=to
 VT01   require     {求め}-       VV
@@ -2057,6 +2057,16 @@ VT01   emulate      {エミュレート}su-  Vsu
 N      emulation    {エミュレーション}  N
 N      rewrite      {書き換え}      N
 VT01   rewrite      {書き換え}-     VV   past=rewrote pastpart=rewritten
+# "make it the default" (それをデフォルトにする), "consider it a bug" (それを
+# バグと見なす): the verbs of making and holding with the object and what
+# they make it or hold it to be (grammar: OCPAIR).
+VT02   make         {}su-           Vsu  past=made pastpart=made takes=complement
+VT02   consider     {見な}s-        VCs  takes=complement
+VT01   consider     {思}w-          VCw  takes=ing
+# "have a look into the document", "have a look to the locales": what one
+# looks at is the object, as after "have a look at" (ロケールを見る).
+VT01   have_a_look_into  {見}-      VV  third=has_a_look_into past=had_a_look_into ing=having_a_look_into idiom=5
+VT01   have_a_look_to    {見}-      VV  third=has_a_look_to past=had_a_look_to ing=having_a_look_to idiom=5
 # Quantities said as adverbs: "a little slower" (少し遅い), "a little help"
 # (少しの助け), "cannot be linked any more" (もう), "has no use any longer"
 # (もはや), "do it this way" (このように).

@@ -5,6 +5,6 @@
 #include <cstddef>
 
 constexpr unsigned kFeatPosCount = 122;
-constexpr std::size_t kEPOSMapSize = 606;
+constexpr std::size_t kEPOSMapSize = 608;
 constexpr unsigned kFreeIndex_SIZE = 12;
 constexpr unsigned kFreeHeapBytes = 43;

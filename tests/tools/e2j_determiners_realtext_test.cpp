@@ -56,4 +56,43 @@ TEST(E2jDeterminersRealText, QuantitiesSaidAsAdverbs) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A phrase between a verb and its object goes before the object, which
+// keeps its を.
+TEST(E2jDeterminersRealText, PhraseBeforeTheObject) {
+    StyledTranslation const cases[] = {
+        {"Include in your report the output of gcc.", "あなたの報告で gcc の出力を含め。",
+         "あなたの報告で gcc の出力を含んでください。"},
+        {"I ate in the park an apple.", "私は公園でりんごを食べた。", "私は公園でりんごを食べました。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "make" and "consider" with an object and what they make it or hold it to
+// be: that noun phrase takes に before する and と before 見なす.
+TEST(E2jDeterminersRealText, WhatAVerbMakesItsObject) {
+    StyledTranslation const cases[] = {
+        {"You can make this the default.", "あなたはこれをデフォルトにすることができる。",
+         "あなたはこれをデフォルトにすることができます。"},
+        {"This makes it an ideal system.", "これはそれを理想的なシステムにする。",
+         "これはそれを理想的なシステムにします。"},
+        {"We might consider it a mistake.", "私達はそれをミスと見なすかもしれない。",
+         "私達はそれをミスと見なすかもしれません。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// Verb forms that double their last consonant, "have a look" with other
+// prepositions than "at"; "A." opens an answer.
+TEST(E2jDeterminersRealText, VerbFormsAndAnswerMarks) {
+    StyledTranslation const cases[] = {
+        {"Getting the sources is easy.", "ソースを得ることは易しい。", "ソースを得ることは易しいです。"},
+        {"It is cutting the file.", "それはファイルを切っている。", "それはファイルを切っています。"},
+        {"It formatted the file.", "それはファイルをフォーマットした。", "それはファイルをフォーマットしました。"},
+        {"You can have a look to the locales.", "あなたはロケールを見ることができる。",
+         "あなたはロケールを見ることができます。"},
+        {"A.", "A 。", "A 。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
