@@ -20,6 +20,25 @@ TEST(E2jVerbForms, TheFutureReadsAsJapanese) {
     ExpectPlainAndPolite(cases);
 }
 
+// "would" guesses, as "will be" does, and is no past: だろう after the
+// verb, the adjective, the noun, their negatives and "have to"; a question
+// ends in だろうか; a clause after "say" keeps だろう in polite style too.
+TEST(E2jVerbForms, WouldGuessesWithoutThePast) {
+    StyledTranslation const cases[] = {
+        {"He would come.", "彼は来るだろう。", "彼は来るでしょう。"},
+        {"He would not come.", "彼は来ないだろう。", "彼は来ないでしょう。"},
+        {"He would be busy.", "彼は忙しいだろう。", "彼は忙しいでしょう。"},
+        {"He would not be a student.", "彼は学生ではないだろう。", "彼は学生ではないでしょう。"},
+        {"Would he come?", "彼は来るだろうか？", "彼は来るでしょうか？"},
+        {"He would have to study English.", "彼は英語を勉強しなければならないだろう。",
+         "彼は英語を勉強しなければならないでしょう。"},
+        {"The plan would be to study English.", "計画は英語を勉強することだろう。",
+         "計画は英語を勉強することでしょう。"},
+        {"He said that he would come.", "彼は彼が来るだろうと言った。", "彼は彼が来るだろうと言いました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // Obligation and advice: "must" and "have to" as the a-form and なければ
 // ならない, "must not" as the て form and はいけない, "don't have to" as
 // なくてもいい, "should" as べきだ, negated as the copula is, "had better"
