@@ -96,4 +96,14 @@ TEST(E2jProseWords, NounsAndPrepositionsOfReadmeProse) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// An adverb before a subordinate clause after a comma goes before it, and
+// the clause before the main one.
+TEST(E2jProseWords, AnAdverbBeforeASubordinateClause) {
+    StyledTranslation const cases[] = {
+        {"It is slow, especially when the file is large.", "特にファイルが大きいとき、それは遅い。",
+         "特にファイルが大きいとき、それは遅いです。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
