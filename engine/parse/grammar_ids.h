@@ -5,21 +5,21 @@
 // categories and lists.
 #include <cstdint>
 
-constexpr unsigned kRuleListCount = 939;
-constexpr unsigned kRuleIndexCount = 15109;
-constexpr unsigned kRuleRHeapCount = 992;
+constexpr unsigned kRuleListCount = 941;
+constexpr unsigned kRuleIndexCount = 15110;
+constexpr unsigned kRuleRHeapCount = 994;
 constexpr unsigned kRuleHeapCount = 1724;
 constexpr unsigned kFeatureBitHeapCount = 432;
-constexpr unsigned kPureRuleCount = 830;
-constexpr unsigned kPureCCodeCount = 1238;
-constexpr unsigned kPureTermCount = 1641;
+constexpr unsigned kPureRuleCount = 831;
+constexpr unsigned kPureCCodeCount = 1241;
+constexpr unsigned kPureTermCount = 1644;
 constexpr unsigned kPureVCatCount = 1;
 constexpr unsigned kAltProbCount = 3;
 constexpr unsigned kExcludedCatCount = 4;
 constexpr unsigned kGrammarCreatedParticleCount = 60;
 constexpr unsigned kFirstTemporaryCategory = 15000;
-constexpr unsigned kTemporaryCategoryCount = 109;
-constexpr unsigned kUsedPureTermCount = 1641;
+constexpr unsigned kTemporaryCategoryCount = 110;
+constexpr unsigned kUsedPureTermCount = 1644;
 constexpr unsigned kUsedPureVCatCount = 0;
 constexpr unsigned kUsedAltProbCount = 3;
 constexpr unsigned kUsedExcludedCatCount = 4;
