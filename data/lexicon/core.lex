@@ -2050,7 +2050,7 @@ PRN    both         {両方}          N    f0=P31B0
 PRN    another      {別のもの}      N    f0=S31B0
 ART    another      {別の}          DET  f0=S30B0
 ADJ    another      {別}-           NAno p=-5
-# Verbs whose object EDICT leaves out: "predate the spec" (仕様に先立つ),
+# Verbs whose object EDICT leaves out: "predate the standard" (基準に先立つ),
 # "emulate the API" (APIをエミュレートする).
 VT01   predate      {先立}t-        VCt  transplant=NP:+ni
 VT01   emulate      {エミュレート}su-  Vsu
