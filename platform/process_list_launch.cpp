@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <thread>
@@ -84,8 +85,9 @@ int OpenMessagesFile(std::string const& program) {
 
 // Closes every descriptor from 3 up except `first` and `second` (-1: none).
 void CloseDescriptorsExcept(int first, int second) {
+    auto const [low, high] = std::minmax(first, second);
     unsigned next = 3;
-    for (int keep : {first < second ? first : second, first < second ? second : first}) {
+    for (int keep : {low, high}) {
         if (keep < 0 || static_cast<unsigned>(keep) < next) continue;
         if (static_cast<unsigned>(keep) > next) close_range(next, static_cast<unsigned>(keep) - 1, 0);
         next = static_cast<unsigned>(keep) + 1;
