@@ -9,6 +9,7 @@ packages=(
   libbenchmark-dev libsqlite3-dev
   clang libclang-rt-14-dev
   pkg-config libplist-dev
+  python3
   wordnet-base edict file util-linux
 )
 

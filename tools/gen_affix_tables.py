@@ -35,8 +35,6 @@ FOUNDATION = ROOT / "engine" / "foundation"
 
 ACTIONS = TOOLS / "affix_actions.tsv"
 PATTERNS = TOOLS / "affix_patterns.tsv"
-SOURCE_POS_NAMES = FOUNDATION / "e_source_pos_names.inc"
-TARGET_POS_NAMES = FOUNDATION / "j_target_pos_names.inc"
 SEMANTIC_ATOMS = FOUNDATION / "semantic_atom_names.inc"
 
 OUTPUT = ROOT / "engine" / "compiled" / "affix_table_data.cpp"
@@ -76,12 +74,29 @@ def load_names(path, macro):
     return names
 
 
+def grammar_names():
+    """name -> code of the English and the Japanese part-of-speech names, as
+    the grammar declares them (the first code of a name wins)."""
+    import gen_grammar_tables
+    grammar = gen_grammar_tables.Grammar()
+    try:
+        gen_grammar_tables.parse_declarations(grammar, gen_grammar_tables.read_lines(gen_grammar_tables.SOURCE_DIR))
+    except gen_grammar_tables.SourceError as error:
+        raise SourceError(f"the grammar: {error}")
+    tables = []
+    for by_code in (grammar.names, grammar.jpos):
+        names = {}
+        for code in sorted(by_code):
+            names.setdefault(by_code[code], code)
+        tables.append(names)
+    return tables
+
+
 # ---- Action rules ------------------------------------------------------------
 
 
 def load_actions():
-    source_pos = load_names(SOURCE_POS_NAMES, "POS_NAME")
-    target_pos = load_names(TARGET_POS_NAMES, "JPOS_NAME")
+    source_pos, target_pos = grammar_names()
     atoms = load_names(SEMANTIC_ATOMS, "SEMANTIC_ATOM")
     rules = []
     for number, row in read_tsv(ACTIONS):

@@ -3,10 +3,11 @@
 text (data/lexicon/core.txt), which the build compiles with cdictcompile into
 the engine's core system dictionary.
 
-    gen_lexicon.py [--check] [SOURCE OUT]
+    gen_lexicon.py [--check] SOURCE OUT
 
-writes OUT (with --check: exits 1 when OUT is not what SOURCE gives); run from
-the project folder, SOURCE and OUT default to the files above.
+writes OUT (with --check: exits 1 when OUT is not what SOURCE gives).  The
+build runs it into <build>/generated/data/lexicon/core.txt; the text is never
+kept in git.
 
 The source format is described in doc/core-lexicon.md.  The generator checks
 every line (known categories and Japanese parts of speech, well-formed cooked
@@ -16,6 +17,7 @@ as conjugated forms linked to their base reading.  Regular inflections are
 left to the engine's morphology.
 """
 
+import os
 import re
 import sys
 
@@ -438,10 +440,10 @@ def main(argv):
     check = bool(args) and args[0] == "--check"
     if check:
         args = args[1:]
-    if len(args) not in (0, 2):
-        print("usage: gen_lexicon.py [--check] [SOURCE OUT]", file=sys.stderr)
+    if len(args) != 2:
+        print("usage: gen_lexicon.py [--check] SOURCE OUT", file=sys.stderr)
         return 2
-    source, out = args if args else ("data/lexicon/core.lex", "data/lexicon/core.txt")
+    source, out = args
     try:
         text = write_text(read_source(source))
     except LexiconError as error:
@@ -450,10 +452,15 @@ def main(argv):
     if check:
         with open(out, encoding="utf-8") as current:
             if current.read() != text:
-                print(f"gen_lexicon.py: {out} is not what {source} gives; run tools/gen_lexicon.py",
-                      file=sys.stderr)
+                print(f"gen_lexicon.py: {out} is not what {source} gives", file=sys.stderr)
                 return 1
         return 0
+    # Rewritten only when it changes, so the build recompiles only then.
+    if os.path.exists(out):
+        with open(out, encoding="utf-8") as current:
+            if current.read() == text:
+                return 0
+    os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
     with open(out, "w", encoding="utf-8") as written:
         written.write(text)
     return 0

@@ -49,7 +49,7 @@ struct AnalysisRule {
     static constexpr unsigned kMaxKeys = 10;
 
     uint32_t firstConstit;  // into kAnalConstits
-    uint16_t number;        // the rule's line in the source
+    uint16_t number;        // the rule's place among the source's rules, from 1
     uint8_t constitCount;   // 1 to kMaxAnalConstits
     uint8_t options;        // the bits above
     uint16_t auxMasks[kAuxMaskCount];  // over the auxiliary-verb option fields

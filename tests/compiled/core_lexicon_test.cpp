@@ -23,7 +23,7 @@ namespace {
 
 using namespace compiled_test;
 
-std::string const kSourceText = std::string(TEST_DATA_DIR) + "/../../data/lexicon/core.txt";
+std::string const kSourceText = std::string(GENERATED_DIR) + "/data/lexicon/core.txt";
 
 Dictionary_EX OpenCoreLexicon() {
     int const fd = open(CoreLexiconPath().c_str(), O_RDONLY);

@@ -28,7 +28,7 @@ unsigned SetOf(unsigned category, unsigned slot) {
 // The generator's dump is what these tables decompile to: the C++ tables are
 // the ones the generator compiled (and its check reads the dump back).
 TEST(GrammarTables, DecompileToTheCheckedInDump) {
-    std::string const dump = ReadWholeFile(TEST_DATA_DIR "/../../engine/parse/grammar.dump");
+    std::string const dump = ReadWholeFile(GENERATED_DIR "/engine/parse/grammar.dump");
     ASSERT_FALSE(dump.empty());
     std::string const decompiled = GrammarDump();
     EXPECT_TRUE(decompiled == dump)

@@ -113,7 +113,7 @@ class DerivesKeys(unittest.TestCase):
     def test_an_ordinary_rule_after_a_number_rule_goes_before_it(self):
         _, cpp = self.keys_of("arule n number\n  c: cat=NUMBER\narule b\n  c: cat=N\narule m number\n  c: cat=N\n")
         rows = re.findall(r"^    \{\d+, (\d+), \d+, 0x.*//\s*(\S+)$", cpp, re.M)
-        self.assertEqual(rows, [("3", "b"), ("1", "n"), ("5", "m")])
+        self.assertEqual(rows, [("2", "b"), ("1", "n"), ("3", "m")])
         self.assertIn("unsigned const kFirstNumberRule = 1;", cpp)
 
 

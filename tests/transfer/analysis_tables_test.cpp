@@ -64,7 +64,7 @@ TEST(AnalysisTablesTest, RulesConstituentsAndTermsLieInsideTheirTables) {
     unsigned previousNumber = 0;
     for (unsigned r = 0; r < kAnalysisRuleCount; ++r) {
         AnalysisRule const& rule = kAnalysisRules[r];
-        SCOPED_TRACE("rule at line " + std::to_string(rule.number));
+        SCOPED_TRACE("rule number " + std::to_string(rule.number));
         // The ordinary rules, then the number rules, each group in source order.
         if (r == kFirstNumberRule) previousNumber = 0;
         EXPECT_GE(rule.number, previousNumber) << "rules are in source order";
@@ -106,7 +106,7 @@ TEST(AnalysisTablesTest, EveryKeyIsInTheBitmapAndSomeTrieSetsIt) {
     for (unsigned bit : settable) EXPECT_LT(bit, kAnalBitmapWords * 32u);
     for (unsigned r = 0; r < kAnalysisRuleCount; ++r) {
         AnalysisRule const& rule = kAnalysisRules[r];
-        SCOPED_TRACE("rule at line " + std::to_string(rule.number));
+        SCOPED_TRACE("rule number " + std::to_string(rule.number));
         bool ended = false;
         for (uint16_t key : rule.keys) {
             if (key == 0) {
