@@ -5,13 +5,7 @@
 #include "engine/foundation/token_types.h"
 #include "engine/parse/chart_to_graph.h"
 #include "engine/parse/etoj_preparser.h"
-#include "platform/clock/tick_count.h"
-
-namespace {
-
-constexpr unsigned kTicksPerSecond = 60;
-
-}  // namespace
+#include "engine/parse/processor_clock.h"
 
 Sentence::Sentence(SentenceUserOptions const& options)
     : fLearningStrength(options.fLearningStrength),
@@ -27,7 +21,7 @@ Sentence::Sentence(SentenceUserOptions const& options)
       fQuickSynthesisSwitch(options.fSentenceFlag3),
       fSpeed(options.fSpeed),
       fDictionaryPriorities(options.fDictionaryPriorities),
-      fTicks(&TickCount) {
+      fClock(&ThreadProcessorTicks) {
     fSpecialDictionary.SetID(kSpecialDictionaryID);
     fMissingWordDictionary.SetID(kMissingWordDictionaryID);
 }
@@ -88,12 +82,15 @@ unsigned Sentence::TimeLimitSeconds(unsigned speed) {
     }
 }
 
-void Sentence::ResetClock() { fClockStart = fTicks(); }
+void Sentence::ResetClock() { fClockStart = fClock(); }
 
 bool Sentence::TimeLimitExceeded() const {
     unsigned const limit = TimeLimitSeconds(fSpeed);
     if (limit == 0) return false;
-    return TickReached(fTicks(), fClockStart, limit * kTicksPerSecond);
+    // Unsigned difference: the count may wrap during the sentence.
+    uint32_t const used = fClock() - fClockStart;
+    double const elapsed = static_cast<double>(used) / kProcessorTicksPerSecond;
+    return elapsed >= limit;
 }
 
 bool Sentence::PGetPSense(std::size_t index, PreparseSense* sense) const {

@@ -46,8 +46,9 @@ public:
     // offset in the sentence's Shift-JIS bytes.
     using UnknownWordCallback = void (*)(std::string const& text, uint16_t startOffset, void* data);
 
-    // A monotonic tick counter in sixtieths of a second.
-    using TickSource = uint32_t (*)();
+    // The processor time the translating thread has used, in ticks of
+    // 1/100 s (ThreadProcessorTicks unless a test gives its own).
+    using ProcessorClock = uint32_t (*)();
 
     explicit Sentence(SentenceUserOptions const& options);
     ~Sentence();
@@ -63,14 +64,15 @@ public:
     // Returns the previous value.
     uint16_t SetMaxSavedParses(uint16_t n);
 
-    // The time limit runs from the last ResetClock; its length follows from
-    // the speed (none for a speed that is no multiple of 10 up to 100).
+    // The time limit counts the processor time used since the last
+    // ResetClock; its length follows from the speed (none for a speed that
+    // is no multiple of 10 up to 100).
     void ResetClock();
     bool TimeLimitExceeded() const;
     // The limit in seconds for a speed; 0 for none.
     static unsigned TimeLimitSeconds(unsigned speed);
     // Tests give a clock of their own.
-    void SetTickSource(TickSource ticks) { fTicks = ticks; }
+    void SetProcessorClock(ProcessorClock clock) { fClock = clock; }
 
     std::vector<PreparsedWord> const& Words() const { return fWords; }
     std::vector<PreparseSense> const& Senses() const { return fSenses; }
@@ -242,8 +244,8 @@ private:
     SentenceType fType = kNormalSentence;
     bool fUsingWordSenseExpert = true;
     std::shared_ptr<WSAN_SENTENCE_INFO const> fWordSenseInfo;
-    TickSource fTicks;
-    uint32_t fClockStart = 0;
+    ProcessorClock fClock;
+    uint32_t fClockStart = 0;  // ticks of 1/100 s
 };
 
 // Builds the sentence's chart from `lookup` and its two temporary

@@ -246,7 +246,7 @@ TEST_F(ParserTest, EachLimitThrowsAndLeavesTheChartConsistent) {
 
     // The time limit, on a clock that runs fast.
     auto slow = Make({"the", "dog", "eats", "meat", "."}, 100);
-    slow->SetTickSource(&RunningTicks);
+    slow->SetProcessorClock(&RunningTicks);
     EXPECT_THROW(Parser(slow.get()).CParse(), HitLimitException);
     ExpectConsistent(*slow, "time");
 }

@@ -2,11 +2,14 @@
 // preparser, the time limit by speed, and the source texts it gives back.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/foundation/token_string_database.h"
 #include "engine/foundation/token_types.h"
+#include "engine/parse/processor_clock.h"
 #include "engine/parse/sentence.h"
 
 namespace {
@@ -78,17 +81,31 @@ TEST(Sentence, TheTimeLimitFollowsTheSpeed) {
         SentenceUserOptions options;
         options.fSpeed = c.speed;
         Sentence sentence(options);
-        sentence.SetTickSource(&FakeTicks);
+        sentence.SetProcessorClock(&FakeTicks);
         sFakeTicks = 0xFFFFFF00u;  // the clock wraps during the sentence
         sentence.ResetClock();
         EXPECT_FALSE(sentence.TimeLimitExceeded()) << c.speed;
-        sFakeTicks += c.limit * 60 - 1;
+        sFakeTicks += c.limit * 100 - 1;
         EXPECT_FALSE(sentence.TimeLimitExceeded()) << c.speed;
         sFakeTicks += 1;
         EXPECT_EQ(sentence.TimeLimitExceeded(), c.limit != 0) << c.speed;
         sFakeTicks += 1000000;
         EXPECT_EQ(sentence.TimeLimitExceeded(), c.limit != 0) << c.speed;
     }
+}
+
+// The limit counts the processor time the translating thread used: time it
+// spends waiting while other work has the machine does not bring it closer.
+TEST(Sentence, WaitingDoesNotCountTowardsTheTimeLimit) {
+    uint32_t const before = ThreadProcessorTicks();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_LT(ThreadProcessorTicks() - before, 20u);
+
+    // A busy thread's count moves.
+    uint32_t const start = ThreadProcessorTicks();
+    volatile uint64_t sink = 0;
+    while (ThreadProcessorTicks() - start < 2) sink = sink + 1;
+    EXPECT_GE(ThreadProcessorTicks() - start, 2u);
 }
 
 TEST(Sentence, SourceTextsOfWordsShowLineEndsAsBlanks) {
