@@ -8,31 +8,9 @@
 #include "engine/parse/kbest_scores.h"
 #include "engine/parse/pin_scores.h"
 #include "engine/parse/sentence.h"
+#include "engine/transfer/japanese_extent.h"
 #include "engine/transfer/japanese_extraction.h"
 #include "engine/transfer/transfer_steps.h"
-
-namespace {
-
-// The Japanese the tree gives the node whose words are exactly the extent;
-// unknown when no node has them.
-EXTENT JapaneseExtentOf(PARSED_NODE const* tree, EXTENT const& extent, Sentence const& sentence) {
-    std::vector<PARSED_NODE const*> pending;
-    if (tree != nullptr) pending.push_back(tree);
-    while (!pending.empty()) {
-        PARSED_NODE const* const node = pending.back();
-        pending.pop_back();
-        EXTENT english;
-        if (SpanToExtent(node->span, node->endWord, sentence, &english) && SameExtent(english, extent))
-            return node->firstExtent;
-        if (node->rightSibling != nullptr) pending.push_back(node->rightSibling);
-        if (node->firstChild != nullptr) pending.push_back(node->firstChild);
-    }
-    return EXTENT{};
-}
-
-bool Known(EXTENT const& extent) { return extent.start != EXTENT::kUnknown && extent.end != EXTENT::kUnknown; }
-
-}  // namespace
 
 bool AlternateTranslate::HasGraph() const {
     return fSentence != nullptr && fSentence->GraphTops() != nullptr && fSentence->Choices().HasRecords();
@@ -80,7 +58,7 @@ uint16_t AlternateTranslate::CUserToSysExtent(uint16_t start, uint16_t end, uint
     if (japanese) {
         // Japanese units need a translation to measure against.
         PARSED_NODE* tree = platform.currentTree;
-        if (tree == nullptr || !Known(tree->firstExtent)) return kNothingToChoose;
+        if (tree == nullptr || !KnownExtent(tree->firstExtent)) return kNothingToChoose;
         selection.start = std::min(selection.start, tree->firstExtent.end);
         selection.end = std::min(selection.end, tree->firstExtent.end);
     } else {
@@ -100,10 +78,7 @@ uint16_t AlternateTranslate::CUserToSysExtent(uint16_t start, uint16_t end, uint
     if (!finder.Found()) return kNothingToChoose;
     platform.systemExtent = finder.FoundExtent();
     platform.systemExtentSet = 1;
-    if (platform.currentTree != nullptr) {
-        platform.japaneseExtent = JapaneseExtentOf(platform.currentTree, platform.systemExtent, *fSentence);
-        platform.japaneseExtentKnown = Known(platform.japaneseExtent) ? 1 : 0;
-    }
+    if (platform.currentTree != nullptr) GetJExtentBounds(*fSentence, &platform);
     return kOK;
 }
 
@@ -113,8 +88,8 @@ int AlternateTranslate::BiggestDomPin(EXTENT* extent, bool japanese) const {
     if (japanese) {
         bool replaced = false;
         for (EXTENT const& pin : pins) {
-            EXTENT const j = JapaneseExtentOf(platform.currentTree, pin, *fSentence);
-            if (!Known(j) || !Covers(j, *extent)) continue;
+            EXTENT const j = SeekJForE(platform.currentTree, pin, *fSentence);
+            if (!KnownExtent(j) || !Covers(j, *extent)) continue;
             *extent = pin;
             replaced = true;
             break;
@@ -217,11 +192,7 @@ void AlternateTranslate::CUnconsiderPin() {
     if (extentSet) Unpin(extent, false);
     ParsedTree tree = ExtractAndTrans(fSentence);
     if (!tree) return;
-    CapSequenceUserOption capSequence;
-    capSequence.value = fSentence->ProperNounMode();
-    ShowArticlesUserOption showArticles;
-    showArticles.show = fSentence->ArticleFlag() != 0;
-    ExtractTranslation(tree.get(), capSequence, fSentence->Words(), showArticles, fSentence->OptionBlock());
+    ExtractTranslation(tree.get(), *fSentence);
     platform.currentTree = tree.release();
 }
 
@@ -229,6 +200,6 @@ Array<EXTENT> AlternateTranslate::ShowPinningExtent(bool japanese) const {
     CHOICE_PLATFORM& platform = fSentence->Choices();
     if (!japanese || platform.pins.Length() == 0) return platform.pins;
     Array<EXTENT> extents;
-    for (EXTENT const& pin : platform.pins) extents.Append(JapaneseExtentOf(platform.currentTree, pin, *fSentence));
+    for (EXTENT const& pin : platform.pins) extents.Append(SeekJForE(platform.currentTree, pin, *fSentence));
     return extents;
 }

@@ -4,6 +4,7 @@
 #include "engine/parse/sentence.h"
 #include "engine/transfer/analyze_codes.h"
 #include "engine/transfer/decimal_numbers.h"
+#include "engine/transfer/japanese_extent.h"
 #include "engine/transfer/japanese_extraction.h"
 #include "engine/transfer/synthesis_tree_rules.h"
 #include "engine/transfer/transplants.h"
@@ -39,14 +40,29 @@ ParsedTree ExtractAndTrans(Sentence* sentence) {
     return tree;
 }
 
-bool CTranslate(std::string* japanese, std::vector<DICT_SOURCE>* sources, Sentence* sentence) {
-    ParsedTree const tree = ExtractAndTrans(sentence);
-    if (!tree) return false;
+std::string ExtractTranslation(PARSED_NODE* tree, Sentence const& sentence) {
     CapSequenceUserOption capSequence;
-    capSequence.value = sentence->ProperNounMode();
+    capSequence.value = sentence.ProperNounMode();
     ShowArticlesUserOption showArticles;
-    showArticles.show = sentence->ArticleFlag() != 0;
-    *japanese = ExtractTranslation(tree.get(), capSequence, sentence->Words(), showArticles, sentence->OptionBlock());
-    *sources = CreateDictSourceList(tree.get(), sentence);
+    showArticles.show = sentence.ArticleFlag() != 0;
+    return ExtractTranslation(tree, capSequence, sentence.Words(), showArticles, sentence.OptionBlock());
+}
+
+bool CTranslate(std::string* japanese, std::vector<DICT_SOURCE>* sources, Sentence* sentence) {
+    CHOICE_PLATFORM& platform = sentence->Choices();
+    if (platform.currentTree == nullptr) {
+        platform.currentTree = ExtractAndTrans(sentence).release();
+        platform.japaneseExtentKnown = 0;
+    }
+    PARSED_NODE* const tree = platform.currentTree;
+    if (tree == nullptr) return false;
+    *japanese = ExtractTranslation(tree, *sentence);
+    *sources = CreateDictSourceList(tree, sentence);
+    if (platform.systemExtentSet && !platform.japaneseExtentKnown) GetJExtentBounds(*sentence, &platform);
+    if (sentence->Flags() & Sentence::kOneParseKept) {
+        FreeSubtree(platform.currentTree);
+        platform.currentTree = nullptr;
+        platform.japaneseExtentKnown = 0;
+    }
     return true;
 }

@@ -30,6 +30,14 @@ void AnalyzeCodes(PARSED_NODE* tree, Sentence* sentence, uint8_t synthesisFlag, 
 // The sentence's selected tree, transferred; null when the sentence has none.
 ParsedTree ExtractAndTrans(Sentence* sentence);
 
+// The Japanese (Shift-JIS) of a transferred tree with the sentence's
+// options; every node's Japanese extent is set.
+std::string ExtractTranslation(PARSED_NODE* tree, Sentence const& sentence);
+
 // The Japanese (Shift-JIS) of the sentence and its dictionary sources
-// (Shift-JIS byte offsets); false when the sentence has no tree.
+// (Shift-JIS byte offsets); false when the sentence has no tree.  The tree
+// is extracted and transferred when the sentence holds none yet, and kept
+// as its current tree unless the sentence keeps one parse, so that the
+// Japanese extents of a selection can be asked for afterwards; a system
+// extent waiting for its Japanese extent gets it.
 bool CTranslate(std::string* japanese, std::vector<DICT_SOURCE>* sources, Sentence* sentence);

@@ -4,6 +4,12 @@
 // facade's alternate road: one line per alternative, best first, at most
 // --max N (20 unless given).  A sentence with one analysis gives its one
 // translation.
+//
+// With --pin N, --unpin START:END, --drop-all or --show-extent alt walks the
+// road a host program takes instead (alt_walk.h): the first sentence's
+// translation, then each step in the order given (--select then selects
+// the stretch the next --pin builds its choices over; offsets are
+// Shift-JIS bytes of the sentence).
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,6 +17,7 @@
 #include "engine/pipeline/corvan_if.h"
 #include "engine/transfer/alternate_sentence_work.h"
 #include "engine/transfer/sentence_translation.h"
+#include "tools/e2j/alt_walk.h"
 #include "tools/e2j/analysis_arguments.h"
 #include "tools/e2j/dictionaries.h"
 #include "tools/e2j/subcommands.h"
@@ -26,13 +33,20 @@ struct Selection {
     short end = -1;
 };
 
-Selection ParseSelection(std::string const& text) {
+Selection ParseSelection(std::string const& text, std::string const& option) {
     std::size_t const colon = text.find(':');
-    if (colon == std::string::npos) throw UsageError("alt: --select takes START:END, not '" + text + "'");
+    if (colon == std::string::npos) throw UsageError("alt: " + option + " takes START:END, not '" + text + "'");
     Selection selection;
-    selection.start = static_cast<short>(NumberArgument(text.substr(0, colon), 0, kMostOffset, "alt", "--select"));
-    selection.end = static_cast<short>(NumberArgument(text.substr(colon + 1), 0, kMostOffset, "alt", "--select"));
+    selection.start = static_cast<short>(NumberArgument(text.substr(0, colon), 0, kMostOffset, "alt", option));
+    selection.end = static_cast<short>(NumberArgument(text.substr(colon + 1), 0, kMostOffset, "alt", option));
     return selection;
+}
+
+AltWalkStep ExtentStep(AltWalkStep::Kind kind, Selection const& selection) {
+    AltWalkStep step{kind};
+    step.start = static_cast<uint16_t>(selection.start);
+    step.end = static_cast<uint16_t>(selection.end);
+    return step;
 }
 
 }  // namespace
@@ -41,11 +55,26 @@ int RunAlt(Invocation& invocation) {
     Selection selection;
     unsigned most = kMostAlternatives;
     std::vector<std::string> words;
+    std::vector<AltWalkStep> steps;
+    bool walking = false;
     std::vector<std::string> const& arguments = invocation.arguments;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--select") {
-            if (i + 1 == arguments.size()) throw UsageError("alt: --select needs START:END");
-            selection = ParseSelection(arguments[++i]);
+        if (arguments[i] == "--select" || arguments[i] == "--unpin") {
+            if (i + 1 == arguments.size()) throw UsageError("alt: " + arguments[i] + " needs START:END");
+            bool const unpin = arguments[i] == "--unpin";
+            selection = ParseSelection(arguments[i + 1], arguments[i]);
+            ++i;
+            steps.push_back(ExtentStep(unpin ? AltWalkStep::kUnpin : AltWalkStep::kSelect, selection));
+            walking = walking || unpin;
+        } else if (arguments[i] == "--pin") {
+            if (i + 1 == arguments.size()) throw UsageError("alt: --pin needs a choice");
+            AltWalkStep step{AltWalkStep::kPin};
+            step.choice = static_cast<uint16_t>(NumberArgument(arguments[++i], 0, kMostAlternatives - 1, "alt", "--pin"));
+            steps.push_back(step);
+            walking = true;
+        } else if (arguments[i] == "--drop-all" || arguments[i] == "--show-extent") {
+            steps.push_back(AltWalkStep{arguments[i] == "--drop-all" ? AltWalkStep::kDropAll : AltWalkStep::kShowExtent});
+            walking = true;
         } else if (arguments[i] == "--max") {
             if (i + 1 == arguments.size()) throw UsageError("alt: --max needs a value");
             most = NumberArgument(arguments[++i], 0, kMostAlternatives, "alt", "--max");
@@ -55,6 +84,8 @@ int RunAlt(Invocation& invocation) {
             words.push_back(arguments[i]);
         }
     }
+
+    if (walking) return RunAltWalk(invocation, words, steps);
 
     InstallSentenceTranslation();
     InstallAlternateTranslation();

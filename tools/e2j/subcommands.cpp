@@ -46,8 +46,10 @@ std::vector<Subcommand> const& Subcommands() {
          RunParse},
         {"tree", "[--speed N] [--setpos FLAGS:START-END]... [--parse N] [--kbest N] [--switch N] [TEXT]",
          "the tree of each sentence's best analysis, or of the N-th; or the N best scores", RunTree},
-        {"alt", "[--select START:END] [--max N] [TEXT]",
-         "the alternative translations of the first sentence over the selected characters, one a line", RunAlt},
+        {"alt", "[--select START:END] [--max N] [--pin N] [--unpin START:END] [--drop-all] [--show-extent] [TEXT]",
+         "the alternative translations of the first sentence over the selected characters, one a line; with "
+         "--pin, --unpin, --drop-all or --show-extent, those steps in order on the first sentence as a host takes them",
+         RunAlt},
     };
     return kSubcommands;
 }
