@@ -137,6 +137,16 @@ def read_atom_names(path):
 
 SEMANTIC_ATOMS = read_atom_names("engine/foundation/semantic_atom_names.inc")
 
+
+def read_domain_names(path):
+    """The subject domains that have a name of their own (not domain 0)."""
+    with open(path, encoding="utf-8") as source:
+        return {name for number, name in re.findall(r'^DOMAIN_NAME\((\d+), "([a-z_0-9]+)"\)', source.read(),
+                                                     re.MULTILINE) if number != "0"}
+
+
+DOMAIN_NAMES = read_domain_names("engine/foundation/domain_names.inc")
+
 # ---- The source --------------------------------------------------------------
 
 
@@ -157,15 +167,16 @@ VERB_KEYS = {"third", "past", "pastpart", "ing", "needs", "subj", "obj", "pp", "
 ADJECTIVE_KEYS = {"comparative", "superlative"}
 ADVERB_KEYS = {"sentence"}
 FIXED_KEYS = {"f0", "f1", "f2", "forms"}
-COMMON_KEYS = {"p", "transplant", "idiom", "cannotend"}
+COMMON_KEYS = {"p", "transplant", "idiom", "cannotend", "domain"}
 
 
 class Reading:
     """One fine part of speech with its one paraphrase."""
 
     def __init__(self, headword, category, cooked, jpos, features, pvalue, transplant, sem, line, idiom=0,
-                 cannotend=False):
+                 cannotend=False, domains=()):
         self.headword = headword
+        self.domains = domains  # (name, weight) pairs
         self.idiom = idiom
         self.cannotend = cannotend
         self.category = category
@@ -247,6 +258,22 @@ def parse_line(text, number, categories, jposes):
     return category, headword, cooked, jpos, keys
 
 
+# A reading of a subject: "domain=technical:3" counts 3 towards making the
+# domain active in a sentence where the word stands, and the reading is
+# preferred wherever the domain is active (also when an earlier sentence
+# activated it).
+def subject_domains(value, line):
+    domains = []
+    for item in filter(None, value.split(",")):
+        name, _, weight = item.partition(":")
+        if name not in DOMAIN_NAMES:
+            raise LexiconError(f"line {line}: unknown domain {name}")
+        if not weight.isdigit() or not 1 <= int(weight) <= 255:
+            raise LexiconError(f"line {line}: a domain's weight is 1 to 255: {item}")
+        domains.append((name, int(weight)))
+    return tuple(domains)
+
+
 def check_keys(keys, allowed, category, number):
     for key in keys:
         if key not in allowed | COMMON_KEYS:
@@ -262,9 +289,11 @@ def readings_of_line(category, headword, cooked, jpos, keys, number):
         raise LexiconError(f"line {number}: an idiom type is 0 to 5: {idiom}")
     forms = []
 
+    domains = subject_domains(keys.get("domain", ""), number)
+
     def reading(word, features, sem=""):
         return Reading(word, category, cooked, jpos, features, pvalue, transplant, sem, number, int(idiom),
-                       "cannotend" in keys)
+                       "cannotend" in keys, domains)
 
     if category == "N":
         check_keys(keys, NOUN_KEYS, category, number)
@@ -423,6 +452,8 @@ def write_text(readings, source="data/lexicon/core.lex", dictionary_id=1):
                       ["cannotend=1"] if reading.cannotend else []) + [
                       f"pvalue={reading.pvalue}",
                       f"features0={sets[0]}", f"features1={sets[1]}", f"features2={sets[2]}"]
+            if reading.domains and reading.base is None:
+                fields.append("weights=" + ",".join(f"{name}:{weight}" for name, weight in reading.domains))
             if reading.base is not None:
                 fields.append(f"base={label[id(reading.base)]}")
             if reading.forms:
@@ -430,7 +461,8 @@ def write_text(readings, source="data/lexicon/core.lex", dictionary_id=1):
             lines.append("fpos\t" + "\t".join(fields))
             if reading.base is None:
                 lines.append(f"para\tid={paraphrase_id}\tcooked={escape(reading.cooked)}\tjpos={reading.jpos}"
-                             f"\ttransplant={escape(reading.transplant)}\tsem={reading.sem}")
+                             f"\ttransplant={escape(reading.transplant)}\tsem={reading.sem}"
+                             + (f"\tdomains={','.join(name for name, _ in reading.domains)}" if reading.domains else ""))
                 paraphrase_id += 1
     return "\n".join(lines) + "\n"
 

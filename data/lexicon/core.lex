@@ -871,7 +871,7 @@ ADV   automatically {自動的に}         ADV
 ADJ   available     {利用可能}-        NAna
 N     binary        {バイナリ}         N
 N     bug           {虫}               N  sem=animal
-N     bug           {バグ}             N  p=-20
+N     bug           {バグ}             N  p=-20  domain=technical:1
 VT01  click         {クリック}su-      Vsu
 N     click         {クリック}         N
 N     command       {コマンド}         N
@@ -1187,7 +1187,7 @@ ADV    completely  {完全に}     ADV
 VT01   list        {列挙}su-    Vsu
 N      list        {リスト}     N
 N      installation  {インストール}  N
-N      compiler      {コンパイラ}    N
+N      compiler      {コンパイラ}    N    domain=technical:3
 
 # ---- Objects and complements ----
 # Verbs whose object EDICT's readings leave out: leaving a program

@@ -186,6 +186,12 @@ bool Sentence::OptionSwitch(unsigned n) const {
     return n >= 1 && n <= AuxiliaryVerbsUserOption_J::kFlagCount && fOptionBlock.fFlags[n - 1] != 0;
 }
 
+void Sentence::SetStageFlags(bool userDictPreferred, bool posPreferred, bool documentMode) {
+    fStageFlags[0] = userDictPreferred ? 1 : 0;
+    fStageFlags[1] = posPreferred ? 1 : 0;
+    fStageFlags[2] = documentMode ? 1 : 0;
+}
+
 void Sentence::SetPruning(uint16_t listLength, float scoreDifference, float semanticDifference) {
     fPruneListLength = listLength;
     fPruneScoreDifference = scoreDifference;

@@ -27,6 +27,9 @@
 
 class TokenStringDatabase;
 struct WSAN_SENTENCE_INFO;
+// The word-sense state the translator stage keeps from sentence to sentence;
+// handed to each sentence, which keeps the pointer and nothing more.
+struct CrossSentenceWordSenses;
 
 class Sentence {
 public:
@@ -129,6 +132,17 @@ public:
     bool GlueSwitch() const { return fFourSwitches[3] != 0; }
     uint8_t QuickSynthesisSwitch() const { return fQuickSynthesisSwitch; }
 
+    // The translator stage's three option flags: the user dictionary
+    // preferred, the user's parts of speech preferred, and document mode, in
+    // which the domains one sentence activates carry into the next.
+    void SetStageFlags(bool userDictPreferred, bool posPreferred, bool documentMode);
+    bool UserDictPreferred() const { return fStageFlags[0] != 0; }
+    bool POSPreferred() const { return fStageFlags[1] != 0; }
+    bool CarriesDomains() const { return fStageFlags[2] != 0; }
+
+    CrossSentenceWordSenses* SWAN() const { return fSWAN; }
+    void SetSWAN(CrossSentenceWordSenses* state) { fSWAN = state; }
+
     uint16_t Speed() const { return fSpeed; }
     uint16_t PruneListLength() const { return fPruneListLength; }
     float PruneScoreDifference() const { return fPruneScoreDifference; }
@@ -209,6 +223,8 @@ private:
     uint16_t fMaxSavedParses;
     uint8_t fFourSwitches[4];
     uint8_t fQuickSynthesisSwitch;
+    uint8_t fStageFlags[3] = {0, 0, 0};
+    CrossSentenceWordSenses* fSWAN = nullptr;
     uint16_t fPruneListLength = 0;
     float fPruneScoreDifference = 1.0f;
     float fSemanticPruneScoreDifference = 3.0e38f;

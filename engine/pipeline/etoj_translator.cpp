@@ -37,6 +37,9 @@ constexpr uint16_t kLiteralMarkup = 0x8000;
 
 }  // namespace
 
+DomainIDSet EtoJTranslator::fDomainsActivatedInPreviousSentences;
+CrossSentenceWordSenses* EtoJTranslator::fSWAN = nullptr;
+
 EtoJTranslator::EtoJTranslator() : Filter(nullptr, nullptr, nullptr), fWork(sInstalledWork) {}
 
 void EtoJTranslator::InstallSentenceWork(EtoJSentenceWork* work) { sInstalledWork = work; }

@@ -20,6 +20,7 @@
 #include "engine/pipeline/token_dict_source.h"
 
 class CompoundTokenDatabase;
+struct CrossSentenceWordSenses;
 class EtoJTranslator;
 class SentenceTokensDatabase;
 
@@ -67,6 +68,13 @@ public:
 
     void SetDictionary(std::vector<Dictionary_EX> const& dictionaries) { fDictionaries = dictionaries; }
     std::vector<Dictionary_EX> const& GetDictionary() const { return fDictionaries; }
+
+    // The domains the sentences translated so far activated, carried into
+    // the next sentence in document mode (unless gbSuppressDomains), for the
+    // life of the process; empty at start.
+    static DomainIDSet fDomainsActivatedInPreviousSentences;
+    // The word-sense state handed to every sentence (none: null).
+    static CrossSentenceWordSenses* fSWAN;
 
     // The three flags the chain copies from the translation options.
     void SetOptionFlags(bool userDictPreferred, bool posPreferred, bool documentMode);

@@ -8,6 +8,7 @@
 #include "engine/parse/sentence.h"
 #include "engine/pipeline/user_canceled.h"
 #include "engine/transfer/alternate_translation.h"
+#include "engine/transfer/domain_carry.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void InstallAlternateTranslation() { EtoJAltTranslator::InstallAltSentenceWorkMa
 AlternateSentenceWork::AlternateSentenceWork() = default;
 
 AlternateSentenceWork::~AlternateSentenceWork() {
+    if (fSentence) CarryDomainsForward(*fSentence);
     // The choices refer to the sentence.
     fAlternates.reset();
     fSentence.reset();
@@ -69,7 +71,7 @@ uint16_t AlternateSentenceWork::PrepareAtSpeed(EtoJTranslator& stage, std::vecto
     fDictionary = dictionary;
     fSentence = std::make_unique<Sentence>(stage.GetSentenceUserOptions());
     fSentence->SetMaxSavedParses(kSavedParses);
-    fSentence->Domains().ActivateDomainsExplicitly(dictionary.GetDomainIDSet());
+    StartSentenceDomains(stage, fSentence.get(), dictionary);
     if (!TokensToSentence(stage, fSentence.get(), source, fText, quick, dictionary)) return 0;
     bool stopped = false;
     if (!ParseSentence(fSentence.get(), &stopped)) {

@@ -16,6 +16,7 @@
 #include "engine/parse/sentence.h"
 #include "engine/parse/sjis_offsets.h"
 #include "engine/pipeline/user_canceled.h"
+#include "engine/transfer/domain_carry.h"
 #include "engine/transfer/post_edit_alternate_words.h"
 #include "engine/transfer/transfer_steps.h"
 
@@ -150,7 +151,7 @@ bool EtoJSentenceTranslation::CreateSentenceAndTranslate(EtoJTranslator& stage, 
     }
     Dictionary_EX const dictionary = LookupDictionary(stage);
     Sentence sentence(stage.GetSentenceUserOptions());
-    sentence.Domains().ActivateDomainsExplicitly(dictionary.GetDomainIDSet());
+    StartSentenceDomains(stage, &sentence, dictionary);
 
     if (!TokensToSentence(stage, &sentence, source, text, quick, dictionary)) {
         *notTranslated = true;
@@ -161,7 +162,9 @@ bool EtoJSentenceTranslation::CreateSentenceAndTranslate(EtoJTranslator& stage, 
         return true;
     }
     *notTranslated = false;
-    return TranslateSentence(stage, out, sources, &sentence, source, text);
+    bool const translated = TranslateSentence(stage, out, sources, &sentence, source, text);
+    CarryDomainsForward(sentence);
+    return translated;
 }
 
 bool EtoJSentenceTranslation::TokensToSentence(EtoJTranslator& stage, Sentence* sentence,

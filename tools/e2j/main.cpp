@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/pipeline/etoj_translator.h"
 #include "tools/e2j/subcommands.h"
 
 namespace {
@@ -101,6 +102,9 @@ int RunEach(CommandLine const& line) {
         std::size_t end = input.find('\0', start);
         if (end == std::string::npos) end = input.size();
         std::istringstream text(input.substr(start, end - start));
+        // Each text is a document of its own, as it is run alone: no domain
+        // of the text before carries into it.
+        EtoJTranslator::fDomainsActivatedInPreviousSentences = DomainIDSet();
         Invocation invocation{line.options, line.arguments, text, std::cout, std::cerr};
         int textStatus = kExitFailure;
         try {
