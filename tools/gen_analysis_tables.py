@@ -21,6 +21,7 @@ derived here, never written by hand.  Every error names the file and line;
 errors exit 1.  Python 3 standard library only.
 """
 import argparse
+import copy
 import pathlib
 import re
 import sys
@@ -60,6 +61,7 @@ MOVES = {"up": 0, "right": 1, "left": 1, "nth": 2, "nthr": 3, "span": 4}
 VALUE_TESTS = {"cat": 1, "jpos": 11, "anc": 12, "j": 13, "esurf": 14, "ebase": 15, "sem": 16, "leftmost": 17,
                "nkids": 22, "last": 24, "span1": 25, "ebase~i": 28, "slot0": 50, "slot1": 51, "slot2": 52}
 BARE_TESTS = {"noskip": 23, "span2": 26}
+LISTLESS_TESTS = ("anc", "nkids")  # a list of names, a count: no value lists
 WILDCARD = 27
 FEATURE = 2
 
@@ -135,6 +137,7 @@ class Term:
     def __init__(self, kind, text, where, text2=None, feature=0, flags=0, move=(0, 0)):
         self.kind, self.text, self.text2, self.where = kind, text, text2, where
         self.feature, self.flags, self.move = feature, flags, move
+        self.values = None  # a value list's texts, in the order written
 
 
 class Constit:
@@ -147,6 +150,8 @@ class Rule:
     def __init__(self, name, where, ordinal):
         self.name, self.where, self.ordinal = name, where, ordinal
         self.styles, self.options, self.number = [], 0, False
+        self.after, self.before = [], []  # (name, where) of rules this one must follow or precede
+        self.value = None  # the value of its value list this table rule tests
         self.aux, self.flags = [0] * AUX_MASKS, 0
         self.constits = []
 
@@ -211,6 +216,8 @@ def number_in(word, where, low, high, what):
 
 
 def parse_test(names, token, tokens, where):
+    """One test; KEY=A|B|C is a value list, a test of each value in turn
+    (Term.values), which the rule's expansion picks from."""
     text = token.text
     if token.bare("j~"):
         if not tokens or tokens[0].bare("do"):
@@ -221,6 +228,15 @@ def parse_test(names, token, tokens, where):
     key, equal, value = text.partition("=")
     if not equal:
         fail(where, f"unknown test '{text}'")
+    if "|" in value and not token.quoted:
+        if key in LISTLESS_TESTS:
+            fail(where, f"{key}= takes no value list")
+        values = value.split("|")
+        if "" in values or len(set(values)) != len(values):
+            fail(where, f"a value list names each value once, none empty: '{value}'")
+        term = parse_test(names, Token(f"{key}={values[0]}", False), tokens, where)
+        term.values = [parse_test(names, Token(f"{key}={v}", False), tokens, where).text for v in values]
+        return term
     match = re.fullmatch(r"f(\d+)", key)
     if match:
         feature = number_in(match.group(1), where, 0, FEATURE_SETS - 1, "feature operand")
@@ -351,7 +367,8 @@ def parse_constit(names, text, where, first):
 def parse_rule_line(text, where, ordinal):
     tokens = tokenize(text, where)
     if len(tokens) < 2:
-        fail(where, "arule NAME [walk=pre|post] [style=S,...] [you=0|1] [aux=M.B] [flag=N] [number]")
+        fail(where, "arule NAME [walk=pre|post] [style=S,...] [you=0|1] [aux=M.B] [flag=N] [number] "
+                    "[after=R,...] [before=R,...]")
     rule = Rule(tokens[1].text, where, ordinal)
     for token in tokens[2:]:
         key, _, value = token.text.partition("=")
@@ -374,6 +391,11 @@ def parse_rule_line(text, where, ordinal):
             rule.aux[mask] |= 1 << number_in(match.group(2), where, 0, 15, "mask bit")
         elif key == "flag":
             rule.flags |= 1 << number_in(value, where, 0, FLAG_COUNT - 1, "option flag")
+        elif key in ("after", "before") and value:
+            for other in value.split(","):
+                if not other:
+                    fail(where, f"{key}= takes rule names separated by commas: '{value}'")
+                getattr(rule, key).append((other, where))
         else:
             fail(where, f"unknown rule option '{token.text}'")
     return rule
@@ -418,7 +440,50 @@ def read_rules(path, names):
     # The number rules run last, whatever section of the source they sit in:
     # an ordinary rule written after them keeps its order among the
     # ordinary ones and goes before them in the tables.
-    return [rule for rule in rules if not rule.number] + [rule for rule in rules if rule.number]
+    ordered = [rule for rule in rules if not rule.number] + [rule for rule in rules if rule.number]
+    check_stated_order(ordered, seen)
+    return [table_rule for rule in ordered for table_rule in expand_values(rule)]
+
+
+def check_stated_order(rules, seen):
+    """Every after= and before= names a rule, and the rules run in that order."""
+    place = {rule.name: index for index, rule in enumerate(rules)}
+    for rule in rules:
+        for key, others in (("after", rule.after), ("before", rule.before)):
+            for other, where in others:
+                if other not in place:
+                    fail(where, f"{key}={other}: no rule is named {other}")
+                if other == rule.name:
+                    fail(where, f"rule {rule.name} is stated to run {key} itself")
+                if (place[other] < place[rule.name]) != (key == "after"):
+                    fail(where, f"rule {rule.name} must run {key} {other} (at {seen[other]}), "
+                                f"but the tables put it {'before' if key == 'after' else 'after'}")
+
+
+def expand_values(rule):
+    """A rule with a value list is one table rule per value, in the list's
+    order, as if each were written out in turn; all keep the rule's name
+    and number."""
+    lists = [term for constit in rule.constits for term in constit.terms if term.values]
+    if not lists:
+        return [rule]
+    if len(lists) > 1:
+        fail(lists[1].where, f"rule {rule.name} has a second value list; a rule takes one")
+    listed = lists[0]
+    expanded = []
+    for value in listed.values:
+        table_rule = copy.copy(rule)
+        table_rule.value = value
+        table_rule.constits = []
+        for constit in rule.constits:
+            copied = copy.copy(constit)
+            copied.terms = [copy.copy(term) for term in constit.terms]
+            for term in copied.terms:
+                if term.values is not None:
+                    term.text, term.values = value, None
+            table_rule.constits.append(copied)
+        expanded.append(table_rule)
+    return expanded
 
 
 # ---- Keys and tries -----------------------------------------------------------------
@@ -578,7 +643,8 @@ def write_cpp(rules, bitmap, source_name):
             first_number = len(rule_rows)
         for style in rule.styles or [None]:
             options = rule.options | (STYLES[style] if style else 0)
-            label = f"{rule.name} ({style})" if style else rule.name
+            label = rule.name + (f" {shown(rule.value)}" if rule.value is not None else "") + (
+                f" ({style})" if style else "")
             rule_rows.append(f"    {{{first_constit}, {rule.ordinal}, {len(rule.constits)}, 0x{options:02x}, "
                              f"{{{aux}}}, 0x{rule.flags:x}, {{{keys}}}}},"
                              f"  // {label}")

@@ -55,6 +55,19 @@ class RefusesBadSources(unittest.TestCase):
         ("inner star in a string test", "arule a\n  c: j=a*b\n", "one '*'", 2),
         ("rule named twice", "arule a\n  c: cat=N\narule a\n  c: cat=N\n", "declared twice", 3),
         ("text without Shift-JIS", "arule a\n  c: cat=N do j:=\"\U0001F600\"\n", "no Shift-JIS form", 2),
+        ("value list on a count", "arule a\n  c: cat=N nkids=1|2\n", "nkids= takes no value list", 2),
+        ("value list naming a value twice", "arule a\n  c: ebase=ask|ask\n", "names each value once", 2),
+        ("value list with an empty value", "arule a\n  c: ebase=ask|\n", "names each value once", 2),
+        ("value list naming an unknown category", "arule a\n  c: cat=N|NOUNISH\n", "unknown category 'NOUNISH'", 2),
+        ("two value lists in a rule", "arule a\n  c: ebase=ask|tell\n  c: cat=N|VP\n", "second value list", 3),
+        ("order naming no rule", "arule a after=b\n  c: cat=N\n", "no rule is named b", 1),
+        ("order naming the rule itself", "arule a before=a\n  c: cat=N\n", "to run before itself", 1),
+        ("rule written before the rule it must follow",
+         "arule a after=b\n  c: cat=N\narule b\n  c: cat=N\n", "rule a must run after b", 1),
+        ("rule written after the rule it must precede",
+         "arule b\n  c: cat=N\narule a before=b\n  c: cat=N\n", "rule a must run before b", 3),
+        ("ordinary rule stated to follow a number rule, which runs last",
+         "arule n number\n  c: cat=NUMBER\narule a after=n\n  c: cat=N\n", "rule a must run after n", 3),
         ("more keys than the region holds",
          "".join(f"arule r{i}\n  c: esurf=w{i}\n" for i in range(12 * 32)), "holds 383 keys", 767),
     ]
@@ -109,6 +122,26 @@ class DerivesKeys(unittest.TestCase):
         _, cpp = self.keys_of(GOOD)
         self.assertIn("unsigned const kFirstNumberRule = 2;", cpp)
         self.assertIn("unsigned const kAnalysisRuleCount = 2;", cpp)
+
+    def test_a_value_list_is_one_table_rule_per_value_in_its_order(self):
+        # As if each value's rule were written out in turn: the same keys
+        # as three rules would have, each with its own constituents, and one
+        # source number shared, as the styles of a rule share it.
+        listed, cpp = self.keys_of("arule ask-ni\n  c: cat=Nom_ga do cat:=Dat_ni\n  c: clause cat=TO\n"
+                                   "  c: cat=VT02 ebase=ask|advise|require\narule after-it after=ask-ni\n  c: cat=N\n")
+        written, _ = self.keys_of("".join(f"arule r{i}\n  c: cat=Nom_ga do cat:=Dat_ni\n  c: clause cat=TO\n"
+                                          f"  c: cat=VT02 ebase={word}\n"
+                                          for i, word in enumerate(("ask", "advise", "require"))) +
+                                  "arule after-it\n  c: cat=N\n")
+        self.assertEqual(listed, written)
+        rows = re.findall(r"^    \{\d+, (\d+), \d+, 0x.*//\s*(.+)$", cpp, re.M)
+        self.assertEqual(rows, [("1", "ask-ni ask"), ("1", "ask-ni advise"), ("1", "ask-ni require"), ("2", "after-it")])
+        self.assertIn("unsigned const kAnalConstitCount = 10;", cpp)
+
+    def test_a_text_list_may_be_quoted_and_hold_blanks(self):
+        _, cpp = self.keys_of('arule a\n  c: cat=PREP esurf="beginning with|starting with"\n')
+        self.assertIn('{"beginning with", nullptr', cpp)
+        self.assertIn('{"starting with", nullptr', cpp)
 
     def test_an_ordinary_rule_after_a_number_rule_goes_before_it(self):
         _, cpp = self.keys_of("arule n number\n  c: cat=NUMBER\narule b\n  c: cat=N\narule m number\n  c: cat=N\n")
