@@ -294,6 +294,9 @@ def parse_declarations(grammar, lines):
     for line in rule_lines:
         if line.words[0] == "rule":
             grammar.rules.append(parse_rule(grammar, line))
+    # The tables list the rules by their IDs, not by where they are written,
+    # so that moving a rule to another section or file changes no table.
+    grammar.rules.sort(key=lambda rule: rule.id)
 
 
 def assign_codes(grammar):
