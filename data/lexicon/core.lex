@@ -31,6 +31,8 @@ CLOSEQ     zxjCLOSEQ         {」}
 DASH       zxjDASH           {―}
 DASH       zxqHYPHEN         {－}
 DASH       zxjDOTDOT         {…}
+# The two stops that open a directive or a link target of reStructuredText.
+RSTMARK    zxjDOTDOT         {…}          N    f0=SSSC1102110M000
 COLON      zxjCOLON_NOSPACE  {：}
 5SKIP      zxjCR             {}
 5SKIP      zxjTAB            {}
@@ -53,43 +55,55 @@ POSS   's      {の}          OTHER
 ART    a       {}            DET  f0=S30B0
 ART    an      {}            DET  f0=S30B0
 ART    some    {いくつかの}  DET  f0=M30B0
+PRN    some         {いくつか}      N    f0=P31B0
 ART    every   {全ての}      DET  f0=S31B0
 ART    my      {私の}        DET  f0=M11B0
 ART    your    {あなたの}    DET  f0=M21B0
 ART    his     {彼の}        DET  f0=M31B0
+# "his" standing alone ("The pen is his.") is his thing; before a noun the
+# determiner reading wins.
+PRN    his     {彼のもの}      N    f0=S31B0
 ART    her     {彼女の}      DET  f0=M31B0
+PRN    her     {彼女}        N    f0=S31A0  sem=human
 ART    its     {その}        DET  f0=M31B0
 ART    our     {私達の}      DET  f0=M11B0
 ART    their   {彼らの}      DET  f0=M31B0
 THIS   this    {この}        DET  f0=S31B0
+PRN    this    {これ}        N    f0=S31B0
 THIS   that    {あの}        DET  f0=S31B0
+PRN    that    {あれ}        N    f0=S31B0
+# "that" opens a relative clause only: it asks no question.
+WHAT   that    {}            N    f0=M31B0
+CONJthat  that     {ということ}  CONJ
 THIS   these   {これらの}    DET  f0=P31B0
+PRN    these   {これら}      N    f0=P31B0
 THIS   those   {あれらの}    DET  f0=P31B0
+PRN    those   {あれら}      N    f0=P31B0
 PRN    I       {私}          N    f0=S11N0  sem=human
 PRN    me      {私}          N    f0=S11A0  sem=human
 PRN    you     {あなた}      N    f0=M21B0  sem=human
 PRN    he      {彼}          N    f0=S31N0  sem=human
 PRN    him     {彼}          N    f0=S31A0  sem=human
 PRN    she     {彼女}        N    f0=S31N0  sem=human
-PRN    her     {彼女}        N    f0=S31A0  sem=human
 PRN    it      {それ}        N    f0=S31B0
 PRN    we      {私達}        N    f0=P11N0  sem=human
 PRN    us      {私達}        N    f0=P11A0  sem=human
 PRN    they    {彼ら}        N    f0=P31N0
 PRN    them    {彼ら}        N    f0=P31A0
-PRN    this    {これ}        N    f0=S31B0
-PRN    that    {あれ}        N    f0=S31B0
-PRN    these   {これら}      N    f0=P31B0
-PRN    those   {あれら}      N    f0=P31B0
 WHAT   what    {何}          N    f0=M31B1
 WHAT   who     {誰}          N    f0=M31B1
 WHAT   which   {どれ}        N    f0=M31B1
 WHAT   whom    {誰}          N    f0=M31A1
-# "that" opens a relative clause only: it asks no question.
-WHAT   that    {}            N    f0=M31B0
 # Question adverbs; "where" with a verb of being or going is どこに (analysis rules).
 WHQADV where   {どこで}      ADV
+# "where" opening a relative clause after a noun ("systems where it is
+# installed"): the noun is the place, and "where" has no word of its own.
+RCOMP4where  where  {}  OTHER
+# "where the protocol is extensible", "where possible": the places or the
+# cases a clause holds in, the clause before ところでは (grammar: SUBCL).
+CONJwhere  where  {ところでは}  CONJ
 WHQADV when    {いつ}        ADV
+CONJwhen  when     {とき}        CONJ
 WHQADV why     {なぜ}        ADV
 WHQADV how     {どうやって}  ADV
 
@@ -102,7 +116,10 @@ WHQADV how     {どうやって}  ADV
 # own.  "was" fits "I" as well as "he".
 BE       be    {}dear-  OTHER  f0=B1I0__0000000_0_________  forms=am:P1I0P10000000_0_________,is:S1I0S30000000_0_________,are:P1I0__0000000_0_________,was:D2I0M_0000000_0_________,were:D2I0__0000000_0_________,been:N0I0__0100000_0_________,being:G0I0__0000000_0_________,'m:P1I0P10000000_0_________,'s:S1I0S30000000_0_________,'re:P1I0__0000000_0_________,isn:S1I0S30000000_0_________,aren:P1I0__0000000_0_________,wasn:D2I0M_0000000_0_________,weren:D2I0__0000000_0_________
 AUX      do    {}       OTHER  f0=B1I0__0000000_0_________  forms=does:S1I0S30000000_0_________,did:D2I0__0000000_0_________,don:B1I0__0000000_0_________,doesn:S1I0S30000000_0_________,didn:D2I0__0000000_0_________
+VT01  do          {}su-         Vsu   third=does past=did pastpart=done
 AUX      have  {}       OTHER  f0=B1I0__0100000_0_________  forms=has:S1I0S30100000_0_________,had:D2I0__0100000_0_________,'ve:B1I0__0100000_0_________,'s:S1I0S30100000_0_________,haven:B1I0__0100000_0_________,hasn:S1I0S30100000_0_________,hadn:D2I0__0100000_0_________
+# Owning is a state in Japanese: 持っている, 持っていた.
+VT01  have        {持ってい}-   VV    third=has past=had pastpart=had takes=to
 AUXWILL  will  {}       AuxWill  f0=B1I0__0001000_0_________  forms=would:D2I0__0001000_0_________,'ll:B1I0__0001000_0_________,won:B1I0__0001000_0_________,wouldn:D2I0__0001000_0_________
 AUXCAN   can   {}       OTHER  f0=B1I0__0001000_0_________  forms=could:D2I0__0001000_0_________,couldn:D2I0__0001000_0_________
 AUXMUST  must  {}       OTHER  f0=B1I0__0001000_0_________  forms=mustn:B1I0__0001000_0_________
@@ -112,10 +129,13 @@ AUXMUST  should  {}     OTHER  f0=B1I0__0001000_0_________  forms=shouldn:B1I0__
 AUXMUST  shall  {}      OTHER  f0=B1I0__0001000_0_________
 AUXMUST  need_not  {}   OTHER  f0=B1I0__0001000_0_________  idiom=5
 AUXMAY   may   {}       OTHER  f0=B1I0__0001000_0_________  forms=might:B1I0__0001000_0_________
+MONTH  May        {５月}  N  f0=SSSC1102110M000
 HADBETTER  had_better  {}  OTHER  f0=B1I0__0001000_0_________
 Not      not   {}       OTHER
 Not      't    {}       OTHER
 TO       to    {}       OTHER
+PREP  to           {に}
+PREPADV  to     {以下に}          OTHER  f1=00000__________
 TO       in_order_to    {}       OTHER
 GOINGTO  going_to  {}   OTHER  f0=G0I0__0000000_0_________
 
@@ -126,13 +146,16 @@ CONJ      but      {しかし}      CONJ
 # "(e.g. make)", "(i.e. the owner)": a remark's example or restatement; no
 # sentence ends after them.
 CONJ      e.g.     {例えば}      CONJ  cannotend
+# "Send them to the bug tracker, e.g.": "e.g." ending the clause, the
+# example on the lines after it (grammar: EGTAIL).
+EGMARK  e.g.  {例えば}  OTHER  cannotend
 CONJ      i.e.     {すなわち}    CONJ  cannotend
 SCONJ     because  {ので}        CONJ
 IF        if       {もし}        CONJ
-CONJwhen  when     {とき}        CONJ
 CONJbefore before  {前に}        CONJ
+PREP  before       {の前に}
 CONJafter after    {後で}        CONJ
-CONJthat  that     {ということ}  CONJ
+PREP  after        {の後で}
 CONJso    so       {だから}      CONJ
 # Subordinating conjunctions read by the clause rules: the clause goes
 # first, its conjunction after it.  "once" and "provided that" set a
@@ -140,42 +163,53 @@ CONJso    so       {だから}      CONJ
 # its own, and elsewhere reads as それから.
 SCONJ     although {けれども}    CONJ
 SCONJ     though   {けれども}    CONJ
+ADV       though   {でも}        ADV
 SCONJ     since    {ので}        CONJ
+PREP  since        {以来}
 SCONJ     unless   {場合を除いて} CONJ
 SCONJ     while    {間に}        CONJ
+N         while    {間}          N
 SCONJ     so_that  {ように}      CONJ
 IF        once     {もし}        CONJ
-IF        provided_that {もし}   CONJ
-THEN      then     {}            OTHER
-CONJWHETHER whether {かどうか}  CONJ
-ADV       then     {それから}    ADV
 ADV       once     {一度}        ADV
 N         once     {一度}        N
-N         while    {間}          N
-ADV       though   {でも}        ADV
+IF        provided_that {もし}   CONJ
+THEN      then     {}            OTHER
+ADV       then     {それから}    ADV
+CONJWHETHER whether {かどうか}  CONJ
 THAN      than     {より}        OTHER
 YES       yes      {はい}        OTHER
 HELLO     hello    {こんにちは}  OTHER
 PLEASE    please   {どうぞ}      OTHER
 LetUs     let      {}            OTHER
+VT02   let         {可能に}su-   Vsu   past=let ing=letting takes=to
 
 # ---- Prepositions -------------------------------------------------------------------------
 # Each names itself as a particle, so that readings needing it stay where it
 # stands.
 PREP  in           {で}
+PREPADV  in     {以下に}          OTHER  f1=00000__________
 PREP  on           {の上で}
+# "You can meet the developers on" and the channel on the next line: "on"
+# ending a sentence points to what follows (以下で).
+PREPADV  on     {以下で}          OTHER  f1=00000__________
 PREP  at           {で}
-PREP  to           {に}
+PREPADV  at     {以下で}          OTHER  f1=00000__________
 PREP  from         {から}
+PREPADV  from   {以下から}        OTHER  f1=00000__________
 PREP  with         {と}
+PREPADV  with   {以下で}          OTHER  f1=00000__________
 PREP  for          {のために}
+PREPADV  for    {以下のために}    OTHER  f1=00000__________
 PREP  of           {の}
+# "of" after a gerund with "the", before what it acts on (grammar: OFGER).
+OFGER  of           {を}               OTHER
 PREP  about        {について}
+PREPADV  about  {以下について}    OTHER  f1=00000__________
 PREP  by           {によって}
+PREPADV  by     {以下によって}    OTHER  f1=00000__________
 PREP  into         {の中へ}
 PREP  under        {の下で}
-PREP  after        {の後で}
-PREP  before       {の前に}
 PREP  near         {の近くで}
 PREP  over         {の上に}
 PREP  through      {を通って}
@@ -185,7 +219,7 @@ PREP  behind       {の後ろで}
 PREP  between      {の間で}
 PREP  around       {の周りで}
 PREP  until        {まで}
-PREP  since        {以来}
+SCONJ  until                {まで}            CONJ
 # Preferred always: over its span it is kept alone.
 PREP  in_front_of  {の前で}  idiom=5
 
@@ -203,6 +237,10 @@ VT01  see         {見}-         VV    past=saw pastpart=seen ing=seeing
 VT01  eat         {食べ}-       VV    past=ate pastpart=eaten subj=animate obj=food pp=with:instrument
 VT01  take        {取}r-        VCr   past=took pastpart=taken
 VT01  make        {作}r-        VCr   past=made pastpart=made
+# "run make": the build tool, kept as written.
+N      make        {make}        N
+VT02   make         {}su-           Vsu  past=made pastpart=made takes=complement
+VT01   make     {}su-       Vsu   past=made pastpart=made takes=complement p=-5
 VT01  say         {言}w-        VCw   past=said pastpart=said takes=that
 VT01  get         {得}-         VV    past=got pastpart=got ing=getting
 VT01  give        {与え}-       VV    past=gave pastpart=given pp=to:human
@@ -210,6 +248,7 @@ VT01  give        {与え}-       VV    past=gave pastpart=given pp=to:human
 # "gave Mary the book" 本をメアリーに与えた.
 VT02  give        {与え}-       VV    past=gave pastpart=given
 VT01  check       {調べ}-       VV
+N  check   {確認}      N
 VT01  note        {注意}su-     Vsu   transplant=NP:+ni
 N     note        {注記}        N
 VT01  make_sure   {確認}su-     Vsu   third=makes_sure past=made_sure pastpart=made_sure ing=making_sure idiom=5 takes=that
@@ -218,6 +257,7 @@ VT01  know        {知}r-        VCr   past=knew pastpart=known takes=that
 VI01  know        {知}r-        VCr   past=knew pastpart=known
 VT01  think       {思}w-        VCw   past=thought pastpart=thought takes=that
 VT01  find        {見つけ}-     VV    past=found pastpart=found
+VT01   find     {思}w-      VCw   past=found pastpart=found takes=complement p=-5
 VT01  tell        {話}s-        VCs   past=told pastpart=told
 VT02  tell        {話}s-        VCs   past=told pastpart=told
 VI01  become      {な}r-        VCr   past=became pastpart=become ing=becoming takes=complement
@@ -230,6 +270,7 @@ VT01  bring       {持って来}-   Vku   past=brought pastpart=brought
 VT01  begin       {始め}-       VV    past=began pastpart=begun ing=beginning takes=to,ing
 VI01  begin       {始ま}r-      VCr   past=began pastpart=begun ing=beginning
 VT01  keep        {保}t-        VCt   past=kept pastpart=kept
+VT01   keep     {保}t-      VCt   past=kept pastpart=kept takes=complement p=-5
 VT01  hold        {持}t-        VCt   past=held pastpart=held
 VT01  write       {書}k-        VCk   past=wrote pastpart=written subj=human obj=communication,document pp=with:instrument
 VT02  write       {書}k-        VCk   past=wrote pastpart=written
@@ -252,6 +293,7 @@ VT01  send        {送}r-        VCr   past=sent pastpart=sent
 VT02  send        {送}r-        VCr   past=sent pastpart=sent
 VT01  build       {ビルド}su-   Vsu   past=built pastpart=built
 VT01  build       {建て}-       VV    past=built pastpart=built obj=building p=-10
+N  build   {ビルド}    N
 VT01  lose        {失}w-        VCw   past=lost pastpart=lost
 VT01  pay         {払}w-        VCw   past=paid pastpart=paid
 VT01  teach       {教え}-       VV    past=taught pastpart=taught
@@ -261,6 +303,7 @@ VI01  fall        {落ち}-       VV    past=fell pastpart=fallen
 VI01  fly         {飛}b-        VCb   past=flew pastpart=flown
 VT01  drive       {運転}su-     Vsu   past=drove pastpart=driven
 VT01  drink       {飲}m-        VCm   past=drank pastpart=drunk subj=animate obj=drink pp=with:instrument
+N  drink   {飲み物}    N
 VI01  sleep       {眠}r-        VCr   past=slept pastpart=slept
 VI01  swim        {泳}g-        VCg   past=swam pastpart=swum ing=swimming
 VT01  win         {勝}t-        VCt   past=won pastpart=won ing=winning
@@ -268,56 +311,83 @@ VT01  understand  {理解}su-     Vsu   past=understood pastpart=understood
 VT01  forget      {忘れ}-       VV    past=forgot pastpart=forgotten ing=forgetting takes=to
 VT01  show        {見せ}-       VV    past=showed pastpart=shown
 VT02  show        {見せ}-       VV    past=showed pastpart=shown
-# Owning is a state in Japanese: 持っている, 持っていた.
-VT01  have        {持ってい}-   VV    third=has past=had pastpart=had takes=to
-VT01  do          {}su-         Vsu   third=does past=did pastpart=done
 VI01  walk        {歩}k-        VCk
 VI01  talk        {話}s-        VCs
+N  talk    {話}        N
 VI01  work        {働}k-        VCk
+N  work         {仕事}          N  mass  sem=activity
+# "other kinds of works", "works whose purpose is instruction": a work of
+# authorship, countable, beside the work one does (仕事, mass, first).
+N      work             {著作物}            N  p=-20
 # Living somewhere is a state: 住んでいる.
 VI01  live        {住んでい}-   VV    pp=in:place
 # Staying somewhere is being there; "it" of the weather has no Japanese
 # (analysis rules).
 VI01  stay        {い}-         VV
 VI01  rain        {雨が降}r-    VCr
+N  rain         {雨}            N  mass  sem=liquid
 VI01  play        {遊}b-        VCb
 VT01  play        {弾}k-        VCk   obj=instrument
 # Games and sports are done: テニスをする.
 VT01  play        {}su-         Vsu   obj=activity
 VT01  like        {好}m-        VCm   takes=to,ing
+PREP   like             {のように}
 VT01  love        {愛}su-       Vsu
+N  love         {愛}            N  mass  sem=emotion
 VT01  want        {欲しが}r-    VCr   takes=to
+VT02   want        {望}m-        VCm   takes=to
 VT01  need        {必要と}su-   Vsu   takes=to
+N  need    {必要}      N
 VT01  use         {使}w-        VCw
+N  use     {使用}      N  mass
+# "many uses": the countable sense beside the mass one.
+N      use          {用途}          N    p=-10
 VT01  help        {助け}-       VV
+N  help    {助け}      N  mass
+VT02   help        {助け}-       VV    takes=to
 VT01  open        {開け}-       VV
 VI01  open        {開}k-        VCk
 VT01  close       {閉め}-       VV
 VI01  close       {閉ま}r-      VCr
 VT01  start       {始め}-       VV    takes=to,ing
 VI01  start       {始ま}r-      VCr
+N  start   {開始}      N
 VT01  stop        {止め}-       VV    past=stopped ing=stopping
 VI01  stop        {止ま}r-      VCr   past=stopped ing=stopping
 VT01  call        {呼}b-        VCb
+N  call    {呼び出し}  N
+VT02   call          {呼}b-          VCb
 VT01  ask         {尋ね}-       VV
+VT02   ask         {頼}m-        VCm   takes=to
 VT01  answer      {答え}-       VV
+N  answer       {答え}          N  sem=mental_object
 VT01  watch       {見}-         VV
+N  watch        {腕時計}        N  sem=instrument
 VI01  look        {見}-         VV
 VT01  look        {見}-         VV    needs=at transplant=NP:+wo
+VI01   look     {見え}-     VV    takes=complement p=-5
 VI01  wait        {待}t-        VCt
 VT01  wait        {待}t-        VCt   needs=for transplant=NP:+wo
 VI01  arrive      {着}k-        VCk
 VI01  return      {戻}r-        VCr
+# "Returns the value.", "will return the translation": a function gives
+# back what it computes, 返す; "return" alone is still 戻る.
+VT01      return      {返}s-  VCs
 VT01  study       {勉強}su-     Vsu
+N  study   {研究}      N
 VT01  learn       {学}b-        VCb   takes=to
 VT01  visit       {訪問}su-     Vsu
+N  visit   {訪問}      N
 VT01  cook        {料理}su-     Vsu
 VT01  clean       {掃除}su-     Vsu
+ADJ  clean        {きれい}-    NAna   comparative=cleaner superlative=cleanest
 VT01  wash        {洗}w-        VCw
 VT01  carry       {運}b-        VCb
 VI01  move        {動}k-        VCk
+VT01   move           {移動}su-         Vsu
 VT01  change      {変え}-       VV
 VI01  change      {変わ}r-      VCr
+N  change  {変更}      N
 VI01  travel      {旅行}su-     Vsu
 VI01  laugh       {笑}w-        VCw
 VI01  cry         {泣}k-        VCk
@@ -344,7 +414,11 @@ VT01  pull        {引}k-        VCk
 ADJ  good         {良}-        ADJ   comparative=better superlative=best
 ADJ  bad          {悪}-        ADJ   comparative=worse superlative=worst
 ADJ  many         {多}-        ADJ   comparative=more superlative=most
+PRN    many         {多く}          N    f0=P31B0
 ADJ  much         {多}-        ADJ   comparative=more superlative=most
+# "much easier": ずっと before a comparison.
+MUCHCMP  much       {ずっと}        ADV
+PRN    much         {多く}          N    f0=S31B0
 ADJ  little       {少な}-      ADJ   comparative=less superlative=least
 ADJ  big          {大き}-      ADJ   comparative=bigger superlative=biggest
 ADJ  small        {小さ}-      ADJ   comparative=smaller superlative=smallest
@@ -362,17 +436,22 @@ ADJ  cold         {寒}-        ADJ   comparative=colder superlative=coldest
 ADJ  warm         {暖か}-      ADJ   comparative=warmer superlative=warmest
 ADJ  cool         {涼し}-      ADJ   comparative=cooler superlative=coolest
 ADJ  fast         {速}-        ADJ   comparative=faster superlative=fastest
+ADV  fast       {速く}      ADV
 ADJ  nice         {良}-        ADJ   comparative=nicer superlative=nicest
 # "latest" is the newest (最新の) far more often than the superlative of "late".
 ADJ  latest       {最新}-      NAno
 ADJ  slow         {遅}-        ADJ   comparative=slower superlative=slowest
 ADJ  early        {早}-        ADJ   comparative=earlier superlative=earliest
+ADV    early      {早く}       ADV
 ADJ  late         {遅}-        ADJ   comparative=later
+# "late" after a verb says when: 遅く.
+ADV    late       {遅く}       ADV
 ADJ  easy         {易し}-      ADJ   comparative=easier superlative=easiest
 ADJ  difficult    {難し}-      ADJ
 ADJ  sad          {悲し}-      ADJ   comparative=sadder superlative=saddest
 ADJ  beautiful    {美し}-      ADJ
 ADJ  pretty       {かわい}-    ADJ   comparative=prettier superlative=prettiest
+ADV    pretty       {かなり}        ADV
 ADJ  busy         {忙し}-      ADJ   comparative=busier superlative=busiest
 ADJ  interesting  {面白}-      ADJ
 ADJ  fun          {楽し}-      ADJ
@@ -380,6 +459,8 @@ ADJ  strong       {強}-        ADJ   comparative=stronger superlative=strongest
 ADJ  weak         {弱}-        ADJ   comparative=weaker superlative=weakest
 ADJ  heavy        {重}-        ADJ   comparative=heavier superlative=heaviest
 ADJ  light        {軽}-        ADJ   comparative=lighter superlative=lightest
+N      light      {電気}       N
+ADJ    light      {軽}-        ADJ
 ADJ  dark         {暗}-        ADJ   comparative=darker superlative=darkest
 ADJ  bright       {明る}-      ADJ   comparative=brighter superlative=brightest
 ADJ  red          {赤}-        ADJ
@@ -391,12 +472,12 @@ ADJ  cheap        {安}-        ADJ   comparative=cheaper superlative=cheapest
 ADJ  expensive    {高}-        ADJ
 ADJ  happy        {幸せ}-      NAna   comparative=happier superlative=happiest
 ADJ  kind         {親切}-      NAna   comparative=kinder superlative=kindest
+N      kind             {種類}              N
 ADJ  quiet        {静か}-      NAna   comparative=quieter superlative=quietest
 ADJ  free         {暇}-        NAna
 ADJ  free         {自由}-      NAna   p=-20
 ADJ  important    {重要}-      NAna
 ADJ  famous       {有名}-      NAna
-ADJ  clean        {きれい}-    NAna   comparative=cleaner superlative=cleanest
 ADJ  green        {緑}-        NAno
 ADJ  true         {本当}-      NAno
 ADJ  same         {同じ}-      NAna
@@ -416,9 +497,14 @@ ADV  yet        {まだ}      ADV
 ADV  ever       {今までに}  ADV
 ADV  now        {今}        ADV
 ADV  there      {そこに}    ADV
+# "there" of "there is": no Japanese of its own.
+THERE  there  {}  OTHER
+# "there" after be says where, as "here" does ("Is John there?").
+HERE   there      {そこに}     ADV
 # "here" only follows its verb (the grammar's HERE).
 HERE here       {ここに}    ADV
 ADV  home       {家に}      ADV
+N  home         {家}            N  sem=place
 ADV  again      {再び}      ADV
 ADV  soon       {すぐに}    ADV
 ADV  also       {また}      ADV
@@ -429,19 +515,27 @@ ADV  only       {だけ}      ADV
 # "(Windows only)", "(XP or later)": what a remark in parentheses limits a
 # phrase to.
 ADVONLY only       {のみ}      ADV
+# "the only rights granted" 唯一の権利.
+ADJ    only             {唯一}-             NAno
+ONLYNP  only  {のみ}  N
 ADVONLY or_later   {以降}      ADV  idiom=5
+LATERLIM  or_later    {以降}  N  idiom=5
 ADVONLY and_later  {以降}      ADV  idiom=5
+LATERLIM  and_later   {以降}  N  idiom=5
 ADVONLY or_newer   {以降}      ADV  idiom=5
+LATERLIM  or_newer    {以降}  N  idiom=5
 ADVONLY or_higher  {以上}      ADV  idiom=5
+LATERLIM  or_higher   {以上}  N  idiom=5
 ADV  together   {一緒に}    ADV
 ADV  really     {本当に}    ADV
 ADV  today      {今日}      ADV
+N  today        {今日}          N  sem=time
 ADV  tomorrow   {明日}      ADV
+N  tomorrow     {明日}          N  sem=time
 ADV  yesterday  {昨日}      ADV
+N  yesterday    {昨日}          N  sem=time
 
 # ---- Existence, comparison, numbers and time ----------------------------------------
-# "there" of "there is": no Japanese of its own.
-THERE  there  {}  OTHER
 # "any" of a question or a negation: Japanese says nothing for it before a
 # noun (the analysis rules empty it there), nor for "no", which makes its
 # clause negative.
@@ -456,6 +550,9 @@ ART     lots_of   {たくさんの}  DET  f0=M30B0 idiom=5
 # "as": として ("as a teacher"); in "as tall as" the first has no Japanese
 # and the analysis rules write the second, と同じくらい or, negated, ほど.
 CONJas  as    {として}  OTHER
+# "as" before a noun phrase says in what role: 管理者として.  The comparison
+# "as tall as" keeps its own reading.
+PREP   as              {として}
 # "more" and "most" before an adjective: より and 一番 say it in Japanese.
 # "that one", "this one": the thing pointed at.
 PRN    this_one  {これ}  N  f0=S31B0 idiom=5
@@ -477,7 +574,6 @@ MONTH  January    {１月}  N  f0=SSSC1102110M000
 MONTH  February   {２月}  N  f0=SSSC1102110M000
 MONTH  March      {３月}  N  f0=SSSC1102110M000
 MONTH  April      {４月}  N  f0=SSSC1102110M000
-MONTH  May        {５月}  N  f0=SSSC1102110M000
 MONTH  June       {６月}  N  f0=SSSC1102110M000
 MONTH  July       {７月}  N  f0=SSSC1102110M000
 MONTH  August     {８月}  N  f0=SSSC1102110M000
@@ -523,6 +619,8 @@ WHAT   how_old    {何歳}  N  f0=M31B1 idiom=5
 NUMBERhow how_many {何}  N  f0=PPPC1101110M000 idiom=5
 # Numbers before a noun; the analysis rules add the counter its noun takes.
 NUMBER one    {一}  N  f0=SSSC1101110M000
+# "the posix one": the noun "one" spares repeating (grammar: NBAR).
+ONEN  one  {もの}  N
 NUMBER two    {二}  N  f0=PPPC1101110M000
 NUMBER three  {三}  N  f0=PPPC1101110M000
 NUMBER four   {四}  N  f0=PPPC1101110M000
@@ -585,7 +683,6 @@ N  horse        {馬}            N  sem=animal
 N  cow          {牛}            N  sem=animal
 N  mouse        {ネズミ}        N  plural=mice  sem=animal
 N  house        {家}            N  sem=building
-N  home         {家}            N  sem=place
 N  school       {学校}          N  sem=building,organization
 N  city         {都市}          N  sem=place
 N  town         {町}            N  sem=place
@@ -594,6 +691,7 @@ N  room         {部屋}          N  sem=place
 N  station      {駅}            N  sem=building
 N  park         {公園}          N  sem=place
 N  store        {店}            N  sem=building
+VT01  store         {保存}su-          Vsu
 N  shop         {店}            N  sem=building
 N  hospital     {病院}          N  sem=building
 N  office       {事務所}        N  sem=building
@@ -634,7 +732,6 @@ N  box          {箱}            N  sem=container
 N  cup          {カップ}        N  sem=container
 N  bottle       {瓶}            N  sem=container
 N  key          {鍵}            N  sem=tool
-N  watch        {腕時計}        N  sem=instrument
 N  clock        {時計}          N  sem=instrument
 N  picture      {絵}            N  sem=product
 N  camera       {カメラ}        N  sem=machine
@@ -644,6 +741,7 @@ N  newspaper    {新聞}          N  sem=document
 N  bus          {バス}          N  sem=vehicle
 N  train        {電車}          N  sem=vehicle
 N  ship         {船}            N  sem=vehicle
+VT01   ship           {同梱}su-         Vsu  past=shipped ing=shipping
 N  plane        {飛行機}        N  sem=vehicle
 N  shoe         {靴}            N  sem=clothing
 N  hat          {帽子}          N  sem=clothing
@@ -687,17 +785,15 @@ N  year         {年}            N  sem=time
 N  hour         {時間}          N  sem=time
 N  minute       {分}            N  sem=time
 N  time         {時間}          N  sem=time
-N  today        {今日}          N  sem=time
-N  tomorrow     {明日}          N  sem=time
-N  yesterday    {昨日}          N  sem=time
 N  spring       {春}            N  sem=time
 N  summer       {夏}            N  sem=time
 N  autumn       {秋}            N  sem=time
 N  winter       {冬}            N  sem=time
 N  name         {名前}          N  sem=mental_object
+VT01  name          {名付け}-          VV
+VT02   name          {名付け}-       VV
 N  idea         {考え}          N  sem=mental_object
 N  question     {質問}          N  sem=mental_object
-N  answer       {答え}          N  sem=mental_object
 N  problem      {問題}          N  sem=mental_object
 N  story        {話}            N  sem=communication
 N  word         {言葉}          N  sem=communication
@@ -705,9 +801,7 @@ N  language     {言語}          N  sem=communication
 N  music        {音楽}          N  mass  sem=mental_object
 N  game         {ゲーム}        N  sem=activity
 N  job          {仕事}          N  sem=activity
-N  work         {仕事}          N  mass  sem=activity
 N  life         {生活}          N  plural=lives  sem=state
-N  love         {愛}            N  mass  sem=emotion
 N  war          {戦争}          N  sem=event
 N  peace        {平和}          N  mass  sem=state
 N  news         {ニュース}      N  mass  sem=communication
@@ -715,6 +809,8 @@ N  history      {歴史}          N  mass  sem=mental_object
 N  art          {芸術}          N  mass  sem=mental_object
 N  science      {科学}          N  mass  sem=mental_object
 N  plan         {計画}          N  sem=mental_object
+VT01   plan        {計画}su-     Vsu   past=planned ing=planning takes=to
+N      plan        {計画}        N
 N  reason       {理由}          N  sem=mental_object
 N  way          {方法}          N  sem=mental_object
 N  thing        {物}            N
@@ -724,10 +820,10 @@ N  price        {値段}          N  sem=money
 N  color        {色}            N
 N  voice        {声}            N
 N  sun          {太陽}          N
+WEEKDAY Sun  {日曜日}  N  f0=SSSC1102110M000
 N  moon         {月}            N
 N  star         {星}            N
 N  sky          {空}            N  sem=place
-N  rain         {雨}            N  mass  sem=liquid
 N  snow         {雪}            N  mass  sem=substance
 N  wind         {風}            N
 N  tree         {木}            N  sem=plant
@@ -793,6 +889,7 @@ SCONJ  even_though  {けれども}      CONJ  idiom=5
 # "How to report bugs", "In such a case": what real text reports is 報告
 # and a case 場合.
 VT01   report       {報告}su-       Vsu
+N      report       {報告}          N
 N      case         {場合}          N
 # Phrases that open real text's sentences.  "As of version 1.04" is the
 # point from which something holds (バージョン1.04の時点で), "as with other
@@ -820,25 +917,15 @@ ADJ    in_doubt     {不確か}-       NAna  idiom=5
 ADV  for_details           {詳細については}  ADV  idiom=5
 # Verbs of the core whose nouns real text uses as much: the core answers
 # for every reading of its words, so the nouns are here too.
-N  change  {変更}      N
-N  use     {使用}      N  mass
-N  need    {必要}      N
-N  build   {ビルド}    N
-N  help    {助け}      N  mass
-N  check   {確認}      N
-N  start   {開始}      N
-N  call    {呼び出し}  N
-N  visit   {訪問}      N
-N  study   {研究}      N
-N  talk    {話}        N
-N  drink   {飲み物}    N
 # Determiners and adjectives of quantity and kind that licences and READMEs
 # put before their nouns.
 ALL   all        {全ての}    OTHER
 BOTH  both       {両方の}    OTHER
+PRN    both         {両方}          N    f0=P31B0
 ART   each       {各}        DET  f0=S30B0
 ADJ   other      {他}-       NAno
 ADJ   following  {以下}-     NAno
+TEXTPLACE  following    {以下に}            OTHER
 ADJ   certain    {特定}-     NAno
 ADJ   several    {いくつか}- NAno
 ADJ   various    {様々}-     NAna
@@ -852,6 +939,7 @@ VT01  modify        {変更}su-          Vsu
 VT01  distribute    {配布}su-          Vsu
 VT01  redistribute  {再配布}su-        Vsu
 VT01  install       {インストール}su-  Vsu
+N      install     {インストール}  N
 VT01  compile       {コンパイル}su-    Vsu
 VT01  provide       {提供}su-          Vsu
 VT01  include       {含}m-             VCm
@@ -862,7 +950,9 @@ N     program       {プログラム}       N
 N     program       {番組}             N  p=-20
 N     software      {ソフトウェア}     N  mass
 N     license       {ライセンス}       N
+VT01   license        {ライセンス}su-   Vsu
 N     licence       {ライセンス}       N
+VT01   licence        {ライセンス}su-   Vsu
 # Licences' and READMEs' own words, where EDICT's first meaning is another's
 # (源暗号, 作家, 版権, 事情, 系, 不払い, 範, 教書, 編む).
 ADJ   applicable    {適用可能}-        NAna
@@ -888,23 +978,29 @@ N     title         {タイトル}         N
 VT01  entitle       {題}su-            Vsu
 # "a file named "lib64"": what a thing is given as its name (名付けられた);
 # and a "naming scheme" one of 命名.
-VT01  name          {名付け}-          VV
 N     naming        {命名}             N
 N     condition     {条件}             N
 N     configuration {設定}             N
 N     contributor   {貢献者}           N  sem=human
 N     copyright     {著作権}           N
+# "Copyright (C)" opens a notice; both words keep their readings as nouns.
+N          copyright  {著作権}  N    mass
+COPYRIGHT  copyright  {著作権}  N    f0=SSSC1102110M000
 N     default       {デフォルト}       N
 N     dependency    {依存関係}         N
 N     document      {文書}             N  sem=document
+VT01   document       {文書化}su-       Vsu
 VT01  download      {ダウンロード}su-  Vsu
 N     download      {ダウンロード}     N
 VT01  edit          {編集}su-          Vsu
 N     error         {エラー}           N
 N     example       {例}               N
 ADJ   executable    {実行可能}-        NAna
+N  executable     {実行ファイル}  N
 N     feature       {機能}             N
+VT01   feature      {備え}-         VV
 VT01  fix           {直}s-             VCs
+N      fix          {修正}          N    p=-20
 ADJ   general       {一般的}-          NAna
 VT01  generate      {生成}su-          Vsu
 VT01  grant         {与え}-            VV
@@ -912,6 +1008,7 @@ VT02  grant         {与え}-            VV
 N     holder        {所有者}           N  sem=human
 N     interface     {インターフェース}  N
 N     mailing_list  {メーリングリスト}  N
+N      mailing_list {メーリングリスト}  N  idiom=5
 VT01  maintain      {保守}su-          Vsu
 N     maintainer    {メンテナ}         N  sem=human
 N     manual        {マニュアル}       N  sem=document
@@ -923,11 +1020,11 @@ N     password      {パスワード}       N
 N     project       {プロジェクト}     N
 N     redistribution  {再配布}         N  mass
 N     release       {リリース}         N
+VT01   release        {リリース}su-     Vsu
 N     requirement   {要件}             N
 N     script        {スクリプト}       N
 N     setting       {設定}             N
 N     source_code   {ソースコード}     N  mass
-VT01  store         {保存}su-          Vsu
 VT01  support       {サポート}su-      Vsu
 N     support       {サポート}         N  mass
 N     system        {システム}         N
@@ -945,9 +1042,6 @@ PRN    yours   {あなたのもの}  N    f0=S31B0
 PRN    hers    {彼女のもの}    N    f0=S31B0
 PRN    ours    {私達のもの}    N    f0=S31B0
 PRN    theirs  {彼らのもの}    N    f0=S31B0
-# "his" standing alone ("The pen is his.") is his thing; before a noun the
-# determiner reading wins.
-PRN    his     {彼のもの}      N    f0=S31B0
 # "a lot" after a verb says how much: たくさん ("a lot of" stays a determiner).
 ADV    a_lot   {たくさん}      ADV  idiom=5
 # Phrasal verbs: the verb and its particle are one word of Japanese, kept
@@ -964,11 +1058,6 @@ VT01   turn_on    {つけ}-      VV   third=turns_on past=turned_on ing=turning_
 VT01   turn_off   {消}s-       VCs  third=turns_off past=turned_off ing=turning_off idiom=5
 # Words the phrasal verbs' textbook sentences need: "get up early", "turn
 # on the light" (the lamp, not the adjective).
-ADV    early      {早く}       ADV
-N      light      {電気}       N
-ADJ    light      {軽}-        ADJ
-# "there" after be says where, as "here" does ("Is John there?").
-HERE   there      {そこに}     ADV
 VT01   listen_to  {聞}k-       VCk  third=listens_to past=listened_to ing=listening_to idiom=5
 VT01   wait_for   {待}t-       VCt  third=waits_for past=waited_for ing=waiting_for idiom=5
 # Everyday nouns: family words a sentence about age needs, and the radio
@@ -982,8 +1071,6 @@ VI01   give_up    {諦め}-      VV   third=gives_up past=gave_up pastpart=given
 VI01   go_to_bed  {寝}-        VV   third=goes_to_bed past=went_to_bed pastpart=gone_to_bed ing=going_to_bed idiom=5
 VI01   come_home  {帰}r-       VCr  third=comes_home past=came_home pastpart=come_home ing=coming_home idiom=5
 VI01   go_home    {帰}r-       VCr  third=goes_home past=went_home pastpart=gone_home ing=going_home idiom=5
-# "late" after a verb says when: 遅く.
-ADV    late       {遅く}       ADV
 # Greetings and thanks, each a sentence of its own; polite style adds
 # ございます where Japanese does (analysis rules).
 HELLO  thank_you            {ありがとう}        OTHER  idiom=5
@@ -1020,15 +1107,16 @@ VT01   present     {提示}su-     Vsu
 ADV    later       {後で}        ADV
 
 # ---- Noun phrases of real prose ----
-# "as" before a noun phrase says in what role: 管理者として.  The comparison
-# "as tall as" keeps its own reading.
-PREP   as              {として}
 # "errors such as this one": an example, before the noun it gives one of.
 PREP   such_as         {のような}    idiom=5
 # "the library rather than the program": what is passed over, then ではなく.
 PREP   rather_than     {ではなく}    idiom=5
 # "(thanks to Andreas)": whose help one owes something to.
 PREP   thanks_to       {のおかげで}  idiom=5
+# "thanks to": whose help one owes something to (のおかげで), or, opening a
+# line of its own, whom one thanks ("Thanks to David Daney.").  It stands
+# in for the preposition, so that both readings are in the chart.
+THANKSTO   thanks_to         {のおかげで}  OTHER  idiom=5
 # "The manual is provided as well.": also.
 ADV    as_well         {また}        ADV  idiom=5
 # "the libraries as well as the program": and.
@@ -1065,7 +1153,6 @@ N  golf         {ゴルフ}          N  mass  sem=activity
 N  chess        {チェス}          N  mass  sem=activity
 N  weather      {天気}            N  mass
 N  rose         {ばら}            N  sem=plant
-ADV  fast       {速く}      ADV
 
 # ---- Predicates of real prose ----
 # "X means Y": what a word or a term stands for (犬を意味する).
@@ -1112,14 +1199,13 @@ N      first          {最初}        N
 # configured", "has been deprecated", "was released"), with the nouns of the
 # same words (the core answers for every reading of its words).
 VT01   configure      {設定}su-         Vsu
+# "configure" is also the script a source tree ships: "run configure".
+N      configure    {configure}     N    p=-10
 VT01   deprecate      {非推奨に}s-      VCs
-VT01   release        {リリース}su-     Vsu
-VT01   license        {ライセンス}su-   Vsu
-VT01   licence        {ライセンス}su-   Vsu
-VT01   document       {文書化}su-       Vsu
 VT01   construe       {解釈}su-         Vsu
 VT01   interpret      {解釈}su-         Vsu
 VT01   enable         {有効に}s-        VCs
+VT02   enable      {可能に}su-   Vsu   takes=to
 VT01   disable        {無効に}s-        VCs
 VT01   invalidate     {無効に}s-        VCs
 VT01   encode         {符号化}su-       Vsu
@@ -1137,9 +1223,9 @@ VT01   process        {処理}su-         Vsu
 N      process        {プロセス}        N
 N      process        {過程}            N  p=-20
 VT01   render         {描画}su-         Vsu
+VT01   render   {}su-       Vsu   takes=complement p=-5
 VT01   rename         {改名}su-         Vsu
 VT01   revert         {元に戻}s-        VCs
-VT01   ship           {同梱}su-         Vsu  past=shipped ing=shipping
 VT01   specify        {指定}su-         Vsu
 VT01   supersede      {置き換え}-       VV
 VT01   cache          {キャッシュ}su-   Vsu
@@ -1147,7 +1233,6 @@ N      cache          {キャッシュ}      N
 VT01   clarify        {明確に}s-        VCs
 VT01   reinstate      {復活}su-         Vsu
 VT01   rework         {作り直}s-        VCs
-VT01   move           {移動}su-         Vsu
 VT01   patch          {パッチを当て}-   VV
 N      patch          {パッチ}          N
 # Adjectives a thing of software is said to be.
@@ -1160,12 +1245,6 @@ ADJ    current        {現在}-           NAno
 # ---- Prepositions and what they open ----
 # A preposition ending a clause whose object the lines after it give ("run
 # the tests with:", "can be found at"): 以下 and the preposition's particle.
-PREPADV  with   {以下で}          OTHER  f1=00000__________
-PREPADV  at     {以下で}          OTHER  f1=00000__________
-PREPADV  from   {以下から}        OTHER  f1=00000__________
-PREPADV  by     {以下によって}    OTHER  f1=00000__________
-PREPADV  for    {以下のために}    OTHER  f1=00000__________
-PREPADV  about  {以下について}    OTHER  f1=00000__________
 # What READMEs say things are done as: "as described in INSTALL"
 # (INSTALLに記述されたように), "as published by the foundation", "as
 # expected".
@@ -1175,9 +1254,7 @@ VT01     outline   {概説}su-       Vsu
 VT01     define    {定義}su-       Vsu
 VT01     publish   {公開}su-       Vsu
 VT01     expect    {予期}su-       Vsu
-# "where" opening a relative clause after a noun ("systems where it is
-# installed"): the noun is the place, and "where" has no word of its own.
-RCOMP4where  where  {}  OTHER
+VT02   expect      {期待}su-     Vsu   takes=to
 N            situation  {状況}  N
 
 # ---- Lines of README files ----
@@ -1196,7 +1273,6 @@ N      compiler      {コンパイラ}    N    domain=technical:3
 VT01   exit        {終了}su-     Vsu
 VI01   exit        {終了}su-     Vsu
 N      exit        {出口}        N
-N      install     {インストール}  N
 N      shell       {シェル}      N
 VT01   assure      {保証}su-     Vsu
 VT02   assure      {保証}su-     Vsu
@@ -1231,8 +1307,6 @@ ADV        *                 {*}          p=-30
 # ---- Participles and adjectives with what follows them ----
 # "a file called pcretest", "is named foo": the verbs of naming with the
 # name after their object, which takes と (pcretestと呼ばれる).
-VT02   call          {呼}b-          VCb
-VT02   name          {名付け}-       VV
 # "based on the library": the verb asks for "on", whose noun takes に
 # (ライブラリに基づく); its noun, which the verb would leave to it alone.
 VT01   base          {基づ}k-        VCk   needs=on transplant=NP:+ni
@@ -1258,18 +1332,15 @@ VT01   allow       {許可}su-     Vsu
 VT02   allow       {可能に}su-   Vsu   takes=to
 VT01   permit      {許}s-        VCs   past=permitted ing=permitting
 VT02   permit      {許}s-        VCs   past=permitted ing=permitting takes=to
-VT02   enable      {可能に}su-   Vsu   takes=to
-VT02   let         {可能に}su-   Vsu   past=let ing=letting takes=to
-VT02   help        {助け}-       VV    takes=to
-VT02   ask         {頼}m-        VCm   takes=to
+N      permit      {許可証}      N
 VT01   require     {求め}-       VV
 VT02   require     {求め}-       VV    takes=to
-VT02   expect      {期待}su-     Vsu   takes=to
-VT02   want        {望}m-        VCm   takes=to
 VT01   cause       {引き起こ}s-  VCs
 VT02   cause       {原因とな}r-  VCr   takes=to
+N      cause       {原因}        N
 VT01   force       {強制}su-     Vsu
 VT02   force       {強制}su-     Vsu   takes=to
+N      force       {力}          N
 VT01   encourage   {勧め}-       VV
 VT02   encourage   {勧め}-       VV    takes=to
 VT01   advise      {勧め}-       VV
@@ -1282,36 +1353,30 @@ VT02   instruct    {指示}su-     Vsu   takes=to
 VT01   choose      {選}b-        VCb   past=chose pastpart=chosen takes=to
 VT01   decide      {決め}-       VV    takes=to
 VT01   wish        {望}m-        VCm   takes=to
+N      wish        {願い}        N
 VT01   hope        {望}m-        VCm   takes=that,to
+N      hope        {希望}        N
 VT01   intend      {意図}su-     Vsu   takes=to
-VT01   plan        {計画}su-     Vsu   past=planned ing=planning takes=to
 VT01   attempt     {試み}-       VV    takes=to
+N      attempt     {試み}        N
 VT01   refuse      {拒}m-        VCm   takes=to
 VT01   prefer      {好}m-        VCm   past=preferred ing=preferring takes=to
 VT01   promise     {約束}su-     Vsu   takes=to
+N      promise     {約束}        N
 VT01   opt         {選}b-        VCb   takes=to
 VT01   hesitate    {ためら}w-    VCw   takes=to
 VT01   agree       {同意}su-     Vsu   takes=to
 VI01   agree       {同意}su-     Vsu
 VT01   fail        {失敗}su-     Vsu   takes=to
+VI01  fail        {失敗}su-  Vsu
 VT01   design      {設計}su-     Vsu
+N      design      {設計}        N
 # "It is safest to attach them": 一番安全だ.
 ADJ    safe        {安全}-       NAna  comparative=safer superlative=safest
 # "Please feel free to send patches": 遠慮なくパッチを送ってください, the
 # words an adverb before the verb phrase.
 ADV    feel_free_to  {遠慮なく}    idiom=5
-# "run make": the build tool, kept as written.
-N      make        {make}        N
 # The nouns of the words above, which the core lexicon now answers for.
-N      plan        {計画}        N
-N      wish        {願い}        N
-N      hope        {希望}        N
-N      attempt     {試み}        N
-N      promise     {約束}        N
-N      cause       {原因}        N
-N      design      {設計}        N
-N      permit      {許可証}      N
-N      force       {力}          N
 # (end of this section)
 
 # ---- Conditions and other subordinate clauses in long sentences ----
@@ -1342,11 +1407,7 @@ ADV       at_all     {全く}    ADV   idiom=5
 # ---- Coordination of words, phrases and clauses ----
 # "version 3 or later", "GCC 4.3 and newer", "BIND 8.1 or higher": the
 # versions from one on (バージョン３以降, 8.1以上).
-LATERLIM  or_later    {以降}  N  idiom=5
-LATERLIM  and_later   {以降}  N  idiom=5
-LATERLIM  or_newer    {以降}  N  idiom=5
 LATERLIM  and_newer   {以降}  N  idiom=5
-LATERLIM  or_higher   {以上}  N  idiom=5
 LATERLIM  and_higher  {以上}  N  idiom=5
 LATERLIM  or_above    {以上}  N  idiom=5
 LATERLIM  and_above   {以上}  N  idiom=5
@@ -1408,7 +1469,6 @@ VT01   exercise         {行使}su-           Vsu
 SCONJ  except_as        {場合を除いて}      CONJ  idiom=5
 # "other kinds of works" 他の種類の仕事; "since you have not signed it"
 # 署名していない (EDICT knows "sign" as a noun only).
-N      kind             {種類}              N
 VT01   sign             {署名}su-           Vsu
 N      sign             {記号}              N
 # "portions thereof", "any part thereof", "any use thereof": what the
@@ -1419,11 +1479,6 @@ N      use_thereof      {その使用}          N  idiom=5
 N      work_thereof     {その著作物}        N  plural=works_thereof  idiom=5
 # "anyone", "someone else": any person at all, another person.
 PRN    someone_else     {他の誰か}          N  f0=S31B0  sem=human  idiom=5
-# "other kinds of works", "works whose purpose is instruction": a work of
-# authorship, countable, beside the work one does (仕事, mass, first).
-N      work             {著作物}            N  p=-20
-# "the only rights granted" 唯一の権利.
-ADJ    only             {唯一}-             NAno
 # "the recipients' exercise", "Others' Freedom": the apostrophe after a
 # plural is its possessive.
 POSS   '                {の}                OTHER
@@ -1512,7 +1567,6 @@ WEEKDAY Wed  {水曜日}  N  f0=SSSC1102110M000
 WEEKDAY Thu  {木曜日}  N  f0=SSSC1102110M000
 WEEKDAY Fri  {金曜日}  N  f0=SSSC1102110M000
 WEEKDAY Sat  {土曜日}  N  f0=SSSC1102110M000
-WEEKDAY Sun  {日曜日}  N  f0=SSSC1102110M000
 MONTH  Jan   {１月}  N  f0=SSSC1102110M000
 MONTH  Feb   {２月}  N  f0=SSSC1102110M000
 MONTH  Mar   {３月}  N  f0=SSSC1102110M000
@@ -1555,7 +1609,6 @@ PREP   beyond           {を越えて}
 PREP   except           {を除いて}
 PREP   except_for       {を除いて}         idiom=5
 PREP   including        {を含めて}
-PREP   like             {のように}
 PREP   unlike           {と違って}
 PREP   against          {に対して}
 PREP   onto             {の上に}
@@ -1565,11 +1618,18 @@ PREP   outside          {の外で}
 PREP   along            {に沿って}
 PREP   along_with       {と共に}           idiom=5
 PREP   below            {の下で}
+ADV  below          {以下で}        ADV
+TEXTPLACE  below        {以下に}            OTHER
 PREP   above            {の上で}
+ADV  above          {上で}          ADV
+# "the above policy", "the above example": what was said above, 上記の before
+# the noun, as "following" is 以下の.
+ADJ  above              {上記}-           NAno
 PREP   despite          {にもかかわらず}
 PREP   regarding        {に関して}
 PREP   concerning       {に関して}
 PREP   besides          {の他に}
+ADV  besides            {その上}          ADV  sentence
 PREP   instead_of       {の代わりに}       idiom=5
 PREP   according_to     {に従って}         idiom=5
 PREP   due_to           {が原因で}         idiom=5
@@ -1584,7 +1644,9 @@ PREP   with_respect_to  {に関して}         idiom=5
 
 # Reflexive and indefinite pronouns.
 PRN    itself      {それ自体}      N    f0=S31B0
+SELFEMPH  itself      {自体}  N
 PRN    themselves  {彼ら自身}      N    f0=P31B0
+SELFEMPH  themselves  {自体}  N
 PRN    yourself    {あなた自身}    N    f0=S21B0  sem=human
 PRN    yourselves  {あなた達自身}  N    f0=P21B0  sem=human
 PRN    myself      {私自身}        N    f0=S11B0  sem=human
@@ -1626,8 +1688,6 @@ ADV  mostly         {主に}          ADV
 ADV  mainly         {主に}          ADV
 ADV  likewise       {同様に}        ADV  sentence
 ADV  regardless     {関係なく}      ADV
-ADV  below          {以下で}        ADV
-ADV  above          {上で}          ADV
 
 # Nouns of software and its documentation, in their usual sense there.
 N  module         {モジュール}  N
@@ -1646,7 +1706,6 @@ N  filesystem     {ファイルシステム}  N
 N  subdirectory   {サブディレクトリ}  N  plural=subdirectories
 N  benchmark      {ベンチマーク}  N
 N  fallback       {フォールバック}  N
-N  executable     {実行ファイル}  N
 N  tarball        {tarボール}  N
 N  locale         {ロケール}  N
 N  merchantability {商品性}  N  mass
@@ -1654,6 +1713,7 @@ N  modification   {変更}  N
 N  application    {アプリケーション}  N
 N  section        {節}  N
 N  derivative     {派生物}  N
+ADJ  derivative     {派生的}-       NAna
 N  debugging      {デバッグ}  N  mass
 N  upgrade        {アップグレード}  N
 N  workaround     {回避策}  N
@@ -1665,7 +1725,6 @@ N  toolchain      {ツールチェーン}  N
 N  repository     {リポジトリ}  N  plural=repositories
 
 # Adjectives of the same prose.
-ADJ  derivative     {派生的}-       NAna
 ADJ  electronic     {電子的}-       NAna
 ADJ  visible        {可視}-         NAna
 ADJ  cryptographic  {暗号}-         NAno
@@ -1685,13 +1744,9 @@ N  rule           {規則}  N
 N  platform       {プラットフォーム}  N
 ADJ  commercial     {商業的}-       NAna
 N  information    {情報}  N  mass
-VI01  fail        {失敗}su-  Vsu
 # (end of this section)
 
 # ---- Copyright notices ----
-# "Copyright (C)" opens a notice; both words keep their readings as nouns.
-N          copyright  {著作権}  N    mass
-COPYRIGHT  copyright  {著作権}  N    f0=SSSC1102110M000
 N          c          {C}       N    proper
 CMARK      c          {C}       N    f0=SSSC1102110M000
 # The holder of most of the licences shipped, by the name it goes by in Japan.
@@ -1736,8 +1791,6 @@ N     contact  {連絡}     N
 # elsewhere a name, as the sign of a variable or of the end of a line.
 PROMPT     $                 {$}          N    f0=SSSC1102110M000
 N          $                 {$}          N
-# The two stops that open a directive or a link target of reStructuredText.
-RSTMARK    zxjDOTDOT         {…}          N    f0=SSSC1102110M000
 # (end of this section)
 
 # ---- Coordination and relative clauses in long README sentences ----
@@ -1767,11 +1820,9 @@ ADV  at_the_very_least  {少なくとも}      ADV  idiom=5  sentence
 ADV  as_above           {上記のように}    ADV  idiom=5  sentence
 ADV  more_specifically  {より具体的には}  ADV  idiom=5  sentence
 ADV  more_precisely     {より正確には}    ADV  idiom=5  sentence
-ADV  besides            {その上}          ADV  sentence
 # "until it is done", "whenever you run it", "as soon as you decide": the
 # clause in its dictionary form and まで, たびに or とすぐに (終わるまで,
 # 実行するたびに, 決めるとすぐに); "as soon as possible" is できるだけ早く.
-SCONJ  until                {まで}            CONJ
 SCONJ  whenever             {たびに}          CONJ
 SCONJ  as_soon_as           {とすぐに}        CONJ  idiom=5
 ADV    as_soon_as_possible  {できるだけ早く}  ADV   idiom=5
@@ -1780,25 +1831,18 @@ ADV    as_soon_as_possible  {できるだけ早く}  ADV   idiom=5
 ADV  at_your_own_risk   {自己責任で}      ADV  idiom=5
 ADV  at_their_own_risk  {自己責任で}      ADV  idiom=5
 ADV  on_its_own         {単独で}          ADV  idiom=5  sentence
-# "the above policy", "the above example": what was said above, 上記の before
-# the noun, as "following" is 以下の.
-ADJ  above              {上記}-           NAno
 # "Many thanks to all the people who ...": thanks opening a sentence, as
 # "thank you very much" does (全ての人にどうもありがとう).
 HELLO  many_thanks       {どうもありがとう}  OTHER  idiom=5
 # "At the beginning of the file": at its start (ファイルの初めに).
 PREP   at_the_beginning_of  {の初めに}     idiom=5
 # "Below is ...", "Following is ...": 以下に (grammar: TEXTPLACE).
-TEXTPLACE  below        {以下に}            OTHER
-TEXTPLACE  following    {以下に}            OTHER
 # (end of this section)
 
 # ---- Parentheses and prepositional phrases in README prose ----
 # "Please send these to:", "Documentation is installed in": the place the
 # lines after the clause give, 以下 and the particle of a place one goes to
 # or is in.  Not "on", which ends settings ("set bell-style on").
-PREPADV  to     {以下に}          OTHER  f1=00000__________
-PREPADV  in     {以下に}          OTHER  f1=00000__________
 # Signing in and out of a system: "log in as the user" (ユーザーとして
 # ログインする), "after logging in" (ログインした後で).
 VI01   log_in    {ログイン}su-    Vsu  third=logs_in past=logged_in ing=logging_in
@@ -1820,20 +1864,16 @@ N        configure_script  {configureスクリプト}  N  plural=configure_scrip
 # "its own", "your own": 自身の after the owner (grammar: OWNDET).
 OWN  own       {自身の}      N
 # "only the files": のみ after the noun phrase, which takes its particle.
-ONLYNP  only  {のみ}  N
 ONLYNP  just  {のみ}  N
-# "the posix one": the noun "one" spares repeating (grammar: NBAR).
-ONEN  one  {もの}  N
+ADV  just      {単に}        ADV
 ADV  greatly   {大いに}      ADV
 ADV  ideally   {理想的には}  ADV
-ADV  just      {単に}        ADV
 # (end of this section)
 
 # ---- Words of README prose ----
 # Nouns of software the core lexicon answers for as verbs only, or that
 # EDICT reads in another field's sense first ("code" is 暗号 there).  A
 # headword listed here must carry every reading it needs.
-N      report       {報告}          N
 N      code         {コード}        N    mass
 N      code         {コード}        N    p=-5
 VT01   code         {コーディング}su-  Vsu
@@ -1848,14 +1888,10 @@ N      source       {ソース}        N
 N      function     {関数}          N
 VI01   function     {機能}su-       Vsu
 N      root         {root}          N
-N      fix          {修正}          N    p=-20
-# "configure" is also the script a source tree ships: "run configure".
-N      configure    {configure}     N    p=-10
 N      bash         {bash}          N
 VT01   bash         {叩}k-          VCk
 VT01   hash         {ハッシュ}su-   Vsu
 N      hash         {ハッシュ}      N
-VT01   feature      {備え}-         VV
 VT01   target       {対象と}su-     Vsu
 N      target       {ターゲット}    N
 ADJ    secure       {安全}-         NAna
@@ -1877,23 +1913,18 @@ ADV    commonly     {一般に}        ADV
 ADV    most_commonly  {最も一般的には}  ADV  idiom=5  sentence
 # "a few files": いくつかのファイル, a determiner as "some" is.
 ART    a_few        {いくつかの}    DET  f0=M30B0
-# "many uses": the countable sense beside the mass one.
-N      use          {用途}          N    p=-10
 VT01   make_use_of  {利用}su-       Vsu  third=makes_use_of past=made_use_of pastpart=made_use_of ing=making_use_of idiom=5
 # "Have fun!": 楽しんでください.
 VI01   have_fun     {楽し}m-        VCm  third=has_fun past=had_fun pastpart=had_fun ing=having_fun idiom=5
 # "Mail me": the person written to takes に (私にメールしてください).
 VT01   mail         {メール}su-     Vsu  transplant=NP:+ni
 N      mail         {メール}        N    mass
-N      mailing_list {メーリングリスト}  N  idiom=5
 VT01   email        {メール}su-     Vsu  transplant=NP:+ni
 N      email        {メール}        N
 # "works OK": without trouble.
 ADV    ok           {問題なく}      ADV
 ADJ    ok           {問題な}-       ADJ
 N      ok           {OK}            N
-# "much easier": ずっと before a comparison.
-MUCHCMP  much       {ずっと}        ADV
 ENOUGHPOST  enough  {十分}          ADV
 ADJ    enough       {十分}-         NAna  p=-10
 ADJ    straightforward  {簡単}-     NAna
@@ -1913,6 +1944,7 @@ PREP   immediately_before  {の直前に}   idiom=5
 VT01   override     {上書き}su-     Vsu  past=overrode pastpart=overridden
 VT01   automate     {自動化}su-     Vsu
 N      builtin      {組み込み}      N    p=-5
+ADJ    builtin      {組み込み}-     NAno
 ADV    actively     {積極的に}      ADV
 ADV    immediately  {すぐに}        ADV
 ADV    highly       {非常に}        ADV
@@ -1922,7 +1954,6 @@ ADV    nearly       {ほぼ}          ADV
 ADV    almost       {ほとんど}      ADV
 ADV    somewhat     {やや}          ADV
 ADV    naturally    {当然}          ADV  sentence
-ADV    pretty       {かなり}        ADV
 ADV    pretty_much  {ほぼ}          ADV  idiom=5
 ADV    more_or_less {多かれ少なかれ}  ADV  idiom=5
 ADV    most_often   {最もよく}      ADV  idiom=5
@@ -1940,7 +1971,6 @@ VT01   check_for    {確認}su-       Vsu  third=checks_for past=checked_for ing
 N      implementation  {実装}       N
 N      existence    {存在}          N    mass
 ADJ    built-in     {組み込み}-     NAno
-ADJ    builtin      {組み込み}-     NAno
 # "at compile time", "at run time": when a program is built or run.
 ADV    at_compile_time  {コンパイル時に}  ADV  idiom=5
 ADV    at_runtime       {実行時に}        ADV  idiom=5
@@ -1952,6 +1982,8 @@ ADV    at_install_time  {インストール時に}  ADV  idiom=5
 # "consider it useful", "deem it necessary": verbs of holding a thing to be
 # so take a complement after their object (それを有用だと思う).
 VT01  consider  {思}w-    VCw  takes=complement
+VT02   consider     {見な}s-        VCs  takes=complement
+VT01   consider     {思}w-          VCw  takes=ing
 VT01  deem      {見な}s-  VCs  takes=complement
 # "revised versions" of a licence are 改訂された, not 改められた.
 VT01  revise    {改訂}su- Vsu
@@ -1985,24 +2017,15 @@ VT01   fit          {合}w-             VCw   past=fit ing=fitting transplant=NP
 VI01   fit          {収ま}r-           VCr   past=fit ing=fitting
 N      text         {テキスト}         N
 ADJ    prominent    {顕著}-            NAna
-# "of" after a gerund with "the", before what it acts on (grammar: OFGER).
-OFGER  of           {を}               OTHER
 # The names of the licences, each one noun.
 N      Free_Documentation_License      {フリー文書ライセンス}      N  idiom=5
 N      GNU_Free_Documentation_License  {GNUフリー文書ライセンス}   N  idiom=5
 # (end of this section)
 
 # ---- README layout: list items, quoted lines, tables and headings ----
-# "thanks to": whose help one owes something to (のおかげで), or, opening a
-# line of its own, whom one thanks ("Thanks to David Daney.").  It stands
-# in for the preposition, so that both readings are in the chart.
-THANKSTO   thanks_to         {のおかげで}  OTHER  idiom=5
 # (end of this section)
 
 # ---- Commas, lists of clauses and relative pronouns in README prose ----
-# "where the protocol is extensible", "where possible": the places or the
-# cases a clause holds in, the clause before ところでは (grammar: SUBCL).
-CONJwhere  where  {ところでは}  CONJ
 # Library names whose last letter is an s read as a plural otherwise: "how
 # libdbus behaves".
 N  libdbus  {libdbus}  N  proper
@@ -2013,9 +2036,6 @@ VI01  behave        {振る舞}w-      VCw
 N     scratch       {ゼロ}          N    mass
 VT01  scratch       {引っ掻}k-      VCk
 PREP  in_sync_with  {と同期して}    idiom=5
-# "Send them to the bug tracker, e.g.": "e.g." ending the clause, the
-# example on the lines after it (grammar: EGTAIL).
-EGMARK  e.g.  {例えば}  OTHER  cannotend
 # "try a current development snapshot": a copy of the sources as they
 # stand, not a photograph (写真).
 N  snapshot  {スナップショット}  N
@@ -2043,10 +2063,6 @@ VT01   follow          {従}w-        VCw   transplant=NP:+ni
 # ---- Noun phrases of README prose: determiners, quantifiers and compounds ----
 # Quantifiers standing for the noun they count: "Some are complete", "Many
 # are mentioned", "don't know much about it", "from one version to another".
-PRN    some         {いくつか}      N    f0=P31B0
-PRN    many         {多く}          N    f0=P31B0
-PRN    much         {多く}          N    f0=S31B0
-PRN    both         {両方}          N    f0=P31B0
 PRN    another      {別のもの}      N    f0=S31B0
 ART    another      {別の}          DET  f0=S30B0
 ADJ    another      {別}-           NAno p=-5
@@ -2060,9 +2076,6 @@ VT01   rewrite      {書き換え}-     VV   past=rewrote pastpart=rewritten
 # "make it the default" (それをデフォルトにする), "consider it a bug" (それを
 # バグと見なす): the verbs of making and holding with the object and what
 # they make it or hold it to be (grammar: OCPAIR).
-VT02   make         {}su-           Vsu  past=made pastpart=made takes=complement
-VT02   consider     {見な}s-        VCs  takes=complement
-VT01   consider     {思}w-          VCw  takes=ing
 # "have a look into the document", "have a look to the locales": what one
 # looks at is the object, as after "have a look at" (ロケールを見る).
 VT01   have_a_look_into  {見}-      VV  third=has_a_look_into past=had_a_look_into ing=having_a_look_into idiom=5
@@ -2081,13 +2094,8 @@ ADV    this_way     {このように}    ADV
 
 # ---- Clauses of README prose: subjects, auxiliaries and negation ----
 # "GDB itself", "the daemon itself": the thing itself, 自体 after it.
-SELFEMPH  itself      {自体}  N
-SELFEMPH  themselves  {自体}  N
 # "It is not needed anymore.": もう, which the negation after it completes.
 ADV       anymore     {もう}  ADV
-# "Returns the value.", "will return the translation": a function gives
-# back what it computes, 返す; "return" alone is still 戻る.
-VT01      return      {返}s-  VCs
 # "Should I not be warned?": 警告する.
 VT01      warn        {警告}su-  Vsu
 N         warning     {警告}  N
@@ -2118,11 +2126,6 @@ ADV       needless_to_say     {言うまでもなく}  ADV  sentence idiom=5
 # Verbs that take an adjective (takes=complement): "make it easier" それを易しく
 # する, "keep it simple", "find it useful" それを有用だと思う, "render it
 # insensitive"; "looks nice" 良く見える, "seems immature" 未熟に見える.
-VT01   make     {}su-       Vsu   past=made pastpart=made takes=complement p=-5
-VT01   keep     {保}t-      VCt   past=kept pastpart=kept takes=complement p=-5
-VT01   find     {思}w-      VCw   past=found pastpart=found takes=complement p=-5
-VT01   render   {}su-       Vsu   takes=complement p=-5
-VI01   look     {見え}-     VV    takes=complement p=-5
 VI01   seem     {見え}-     VV    takes=complement p=-5
 # A widget that does not take input is 無効 (greyed out); 未熟 of software.
 ADJ    insensitive  {無効}-  NAna
@@ -2151,7 +2154,4 @@ N      prefix       {接頭辞}    N
 VT01   prefix       {前に付け}-  VV
 N      testing      {テスト}    N    mass
 N      streaming    {ストリーミング}  N  mass
-# "You can meet the developers on" and the channel on the next line: "on"
-# ending a sentence points to what follows (以下で).
-PREPADV  on     {以下で}          OTHER  f1=00000__________
 # (end of this section)
