@@ -42,13 +42,16 @@ rule 2 S -> NP VI01
 """
 
 
-def compile_grammar(rules, categories=CATEGORIES):
+def compile_grammar(rules, categories=CATEGORIES, others=None):
+    """The dump of the grammar; others: more files of the folder, by name."""
     with tempfile.TemporaryDirectory() as folder:
         source = pathlib.Path(folder) / "grammar"
         source.mkdir()
         (source / "categories.gram").write_text(categories)
         (source / "features.gram").write_text(FEATURES)
         (source / "rules.gram").write_text(rules)
+        for name, text in (others or {}).items():
+            (source / name).write_text(text)
         out = pathlib.Path(folder) / "out"
         run = subprocess.run([sys.executable, str(GENERATOR), "--source", str(source), "--out", str(out)],
                              capture_output=True, text=True)
@@ -123,6 +126,25 @@ class CompilesGoodSources(unittest.TestCase):
         self.assertIn("# S <- ~15001 N (rule 3)", dump)
         self.assertIn("size kRuleIndex 15002", dump)
         self.assertIn('alt 0 3 -205 "dialog"', dump)
+
+    def test_where_a_rule_is_written_changes_no_table(self):
+        # Two rules of one category in either order, in one file or in two
+        # construction files: the tables list them by ID.
+        second = "rule 3 S -> NP VI01 p -0.3\n  copy 0 <- 2.0\n"
+        dumps = set()
+        for rules, others in ((RULES + second, None),
+                              (second + RULES, None),
+                              ("free with\n", {"sentences.gram": second + RULES.replace("free with\n", "")}),
+                              (RULES, {"layout.gram": second})):
+            code, stderr, dump = compile_grammar(rules, others=others)
+            self.assertEqual(code, 0, stderr)
+            dumps.add(dump)
+        self.assertEqual(len(dumps), 1)
+
+    def test_a_file_no_generator_reads_is_refused(self):
+        code, stderr, _ = compile_grammar(RULES, others={"idioms.gram": "rule 3 S -> NP VI01\n"})
+        self.assertEqual(code, 2, stderr)
+        self.assertIn("idioms.gram:1: no generator reads this file", stderr)
 
 
 if __name__ == "__main__":
