@@ -856,7 +856,7 @@ N  New_York               {ニューヨーク}            N  proper  sem=place,t
 N  New_York_Times         {ニューヨーク・タイムズ}  N  proper  sem=organization
 N  Bank_of_New_York       {ニューヨーク銀行}        N  proper  sem=organization
 
-# ---- Everyday prose -----------------------------------------------------------------
+# ---- Sentence adverbs and other words of connected prose ----
 # Sentence adverbs that open real text's sentences, usually before a comma;
 # "sentence" ones may also stand between commas or end the clause.
 ADV  however        {しかし}        ADV  sentence
@@ -1106,7 +1106,7 @@ VT01   present     {提示}su-     Vsu
 # "later" after a verb says when: 後で ("Please call me later.").
 ADV    later       {後で}        ADV
 
-# ---- Noun phrases of real prose ----
+# ---- Phrases inside noun phrases: such as, rather than, all of ----
 # "errors such as this one": an example, before the noun it gives one of.
 PREP   such_as         {のような}    idiom=5
 # "the library rather than the program": what is passed over, then ではなく.
@@ -1154,7 +1154,7 @@ N  chess        {チェス}          N  mass  sem=activity
 N  weather      {天気}            N  mass
 N  rose         {ばら}            N  sem=plant
 
-# ---- Predicates of real prose ----
+# ---- Verbs of meaning and verbs with their preposition ----
 # "X means Y": what a word or a term stands for (犬を意味する).
 VT01   mean        {意味}su-     Vsu   past=meant pastpart=meant takes=that
 # The verb's forms would hide the nouns spelt as they are: "by means of",
@@ -1172,7 +1172,7 @@ VT01   deal_with   {扱}w-        VCw   third=deals_with past=dealt_with ing=dea
 VT01   result_in   {もたら}s-    VCs   third=results_in past=resulted_in ing=resulting_in idiom=5
 VT01   belong_to   {属}su-       Vsu   third=belongs_to past=belonged_to ing=belonging_to idiom=5 transplant=NP:+ni
 
-# ---- Predicates: what READMEs and licences say their things are or undergo ----
+# ---- Adverbs inside the predicate; verbs of what things are or undergo ----
 # Adverbs that stand between an auxiliary or be and the verb ("will likely
 # work", "can easily search", "is no longer supported", "should first
 # check"); EDICT knows most of them only as adjectives or nouns.  "no
@@ -1257,7 +1257,7 @@ VT01     expect    {予期}su-       Vsu
 VT02   expect      {期待}su-     Vsu   takes=to
 N            situation  {状況}  N
 
-# ---- Lines of README files ----
+# ---- Verbs of listing, installing and building ----
 # What README lines say of programs: files are listed (列挙する), a
 # program is installed (インストール) and built with a compiler.
 ADV    completely  {完全に}     ADV
@@ -1294,7 +1294,7 @@ VT01   take_a_look_at  {見}-     VV    third=takes_a_look_at past=took_a_look_a
 # The licences' term for what they cover.
 N      covered_work  {対象著作物}  N   idiom=5
 
-# ---- Markdown in prose: links, emphasis and code spans ----
+# ---- Symbols: the asterisk ----
 # An asterisk that no word follows is a symbol, kept as written; doubled
 # around a phrase it marks strong emphasis.  Elsewhere ("Makefile*", "***
 # IMPORTANT ***") it keeps the readings of a word no dictionary knows.
@@ -1379,7 +1379,7 @@ ADV    feel_free_to  {遠慮なく}    idiom=5
 # The nouns of the words above, which the core lexicon now answers for.
 # (end of this section)
 
-# ---- Conditions and other subordinate clauses in long sentences ----
+# ---- Conditions and other subordinate clauses ----
 # "cannot" is "can not" in one word: the modal, whose negation the analysis
 # rules spell (コピーすることができない), as for "can not" and "can't".  No
 # negation feature: "Cannot find the file" is no negated order.
@@ -1423,7 +1423,7 @@ EITHER  either  {}
 ADV     either  {も}  ADV
 # (end of this section)
 
-# ---- Licence prose: definitions, terms and conditions ----
+# ---- Nouns, verbs and adjectives of law and licensing ----
 # The parties and the things licences name, which EDICT lacks or gives
 # another first meaning.
 N      licensor         {ライセンサー}      N  sem=human
@@ -1558,7 +1558,7 @@ PREP   notwithstanding      {にもかかわらず}
 ADV    without_limitation   {無制限に}          ADV  idiom=5
 # (end of this section)
 
-# ---- Lines that are not prose sentences: sign-offs, headings, commands ----
+# ---- Dates: abbreviated days and months; words of headings ----
 # The days and months as dates and changelogs abbreviate them ("Mon, 2 Aug
 # 2010"); capitalised, so that "sat" and "wed" stay verbs.
 WEEKDAY Mon  {月曜日}  N  f0=SSSC1102110M000
@@ -1585,7 +1585,7 @@ N      status        {状態}  N
 N      last_updated  {最終更新}  N  idiom=5
 # (end of this section)
 
-# ---- Parentheses, colons, semicolons and dashes inside sentences ----
+# ---- Words of remarks in parentheses ----
 # "(not recommended)", "is recommended": what one is advised to use or do
 # (推奨する), not the 推す of backing a candidate.
 VT01  recommend   {推奨}su-     Vsu
@@ -1594,7 +1594,7 @@ VT01  recommend   {推奨}su-     Vsu
 ABOUT  at_least   {少なくとも}  ADV  idiom=5
 # (end of this section)
 
-# ---- Prepositions, pronouns and everyday words of real text ----
+# ---- Prepositions, pronouns and adverbs ----
 # Prepositions of README and licence prose.  A phrase of one that modifies a
 # noun takes its adnominal form in the analysis rules (内の, に対する).
 PREP   within           {内で}
@@ -1753,7 +1753,7 @@ CMARK      c          {C}       N    f0=SSSC1102110M000
 N          Free_Software_Foundation  {フリーソフトウェア財団}  N  proper  idiom=5
 # (end of this section)
 
-# ---- Licence prose: long sentences of the shipped licences ----
+# ---- Names of licences; verbs and phrases of long sentences ----
 # The licences by the names they go by in Japanese, one word each, as the
 # foundation that publishes them is; with "GNU" too, so that "the GNU" is
 # never a noun phrase of its own before the rest of the name.
@@ -1786,14 +1786,14 @@ VT01  contact  {連絡}su-  Vsu  transplant=NP:+ni
 N     contact  {連絡}     N
 # (end of this section)
 
-# ---- README lines that are not prose: code, commands, tables, quoted text ----
+# ---- Command lines: the prompt ----
 # The shell's prompt before a command line, kept as written with the line;
 # elsewhere a name, as the sign of a variable or of the end of a line.
 PROMPT     $                 {$}          N    f0=SSSC1102110M000
 N          $                 {$}          N
 # (end of this section)
 
-# ---- Coordination and relative clauses in long README sentences ----
+# ---- Coordination: what ends a list without naming more ----
 # "encryption, signatures and more", "GNOME, KDE and many others": what ends
 # a list without naming more of it, など after the last item.
 ETCTAIL  and_more         {など}  N
@@ -1805,7 +1805,7 @@ ETCTAIL  and_the_like     {など}  N  idiom=5
 ETCTAIL  and_such         {など}  N
 # (end of this section)
 
-# ---- Subordinate clauses and sentence openers in README prose ----
+# ---- Sentence openers and subordinating conjunctions ----
 # Sentence adverbs that open README sentences: "For now, ..." (今のところ),
 # "Either way, ..." (いずれにしても), "In short, ..." (要するに), "On the
 # other hand" and its shorthand "OTOH" (一方), "At the very least"
@@ -1839,7 +1839,7 @@ PREP   at_the_beginning_of  {の初めに}     idiom=5
 # "Below is ...", "Following is ...": 以下に (grammar: TEXTPLACE).
 # (end of this section)
 
-# ---- Parentheses and prepositional phrases in README prose ----
+# ---- Prepositional phrases: logging in, by default, at run time ----
 # "Please send these to:", "Documentation is installed in": the place the
 # lines after the clause give, 以下 and the particle of a place one goes to
 # or is in.  Not "on", which ends settings ("set bell-style on").
@@ -1860,7 +1860,7 @@ ADV    at_run_time        {実行時に}        ADV  idiom=5
 N        configure_script  {configureスクリプト}  N  plural=configure_scripts  idiom=5
 # (end of this section)
 
-# ---- Verb phrases of README prose: auxiliaries, objects and complements ----
+# ---- Own, just and adverbs of degree ----
 # "its own", "your own": 自身の after the owner (grammar: OWNDET).
 OWN  own       {自身の}      N
 # "only the files": のみ after the noun phrase, which takes its particle.
@@ -1870,7 +1870,7 @@ ADV  greatly   {大いに}      ADV
 ADV  ideally   {理想的には}  ADV
 # (end of this section)
 
-# ---- Words of README prose ----
+# ---- Nouns and verbs of software ----
 # Nouns of software the core lexicon answers for as verbs only, or that
 # EDICT reads in another field's sense first ("code" is 暗号 there).  A
 # headword listed here must carry every reading it needs.
@@ -1978,7 +1978,7 @@ ADV    at_build_time    {ビルド時に}      ADV  idiom=5
 ADV    at_install_time  {インストール時に}  ADV  idiom=5
 # (end of this section)
 
-# ---- Licence prose: sentences of the GPL and the LGPL ----
+# ---- Verbs of holding a thing to be so; nouns and adjectives they need ----
 # "consider it useful", "deem it necessary": verbs of holding a thing to be
 # so take a complement after their object (それを有用だと思う).
 VT01  consider  {思}w-    VCw  takes=complement
@@ -2005,7 +2005,7 @@ VI01  rest      {休}m-      VCm
 N     absence   {欠如}      N    mass
 # (end of this section)
 
-# ---- Licence prose: the MPL, the GFDL, Apache, Artistic and CC0 ----
+# ---- Verbs of becoming and staying; nouns of documents ----
 # What a subject becomes or stays (grammar: LINKCOMP).
 VI01   remain       {残}r-             VCr   takes=complement
 # Words of the licences' terms.
@@ -2022,10 +2022,7 @@ N      Free_Documentation_License      {フリー文書ライセンス}      N  
 N      GNU_Free_Documentation_License  {GNUフリー文書ライセンス}   N  idiom=5
 # (end of this section)
 
-# ---- README layout: list items, quoted lines, tables and headings ----
-# (end of this section)
-
-# ---- Commas, lists of clauses and relative pronouns in README prose ----
+# ---- Names of libraries; verbs of behaving and keeping in step ----
 # Library names whose last letter is an s read as a plural otherwise: "how
 # libdbus behaves".
 N  libdbus  {libdbus}  N  proper
@@ -2041,7 +2038,7 @@ PREP  in_sync_with  {と同期して}    idiom=5
 N  snapshot  {スナップショット}  N
 # (end of this section)
 
-# ---- Sentence openers, subordinate clauses and parentheses in README prose ----
+# ---- Phrases of reference: as per, for more ----
 # "as per the instructions", "as per ABIs": what a thing is done according
 # to (説明書に従って).
 PREP   as_per          {に従って}    idiom=5
@@ -2060,7 +2057,7 @@ N      installer       {インストーラー}    N
 VT01   follow          {従}w-        VCw   transplant=NP:+ni
 # (end of this section)
 
-# ---- Noun phrases of README prose: determiners, quantifiers and compounds ----
+# ---- Quantifiers standing alone; verbs whose object EDICT leaves out ----
 # Quantifiers standing for the noun they count: "Some are complete", "Many
 # are mentioned", "don't know much about it", "from one version to another".
 PRN    another      {別のもの}      N    f0=S31B0
@@ -2092,7 +2089,7 @@ ADV    any_time_soon  {すぐには}    ADV  idiom=5
 ADV    this_way     {このように}    ADV
 # (end of this section)
 
-# ---- Clauses of README prose: subjects, auxiliaries and negation ----
+# ---- Emphatic pronouns, adverbs of negation, phrases of starting ----
 # "GDB itself", "the daemon itself": the thing itself, 自体 after it.
 # "It is not needed anymore.": もう, which the negation after it completes.
 ADV       anymore     {もう}  ADV
@@ -2122,7 +2119,7 @@ ADV       for_the_time_being  {当面}          ADV  sentence idiom=5
 ADV       needless_to_say     {言うまでもなく}  ADV  sentence idiom=5
 # (end of this section)
 
-# ---- Prepositions, particles and other words of README prose ----
+# ---- Verbs that take a complement; phrasal verbs ----
 # Verbs that take an adjective (takes=complement): "make it easier" それを易しく
 # する, "keep it simple", "find it useful" それを有用だと思う, "render it
 # insensitive"; "looks nice" 良く見える, "seems immature" 未熟に見える.
