@@ -222,7 +222,12 @@ def parse_test(names, token, tokens, where):
     if token.bare("j~"):
         if not tokens or tokens[0].bare("do"):
             fail(where, "j~ needs a pattern")
-        return Term(WILDCARD, sjis(tokens.pop(0).text, where), where)
+        pattern = tokens.pop(0).text
+        term = Term(WILDCARD, sjis(pattern.split("|")[0], where), where)
+        if "|" in pattern:
+            term.values = check_value_list(pattern, where)
+            term.values = [sjis(value, where) for value in term.values]
+        return term
     if text in BARE_TESTS and not token.quoted:
         return Term(BARE_TESTS[text], b"", where)
     key, equal, value = text.partition("=")
@@ -231,9 +236,7 @@ def parse_test(names, token, tokens, where):
     if "|" in value and not token.quoted:
         if key in LISTLESS_TESTS:
             fail(where, f"{key}= takes no value list")
-        values = value.split("|")
-        if "" in values or len(set(values)) != len(values):
-            fail(where, f"a value list names each value once, none empty: '{value}'")
+        values = check_value_list(value, where)
         term = parse_test(names, Token(f"{key}={values[0]}", False), tokens, where)
         term.values = [parse_test(names, Token(f"{key}={v}", False), tokens, where).text for v in values]
         return term
@@ -266,6 +269,13 @@ def parse_test(names, token, tokens, where):
         if not re.fullmatch(r"\d+[+-]?", value):
             fail(where, f"nkids= takes a number, optionally followed by + or -: '{value}'")
     return Term(kind, sjis(value, where), where)
+
+
+def check_value_list(text, where):
+    values = text.split("|")
+    if "" in values or len(set(values)) != len(values):
+        fail(where, f"a value list names each value once, none empty: '{text}'")
+    return values
 
 
 def take_pair(tokens, where, what):

@@ -58,6 +58,7 @@ class RefusesBadSources(unittest.TestCase):
         ("value list on a count", "arule a\n  c: cat=N nkids=1|2\n", "nkids= takes no value list", 2),
         ("value list naming a value twice", "arule a\n  c: ebase=ask|ask\n", "names each value once", 2),
         ("value list with an empty value", "arule a\n  c: ebase=ask|\n", "names each value once", 2),
+        ("wildcard list naming a pattern twice", "arule a\n  c: j~ \"a*|a*\"\n", "names each value once", 2),
         ("value list naming an unknown category", "arule a\n  c: cat=N|NOUNISH\n", "unknown category 'NOUNISH'", 2),
         ("two value lists in a rule", "arule a\n  c: ebase=ask|tell\n  c: cat=N|VP\n", "second value list", 3),
         ("order naming no rule", "arule a after=b\n  c: cat=N\n", "no rule is named b", 1),
@@ -142,6 +143,11 @@ class DerivesKeys(unittest.TestCase):
         _, cpp = self.keys_of('arule a\n  c: cat=PREP esurf="beginning with|starting with"\n')
         self.assertIn('{"beginning with", nullptr', cpp)
         self.assertIn('{"starting with", nullptr', cpp)
+
+    def test_a_wildcard_list_is_a_rule_per_pattern(self):
+        listed, _ = self.keys_of('arule a\n  c: cat=PRN j~ "ab*|cd*"\n')
+        written, _ = self.keys_of('arule a\n  c: cat=PRN j~ "ab*"\narule b\n  c: cat=PRN j~ "cd*"\n')
+        self.assertEqual(listed, written)
 
     def test_an_ordinary_rule_after_a_number_rule_goes_before_it(self):
         _, cpp = self.keys_of("arule n number\n  c: cat=NUMBER\narule b\n  c: cat=N\narule m number\n  c: cat=N\n")
