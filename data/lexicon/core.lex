@@ -855,6 +855,102 @@ N  Mary         {メアリー}      N  proper  sem=human,personname
 N  New_York               {ニューヨーク}            N  proper  sem=place,townname
 N  New_York_Times         {ニューヨーク・タイムズ}  N  proper  sem=organization
 N  Bank_of_New_York       {ニューヨーク銀行}        N  proper  sem=organization
+# Countries, regions and towns by their Japanese names; a language is the
+# country's name and 語 ("He speaks Spanish." スペイン語を話す), and the
+# adjective of the country is its name and の ("a German car" ドイツの車).
+N  Germany                {ドイツ}          N  proper  sem=place
+N  France                 {フランス}        N  proper  sem=place
+N  Italy                  {イタリア}        N  proper  sem=place
+N  Spain                  {スペイン}        N  proper  sem=place
+N  Portugal               {ポルトガル}      N  proper  sem=place
+N  England                {イギリス}        N  proper  sem=place
+N  Britain                {イギリス}        N  proper  sem=place
+N  Ireland                {アイルランド}    N  proper  sem=place
+N  Switzerland            {スイス}          N  proper  sem=place
+N  Austria                {オーストリア}    N  proper  sem=place
+N  Netherlands            {オランダ}        N  proper  sem=place
+N  Belgium                {ベルギー}        N  proper  sem=place
+N  Sweden                 {スウェーデン}    N  proper  sem=place
+N  Norway                 {ノルウェー}      N  proper  sem=place
+N  Finland                {フィンランド}    N  proper  sem=place
+N  Denmark                {デンマーク}      N  proper  sem=place
+N  Poland                 {ポーランド}      N  proper  sem=place
+N  Greece                 {ギリシャ}        N  proper  sem=place
+N  Russia                 {ロシア}          N  proper  sem=place
+N  Egypt                  {エジプト}        N  proper  sem=place
+N  China                  {中国}            N  proper  sem=place
+N  Korea                  {韓国}            N  proper  sem=place
+N  Taiwan                 {台湾}            N  proper  sem=place
+N  India                  {インド}          N  proper  sem=place
+N  Thailand               {タイ}            N  proper  sem=place
+N  Vietnam                {ベトナム}        N  proper  sem=place
+N  Indonesia              {インドネシア}    N  proper  sem=place
+N  Singapore              {シンガポール}    N  proper  sem=place
+N  Australia              {オーストラリア}  N  proper  sem=place
+N  Canada                 {カナダ}          N  proper  sem=place
+N  Mexico                 {メキシコ}        N  proper  sem=place
+N  Brazil                 {ブラジル}        N  proper  sem=place
+N  Argentina              {アルゼンチン}    N  proper  sem=place
+N  United_States          {アメリカ合衆国}  N  proper  sem=place
+N  United_Kingdom         {イギリス}        N  proper  sem=place
+N  Europe                 {ヨーロッパ}      N  proper  sem=place
+N  Asia                   {アジア}          N  proper  sem=place
+N  Africa                 {アフリカ}        N  proper  sem=place
+N  Hawaii                 {ハワイ}          N  proper  sem=place
+N  Hokkaido               {北海道}          N  proper  sem=place
+N  Okinawa                {沖縄}            N  proper  sem=place
+N  Osaka                  {大阪}            N  proper  sem=place,townname
+N  Kyoto                  {京都}            N  proper  sem=place,townname
+N  Nagoya                 {名古屋}          N  proper  sem=place,townname
+N  Yokohama               {横浜}            N  proper  sem=place,townname
+N  Kobe                   {神戸}            N  proper  sem=place,townname
+N  Nara                   {奈良}            N  proper  sem=place,townname
+N  Sapporo                {札幌}            N  proper  sem=place,townname
+N  Fukuoka                {福岡}            N  proper  sem=place,townname
+N  Hiroshima              {広島}            N  proper  sem=place,townname
+N  Paris                  {パリ}            N  proper  sem=place,townname
+N  Berlin                 {ベルリン}        N  proper  sem=place,townname
+N  Rome                   {ローマ}          N  proper  sem=place,townname
+N  Madrid                 {マドリード}      N  proper  sem=place,townname
+N  Vienna                 {ウィーン}        N  proper  sem=place,townname
+N  Amsterdam              {アムステルダム}  N  proper  sem=place,townname
+N  Moscow                 {モスクワ}        N  proper  sem=place,townname
+N  Beijing                {北京}            N  proper  sem=place,townname
+N  Shanghai               {上海}            N  proper  sem=place,townname
+N  Seoul                  {ソウル}          N  proper  sem=place,townname
+N  Hong_Kong              {香港}            N  proper  sem=place,townname
+N  Sydney                 {シドニー}        N  proper  sem=place,townname
+N  Chicago                {シカゴ}          N  proper  sem=place,townname
+N  Boston                 {ボストン}        N  proper  sem=place,townname
+N  Los_Angeles            {ロサンゼルス}    N  proper  sem=place,townname
+N  San_Francisco          {サンフランシスコ}  N  proper  sem=place,townname
+N  Spanish                {スペイン語}      N  mass  sem=mental_object
+ADJ  Spanish               {スペイン}-        NAno
+N  French                 {フランス語}      N  mass  sem=mental_object
+ADJ  French                {フランス}-        NAno
+N  German                 {ドイツ語}        N  mass  sem=mental_object
+ADJ  German                {ドイツ}-          NAno
+N  Italian                {イタリア語}      N  mass  sem=mental_object
+ADJ  Italian               {イタリア}-        NAno
+N  Portuguese             {ポルトガル語}    N  mass  sem=mental_object
+ADJ  Portuguese            {ポルトガル}-      NAno
+N  Chinese                {中国語}          N  mass  sem=mental_object
+ADJ  Chinese               {中国}-            NAno
+N  Korean                 {韓国語}          N  mass  sem=mental_object
+ADJ  Korean                {韓国}-            NAno
+N  Russian                {ロシア語}        N  mass  sem=mental_object
+ADJ  Russian               {ロシア}-          NAno
+N  Arabic                 {アラビア語}      N  mass  sem=mental_object
+N  Dutch                  {オランダ語}      N  mass  sem=mental_object
+ADJ  Dutch                 {オランダ}-        NAno
+N  Greek                  {ギリシャ語}      N  mass  sem=mental_object
+ADJ  Greek                 {ギリシャ}-        NAno
+N  Latin                  {ラテン語}        N  mass  sem=mental_object
+N  Thai                   {タイ語}          N  mass  sem=mental_object
+ADJ  Thai                  {タイ}-            NAno
+N  Vietnamese             {ベトナム語}      N  mass  sem=mental_object
+ADJ  Vietnamese            {ベトナム}-        NAno
+N  Hindi                  {ヒンディー語}    N  mass  sem=mental_object
 
 # ---- Sentence adverbs and other words of connected prose ----
 # Sentence adverbs that open real text's sentences, usually before a comma;

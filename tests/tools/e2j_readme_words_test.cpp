@@ -34,8 +34,8 @@ TEST(E2jReadmeWords, NounsOfSoftware) {
 TEST(E2jReadmeWords, VerbsOfReadmeProse) {
     StyledTranslation const cases[] = {
         {"It features two main topics.", "それは主な話題を二つ備える。", "それは主な話題を二つ備えます。"},
-        {"The tests make use of the French locale.", "テストは French ロケールを利用する。",
-         "テストは French ロケールを利用します。"},
+        {"The tests make use of the French locale.", "テストはフランスのロケールを利用する。",
+         "テストはフランスのロケールを利用します。"},
         {"Email me instead.", "代わりに私にメールしろ。", "代わりに私にメールしてください。"},
         {"Please try it.", "それを試してください。", "それを試してください。"},
         {"The program is built with make.", "プログラムは make とビルドされる。", "プログラムは make とビルドされます。"},
