@@ -60,10 +60,10 @@ TEST(E2jCoordination, NegatedAdjectiveOrCopulaEndsTheFirstOfClausesJoinedByAnd) 
 // dictionary form and か、; be and the tense go with the last.
 TEST(E2jCoordination, PassiveParticiplesJoinedAreEachPassive) {
     StyledTranslation const cases[] = {
-        {"The program was written and tested by John.", "プログラムは書かれ、ジョンにテストされた。",
-         "プログラムは書かれ、ジョンにテストされました。"},
-        {"The file is written and read by the program.", "ファイルは書かれ、プログラムに読まれる。",
-         "ファイルは書かれ、プログラムに読まれます。"},
+        {"The program was written and tested by John.", "プログラムは書かれ、ジョンによってテストされた。",
+         "プログラムは書かれ、ジョンによってテストされました。"},
+        {"The file is written and read by the program.", "ファイルは書かれ、プログラムによって読まれる。",
+         "ファイルは書かれ、プログラムによって読まれます。"},
         {"The file is copied, modified, or deleted.", "ファイルはコピーされるか、変更されるか、消される。",
          "ファイルはコピーされるか、変更されるか、消されます。"},
     };

@@ -27,8 +27,8 @@ TEST(E2jNotices, CopyrightLinesKeepSignYearsAndHolder) {
 TEST(E2jNotices, TheWordsOfTheSignKeepTheirOtherReadings) {
     StyledTranslation const cases[] = {
         {"The program is written in C.", "プログラムは C で書かれる。", "プログラムは C で書かれます。"},
-        {"The copyright of the program is held by the authors.", "プログラムの著作権は作者に持たれる。",
-         "プログラムの著作権は作者に持たれます。"},
+        {"The copyright of the program is held by the authors.", "プログラムの著作権は作者によって持たれる。",
+         "プログラムの著作権は作者によって持たれます。"},
     };
     ExpectPlainAndPolite(cases);
 }

@@ -59,8 +59,8 @@ TEST(E2jOtherLicences, AdjectivesPartedByCommasAndLicenceNames) {
     StyledTranslation const cases[] = {
         {"It may publish new, revised versions.", "それは新しい、改訂されたバージョンを公開するかもしれない。",
          "それは新しい、改訂されたバージョンを公開するかもしれません。"},
-        {"It is covered by the GNU Free Documentation License.", "それは GNUフリー文書ライセンスに覆われる。",
-         "それは GNUフリー文書ライセンスに覆われます。"},
+        {"It is covered by the GNU Free Documentation License.", "それは GNUフリー文書ライセンスによって覆われる。",
+         "それは GNUフリー文書ライセンスによって覆われます。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

@@ -15,7 +15,7 @@ namespace {
 // compound of two nouns is one noun (バグ修正リリース).
 TEST(E2jReadmeWords, NounsOfSoftware) {
     StyledTranslation const cases[] = {
-        {"This is done by configure.", "これは configure にされる。", "これは configure にされます。"},
+        {"This is done by configure.", "これは configure によってされる。", "これは configure によってされます。"},
         {"This is a bug fix release.", "これはバグ修正リリースだ。", "これはバグ修正リリースです。"},
         {"All the code is thread safe.", "全てのコードはスレッドセーフだ。", "全てのコードはスレッドセーフです。"},
         {"Bash hashes the location of recently executed commands.",

@@ -120,17 +120,17 @@ TEST(E2jVerbForms, ThePerfectReadsAsJapanese) {
 // godan ones), the agent with に.
 TEST(E2jVerbForms, ThePassiveReadsAsJapanese) {
     StyledTranslation const cases[] = {
-        {"The window was broken by the boy.", "窓は少年に壊された。", "窓は少年に壊されました。"},
+        {"The window was broken by the boy.", "窓は少年によって壊された。", "窓は少年によって壊されました。"},
         {"The fish was eaten by the cat.", "魚は猫に食べられた。", "魚は猫に食べられました。"},
         {"The boy was called by the teacher.", "少年は先生に呼ばれた。", "少年は先生に呼ばれました。"},
         {"The window was not broken.", "窓は壊されなかった。", "窓は壊されませんでした。"},
         {"English is spoken in America.", "英語はアメリカで話される。", "英語はアメリカで話されます。"},
         {"I was born in Tokyo.", "私は東京で生まれた。", "私は東京で生まれました。"},
-        {"Was this book written by John?", "この本はジョンに書かれたか？", "この本はジョンに書かれましたか？"},
+        {"Was this book written by John?", "この本はジョンによって書かれたか？", "この本はジョンによって書かれましたか？"},
         {"Were you born in Tokyo?", "あなたは東京で生まれたか？", "あなたは東京で生まれましたか？"},
         // The agent stays with the participle, in a relative clause too.
-        {"I read the book which was written by John.", "私はジョンに書かれた本を読んだ。",
-         "私はジョンに書かれた本を読みました。"},
+        {"I read the book which was written by John.", "私はジョンによって書かれた本を読んだ。",
+         "私はジョンによって書かれた本を読みました。"},
     };
     ExpectPlainAndPolite(cases);
 }

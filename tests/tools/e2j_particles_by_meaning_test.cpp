@@ -1,0 +1,36 @@
+// e2j translate on prepositions whose particle follows from what their
+// object means and what the verb does: "by" a time, a place or an agent.
+#include <gtest/gtest.h>
+
+#include "e2j_translations.h"
+
+namespace {
+
+// By a time is until then (までに); by a thing or a person in a clause that
+// is not passive is beside it (のそばで, with be のそばに).
+TEST(E2jParticlesByMeaning, ByATimeAndByAPlace) {
+    StyledTranslation const cases[] = {
+        {"Please return the form by Monday.", "月曜日までに形を返してください。", "月曜日までに形を返してください。"},
+        {"I will finish it by Friday.", "私は金曜日までにそれを終える。", "私は金曜日までにそれを終えます。"},
+        {"The key is by the window.", "鍵は窓のそばにある。", "鍵は窓のそばにあります。"},
+        {"There is a bench by the river.", "川のそばにベンチがある。", "川のそばにベンチがあります。"},
+        {"The cat is sleeping by the fire.", "猫は火のそばで眠っている。", "猫は火のそばで眠っています。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// The agent of a passive: に when the subject is animate and suffers or
+// receives the doing, によって when a thing is made or done.
+TEST(E2jParticlesByMeaning, TheAgentOfAPassiveFollowsItsSubject) {
+    StyledTranslation const cases[] = {
+        {"The song was written by her brother.", "唄は彼女の兄弟によって書かれた。", "唄は彼女の兄弟によって書かれました。"},
+        {"The book was written by a famous writer.", "本は有名な筆者によって書かれた。",
+         "本は有名な筆者によって書かれました。"},
+        {"It is covered by this License.", "それはこのライセンスによって覆われる。", "それはこのライセンスによって覆われます。"},
+        {"I was bitten by a dog.", "私は犬に噛まれた。", "私は犬に噛まれました。"},
+        {"He was praised by the teacher.", "彼は先生に褒められた。", "彼は先生に褒められました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+}  // namespace
