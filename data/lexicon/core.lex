@@ -296,6 +296,9 @@ VT01  build       {建て}-       VV    past=built pastpart=built obj=building p
 N  build   {ビルド}    N
 VT01  lose        {失}w-        VCw   past=lost pastpart=lost
 VT01  pay         {払}w-        VCw   past=paid pastpart=paid
+# What a thing costs is an amount, without を: "The tickets cost 3,000 yen."
+# 切符は３,０００円かかる.
+VT01  cost        {かか}r-      VCr   past=cost pastpart=cost obj=money transplant=NP:+<>
 VT01  teach       {教え}-       VV    past=taught pastpart=taught
 VT02  teach       {教え}-       VV    past=taught pastpart=taught
 VT01  catch       {捕まえ}-     VV    past=caught pastpart=caught
@@ -558,18 +561,19 @@ PREP   as              {として}
 PRN    this_one  {これ}  N  f0=S31B0 idiom=5
 PRN    that_one  {あれ}  N  f0=S31B0 idiom=5
 # Time: "o'clock" after the hour is 時; days of the week and months, the
-# months written with digits as dates are (５月５日).
+# months written with digits as dates are (５月５日).  A day of the week in
+# the plural is the day that comes round ("on Sundays" 日曜日に).
 TIME   o'clock   {時}  N
 # "twelve years old": 十二歳.
 AGE    years_old {歳}  N  idiom=5
 AGE    year_old  {歳}  N  idiom=5
-WEEKDAY Monday    {月曜日}  N  f0=SSSC1102110M000
-WEEKDAY Tuesday   {火曜日}  N  f0=SSSC1102110M000
-WEEKDAY Wednesday {水曜日}  N  f0=SSSC1102110M000
-WEEKDAY Thursday  {木曜日}  N  f0=SSSC1102110M000
-WEEKDAY Friday    {金曜日}  N  f0=SSSC1102110M000
-WEEKDAY Saturday  {土曜日}  N  f0=SSSC1102110M000
-WEEKDAY Sunday    {日曜日}  N  f0=SSSC1102110M000
+WEEKDAY Monday    {月曜日}  N  f0=SSSC1102110M000  forms=Mondays:PPPC1102110M000
+WEEKDAY Tuesday   {火曜日}  N  f0=SSSC1102110M000  forms=Tuesdays:PPPC1102110M000
+WEEKDAY Wednesday {水曜日}  N  f0=SSSC1102110M000  forms=Wednesdays:PPPC1102110M000
+WEEKDAY Thursday  {木曜日}  N  f0=SSSC1102110M000  forms=Thursdays:PPPC1102110M000
+WEEKDAY Friday    {金曜日}  N  f0=SSSC1102110M000  forms=Fridays:PPPC1102110M000
+WEEKDAY Saturday  {土曜日}  N  f0=SSSC1102110M000  forms=Saturdays:PPPC1102110M000
+WEEKDAY Sunday    {日曜日}  N  f0=SSSC1102110M000  forms=Sundays:PPPC1102110M000
 MONTH  January    {１月}  N  f0=SSSC1102110M000
 MONTH  February   {２月}  N  f0=SSSC1102110M000
 MONTH  March      {３月}  N  f0=SSSC1102110M000
@@ -605,13 +609,13 @@ ADV    yesterday_afternoon {昨日の午後}  ADV  idiom=5
 ADV    tomorrow_morning    {明日の朝}  ADV  idiom=5
 ADV    tomorrow_afternoon  {明日の午後}  ADV  idiom=5
 # Nouns a counter goes by (冊, 本, 枚).
-N  pencil      {鉛筆}   N  sem=instrument
-N  umbrella    {傘}     N  sem=product
-N  notebook    {ノート} N  sem=document
-N  magazine    {雑誌}   N  sem=document
-N  dictionary  {辞書}   N  sem=document
-N  photo       {写真}   N  sem=document
-N  stamp       {切手}   N  sem=document
+N  pencil      {鉛筆}   N  sem=instrument,long_thing
+N  umbrella    {傘}     N  sem=product,long_thing
+N  notebook    {ノート} N  sem=document,bound_volume
+N  magazine    {雑誌}   N  sem=document,bound_volume
+N  dictionary  {辞書}   N  sem=document,bound_volume
+N  photo       {写真}   N  sem=document,flat_thing
+N  stamp       {切手}   N  sem=document,flat_thing
 # "What time is it?" 何時ですか, "How old are you?" 何歳ですか.
 WHAT   what_time  {何時}  N  f0=M31B1 idiom=5
 WHAT   how_old    {何歳}  N  f0=M31B1 idiom=5
@@ -714,29 +718,29 @@ N  hotel        {ホテル}        N  sem=building
 N  bank         {銀行}          N  sem=building,organization
 N  bank         {土手}          N  sem=place p=-20
 N  bank         {堤防}          N  sem=place p=-20
-N  book         {本}            N  sem=document
+N  book         {本}            N  sem=document,bound_volume
 N  car          {車}            N  sem=vehicle
 N  table        {テーブル}      N  sem=furniture
 N  chair        {椅子}          N  sem=furniture
 N  door         {ドア}          N  sem=product
 N  window       {窓}            N  sem=product
 N  bed          {ベッド}        N  sem=furniture
-N  pen          {ペン}          N  sem=instrument
+N  pen          {ペン}          N  sem=instrument,long_thing
 N  telescope    {望遠鏡}        N  sem=instrument
-N  paper        {紙}            N  mass  sem=product
+N  paper        {紙}            N  mass  sem=product,flat_thing
 N  letter       {手紙}          N  sem=document
 N  phone        {電話}          N  sem=machine
 N  computer     {コンピュータ}  N  sem=machine
 N  bag          {かばん}        N  sem=container
 N  box          {箱}            N  sem=container
 N  cup          {カップ}        N  sem=container
-N  bottle       {瓶}            N  sem=container
+N  bottle       {瓶}            N  sem=container,long_thing
 N  key          {鍵}            N  sem=tool
 N  clock        {時計}          N  sem=instrument
-N  picture      {絵}            N  sem=product
+N  picture      {絵}            N  sem=product,flat_thing
 N  camera       {カメラ}        N  sem=machine
-N  ticket       {切符}          N  sem=document
-N  map          {地図}          N  sem=document
+N  ticket       {切符}          N  sem=document,flat_thing
+N  map          {地図}          N  sem=document,flat_thing
 N  newspaper    {新聞}          N  sem=document
 N  bus          {バス}          N  sem=vehicle
 N  train        {電車}          N  sem=vehicle
@@ -745,7 +749,7 @@ VT01   ship           {同梱}su-         Vsu  past=shipped ing=shipping
 N  plane        {飛行機}        N  sem=vehicle
 N  shoe         {靴}            N  sem=clothing
 N  hat          {帽子}          N  sem=clothing
-N  shirt        {シャツ}        N  sem=clothing
+N  shirt        {シャツ}        N  sem=clothing,flat_thing
 N  dress        {ドレス}        N  sem=clothing
 N  money        {お金}          N  mass  sem=money
 N  gift         {贈り物}        N  sem=product
@@ -774,16 +778,16 @@ N  account      {口座}          N  sem=money
 N  account      {説明}          N  sem=communication p=-20
 N  balance      {残高}          N  mass sem=money
 N  trip         {旅行}          N  sem=event
-N  day          {日}            N  sem=time
+N  day          {日}            N  sem=time,unit
 N  night        {夜}            N  sem=time
 N  morning      {朝}            N  sem=time
 N  afternoon    {午後}          N  sem=time
 N  evening      {夕方}          N  sem=time
-N  week         {週}            N  sem=time
-N  month        {月}            N  sem=time
-N  year         {年}            N  sem=time
-N  hour         {時間}          N  sem=time
-N  minute       {分}            N  sem=time
+N  week         {週}            N  sem=time,unit
+N  month        {月}            N  sem=time,unit
+N  year         {年}            N  sem=time,unit
+N  hour         {時間}          N  sem=time,unit
+N  minute       {分}            N  sem=time,unit
 N  time         {時間}          N  sem=time
 N  spring       {春}            N  sem=time
 N  summer       {夏}            N  sem=time
@@ -817,6 +821,17 @@ N  thing        {物}            N
 N  part         {部分}          N
 N  number       {数}            N  sem=quantity
 N  price        {値段}          N  sem=money
+# Currencies count themselves (三千円).
+N  yen          {円}            N  plural=yen  sem=money,unit
+N  dollar       {ドル}          N  sem=money,unit
+N  euro         {ユーロ}        N  sem=money,unit
+N  cent         {セント}        N  sem=money,unit
+# Units of text and measure, each its own counter: "the first 20 lines"
+# 最初の２０行, "8 percent" ８パーセント.
+N  line         {行}            N  sem=unit
+N  page         {ページ}        N  sem=unit
+N  percent      {パーセント}    N  plural=percent  sem=unit
+N  byte         {バイト}        N  sem=unit
 N  color        {色}            N
 N  voice        {声}            N
 N  sun          {太陽}          N
@@ -826,8 +841,8 @@ N  star         {星}            N
 N  sky          {空}            N  sem=place
 N  snow         {雪}            N  mass  sem=substance
 N  wind         {風}            N
-N  tree         {木}            N  sem=plant
-N  flower       {花}            N  sem=plant
+N  tree         {木}            N  sem=plant,long_thing
+N  flower       {花}            N  sem=plant,long_thing
 N  grass        {草}            N  mass  sem=plant
 N  stone        {石}            N  sem=substance
 N  fire         {火}            N  sem=substance

@@ -33,4 +33,19 @@ TEST(E2jParticlesByMeaning, TheAgentOfAPassiveFollowsItsSubject) {
     ExpectPlainAndPolite(cases);
 }
 
+// A range is its start with から and its end with まで, in that order; a day
+// of the week in the plural comes round, and takes に as one day does; what a
+// thing costs is an amount, without を.
+TEST(E2jParticlesByMeaning, RangesDaysAndPrices) {
+    StyledTranslation const cases[] = {
+        {"I work from Monday to Friday.", "私は月曜日から金曜日まで働く。", "私は月曜日から金曜日まで働きます。"},
+        {"I studied from nine o'clock to eleven o'clock.", "私は九時から十一時まで勉強した。",
+         "私は九時から十一時まで勉強しました。"},
+        {"Count from 1 to 10.", "１から１０まで数えろ。", "１から１０まで数えてください。"},
+        {"I play tennis on Saturdays.", "私は土曜日にテニスをする。", "私は土曜日にテニスをします。"},
+        {"This book costs 2,000 yen.", "この本は２,０００円かかる。", "この本は２,０００円かかります。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace

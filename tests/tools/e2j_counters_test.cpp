@@ -1,0 +1,38 @@
+// e2j translate on numbers before nouns: the counter follows the kind of
+// thing the lexicon says the noun is, a unit counts itself, and a number
+// right after a noun names it.
+#include <gtest/gtest.h>
+
+#include "e2j_translations.h"
+
+namespace {
+
+TEST(E2jCounters, TheCounterFollowsTheKindOfThing) {
+    StyledTranslation const cases[] = {
+        {"She read two magazines.", "彼女は雑誌を二冊読んだ。", "彼女は雑誌を二冊読みました。"},
+        {"We planted five trees.", "私達は木を五本植えた。", "私達は木を五本植えました。"},
+        {"I bought two shirts.", "私はシャツを二枚買った。", "私はシャツを二枚買いました。"},
+        {"We have three computers.", "私達はコンピュータを三台持っている。", "私達はコンピュータを三台持っています。"},
+        {"I ate four apples.", "私はりんごを四つ食べた。", "私はりんごを四つ食べました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Lines, pages, percent and money are units, which take no counter.
+TEST(E2jCounters, AUnitIsItsOwnCounter) {
+    StyledTranslation const cases[] = {
+        {"Copy the first 20 lines.", "最初の２０行をコピーしろ。", "最初の２０行をコピーしてください。"},
+        {"Read the first 10 pages.", "最初の１０ページを読め。", "最初の１０ページを読んでください。"},
+        {"It costs 500 yen.", "それは５００円かかる。", "それは５００円かかります。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+TEST(E2jCounters, ANumberAfterANounNamesIt) {
+    StyledTranslation const cases[] = {
+        {"Run Python 3 scripts.", "Python ３スクリプトを実行しろ。", "Python ３スクリプトを実行してください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+}  // namespace
