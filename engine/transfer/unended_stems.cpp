@@ -53,6 +53,16 @@ std::string DictionaryForm(std::string stem, std::string const& pending) {
     return stem + "u";
 }
 
+// "{勉強}su-" of a suru verb pends a whole syllable: cut there it would read
+// as す alone (エクスポートす).
+bool IsSuruStem(char const* japanese) {
+    std::size_t const length = std::strlen(japanese);
+    return length >= 4 && std::strcmp(japanese + length - 4, "}su-") == 0;
+}
+
+// Whether the next text goes on in romaji, as a suru verb's ending does.
+bool ContinuesInRomaji(char const* text) { return text != nullptr && IsLowerASCIILetter(*SkipSilent(text)); }
+
 }  // namespace
 
 std::string PendingStemConsonants(char const* japanese) {
@@ -79,9 +89,15 @@ void FinishUnendedStems(PARSED_NODE* tree) {
     std::vector<PARSED_NODE*> spelt;
     CollectSpelt(tree, &spelt);
     for (std::size_t i = 0; i < spelt.size(); ++i) {
+        char const* next = i + 1 < spelt.size() ? spelt[i + 1]->japanese : nullptr;
+        if (IsSuruStem(spelt[i]->japanese) && !ContinuesInRomaji(next)) {
+            std::string stem = spelt[i]->japanese;
+            stem.pop_back();  // the joint
+            spelt[i]->SetJapanese((stem + "ru").c_str());
+            continue;
+        }
         std::string const pending = PendingStemConsonants(spelt[i]->japanese);
         if (pending.empty()) continue;
-        char const* next = i + 1 < spelt.size() ? spelt[i + 1]->japanese : nullptr;
         if (!EndsPendingStem(pending, next)) spelt[i]->SetJapanese(DictionaryForm(spelt[i]->japanese, pending).c_str());
     }
 }

@@ -3,8 +3,8 @@
 // tense node followed (a glued fragment, an odd parse) leaves its romaji
 // consonant pending, and the next node's text joins it (であ本rga).  Before
 // the Japanese is read off the tree, such a stem takes its dictionary form
-// (である, 行く, 買う), so that neither a romaji fragment nor a half-spelt
-// form reaches the output.
+// (である, 行く, 買う, and a suru verb's する, not す), so that neither a
+// romaji fragment nor a half-spelt form reaches the output.
 #include <string>
 
 #include "engine/parse/parsed_node.h"

@@ -70,6 +70,10 @@ TEST(UnendedStems, AStemNoEndingFollowsTakesItsDictionaryForm) {
         {{"ar-", "imasu"}, {"ar-", "imasu"}},
         {{"{X}k-", "{}", "-", "u"}, {"{X}k-", "{}", "-", "u"}},
         {{"{X}-", "{Y}"}, {"{X}-", "{Y}"}},
+        // A suru verb no ending follows is する, not す; its endings keep it.
+        {{"{X}su-", "{Y}", "ga"}, {"{X}suru", "{Y}", "ga"}},
+        {{"{X}", "{Y}su-"}, {"{X}", "{Y}suru"}},
+        {{"{X}su-", "{}", "-ru"}, {"{X}su-", "{}", "-ru"}},
     };
     for (Case const& c : cases) EXPECT_EQ(FinishedLeaves(c.texts), c.finished) << c.texts.front();
 }

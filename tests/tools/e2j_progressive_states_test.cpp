@@ -1,0 +1,34 @@
+// e2j translate on the progressive and the perfect progressive of verbs
+// whose Japanese is a state or goes on: one いる, in the tense of now.
+#include <gtest/gtest.h>
+
+#include "e2j_translations.h"
+
+namespace {
+
+// A verb already a state in Japanese stays that state in the progressive;
+// staying in a town or a country is a stay there.
+TEST(E2jProgressiveStates, AStateIsNoSecondState) {
+    StyledTranslation const cases[] = {
+        {"She is staying in Osaka.", "彼女は大阪に滞在している。", "彼女は大阪に滞在しています。"},
+        {"They are staying in Germany.", "彼らはドイツに滞在している。", "彼らはドイツに滞在しています。"},
+        {"She is staying at a hotel.", "彼女はホテルにいる。", "彼女はホテルにいます。"},
+        {"I am living in Tokyo.", "私は東京に住んでいる。", "私は東京に住んでいます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "has been doing" goes on now: ている, not ていた; "had been" is past.
+TEST(E2jProgressiveStates, ThePerfectProgressiveGoesOn) {
+    StyledTranslation const cases[] = {
+        {"He has been working here since 2015.", "彼は２０１５以来ここで働いている。",
+         "彼は２０１５以来ここで働いています。"},
+        {"I have been studying English for three years.", "私は三年英語を勉強している。",
+         "私は三年英語を勉強しています。"},
+        {"He has not been working.", "彼は働いていない。", "彼は働いていません。"},
+        {"He had been living in Kyoto.", "彼は京都に住んでいた。", "彼は京都に住んでいました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+}  // namespace
