@@ -1209,6 +1209,23 @@ N      TV         {テレビ}     N
 N      television {テレビ}     N
 VI01   turn_left   {左に曲が}r-  VCr  third=turns_left past=turned_left ing=turning_left idiom=5
 VI01   turn_right  {右に曲が}r-  VCr  third=turns_right past=turned_right ing=turning_right idiom=5
+# Phrasal verbs and fixed phrases of everyday English and of mail, each one
+# Japanese word: "look forward to" is a state, 楽しみにしている; "get home"
+# 帰宅する, "get back to you" あなたに連絡する, "stand for" 表す, "take a
+# walk" 散歩する, "study abroad" 留学する, "fill in a form" 記入する; "in a
+# row" 連続で; "next door" is where, as "here" is (隣にある).
+VT01   look_forward_to  {楽しみにしてい}-  VV   third=looks_forward_to past=looked_forward_to pastpart=looked_forward_to ing=looking_forward_to idiom=5 takes=ing
+VI01   get_home     {帰宅}su-    Vsu  third=gets_home past=got_home pastpart=got_home ing=getting_home idiom=5
+VT01   get_back_to  {連絡}su-    Vsu  third=gets_back_to past=got_back_to pastpart=got_back_to ing=getting_back_to idiom=5 transplant=NP:+ni
+VT01   get_to       {着}k-       VCk  third=gets_to past=got_to pastpart=got_to ing=getting_to idiom=5 transplant=NP:+ni
+VT01   stand_for    {表}s-       VCs  third=stands_for past=stood_for pastpart=stood_for ing=standing_for idiom=5
+VI01   take_a_walk  {散歩}su-    Vsu  third=takes_a_walk past=took_a_walk pastpart=taken_a_walk ing=taking_a_walk idiom=5
+VI01   go_for_a_walk  {散歩に行}k-  VCik  third=goes_for_a_walk past=went_for_a_walk pastpart=gone_for_a_walk ing=going_for_a_walk idiom=5
+VI01   study_abroad  {留学}su-   Vsu  third=studies_abroad past=studied_abroad pastpart=studied_abroad ing=studying_abroad idiom=5
+VT01   fill_in      {記入}su-    Vsu  third=fills_in past=filled_in pastpart=filled_in ing=filling_in idiom=5
+VT01   fill_out     {記入}su-    Vsu  third=fills_out past=filled_out pastpart=filled_out ing=filling_out idiom=5
+ADV    in_a_row     {連続で}     ADV  idiom=5
+HERE   next_door    {隣に}       ADV  idiom=5
 # "a present" is a gift (プレゼント); the adjective and the verb keep their
 # own readings.
 N      present     {プレゼント}  N

@@ -1,0 +1,30 @@
+// e2j translate on phrasal verbs and fixed phrases: each is one Japanese
+// word or phrase, never its English words one by one.
+#include <gtest/gtest.h>
+
+#include "e2j_translations.h"
+
+namespace {
+
+TEST(E2jIdioms, PhrasalVerbsAreOneWord) {
+    StyledTranslation const cases[] = {
+        {"I look forward to your reply.", "私はあなたの応答を楽しみにしている。", "私はあなたの応答を楽しみにしています。"},
+        {"When I got home, I ate dinner.", "私が帰宅したとき、私は晩ご飯を食べた。", "私が帰宅したとき、私は晩ご飯を食べました。"},
+        {"I will get back to you soon.", "私はすぐにあなたに連絡する。", "私はすぐにあなたに連絡します。"},
+        {"HTML stands for HyperText Markup Language.", "HTML は HyperText Markup 言語を表す。",
+         "HTML は HyperText Markup 言語を表します。"},
+        {"We took a walk in the park.", "私達は公園で散歩した。", "私達は公園で散歩しました。"},
+        {"He wants to study abroad.", "彼は留学したがっている。", "彼は留学したがっています。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+TEST(E2jIdioms, FixedPhrasesSayWhereAndHowOften) {
+    StyledTranslation const cases[] = {
+        {"It rained for three days in a row.", "連続で三日雨が降った。", "連続で三日雨が降りました。"},
+        {"The bakery is next door.", "パン屋は隣にある。", "パン屋は隣にあります。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+}  // namespace
