@@ -2099,6 +2099,38 @@ VT01   check_for    {確認}su-       Vsu  third=checks_for past=checked_for ing
 N      implementation  {実装}       N
 N      existence    {存在}          N    mass
 ADJ    built-in     {組み込み}-     NAno
+# Hyphenated compounds of technical and everyday English, one word each:
+# "real-time updates" リアルタイムの更新, "a command-line tool" コマンドライン
+# ツール, "up-to-date" 最新の, "user-friendly" 使いやすい.
+ADJ    real-time        {リアルタイム}-      NAno
+N      command-line     {コマンドライン}     N
+N      command_line     {コマンドライン}     N
+ADJ    open-source      {オープンソース}-    NAno
+ADJ    up-to-date       {最新}-              NAno  idiom=5
+ADJ    user-friendly    {使いやす}-          ADJ
+ADJ    easy-to-use      {使いやす}-          ADJ
+ADJ    well-known       {有名}-              NAna
+ADJ    high-level       {高水準}-            NAno
+ADJ    low-level        {低水準}-            NAno
+ADJ    third-party      {サードパーティ}-    NAno
+ADJ    read-only        {読み取り専用}-      NAno
+ADJ    thread-safe      {スレッドセーフ}-    NAna
+ADJ    cross-platform   {クロスプラットフォーム}-  NAno
+ADJ    full-featured    {多機能}-            NAno
+ADJ    general-purpose  {汎用}-              NAno
+ADJ    high-quality     {高品質}-            NAno
+ADJ    long-term        {長期的}-            NAna
+ADJ    short-term       {短期的}-            NAna
+ADJ    step-by-step     {段階的}-            NAna
+ADJ    state-of-the-art {最先端}-            NAno
+ADJ    multi-user       {マルチユーザー}-    NAno
+N      e-mail           {メール}             N
+N      plug-in          {プラグイン}         N
+N      add-on           {アドオン}           N
+N      front-end        {フロントエンド}     N
+N      back-end         {バックエンド}       N
+N      run-time         {実行時}             N
+N      compile-time     {コンパイル時}       N
 # "at compile time", "at run time": when a program is built or run.
 ADV    at_compile_time  {コンパイル時に}  ADV  idiom=5
 ADV    at_runtime       {実行時に}        ADV  idiom=5

@@ -46,6 +46,7 @@ void EtoJPreparser::CreatePreparsedWords(std::vector<PreparsedWord>* words, std:
     TokensToPreparseWords(&made);
     AddCRWordIfNecessary(&made);
     JoinCodeWords(&made);
+    AbsorbPluralMarks(&made);
     ConvertToZXJWords(&made);
     RemoveTrailingTabs(&made);
     SplitAMPM(&made);

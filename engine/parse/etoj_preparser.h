@@ -66,10 +66,11 @@ public:
     std::wstring GetSourceString(Token first, Token last) const;
 
 private:
-    // The thirteen steps, in the order CreatePreparsedWords runs them.
+    // The fourteen steps, in the order CreatePreparsedWords runs them.
     void TokensToPreparseWords(std::vector<PreparsedWord>* words) const;
     void AddCRWordIfNecessary(std::vector<PreparsedWord>* words);
     void JoinCodeWords(std::vector<PreparsedWord>* words) const;
+    static void AbsorbPluralMarks(std::vector<PreparsedWord>* words);
     static void ConvertToZXJWords(std::vector<PreparsedWord>* words);
     static void RemoveTrailingTabs(std::vector<PreparsedWord>* words);
     static void SplitAMPM(std::vector<PreparsedWord>* words);

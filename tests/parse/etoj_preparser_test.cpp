@@ -129,6 +129,29 @@ TEST(EtoJPreparser, CodeWordsWrittenInPiecesAreOneName) {
     }
 }
 
+// A plural ending in parentheses written against its noun becomes part of
+// the noun's word, which spans it and keeps the blank after it; written
+// apart, or any other word in parentheses, it stays as it is.
+TEST(EtoJPreparser, APluralEndingInParenthesesJoinsItsNoun) {
+    struct {
+        char const* text;
+        char const* words;
+        uint32_t nounEnd;  // the end offset of word 2
+    } const cases[] = {
+        {"Remove the file(s) now.", "Remove the file now .", 18},
+        {"List the directory(ies).", "List the directory .", 23},
+        {"Remove the file (s) now.", "Remove the file ( s ) now .", 15},
+        {"Remove the file(x) now.", "Remove the file ( x ) now .", 15},
+    };
+    for (auto const& c : cases) {
+        Preparsed const preparsed = Preparse(c.text);
+        EXPECT_EQ(preparsed.Texts(), c.words) << c.text;
+        ASSERT_GT(preparsed.words.size(), 3u) << c.text;
+        EXPECT_EQ(preparsed.words[2].fEnd, c.nounEnd) << c.text;
+    }
+    EXPECT_TRUE(Preparse("Remove the file(s) now.").words[2].WhiteFollows());
+}
+
 TEST(EtoJPreparser, ASentenceCutShortGetsALineEndWithAFreshTokenAndNoTrailingTabs) {
     EXPECT_EQ(Preparse("It costs 5 dollars").Texts(), "It costs 5 dollars zxjCR");
     EXPECT_EQ(Preparse("It costs 5 dollars.").Texts(), "It costs 5 dollars .");
