@@ -2131,6 +2131,18 @@ N      front-end        {フロントエンド}     N
 N      back-end         {バックエンド}       N
 N      run-time         {実行時}             N
 N      compile-time     {コンパイル時}       N
+# Nouns that English uses before a noun stay nouns in Japanese, a compound
+# or の, never a loanword な adjective: "standard input" 標準入力, "the standard
+# library" 標準のライブラリ (not スタンダードな).
+N      standard_input   {標準入力}           N    mass
+N      standard_output  {標準出力}           N    mass
+N      standard_error   {標準エラー出力}     N    mass
+ADJ    standard         {標準}-              NAno
+N      standard         {基準}               N
+ADJ    virtual          {仮想}-              NAno
+ADJ    basic            {基本的}-            NAna
+N      public_key       {公開鍵}             N
+N      private_key      {秘密鍵}             N
 # "at compile time", "at run time": when a program is built or run.
 ADV    at_compile_time  {コンパイル時に}  ADV  idiom=5
 ADV    at_runtime       {実行時に}        ADV  idiom=5
