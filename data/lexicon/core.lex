@@ -2059,9 +2059,9 @@ VT01   make_use_of  {利用}su-       Vsu  third=makes_use_of past=made_use_of p
 VI01   have_fun     {楽し}m-        VCm  third=has_fun past=had_fun pastpart=had_fun ing=having_fun idiom=5
 # "Mail me": the person written to takes に (私にメールしてください).
 VT01   mail         {メール}su-     Vsu  transplant=NP:+ni
-N      mail         {メール}        N    mass
+N      mail         {メール}        N    mass  sem=communication
 VT01   email        {メール}su-     Vsu  transplant=NP:+ni
-N      email        {メール}        N
+N      email        {メール}        N  sem=communication
 # "works OK": without trouble.
 ADV    ok           {問題なく}      ADV
 ADJ    ok           {問題な}-       ADJ
@@ -2137,7 +2137,7 @@ ADJ    short-term       {短期的}-            NAna
 ADJ    step-by-step     {段階的}-            NAna
 ADJ    state-of-the-art {最先端}-            NAno
 ADJ    multi-user       {マルチユーザー}-    NAno
-N      e-mail           {メール}             N
+N      e-mail           {メール}             N  sem=communication
 N      plug-in          {プラグイン}         N
 N      add-on           {アドオン}           N
 N      front-end        {フロントエンド}     N

@@ -48,4 +48,15 @@ TEST(E2jParticlesByMeaning, RangesDaysAndPrices) {
     ExpectPlainAndPolite(cases);
 }
 
+// The means of the doing takes で, wherever the parse hung it; a time after
+// "on" says when, に.
+TEST(E2jParticlesByMeaning, MeansAndTimesOfTheDoing) {
+    StyledTranslation const cases[] = {
+        {"I go to school by bus.", "私はバスで学校に行く。", "私はバスで学校に行きます。"},
+        {"Send it by email.", "メールでそれを送れ。", "メールでそれを送ってください。"},
+        {"Drink plenty of water on hot days.", "暑い日に水の多くを飲め。", "暑い日に水の多くを飲んでください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace

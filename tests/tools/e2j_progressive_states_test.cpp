@@ -18,7 +18,8 @@ TEST(E2jProgressiveStates, AStateIsNoSecondState) {
     ExpectPlainAndPolite(cases);
 }
 
-// "has been doing" goes on now: ている, not ていた; "had been" is past.
+// "has been doing" and "has known" go on now: ている, not ていた; "had" is
+// past, with one いる.
 TEST(E2jProgressiveStates, ThePerfectProgressiveGoesOn) {
     StyledTranslation const cases[] = {
         {"He has been working here since 2015.", "彼は２０１５以来ここで働いている。",
@@ -27,6 +28,17 @@ TEST(E2jProgressiveStates, ThePerfectProgressiveGoesOn) {
          "私は三年英語を勉強しています。"},
         {"He has not been working.", "彼は働いていない。", "彼は働いていません。"},
         {"He had been living in Kyoto.", "彼は京都に住んでいた。", "彼は京都に住んでいました。"},
+        {"I have known him for ten years.", "私は十年彼を知っている。", "私は十年彼を知っています。"},
+        {"He had known her.", "彼は彼女を知っていた。", "彼は彼女を知っていました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Having been somewhere is having gone there once: 行ったことがある.
+TEST(E2jProgressiveStates, HavingBeenSomewhereIsAnExperience) {
+    StyledTranslation const cases[] = {
+        {"I have been to Kyoto.", "私は京都に行ったことがある。", "私は京都に行ったことがあります。"},
+        {"I have never been to Europe.", "私はヨーロッパに行ったことがない。", "私はヨーロッパに行ったことがありません。"},
     };
     ExpectPlainAndPolite(cases);
 }
