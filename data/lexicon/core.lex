@@ -2093,6 +2093,8 @@ ADV    fairly       {かなり}        ADV
 ADV    extremely    {非常に}        ADV
 ADV    nearly       {ほぼ}          ADV
 ADV    almost       {ほとんど}      ADV
+# "approximately 500 yen": 約 before an amount.
+ADV    approximately  {約}          ADV
 ADV    somewhat     {やや}          ADV
 ADV    naturally    {当然}          ADV  sentence
 ADV    pretty_much  {ほぼ}          ADV  idiom=5

@@ -24,6 +24,7 @@ TEST(E2jCounters, AUnitIsItsOwnCounter) {
         {"Copy the first 20 lines.", "最初の２０行をコピーしろ。", "最初の２０行をコピーしてください。"},
         {"Read the first 10 pages.", "最初の１０ページを読め。", "最初の１０ページを読んでください。"},
         {"It costs 500 yen.", "それは５００円かかる。", "それは５００円かかります。"},
+        {"It costs approximately 500 yen.", "それは約５００円かかる。", "それは約５００円かかります。"},
     };
     ExpectPlainAndPolite(cases);
 }
