@@ -72,6 +72,11 @@ def core_words(path):
             parts = text.split()
             if len(parts) < 2:
                 continue
+            if "proper" in parts[3:]:
+                # A name answers for its own spelling only: "Ruby" the
+                # language leaves EDICT's "ruby" the gem alone.
+                words.add(parts[1].replace("_", " "))
+                continue
             word = parts[1].replace("_", " ").lower()
             words.update({word, gen_lexicon.third_person(word), gen_lexicon.past_tense(word),
                           gen_lexicon.present_participle(word), word + "er", word + "est"})

@@ -2213,6 +2213,23 @@ N      GNU_Free_Documentation_License  {GNUフリー文書ライセンス}   N  
 # Library names whose last letter is an s read as a plural otherwise: "how
 # libdbus behaves".
 N  libdbus  {libdbus}  N  proper
+# Names of programming languages, programs and companies that are also
+# common words: written with their capital they are the name, kept as
+# written or in the company's katakana ("written in Ruby" Ruby で, "works
+# at Apple" アップルで); in lower case the common word keeps its reading.
+N  Ruby      {Ruby}          N  proper  sem=mental_object
+N  Rust      {Rust}          N  proper  sem=mental_object
+N  Python    {Python}        N  proper  sem=mental_object
+N  Java      {Java}          N  proper  sem=mental_object
+N  Falcon    {Falcon}        N  proper  sem=product
+N  Flask     {Flask}         N  proper  sem=product
+N  Curses    {Curses}        N  proper  sem=product
+N  Cinnamon  {Cinnamon}      N  proper  sem=product
+N  Discord   {Discord}       N  proper  sem=product
+N  Slack     {Slack}         N  proper  sem=product
+N  Apple     {アップル}      N  proper  sem=organization
+N  Amazon    {アマゾン}      N  proper  sem=organization
+N  Oracle    {オラクル}      N  proper  sem=organization
 # "behaves as documented": acts (振る舞う), not EDICT's 出る first.
 VI01  behave        {振る舞}w-      VCw
 # "rewritten from scratch" (ゼロから書き換えられた), "in sync with the

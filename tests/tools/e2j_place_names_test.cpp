@@ -1,5 +1,5 @@
-// e2j translate on countries, regions, towns and languages: each has its
-// Japanese name, and a named place is where something is, not what it is
+// e2j translate on names: countries, regions, towns and languages have their
+// Japanese names, a named place is where something is, not what it is
 // inside; the adjective of a country is its name and の.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,19 @@ TEST(E2jPlaceNames, CountriesTownsAndLanguagesHaveTheirJapaneseNames) {
         {"He came from Canada.", "彼はカナダから来た。", "彼はカナダから来ました。"},
         {"China is a big country.", "中国は大きい国だ。", "中国は大きい国です。"},
         {"He bought a German car.", "彼はドイツの車を買った。", "彼はドイツの車を買いました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Names of languages, programs and companies that are also common words are
+// the name when written with their capital, the common word in lower case.
+TEST(E2jPlaceNames, ACapitalisedNameThatIsAlsoAWordIsTheName) {
+    StyledTranslation const cases[] = {
+        {"Falcon is fast.", "Falcon は速い。", "Falcon は速いです。"},
+        {"He works at Apple.", "彼はアップルで働く。", "彼はアップルで働きます。"},
+        {"I ate an apple.", "私はりんごを食べた。", "私はりんごを食べました。"},
+        {"We use Curses.", "私達は Curses を使う。", "私達は Curses を使います。"},
+        {"Iron can rust.", "鉄は錆びることができる。", "鉄は錆びることができます。"},
     };
     ExpectPlainAndPolite(cases);
 }

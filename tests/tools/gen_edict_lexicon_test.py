@@ -42,11 +42,15 @@ EDICT = """\
 都市群 [としぐん] /(n) cities/(P)/
 都市 [とし] /(n) city/(P)/
 ニュース /(n) news/(P)/
+ルビー /(n) ruby/(P)/
+日本 [にほん] /(n) Japan/(P)/
 """
 CORE = """\
 VT01  eat  {食べ}-  VV
 N  bean  {豆}  N
 ADJ  interesting  {面白}-  ADJ
+N  Ruby  {Ruby}  N  proper
+N  Japan  {日本}  N  proper
 """
 VERB_EXC = "wrote write\nwritten write\nran run\nswam swim\nswum swim\nswimming swim\n"
 NOUN_EXC = "children child\n"
@@ -131,6 +135,9 @@ class EdictLexicon(unittest.TestCase):
         self.assertNotIn("interesting", self.entries)
         self.assertIn("interested", self.entries)
         self.assertEqual(self.entries["doctor"], [["N", "{医者}", "N"]])
+        # A name of the core answers for its own spelling only.
+        self.assertNotIn("Japan", self.entries)
+        self.assertEqual(self.entries["ruby"], [["N", "{ルビー}", "N"]])
 
     def test_irregular_forms_come_from_wordnet(self):
         for form in ("wrote", "written", "ran", "swam", "swum", "swimming", "children", "bigger", "biggest"):
