@@ -138,6 +138,7 @@ class Term:
         self.kind, self.text, self.text2, self.where = kind, text, text2, where
         self.feature, self.flags, self.move = feature, flags, move
         self.values = None  # a value list's texts, in the order written
+        self.values2 = None  # an action's list of second texts (A => B1|B2)
 
 
 class Constit:
@@ -283,7 +284,7 @@ def take_pair(tokens, where, what):
     if len(tokens) < 3 or not tokens[1].bare("=>"):
         fail(where, f"{what} A => B")
     first, _, second = tokens.pop(0), tokens.pop(0), tokens.pop(0)
-    return sjis(first.text, where), sjis(second.text, where)
+    return first.text, second.text
 
 
 def take_number(tokens, where, low, high, what):
@@ -314,9 +315,14 @@ def parse_action(names, tokens, where):
     if token.quoted:
         fail(where, f"an action expected, found \"{word}\"")
     if word in ("jend", "jstart", "j~"):
-        text, text2 = take_pair(tokens, where, word)
-        return Term({"jend": 12, "jstart": 19, "j~": WILDCARD}[word], text, where, text2=text2, flags=flags,
-                    move=move)
+        first, second = take_pair(tokens, where, word)
+        term = Term({"jend": 12, "jstart": 19, "j~": WILDCARD}[word], sjis(first.split("|")[0], where), where,
+                    text2=sjis(second.split("|")[0], where), flags=flags, move=move)
+        if "|" in first:
+            term.values = [sjis(value, where) for value in check_value_list(first, where)]
+        if "|" in second:
+            term.values2 = [sjis(value, where) for value in second.split("|")]
+        return term
     if word in ("mark", "copy", "paste"):
         low, high = MARKS if word == "mark" else COPY_SLOTS
         value = take_number(tokens, where, low, high, f"{word} slot" if word != "mark" else "mark")
@@ -337,7 +343,10 @@ def parse_action(names, tokens, where):
         check_name_pattern(names.jpos, value, where, "Japanese part of speech")
         return Term(11, value.encode(), where, flags=flags, move=move)
     if key == "j":
-        return Term(13, sjis(value, where), where, flags=flags, move=move)
+        term = Term(13, sjis(value.split("|")[0], where), where, flags=flags, move=move)
+        if "|" in value:
+            term.values = [sjis(text, where) for text in value.split("|")]
+        return term
     match = re.fullmatch(r"f(\d+)", key)
     if match:
         feature = number_in(match.group(1), where, 0, FEATURE_SETS - 1, "feature operand")
@@ -473,15 +482,24 @@ def check_stated_order(rules, seen):
 def expand_values(rule):
     """A rule with a value list is one table rule per value, in the list's
     order, as if each were written out in turn; all keep the rule's name
-    and number."""
-    lists = [term for constit in rule.constits for term in constit.terms if term.values]
-    if not lists:
+    and number.  An action's list pairs with the test's: the N-th table
+    rule takes its N-th text."""
+    tests = [term for constit in rule.constits for term in constit.terms if term.values and not term.flags & ACTION]
+    actions = [term for constit in rule.constits for term in constit.terms
+               if term.flags & ACTION and (term.values or term.values2)]
+    if not tests:
+        if actions:
+            fail(actions[0].where, f"rule {rule.name} has an action list but no value list for it to follow")
         return [rule]
-    if len(lists) > 1:
-        fail(lists[1].where, f"rule {rule.name} has a second value list; a rule takes one")
-    listed = lists[0]
+    if len(tests) > 1:
+        fail(tests[1].where, f"rule {rule.name} has a second value list; a rule takes one")
+    count = len(tests[0].values)
+    for term in actions:
+        for texts in (term.values, term.values2):
+            if texts is not None and len(texts) != count:
+                fail(term.where, f"an action's list has {len(texts)} texts for the {count} values of the rule's list")
     expanded = []
-    for value in listed.values:
+    for index, value in enumerate(tests[0].values):
         table_rule = copy.copy(rule)
         table_rule.value = value
         table_rule.constits = []
@@ -490,7 +508,9 @@ def expand_values(rule):
             copied.terms = [copy.copy(term) for term in constit.terms]
             for term in copied.terms:
                 if term.values is not None:
-                    term.text, term.values = value, None
+                    term.text, term.values = term.values[index], None
+                if term.values2 is not None:
+                    term.text2, term.values2 = term.values2[index], None
             table_rule.constits.append(copied)
         expanded.append(table_rule)
     return expanded

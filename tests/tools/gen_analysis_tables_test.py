@@ -60,6 +60,9 @@ class RefusesBadSources(unittest.TestCase):
         ("value list with an empty value", "arule a\n  c: ebase=ask|\n", "names each value once", 2),
         ("wildcard list naming a pattern twice", "arule a\n  c: j~ \"a*|a*\"\n", "names each value once", 2),
         ("value list naming an unknown category", "arule a\n  c: cat=N|NOUNISH\n", "unknown category 'NOUNISH'", 2),
+        ("action list of another length", "arule a\n  c: ebase=ask|tell do j:=\"x|y|z\"\n",
+         "has 3 texts for the 2 values", 2),
+        ("action list without a value list", "arule a\n  c: cat=N do j:=\"x|y\"\n", "no value list", 2),
         ("two value lists in a rule", "arule a\n  c: ebase=ask|tell\n  c: cat=N|VP\n", "second value list", 3),
         ("order naming no rule", "arule a after=b\n  c: cat=N\n", "no rule is named b", 1),
         ("order naming the rule itself", "arule a before=a\n  c: cat=N\n", "to run before itself", 1),
@@ -143,6 +146,16 @@ class DerivesKeys(unittest.TestCase):
         _, cpp = self.keys_of('arule a\n  c: cat=PREP esurf="beginning with|starting with"\n')
         self.assertIn('{"beginning with", nullptr', cpp)
         self.assertIn('{"starting with", nullptr', cpp)
+
+    def test_an_action_list_gives_each_value_its_own_text(self):
+        listed, cpp = self.keys_of('arule a\n  c: cat=PREP j="{を含めて}|{を除いて}" do j:="{を含む}|{を除く}"\n'
+                                   '  c: cat=N do j~ "*て}|*へ}" => "\\1ての}|\\1への}"\n')
+        written, cpp_written = self.keys_of(
+            'arule a\n  c: cat=PREP j="{を含めて}" do j:="{を含む}"\n  c: cat=N do j~ "*て}" => "\\1ての}"\n'
+            'arule b\n  c: cat=PREP j="{を除いて}" do j:="{を除く}"\n  c: cat=N do j~ "*へ}" => "\\1への}"\n')
+        self.assertEqual(listed, written)
+        terms = lambda text: re.findall(r"^    (\{\".*\}),", text, re.M)
+        self.assertEqual(terms(cpp), terms(cpp_written))
 
     def test_a_wildcard_list_is_a_rule_per_pattern(self):
         listed, _ = self.keys_of('arule a\n  c: cat=PRN j~ "ab*|cd*"\n')
