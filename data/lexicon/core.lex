@@ -46,6 +46,9 @@ TIMEadv    am                {午前}        N
 TIMEadv    a.m               {午前}        N
 TIMEadv    pm                {午後}        N
 TIMEadv    p.m               {午後}        N
+# Inside a sentence the abbreviation keeps its last period ("at 9 a.m. and").
+TIMEadv    a.m.              {午前}        N
+TIMEadv    p.m.              {午後}        N
 
 # ---- Determiners and pronouns ------------------------------------------------------
 # Determiner sets: number, person, definite, case (N nominative, A
@@ -845,6 +848,20 @@ N  line         {行}            N  sem=unit
 N  page         {ページ}        N  sem=unit
 N  percent      {パーセント}    N  plural=percent  sem=unit
 N  byte         {バイト}        N  sem=unit
+N  kilobyte     {キロバイト}    N  sem=unit
+N  megabyte     {メガバイト}    N  sem=unit
+N  gigabyte     {ギガバイト}    N  sem=unit
+N  pixel        {ピクセル}      N  sem=unit
+N  meter        {メートル}      N  sem=unit
+N  metre        {メートル}      N  sem=unit
+N  kilometer    {キロメートル}  N  sem=unit
+N  kilometre    {キロメートル}  N  sem=unit
+N  kilogram     {キログラム}    N  sem=unit
+N  gram         {グラム}        N  sem=unit
+N  liter        {リットル}      N  sem=unit
+N  litre        {リットル}      N  sem=unit
+N  mile         {マイル}        N  sem=unit
+N  inch         {インチ}        N  plural=inches  sem=unit
 N  color        {色}            N
 N  voice        {声}            N
 N  sun          {太陽}          N

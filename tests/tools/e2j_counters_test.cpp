@@ -25,6 +25,7 @@ TEST(E2jCounters, AUnitIsItsOwnCounter) {
         {"Read the first 10 pages.", "最初の１０ページを読め。", "最初の１０ページを読んでください。"},
         {"It costs 500 yen.", "それは５００円かかる。", "それは５００円かかります。"},
         {"It costs approximately 500 yen.", "それは約５００円かかる。", "それは約５００円かかります。"},
+        {"The file is 20 megabytes.", "ファイルは２０メガバイトだ。", "ファイルは２０メガバイトです。"},
     };
     ExpectPlainAndPolite(cases);
 }
@@ -32,6 +33,18 @@ TEST(E2jCounters, AUnitIsItsOwnCounter) {
 TEST(E2jCounters, ANumberAfterANounNamesIt) {
     StyledTranslation const cases[] = {
         {"Run Python 3 scripts.", "Python ３スクリプトを実行しろ。", "Python ３スクリプトを実行してください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// An hour alone after "at" is the hour, 時; "a.m." and "p.m." inside a
+// sentence keep their last period and still say which half of the day.
+TEST(E2jCounters, AnHourAfterAtIsAClockTime) {
+    StyledTranslation const cases[] = {
+        {"The store opens at 10.", "店は１０時に開く。", "店は１０時に開きます。"},
+        {"The shop opens at nine.", "店は九時に開く。", "店は九時に開きます。"},
+        {"The shop opens at 9 a.m. and closes at 6 p.m.", "店は午前９時に開いて、午後６時に閉まる。",
+         "店は午前９時に開いて、午後６時に閉まります。"},
     };
     ExpectPlainAndPolite(cases);
 }
