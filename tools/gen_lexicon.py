@@ -379,12 +379,21 @@ def read_source(path):
     jposes = read_names(f"{GRAMMAR}/jpos.gram", "jpos")
     readings = []
     seen = set()
+    first_line, last_headword = {}, None
     with open(path, encoding="utf-8") as source:
         for number, text in enumerate(source, 1):
             text = text.split(" #", 1)[0].strip()
             if not text or text.startswith("#"):
                 continue
             category, headword, cooked, jpos, keys = parse_line(text, number, categories, jposes)
+            # Every reading of a headword stands with the others (lookups
+            # ignore ASCII case), so that one place shows all a word can be.
+            folded = headword.lower()
+            if folded != last_headword and folded in first_line:
+                raise LexiconError(f"line {number}: {headword} has readings at line {first_line[folded]}; "
+                                   f"every reading of a headword stands with the others")
+            first_line.setdefault(folded, number)
+            last_headword = folded
             key = (headword, category, cooked, tuple(sorted(keys.items())))
             if key in seen:
                 raise LexiconError(f"line {number}: {headword} {category} {cooked} given twice")

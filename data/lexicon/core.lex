@@ -778,6 +778,7 @@ N  rice         {米}            N  mass  sem=food
 N  bread        {パン}          N  mass  sem=food
 N  meat         {肉}            N  mass  sem=food
 N  apple        {りんご}        N  sem=food
+N  Apple        {アップル}      N  proper  sem=organization  # the company, written with its capital
 N  egg          {卵}            N  sem=food
 N  vegetable    {野菜}          N  sem=food
 N  milk         {牛乳}          N  mass  sem=drink
@@ -2244,7 +2245,6 @@ N  Curses    {Curses}        N  proper  sem=product
 N  Cinnamon  {Cinnamon}      N  proper  sem=product
 N  Discord   {Discord}       N  proper  sem=product
 N  Slack     {Slack}         N  proper  sem=product
-N  Apple     {アップル}      N  proper  sem=organization
 N  Amazon    {アマゾン}      N  proper  sem=organization
 N  Oracle    {オラクル}      N  proper  sem=organization
 # "behaves as documented": acts (振る舞う), not EDICT's 出る first.
