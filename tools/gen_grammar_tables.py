@@ -46,6 +46,8 @@ SOURCE_DIR = ROOT / "tools" / "grammar"
 SOURCE_FILES = ("categories.gram", "jpos.gram", "features.gram", "lists.gram", "rules.gram",
                 "sentences.gram", "clauses.gram", "verb_phrases.gram", "noun_phrases.gram", "modifiers.gram",
                 "coordination.gram", "numbers_dates.gram", "punctuation.gram", "layout.gram", "graph.gram")
+# Each category is declared once, with the others, and its sets with theirs.
+DECLARED_IN = {"cat": "categories.gram", "sets": "features.gram"}
 # Read by the semantic and analysis generators.
 OTHER_SOURCES = ("semantics.gram", "word_senses.gram", "analysis.gram")
 PARSE = pathlib.Path("engine") / "parse"
@@ -248,6 +250,9 @@ def parse_declarations(grammar, lines):
     rule_lines = []
     for line in lines:
         keyword, args, where = line.words[0], line.words[1:], line.where
+        home = DECLARED_IN.get(keyword)
+        if home and not where.startswith(home + ":"):
+            fail(where, f"{keyword} lines stand in {home}, with the others")
         if keyword == "cat":
             if not args:
                 fail(where, "cat needs a name")
