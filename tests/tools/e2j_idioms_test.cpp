@@ -27,4 +27,17 @@ TEST(E2jIdioms, FixedPhrasesSayWhereAndHowOften) {
     ExpectPlainAndPolite(cases);
 }
 
+// "be supposed to" is what one is expected to do (ことになっている); "used
+// to" what one did for a time (以前…ていた), not a passive or a purpose.
+TEST(E2jIdioms, FramesOfExpectationAndHabit) {
+    StyledTranslation const cases[] = {
+        {"You are supposed to wear a tie.", "あなたはタイを着ることになっている。", "あなたはタイを着ることになっています。"},
+        {"He was supposed to call me.", "彼は私を呼ぶことになっていた。", "彼は私を呼ぶことになっていました。"},
+        {"I used to live in Kyoto.", "私は京都に以前住んでいた。", "私は京都に以前住んでいました。"},
+        {"She used to play the piano.", "彼女はピアノを以前弾いていた。", "彼女はピアノを以前弾いていました。"},
+        {"It is used to store data.", "それはデータを保存するために使われる。", "それはデータを保存するために使われます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace

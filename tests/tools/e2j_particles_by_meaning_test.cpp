@@ -49,13 +49,14 @@ TEST(E2jParticlesByMeaning, RangesDaysAndPrices) {
 }
 
 // The means of the doing takes で, wherever the parse hung it; a time after
-// "on" says when, に.
+// "on" or "at" says when, に.
 TEST(E2jParticlesByMeaning, MeansAndTimesOfTheDoing) {
     StyledTranslation const cases[] = {
         {"I go to school by bus.", "私はバスで学校に行く。", "私はバスで学校に行きます。"},
         {"Send it by email.", "メールでそれを送れ。", "メールでそれを送ってください。"},
         {"He came by bus.", "彼はバスで来た。", "彼はバスで来ました。"},
         {"Drink plenty of water on hot days.", "暑い日に水の多くを飲め。", "暑い日に水の多くを飲んでください。"},
+        {"We are supposed to meet at noon.", "私達は正午に会うことになっている。", "私達は正午に会うことになっています。"},
     };
     ExpectPlainAndPolite(cases);
 }
