@@ -5,16 +5,20 @@
 
 #include "engine/foundation/sjis_wide_text.h"
 #include "engine/pipeline/alternate_learning.h"
+#include "engine/pipeline/etoj_alt_translator.h"
+#include "engine/pipeline/etoj_translator.h"
 #include "engine/pipeline/judge_translator.h"
 #include "engine/pipeline/qwalt_translator.h"
 #include "engine/pipeline/qwejb_translator.h"
 #include "engine/pipeline/startup_init.h"
+#include "engine/pipeline/translation_engine_registry.h"
 #include "engine/pipeline/translation_globals.h"
 #include "engine/pipeline/translation_host_hooks.h"
 
 uint32_t CorvanIF::mCritical = 0;
 
 CorvanIF::CorvanIF() : fCritical(++mCritical) {
+    InstallTranslationEngine();
     gStop = 1;
     // A new facade starts with no dictionary, also in the options a
     // translation copies, so that none of an earlier facade stays in use.
@@ -45,6 +49,9 @@ bool CorvanIF::TranslateBytes(char const* text, std::size_t length) {
     fSinkReady = false;
     try {
         ReleaseRunObjects();
+        // Without sentence work every sentence would come back as its
+        // English, which is no translation.
+        if (EtoJTranslator::InstalledSentenceWork() == nullptr) return false;
         // The source and the progress count in int: a longer text would be
         // cut short and still answer true.
         if (length > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
@@ -124,6 +131,7 @@ bool CorvanIF::AlternateTranslate(std::string* text, short selStart, short selEn
     try {
         ReleaseRunObjects();
         if (text == nullptr) return false;
+        if (EtoJAltTranslator::InstalledAltSentenceWorkMaker() == nullptr) return false;
         if (text->size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
         fSource = std::make_unique<MemoryTranslationSource>();
         fSink = std::make_unique<MemoryTranslationSink>();

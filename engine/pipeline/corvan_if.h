@@ -9,6 +9,16 @@
 //
 // Option values cross this interface as the facade's 1-based choices (see
 // each setter); the getters answer in the same terms.
+//
+// A working facade: link the engine's libraries (engine_transfer and those
+// below it) and construct CorvanIF; nothing else is needed.  The sentence
+// work of parsing and transfer lives in libraries above this one, which
+// cannot be called from here; engine_transfer registers it with the facade
+// as the program starts (translation_engine_registry.h) and its link options
+// keep that registration in every program that links it.  Each facade
+// installs the registered work when it is made.  A program that links only
+// the pipeline has none: Translation and AlternateTranslate then answer
+// false and never hand back the English as a translation.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,7 +31,8 @@
 
 class CorvanIF {
 public:
-    // Clears the dictionaries of earlier facades and stops no run.
+    // Clears the dictionaries of earlier facades and stops no run; installs
+    // the registered sentence work.
     CorvanIF();
     virtual ~CorvanIF();
     CorvanIF(CorvanIF const&) = delete;
@@ -80,14 +91,15 @@ public:
     virtual int GetTranslationPOS() const;
     virtual int GetUserDictPreferred() const;
 
-    // Translates the whole Shift-JIS text; false when it was stopped or failed.
+    // Translates the whole Shift-JIS text; false when it was stopped or failed,
+    // or when there is no sentence work to translate with.
     virtual bool Translation(std::string* text);
     virtual bool Translation(char const* text, short length);
     // Appends one record per sentence of the Shift-JIS text, in order, each
     // its span in bytes; the vector owns them.  False, with nothing appended,
     // when the text could not be judged to its end.
     virtual bool JudgeTranslate(std::string* text, std::vector<ScanIF*>* sentences);
-    // The running translation stops at its next token.
+    // The running translation or judging stops at its next token.
     virtual void StopTranslation();
     // The translated text, once ("" afterwards and before any translation).
     virtual void GetSink(std::string& out, short* unused);
@@ -106,7 +118,8 @@ public:
     virtual void ClearRatio();
     // Alternative translations of the first sentence of the text over the
     // selected characters (selStart 0xFFFF: none), at most maxAlternates;
-    // they stay until the next translation call.
+    // they stay until the next translation call.  False without the
+    // alternate sentence work.
     virtual bool AlternateTranslate(std::string* text, short selStart, short selEnd, unsigned short maxAlternates);
     virtual unsigned long GetNumberAlternate() const { return fAltInfo != nullptr ? fAltInfo->Count() : 0; }
     virtual void GetSinkAlternate(std::string& out, unsigned long i);

@@ -11,6 +11,8 @@ EtoJAltTranslator::WorkMaker sInstalledMaker = nullptr;
 
 void EtoJAltTranslator::InstallAltSentenceWorkMaker(WorkMaker maker) { sInstalledMaker = maker; }
 
+EtoJAltTranslator::WorkMaker EtoJAltTranslator::InstalledAltSentenceWorkMaker() { return sInstalledMaker; }
+
 EtoJAltTranslator::EtoJAltTranslator() {
     if (sInstalledMaker != nullptr) fAltWork = sInstalledMaker();
 }

@@ -47,6 +47,7 @@ public:
 
     // The maker every stage built afterwards uses (null: none).
     static void InstallAltSentenceWorkMaker(WorkMaker maker);
+    static WorkMaker InstalledAltSentenceWorkMaker();
 
     EtoJAltTranslator();
     ~EtoJAltTranslator() override;

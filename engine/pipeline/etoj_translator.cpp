@@ -44,6 +44,8 @@ EtoJTranslator::EtoJTranslator() : Filter(nullptr, nullptr, nullptr), fWork(sIns
 
 void EtoJTranslator::InstallSentenceWork(EtoJSentenceWork* work) { sInstalledWork = work; }
 
+EtoJSentenceWork* EtoJTranslator::InstalledSentenceWork() { return sInstalledWork; }
+
 void EtoJTranslator::SetOptionFlags(bool userDictPreferred, bool posPreferred, bool documentMode) {
     fUserDictPreferred = userDictPreferred;
     fPOSPreferred = posPreferred;

@@ -63,6 +63,7 @@ public:
 
     // The work every stage built afterwards uses (null: none).  Not owned.
     static void InstallSentenceWork(EtoJSentenceWork* work);
+    static EtoJSentenceWork* InstalledSentenceWork();
     // This stage's work (null: none).  Not owned.
     void SetSentenceWork(EtoJSentenceWork* work) { fWork = work; }
 

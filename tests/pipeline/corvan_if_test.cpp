@@ -13,12 +13,15 @@
 #include <vector>
 
 #include "compiled/compiled_test_support.h"
+#include "fake_alternate_words.h"
 #include "engine/foundation/dictionary_learning.h"
 #include "engine/foundation/entry.h"
 #include "engine/foundation/fixed_type.h"
 #include "engine/pipeline/basic_translator.h"
 #include "engine/pipeline/chain_description.h"
 #include "engine/pipeline/dictionary_priorities.h"
+#include "engine/pipeline/etoj_alt_translator.h"
+#include "engine/pipeline/etoj_translator.h"
 #include "engine/pipeline/startup_init.h"
 #include "engine/pipeline/translation_globals.h"
 #include "engine/pipeline/translation_host_hooks.h"
@@ -75,6 +78,40 @@ struct DictionaryFiles {
     std::string const user = folder / "user.ud";
     std::string const second = folder / "second.ud";
     std::string const text = folder / "notes.txt";
+};
+
+// Sentence work that translates nothing: every sentence takes the
+// untranslated road, so what comes back shows the facade's own handling of
+// the text.  This program links no parsing or transfer, so a facade here has
+// no sentence work of its own; these are installed while the object lives.
+class UntranslatingWork final : public EtoJSentenceWork {
+public:
+    UntranslatingWork() {
+        EtoJTranslator::InstallSentenceWork(this);
+        EtoJAltTranslator::InstallAltSentenceWorkMaker(
+            []() -> std::unique_ptr<EtoJAltSentenceWork> { return std::make_unique<NoChoices>(); });
+    }
+    ~UntranslatingWork() override {
+        EtoJTranslator::InstallSentenceWork(nullptr);
+        EtoJAltTranslator::InstallAltSentenceWorkMaker(nullptr);
+    }
+    bool Translate(EtoJTranslator& /*stage*/, std::vector<Token>* /*out*/, std::vector<TokenDictSource>* /*sources*/,
+                   bool /*quick*/, std::vector<Token> const& /*source*/) override {
+        return false;
+    }
+
+private:
+    class NoChoices final : public EtoJAltSentenceWork {
+    public:
+        uint16_t Prepare(EtoJTranslator& /*stage*/, std::vector<Token> const& /*source*/, bool /*quick*/,
+                         uint32_t /*start*/, uint32_t /*end*/) override {
+            return 0;
+        }
+        bool TranslateChoice(EtoJTranslator& /*stage*/, uint16_t /*choice*/, bool /*selectChoice*/,
+                             std::wstring* /*japanese*/, std::vector<DICT_SOURCE>* /*pieces*/) override {
+            return false;
+        }
+    };
 };
 
 // The facade's setters write the process-wide options; a test that uses
@@ -175,7 +212,14 @@ TEST(CorvanIF, DictionariesAreAddedByPathAndFailuresLeaveNothingOpen) {
     EXPECT_EQ(priorities.GetPriorities().size(), 3u);
     for (auto const& [id, priority] : std::map<uint16_t, double>{{7, 1.0}, {10000, 0.0}, {10001, 0.01}})
         EXPECT_NEAR(priorities.Get(id), priority, 1e-9) << id;
-    facade.ClearLearning("apple");  // no learning file: nothing to clear, no fault
+    // Without learning files there is nothing to clear: every dictionary
+    // stays, and learning stays off in each.
+    facade.ClearLearning("apple");
+    EXPECT_EQ(facade.GetDictVector(), (std::vector<std::string>{compiled, user, second}));
+    ASSERT_EQ(gOptions().fDictionaries.size(), 3u);
+    auto const* systemLearning = gOptions().fDictionaries[0].GetDictionaryLearningInterface(false);
+    ASSERT_NE(systemLearning, nullptr);
+    EXPECT_FALSE(systemLearning->GetUseLearning());
 
     // A new facade starts without the old one's dictionaries.
     CorvanIF next;
@@ -263,6 +307,7 @@ TEST(CorvanIF, WhatAStageThrowsEndsTheCallWithFalse) {
         {"something else", [] { throw 42; }},
     };
     CorvanIF facade;
+    UntranslatingWork const work;
     for (auto const& c : cases) {
         FailingFilter failing(c.fail);
         SetTranslatorBuiltCallback(
@@ -281,9 +326,28 @@ TEST(CorvanIF, WhatAStageThrowsEndsTheCallWithFalse) {
     }
 }
 
+TEST(CorvanIF, WithoutSentenceWorkNothingAnswersAsTranslated) {
+    CorvanIF facade;
+    std::string text = "It rains.";
+    EXPECT_FALSE(facade.Translation(&text));
+    EXPECT_FALSE(facade.Translation("It rains.", 9));
+    EXPECT_FALSE(facade.IsSink());
+    std::string out = "stale";
+    facade.GetSink(out, nullptr);
+    EXPECT_EQ(out, "");
+    EXPECT_FALSE(facade.AlternateTranslate(&text, -1, -1, 3));
+    EXPECT_EQ(facade.GetNumberAlternate(), 0u);
+    // Judging translates nothing, so it needs no sentence work.
+    std::vector<ScanIF*> sentences;
+    EXPECT_TRUE(facade.JudgeTranslate(&text, &sentences));
+    EXPECT_EQ(sentences.size(), 1u);
+    DeleteScanIFs(sentences);
+}
+
 TEST(CorvanIF, OperationsOfLaterRoadsAnswerByResult) {
     CorvanIF facade;
     CorvanIF second;
+    UntranslatingWork const work;
     EXPECT_EQ(second.GetCritical(), facade.GetCritical() + 1);
     EXPECT_EQ(facade.Error(), 0u);
     EXPECT_TRUE(facade.CloseAllLearningFile());
@@ -302,7 +366,7 @@ TEST(CorvanIF, OperationsOfLaterRoadsAnswerByResult) {
 
     // A translation first, so that the alternates' call is seen to drop it.
     ASSERT_TRUE(facade.Translation(&text));
-    // Without the parser's work the sentence is its own one alternative.
+    // Work that offers no choice leaves the sentence its own one alternative.
     EXPECT_TRUE(facade.AlternateTranslate(&text, 3, 1, 5));
     EXPECT_EQ(facade.GetNumberAlternate(), 1u);
     std::string alternative;
@@ -324,9 +388,35 @@ TEST(CorvanIF, OperationsOfLaterRoadsAnswerByResult) {
     facade.GetPostInfo(info, text, text);
     EXPECT_TRUE(info.empty());
 
+    // The choice is recorded as often as the learning strength says; one
+    // outside the list, or without an alternate-word service, is not.
+    KeepProcessOptions const keep;
+    std::string const it = "\x82\xBB\x82\xEA";  // それ
     PostIF word;
-    facade.DoLearning(word, "It", "\x82\xBB\x82\xEA", 0);
-    facade.ClearLearning("rains");  // no dictionary: nothing to do
+    facade.DoLearning(word, "It", it, 0);
+    {
+        FakeAlternateWords alternates;
+        alternates.table["It"] = {{"first"}, {"second"}};
+        struct {
+            int strength, choice;
+            std::map<std::string, int> learnt;
+        } const cases[] = {
+            {1, 1, {{"second", 1}}},
+            {3, 0, {{"first", 3}}},
+            {2, 2, {}},
+            {2, -1, {}},
+        };
+        for (auto const& c : cases) {
+            alternates.learnt.clear();
+            facade.SetTranslationStrength(c.strength);
+            facade.DoLearning(word, "It", it, c.choice);
+            EXPECT_EQ(alternates.learnt, c.learnt) << c.strength << " " << c.choice;
+        }
+    }
+    // No dictionary: nothing to clear, and still none afterwards.
+    facade.ClearLearning("rains");
+    EXPECT_TRUE(facade.GetDictVector().empty());
+    EXPECT_TRUE(gOptions().fDictionaries.empty());
 }
 
 TEST(MemoryTranslation, TheSourceHandsOutItsTextOnceAndCopiesOnlyWhatItHolds) {
@@ -372,6 +462,7 @@ TEST(MemoryTranslation, TheSourceHandsOutItsTextOnceAndCopiesOnlyWhatItHolds) {
 
 TEST(CorvanIF, TranslationHandsBackTheTextOnce) {
     CorvanIF facade;
+    UntranslatingWork const work;
     EXPECT_FALSE(facade.IsSink());
     std::string out = "stale";
     facade.GetSink(out, nullptr);
@@ -410,6 +501,7 @@ TEST(CorvanIF, StoppingFromTheProgressNoticeEndsTheRunWithFalse) {
         int stopAfter;
     };
     CorvanIF facade;
+    UntranslatingWork const work;
     Stopper stopper{&facade, 0, 1};
     SetTranslationIdleCallback(
         [](void* context) {
