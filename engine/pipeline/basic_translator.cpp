@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/pipeline/sentence_end_links.h"
 #include "engine/pipeline/sentence_options_mapping.h"
 
 BasicTranslator::BasicTranslator(Producer* source, TerminalConsumer* terminal, BasicTranslationOptions const& options)
@@ -113,10 +114,9 @@ void BasicTranslator::LinkTogetherChainOnce() {
     splitter->SetTokenStringDatabase(&fStrings);
 
     EnglishSentenceEnder* ender = fSentenceEnder.stage;
-    ender->SetUpstreamProducer(InsertFiltersAfterTokenizer(ProducerOf(splitter)));
+    LinkSentenceEnder(ender, InsertFiltersAfterTokenizer(ProducerOf(splitter)), &fTokenCreator, &fStrings,
+                      &fMarkupTags);
     ender->SetDictionaries(fOptions.fDictionaries);
-    ender->SetTokenCreator(&fTokenCreator);
-    ender->SetTokenStringDatabase(&fStrings);
     ender->SetMarkedSerials(&fMarkedSerials);
 
     SentenceRetriever* retriever = fSentenceRetriever.stage;

@@ -21,6 +21,7 @@
 #include "engine/pipeline/lex_tokenizer.h"
 #include "engine/pipeline/measure_unit_splitter.h"
 #include "engine/pipeline/sentence_retriever.h"
+#include "engine/pipeline/sgml_markup_tags.h"
 #include "engine/pipeline/sentence_user_options.h"
 #include "engine/pipeline/token_dict_source.h"
 
@@ -112,6 +113,8 @@ private:
     TerminalConsumer* fTerminal;
     TokenCreator fTokenCreator = 0;
     TokenStringDatabase fStrings;
+    // What the sentence ender knows of the markup the tokenizer makes.
+    SGMLMarkupTags fMarkupTags{&fStrings};
     SentenceTokensDatabase fSentences;
     std::set<uint32_t> fMarkedSerials;
     DictSourceDatabase fDictSources;

@@ -83,6 +83,7 @@ bool CorvanIF::JudgeTranslate(std::string* text, std::vector<ScanIF*>* sentences
         // The records count bytes in 32 bits.
         if (text->size() <= std::numeric_limits<uint32_t>::max()) {
             ZRJudgeTranslator judge(*text, sentences, gOptions());
+            gStop = 0;
             judge.TranslateAll();
             if (!judge.Failed()) return true;
         }

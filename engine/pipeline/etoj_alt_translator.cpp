@@ -68,7 +68,7 @@ void EtoJAltTranslator::EnsureQueueNotEmpty() {
             }
             // Nothing was translated: the sentence passes once as it stands.
             if (fDictSources != nullptr) fDictSources->Append(TokenSerialOf(fTokens.back()), {});
-            fOutputQueue.insert(fOutputQueue.end(), fTokens.begin(), fTokens.end());
+            QueueUntranslated(fTokens);
             fDone = true;
             return;
         }
@@ -82,12 +82,7 @@ void EtoJAltTranslator::EnsureQueueNotEmpty() {
         std::vector<TokenDictSource> sources;
         TranslationToTokens(&out, &sources, japanese, pieces, fTokens);
         SetDictionarySources(fTokens.back(), sources);
-        for (Token token : fTokens) {
-            if (!EnglishTokens::IsWhite(token, fTokenStringDatabase)) break;
-            fOutputQueue.push_back(token);
-        }
-        fOutputQueue.insert(fOutputQueue.end(), out.begin(), out.end());
-        fOutputQueue.push_back(fTokens.back());
+        QueueTranslation(fTokens, out);
         fDone = true;
         return;
     }

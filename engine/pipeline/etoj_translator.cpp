@@ -5,6 +5,7 @@
 #include "engine/foundation/sjis_wide_text.h"
 #include "engine/foundation/token_string_database.h"
 #include "engine/foundation/token_types.h"
+#include "engine/pipeline/markup_tags.h"
 
 namespace {
 
@@ -27,6 +28,12 @@ bool KeptInSentence(Token token) {
         default:
             return false;
     }
+}
+
+// Tags and references of marked-up text: no words to translate, but text the
+// output must give back.
+bool IsMarkup(TokenTypeID type) {
+    return type == kMarkupStartTagToken || type == kMarkupEndTagToken || type == kMarkupReferenceToken;
 }
 
 bool EndsSentence(TokenTypeID type) {
@@ -98,6 +105,7 @@ void EtoJTranslator::ConsumeSentenceTokens(std::vector<Token>* tokens, bool* tra
     *translate = true;
     *quick = false;
     fPOSSettings.clear();
+    fMarkup.clear();
     std::vector<POSMarkupRange> open;
     unsigned long position = 0;
     for (;;) {
@@ -105,6 +113,10 @@ void EtoJTranslator::ConsumeSentenceTokens(std::vector<Token>* tokens, bool* tra
         TokenTypeID const type = TokenTypeOf(token);
         if (!HandleSpecialToken(token, position)) {
             if (type == EnglishTokens::kContinueSentence || type == EnglishTokens::kIgnoredEndOfSentence) continue;
+            if (IsMarkup(type)) {
+                fMarkup.push_back({token, tokens->size()});
+                continue;
+            }
             if (type == EnglishTokens::kSeparator) {
                 NotParseableWarning(kHasSeparator);
                 *translate = false;
@@ -258,12 +270,7 @@ void EtoJTranslator::EnsureQueueNotEmpty() {
     if (translate && Translate(&out, &sources, quick, source)) {
         SetMissingWords(source);
         SetDictionarySources(source.back(), sources);
-        for (Token token : source) {
-            if (!EnglishTokens::IsWhite(token, fTokenStringDatabase)) break;
-            fOutputQueue.push_back(token);
-        }
-        fOutputQueue.insert(fOutputQueue.end(), out.begin(), out.end());
-        fOutputQueue.push_back(source.back());
+        QueueTranslation(source, out);
         return;
     }
     if (!out.empty() && TokenTypeOf(out.front()) == EnglishTokens::kUserCancel) {
@@ -273,5 +280,34 @@ void EtoJTranslator::EnsureQueueNotEmpty() {
     SetMissingWords(source);
     // Keep what a filter before this stage recorded for the sentence.
     if (!fWordCheckOnly && fDictSources != nullptr) fDictSources->Append(TokenSerialOf(source.back()), {});
-    fOutputQueue.insert(fOutputQueue.end(), source.begin(), source.end());
+    QueueUntranslated(source);
+}
+
+void EtoJTranslator::QueueTranslation(std::vector<Token> const& source, std::vector<Token> const& out) {
+    // The white space and markup before the first word stay before the
+    // translation; the markup after it, whose words the translation reorders,
+    // follows the translation.
+    std::size_t lead = 0;
+    while (lead + 1 < source.size() && EnglishTokens::IsWhite(source[lead], fTokenStringDatabase)) ++lead;
+    std::vector<Token> const before(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(lead));
+    QueueWithMarkup(before, [lead](std::size_t place) { return place <= lead; });
+    fOutputQueue.insert(fOutputQueue.end(), out.begin(), out.end());
+    QueueWithMarkup({}, [lead](std::size_t place) { return place > lead; });
+    fOutputQueue.push_back(source.back());
+}
+
+void EtoJTranslator::QueueUntranslated(std::vector<Token> const& source) {
+    QueueWithMarkup(source, [](std::size_t) { return true; });
+}
+
+void EtoJTranslator::QueueWithMarkup(std::vector<Token> const& tokens,
+                                     std::function<bool(std::size_t place)> const& take) {
+    auto markup = fMarkup.begin();
+    for (std::size_t i = 0; i <= tokens.size(); ++i) {
+        for (; markup != fMarkup.end() && markup->place <= i; ++markup)
+            if (take(markup->place)) fOutputQueue.push_back(markup->token);
+        if (i < tokens.size()) fOutputQueue.push_back(tokens[i]);
+    }
+    for (; markup != fMarkup.end(); ++markup)
+        if (take(markup->place)) fOutputQueue.push_back(markup->token);
 }

@@ -9,6 +9,7 @@
 // unchanged, with an empty dictionary-source list.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -155,6 +156,11 @@ protected:
     // The serials of the words the sentence's preparse found missing go to
     // the missing-word set; the list is emptied.
     void SetMissingWords(std::vector<Token> const& source);
+    // Queue the sentence's translation (out) or its own tokens, with its
+    // markup: nothing of the text the user gave is lost.  source ends with
+    // the sentence's end token.
+    void QueueTranslation(std::vector<Token> const& source, std::vector<Token> const& out);
+    void QueueUntranslated(std::vector<Token> const& source);
 
     std::deque<Token> fOutputQueue;
     SentenceTokensDatabase* fSentences = nullptr;
@@ -166,8 +172,18 @@ protected:
     SentenceUserOptions fOptions;
     std::vector<POSMarkupRange> fPOSSettings;
     std::vector<MissingWordInfo> fMissingWordList;
+    // The markup tokens of the sentence, which it keeps out of its words, each
+    // with the number of its tokens that stood before it.
+    struct PlacedMarkup {
+        Token token;
+        std::size_t place;
+    };
+    std::vector<PlacedMarkup> fMarkup;
 
 private:
+    // Queues the tokens with the sentence's markup tokens for which take(place)
+    // holds put back where they stood among them.
+    void QueueWithMarkup(std::vector<Token> const& tokens, std::function<bool(std::size_t place)> const& take);
     void EndPOSRange(std::vector<POSMarkupRange>* open, uint16_t position);
 
     EtoJSentenceWork* fWork;

@@ -9,6 +9,7 @@
 #include "engine/foundation/token_string_database.h"
 #include "engine/foundation/token_types.h"
 #include "engine/pipeline/compound_token_database.h"
+#include "engine/pipeline/translation_globals.h"
 
 ZRTerminalConsumer::ZRTerminalConsumer(Producer* upstream, TokenStringDatabase* strings,
                                        SentenceTokensDatabase* sentenceTokens, std::vector<ScanIF*>* sentences)
@@ -42,6 +43,12 @@ bool ZRTerminalConsumer::ConsumeSentence(ScanIF* s, bool* skipped) {
     s->end = fOffset;
     Token token = 0;
     for (;;) {
+        // A stop asked for while judging ends the run as it ends a
+        // translation: what was judged so far is no answer.
+        if (gStop.load() != 0) {
+            fFailed = true;
+            return false;
+        }
         token = fUpstream->Produce();
         TokenTypeID const type = TokenTypeOf(token);
         if (type == EnglishTokens::kEndOfSentence) break;

@@ -3,7 +3,8 @@
 // the tokenizer, the measure-unit splitter, the sentence-end finder and the
 // retriever that files each sentence, all sharing one token creator and one
 // string store.  The finder knows SGML markup, so the tags the tokenizer
-// makes into tokens decide where line ends end sentences.  Tools, tests,
+// makes into tokens decide where line ends end sentences, as in every
+// translation chain (sentence_end_links.h).  Tools, tests,
 // benchmarks and fuzz targets that look at sentences use it instead of
 // linking the stages by hand.
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/pipeline/english_sentence_end_finder.h"
 #include "engine/pipeline/lex_tokenizer.h"
 #include "engine/pipeline/measure_unit_splitter.h"
+#include "engine/pipeline/sentence_end_links.h"
 #include "engine/pipeline/sentence_retriever.h"
 #include "engine/pipeline/sgml_markup_tags.h"
 #include "engine/pipeline/text_stages.h"
@@ -69,10 +71,7 @@ private:
         return source;
     }
     Producer* Linked(EnglishSentenceEndFinder* finder, Producer* upstream) {
-        finder->SetUpstreamProducer(upstream);
-        finder->SetTokenCreator(&fCreator);
-        finder->SetTokenStringDatabase(&fStrings);
-        finder->SetMarkupTags(&fMarkupTags);
+        LinkSentenceEnder(finder, upstream, &fCreator, &fStrings, &fMarkupTags);
         return finder;
     }
 

@@ -14,14 +14,13 @@
 
 #include "compiled/compiled_test_support.h"
 #include "fake_alternate_words.h"
+#include "untranslating_work.h"
 #include "engine/foundation/dictionary_learning.h"
 #include "engine/foundation/entry.h"
 #include "engine/foundation/fixed_type.h"
 #include "engine/pipeline/basic_translator.h"
 #include "engine/pipeline/chain_description.h"
 #include "engine/pipeline/dictionary_priorities.h"
-#include "engine/pipeline/etoj_alt_translator.h"
-#include "engine/pipeline/etoj_translator.h"
 #include "engine/pipeline/startup_init.h"
 #include "engine/pipeline/translation_globals.h"
 #include "engine/pipeline/translation_host_hooks.h"
@@ -78,40 +77,6 @@ struct DictionaryFiles {
     std::string const user = folder / "user.ud";
     std::string const second = folder / "second.ud";
     std::string const text = folder / "notes.txt";
-};
-
-// Sentence work that translates nothing: every sentence takes the
-// untranslated road, so what comes back shows the facade's own handling of
-// the text.  This program links no parsing or transfer, so a facade here has
-// no sentence work of its own; these are installed while the object lives.
-class UntranslatingWork final : public EtoJSentenceWork {
-public:
-    UntranslatingWork() {
-        EtoJTranslator::InstallSentenceWork(this);
-        EtoJAltTranslator::InstallAltSentenceWorkMaker(
-            []() -> std::unique_ptr<EtoJAltSentenceWork> { return std::make_unique<NoChoices>(); });
-    }
-    ~UntranslatingWork() override {
-        EtoJTranslator::InstallSentenceWork(nullptr);
-        EtoJAltTranslator::InstallAltSentenceWorkMaker(nullptr);
-    }
-    bool Translate(EtoJTranslator& /*stage*/, std::vector<Token>* /*out*/, std::vector<TokenDictSource>* /*sources*/,
-                   bool /*quick*/, std::vector<Token> const& /*source*/) override {
-        return false;
-    }
-
-private:
-    class NoChoices final : public EtoJAltSentenceWork {
-    public:
-        uint16_t Prepare(EtoJTranslator& /*stage*/, std::vector<Token> const& /*source*/, bool /*quick*/,
-                         uint32_t /*start*/, uint32_t /*end*/) override {
-            return 0;
-        }
-        bool TranslateChoice(EtoJTranslator& /*stage*/, uint16_t /*choice*/, bool /*selectChoice*/,
-                             std::wstring* /*japanese*/, std::vector<DICT_SOURCE>* /*pieces*/) override {
-            return false;
-        }
-    };
 };
 
 // The facade's setters write the process-wide options; a test that uses

@@ -3,7 +3,9 @@
 // counted into the next sentence.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/pipeline/corvan_if.h"
 #include "engine/pipeline/judge_terminal.h"
 #include "engine/pipeline/judge_translator.h"
+#include "engine/pipeline/translation_globals.h"
 #include "support/list_producer.h"
 
 namespace {
@@ -76,6 +79,7 @@ TEST(JudgeTranslate, RunningOutOfTokenSerialsFailsTheRunInsteadOfWrappingThem) {
     for (uint32_t left : {5u, 40u}) {
         std::vector<ScanIF*> sentences;
         NearlyExhaustedJudge judge("One. Two. Three. Four. Five.", &sentences, left);
+        gStop = 0;
         judge.TranslateAll();
         EXPECT_TRUE(judge.Failed()) << left;
         EXPECT_LT(sentences.size(), 5u) << left;
@@ -104,8 +108,10 @@ struct JudgingTerminal {
         sentenceTokens.Add(end, tokens);
         return end;
     }
-    // Runs the terminal over the tokens; whether it failed.
+    // Runs the terminal over the tokens, with no stop asked for at the start
+    // (as the facade starts a run); whether it failed.
     bool Run(std::vector<Token> tokens) {
+        gStop = 0;
         ListProducer producer(std::move(tokens));
         ZRTerminalConsumer terminal(&producer, &strings, &sentenceTokens, &records);
         while (terminal.ConsumeSome()) {
@@ -147,6 +153,57 @@ TEST(JudgingTerminal, AStopFailsTheRunAndASkippedSentenceDoesNot) {
     JudgingTerminal stopped;
     EXPECT_TRUE(
         stopped.Run({stopped.End({stopped.Word(L"Ab.")}), NewToken(&stopped.creator, EnglishTokens::kUserCancel)}));
+}
+
+// Hands out its tokens and, after the n-th, asks for a stop as a host's
+// StopTranslation would.
+class StoppingProducer : public Producer {
+public:
+    StoppingProducer(std::vector<Token> tokens, std::size_t stopAfter)
+        : fTokens(std::move(tokens)), fStopAfter(stopAfter) {}
+    Token Produce() override {
+        if (fNext == fStopAfter) gStop = 1;
+        return fNext < fTokens.size() ? fTokens[fNext++] : MakeToken(0xFFFF, kEOFTokenType);
+    }
+
+private:
+    std::vector<Token> fTokens;
+    std::size_t fStopAfter;
+    std::size_t fNext = 0;
+};
+
+TEST(JudgingTerminal, AStopAskedForWhileJudgingEndsTheRun) {
+    JudgingTerminal judging;
+    std::vector<Token> const tokens = {judging.End({judging.Word(L"Ab.")}), judging.End({judging.Word(L" Cd.")}),
+                                       judging.End({judging.Word(L" Ef.")})};
+    gStop = 0;
+    StoppingProducer producer(tokens, 1);
+    ZRTerminalConsumer terminal(&producer, &judging.strings, &judging.sentenceTokens, &judging.records);
+    while (terminal.ConsumeSome()) {
+    }
+    // The stop is seen before the third sentence is pulled.
+    EXPECT_TRUE(terminal.Failed());
+    EXPECT_EQ(judging.RecordSpans(), (Spans{{0, 3}, {3, 7}}));
+    gStop = 0;
+}
+
+TEST(JudgeTranslate, StopTranslationFromAnotherThreadStopsJudging) {
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text += "It rains. ";
+    CorvanIF facade;
+    std::vector<ScanIF*> sentences;
+    std::atomic<bool> done{false};
+    bool judged = true;
+    std::thread judging([&] {
+        judged = facade.JudgeTranslate(&text, &sentences);
+        done = true;
+    });
+    // The call clears the flag when it starts, so the stop is asked for
+    // until the call is over.
+    while (!done) facade.StopTranslation();
+    judging.join();
+    EXPECT_FALSE(judged);
+    EXPECT_TRUE(sentences.empty());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 // Angle brackets around an address, a mail box or a placeholder hold text,
 // not markup: the translation keeps it as written, brackets and all, where
 // a noun phrase stands.  A tag this system knows is markup and has no
-// Japanese.
+// Japanese, but it is not lost: it comes back beside the translation.
 TEST(E2jQuotes, TextInAngleBracketsIsKeptAsWritten) {
     StyledTranslation const cases[] = {
         {"See <https://www.gnu.org/licenses/>.", "<https://www.gnu.org/licenses/> を見ろ。",
@@ -18,7 +18,8 @@ TEST(E2jQuotes, TextInAngleBracketsIsKeptAsWritten) {
         {"Write to <info@example.org> or see <https://example.org/>.",
          "<info@example.org> に書くか、 <https://example.org/> を見ろ。",
          "<info@example.org> に書くか、 <https://example.org/> を見てください。"},
-        {"See <b>this</b> file.", "このファイルを見ろ。", "このファイルを見てください。"},
+        // The tags come back: those inside the sentence after its translation.
+        {"See <b>this</b> file.", "このファイルを見ろ。<b></b>", "このファイルを見てください。<b></b>"},
     };
     ExpectPlainAndPolite(cases);
 }

@@ -214,8 +214,9 @@ private:
 TEST(SentenceTranslation, WhatLeavesTheStageReachesTheFacadeAsAFailedTranslation) {
     for (void (*fail)() : {ThrowLock, ThrowSilentExit, ThrowHitLimit}) {
         FailingWork work(fail);
-        Installed const installed(&work);
+        // Made first: a facade installs the engine's own work when it is made.
         CorvanIF facade;
+        Installed const installed(&work);
         std::string text = "John eats an apple.";
         EXPECT_FALSE(facade.Translation(&text));
     }
