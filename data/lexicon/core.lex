@@ -153,6 +153,47 @@ CONJ      e.g.     {例えば}      CONJ  cannotend
 # example on the lines after it (grammar: EGTAIL).
 EGMARK  e.g.  {例えば}  OTHER  cannotend
 CONJ      i.e.     {すなわち}    CONJ  cannotend
+# Abbreviations whose period is their own: a headword with a period is in
+# the lists of words that use up a period, and "cannotend" keeps the
+# sentence going after it unless a common capitalised word follows ("I saw
+# Dr. Smith today.", "It weighs approx. ten kilos.").  Units end sentences
+# as any word does ("It is 6 ft. Mine is 5 ft."), so they have no flag.
+# Titles:
+N         Mr.      {氏}          N     cannotend
+N         Mrs.     {夫人}        N     cannotend
+N         Ms.      {さん}        N     cannotend
+N         Dr.      {博士}        N     cannotend
+N         Prof.    {教授}        N     cannotend
+N         St.      {聖}          N     cannotend
+N         Jr.      {ジュニア}    N     cannotend
+N         Sr.      {シニア}      N     cannotend
+N         Rev.     {牧師}        N     cannotend
+N         Gen.     {将軍}        N     cannotend
+N         Capt.    {大尉}        N     cannotend
+N         Lt.      {中尉}        N     cannotend
+N         Sgt.     {軍曹}        N     cannotend
+# Latin abbreviations, numbers and comparisons:
+N         etc.     {など}        N     cannotend
+CONJ      viz.     {すなわち}    CONJ  cannotend
+CONJ      cf.      {参照}        CONJ  cannotend
+CONJ      vs.      {対}          CONJ  cannotend
+ADV       approx.  {約}          ADV   cannotend
+N         No.      {番号}        N     cannotend
+# Months, as their short forms without the period read:
+MONTH     Jan.     {１月}        N     cannotend  f0=SSSC1102110M000
+MONTH     Feb.     {２月}        N     cannotend  f0=SSSC1102110M000
+MONTH     Mar.     {３月}        N     cannotend  f0=SSSC1102110M000
+MONTH     Apr.     {４月}        N     cannotend  f0=SSSC1102110M000
+MONTH     Aug.     {８月}        N     cannotend  f0=SSSC1102110M000
+MONTH     Sept.    {９月}        N     cannotend  f0=SSSC1102110M000
+MONTH     Oct.     {１０月}      N     cannotend  f0=SSSC1102110M000
+MONTH     Nov.     {１１月}      N     cannotend  f0=SSSC1102110M000
+MONTH     Dec.     {１２月}      N     cannotend  f0=SSSC1102110M000
+# Units:
+N         ft.      {フィート}    N
+N         lb.      {ポンド}      N
+N         oz.      {オンス}      N
+N         hrs.     {時間}        N
 SCONJ     because  {ので}        CONJ
 IF        if       {もし}        CONJ
 CONJbefore before  {前に}        CONJ

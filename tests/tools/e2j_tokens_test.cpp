@@ -62,7 +62,8 @@ TEST(E2jTokens, SentencesTakeTheWordListsOfTheDictionariesGiven) {
             flags + para + "entry\tetc.\nfpos\tpos=N\tcannotbegin=1\tcannotend=0" + flags + para,
         path);
     char const* const text = " sentences 'Ask Dr. Jones. Apples. Etc. follow.'";
-    EXPECT_EQ(E2j(text).output, "Ask Dr.\n Jones.\n Apples.\n Etc. follow.\n");
+    // The core lexicon knows "Dr." and lets "etc." begin a sentence.
+    EXPECT_EQ(E2j(text).output, "Ask Dr. Jones.\n Apples.\n Etc. follow.\n");
     EXPECT_EQ(E2j("--dict " + path + text).output, "Ask Dr. Jones.\n Apples. Etc. follow.\n");
     EXPECT_EQ(E2j("--dict " + folder / "missing.cdict" + text).exitCode, 1);
 }
