@@ -44,6 +44,23 @@ TEST(E2jTool, TranslatesWhenNoSubcommandIsNamed) {
     }
 }
 
+TEST(E2jTool, TextAfterADoubleDashIsTextEvenWhenItLooksLikeAnOption) {
+    struct Case {
+        char const* arguments;
+        char const* output;
+    } const cases[] = {
+        {"sentences -- '-- Posted by me.'", "-- Posted by me.\n"},
+        {"echo -- --sjis -x", "--sjis -x"},
+        {"echo -- -- a", "-- a"},
+        {"--style 0 echo -- --style", "--style"},
+    };
+    for (Case const& c : cases) {
+        CommandOutcome const outcome = E2j(c.arguments);
+        EXPECT_EQ(outcome.exitCode, 0) << c.arguments << ":\n" << outcome.output;
+        EXPECT_EQ(outcome.output, c.output) << c.arguments;
+    }
+}
+
 TEST(E2jTool, HelpListsTheSubcommands) {
     CommandOutcome const outcome = E2j("--help");
     EXPECT_EQ(outcome.exitCode, 0);

@@ -84,7 +84,9 @@ CommandLine ParseCommandLine(std::vector<std::string> const& arguments) {
             line.arguments.push_back(argument);
         }
     }
-    line.arguments.insert(line.arguments.end(), arguments.begin() + i, arguments.end());
+    // "--" ends the options, e2j's and the subcommand's: what follows is
+    // text, so that a text beginning with "-" can be given.
+    if (i < arguments.size()) line.options.text.assign(arguments.begin() + i + 1, arguments.end());
     if (line.subcommand == nullptr && !line.help) line.subcommand = FindSubcommand(kDefaultSubcommand);
     return line;
 }

@@ -29,14 +29,16 @@ struct E2jOptions {
     std::vector<std::string> dictionaries;
     bool trace = false;  // print the stages a run passes through
     bool each = false;   // one run per NUL-ended text of standard input
+    // The words after a "--": text, even where they begin with "-".
+    std::vector<std::string> text;
 
     int Politeness() const { return kPlainStyle + style; }
 };
 
 struct Invocation {
     E2jOptions const& options;
-    // After the subcommand's name, the shared options taken out; a "--" and
-    // every argument after it are passed on as they stand.
+    // After the subcommand's name, the shared options taken out, up to a
+    // "--" (the words after it are the options' text).
     std::vector<std::string> arguments;
     std::istream& in;  // the text when no words give it
     std::ostream& out;

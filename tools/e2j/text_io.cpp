@@ -25,7 +25,9 @@ std::string UserTextFromEngine(std::string const& text, bool sjis) {
     return sjis ? text : RecodeLossy(kUTF8, kShiftJIS, text, kReplacementCharacter);
 }
 
-std::string ReadUserText(std::vector<std::string> const& words, Invocation const& invocation) {
+std::string ReadUserText(std::vector<std::string> const& optionWords, Invocation const& invocation) {
+    std::vector<std::string> words = optionWords;
+    words.insert(words.end(), invocation.options.text.begin(), invocation.options.text.end());
     if (invocation.options.each && !words.empty())
         throw UsageError("--each takes its texts on standard input, not '" + words.front() + "'");
     if (words.empty())

@@ -14,7 +14,7 @@ std::string EngineTextFromUser(std::string const& text, bool sjis);
 // becomes U+FFFD.
 std::string UserTextFromEngine(std::string const& text, bool sjis);
 
-// The text a subcommand works on: its words joined by blanks, or all of the
-// invocation's input when there are none.  With --each the input is the text
+// The text a subcommand works on: its words and those after a "--" joined by
+// blanks, or all of the invocation's input when there are none.  With --each the input is the text
 // and words are a usage error, as they would be joined to every text.
 std::string ReadUserText(std::vector<std::string> const& words, Invocation const& invocation);
