@@ -6,9 +6,9 @@
 // state exists whatever order the sources are initialised in.
 #include "engine/foundation/critical_section.h"
 
-// Guards the engine's fixed-size block pools.
+// Guards the engine's fixed-size block pools (block_pools.h).
 extern CorvanCriticalSection_ManualConstruct gBlockAllocatedCritSec;
-// Guards the pool of shared reference counters.
+// Guards the pool of shared reference counters (block_pools.h).
 extern CorvanCriticalSection_ManualConstruct sCounterList_Shared_CritSec;
 
 class BlockAllocation_ModuleInit {

@@ -77,4 +77,7 @@ std::string GetNthWordFromEnd(std::string s, unsigned long n);
 class StringSetWithNiceInitializer : public std::set<std::wstring> {
 public:
     explicit StringSetWithNiceInitializer(wchar_t const* const* items);
+
+    // Whether the set holds exactly this string.
+    bool IsPresent(std::wstring const& text) const { return count(text) != 0; }
 };

@@ -30,8 +30,9 @@ wchar_t const* const kNumberIntros[] = {L"no",  L"nos",  L"fig", L"figs", L"a.d"
                                         L"Th",  L"Fri",  L"F",   L"Sat",  L"Sa",   L"Sun", L"Su"};
 
 // Titles after which a period never ends a sentence, whatever follows.
-std::set<std::wstring> const& SuperCannotEndSentWords() {
-    static std::set<std::wstring> const kWords = {L"Mr", L"Mrs", L"Ms", L"Prof", L"Profs", L"P.S", L"vs", L"v"};
+StringSetWithNiceInitializer const& SuperCannotEndSentWords() {
+    static wchar_t const* const kList[] = {L"Mr", L"Mrs", L"Ms", L"Prof", L"Profs", L"P.S", L"vs", L"v", nullptr};
+    static StringSetWithNiceInitializer const kWords(kList);
     return kWords;
 }
 
@@ -381,7 +382,7 @@ bool EnglishSentenceEndFinder::ProcessPeriod(std::size_t i, std::size_t* end) {
         // The built-in titles ("Mr", "Mrs", ...) never end a sentence, whether
         // or not a dictionary lists them: without one, "Mr. Smith" would be
         // cut after "Mr.".
-        bool const title = SuperCannotEndSentWords().count(prevText) != 0;
+        bool const title = SuperCannotEndSentWords().IsPresent(prevText);
         if ((title || CannotEndSentDictEntryAt(prev)) && !wideSpace) {
             if (title || !CommonGrammaticalWordAt(next) || !StartsWith(next, IsWideUpper)) return false;
         }

@@ -308,7 +308,9 @@ TEST(CorvanCriticalSection, ExcludesOtherThreadsUntilLeft) {
     EXPECT_TRUE(entered);
 }
 
-TEST(ModuleInit, CountersBuildSharedSectionsOnFirstUse) {
+// Here the engine's sources already hold counters; the first construction
+// and last destruction are tested by foundation/first_use.
+TEST(ModuleInit, NestedCountersCountAndKeepTheSectionsUsable) {
     unsigned const blockBefore = BlockAllocation_ModuleInit::sCount;
     unsigned const sharedBefore = Shared_ModuleInit::sCount;
     unsigned const grammarBefore = Grammar_ModuleInit::sCount;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,10 @@ TEST(StringUtilsTest, StringSetFromANullEndedArray) {
     wchar_t const* const items[] = {L"pear", L"apple", L"pear", nullptr};
     StringSetWithNiceInitializer const set(items);
     EXPECT_EQ(std::vector<std::wstring>(set.begin(), set.end()), (std::vector<std::wstring>{L"apple", L"pear"}));
+    // Exact matches only: no case folding, no prefixes.
+    for (auto const& [text, present] : std::vector<std::pair<std::wstring, bool>>{
+             {L"pear", true}, {L"apple", true}, {L"Pear", false}, {L"pea", false}, {L"pears", false}, {L"", false}})
+        EXPECT_EQ(set.IsPresent(text), present) << std::string(text.begin(), text.end());
 
     wchar_t const* const none[] = {nullptr};
     EXPECT_TRUE(StringSetWithNiceInitializer(none).empty());
