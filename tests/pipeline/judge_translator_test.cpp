@@ -189,7 +189,8 @@ TEST(JudgingTerminal, AStopAskedForWhileJudgingEndsTheRun) {
 
 TEST(JudgeTranslate, StopTranslationFromAnotherThreadStopsJudging) {
     std::string text;
-    for (int i = 0; i < 20000; ++i) text += "It rains. ";
+    // Long enough that judging it whole takes far longer than a stop needs.
+    for (int i = 0; i < 200000; ++i) text += "It rains. ";
     CorvanIF facade;
     std::vector<ScanIF*> sentences;
     std::atomic<bool> done{false};
