@@ -695,6 +695,12 @@ NUMBER sixty     {六十}  N  f0=PPPC1101110M000
 NUMBER seventy   {七十}  N  f0=PPPC1101110M000
 NUMBER eighty    {八十}  N  f0=PPPC1101110M000
 NUMBER ninety    {九十}  N  f0=PPPC1101110M000
+# Units after a number in digits: the synthesis folds "1.5 million" into
+# the Japanese units (１５０万); trillion keeps its own (３.５兆).
+NUMBER1000      thousand  {千}    N
+NUMBER_MILLION  million   {百万}  N
+NUMBER_BILLION  billion   {十億}  N
+NUMBER_TRILLION trillion  {兆}    N
 MORE   more   {}  OTHER
 MOST   most   {一番}  OTHER
 

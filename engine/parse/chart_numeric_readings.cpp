@@ -10,6 +10,7 @@
 
 #include "engine/compiled/missing_word_entries.h"
 #include "engine/foundation/cooked_text.h"
+#include "engine/foundation/pos_codes.h"
 #include "engine/foundation/sjis_chars.h"
 #include "engine/foundation/token_types.h"
 #include "engine/parse/parse_chart_creator.h"
@@ -156,6 +157,14 @@ bool ParseChartCreator::CreateNumericEntries(PreparsedWord const& word, int inde
     if (std::count(text.begin(), text.end(), '.') >= 2) return year;
     if (IsNumberText(text, true)) {
         make(MakeJNum(text.c_str()), "N_DECINUM");
+        // Digits, commas and a point are also a decimal number, which a unit
+        // word after it scales ("1.5 million" １５０万).
+        if (text.find_first_of("-/") == std::string::npos) {
+            FinePOS_EX decimal =
+                CreateParaphraseInTempDict(special, text, MakeJNum(text.c_str()), "N_DECINUM").GetFinePOS();
+            decimal.SetFinePOS(kCatDECINUMBER);
+            FillChartEntry(decimal, index, 0, false);
+        }
         return true;
     }
     return year;

@@ -6,6 +6,7 @@
 #include "engine/foundation/cat_lists.h"
 #include "engine/foundation/pos_class_tests.h"
 #include "engine/foundation/pos_codes.h"
+#include "engine/parse/grammar_ids.h"
 #include "engine/parse/semantic_match.h"
 #include "engine/transfer/analysis_node_tests.h"
 #include "engine/transfer/synthesis_actors.h"
@@ -146,6 +147,9 @@ char const* SubjectParticle(PARSED_NODE* phrase) {
     if (np == nullptr) return "ga";
     for (PARSED_NODE* at = np; at != nullptr; at = at->firstChild) {
         if (IsPPLike(at->category) || InList(kClauseList, at) || InList(kGappedClauseList, at)) break;
+        // A number in digits counts its noun as a number word does (３人が
+        // as 三人が): the noun it stands over is no topic.
+        if (at->category == grammar::kNUMBERdigits) break;
         if (at->category <= kMaxValidPOS_E_Source && IsArtLike(POS_E_Source{static_cast<uint16_t>(at->category)}) &&
             FeatureChar(at, kDefinitenessChar) != '1')
             return "ga";

@@ -120,12 +120,13 @@ TEST(SyntheticReadings, NumbersReadAsTheirKindsAndNothingWithoutADigit) {
         {"22rd", T::kWord, false, L""},
         {"5st", T::kWord, false, L""},
         {",th", T::kWord, false, L""},
-        {"1999", T::kNumber, true, L"１９９９ 年|１９９９"},
-        {"1999\x81\x40", T::kNumber, true, L"１９９９\u3000 年|１９９９\u3000"},  // a full-width space ends it
-        {"3000", T::kNumber, true, L"３０００"},
-        {"1,000.5", T::kNumber, true, L"１,０００.５"},
+        // A number is also a decimal number, which a unit word may scale.
+        {"1999", T::kNumber, true, L"１９９９ 年|１９９９|１９９９"},
+        {"1999\x81\x40", T::kNumber, true, L"１９９９\u3000 年|１９９９\u3000|１９９９\u3000"},  // a full-width space ends it
+        {"3000", T::kNumber, true, L"３０００|３０００"},
+        {"1,000.5", T::kNumber, true, L"１,０００.５|１,０００.５"},
         {"1.2.3", T::kNumber, false, L""},  // a version, kept as written
-        {std::string(80, '9'), T::kNumber, true, std::wstring(80, L'９')},
+        {std::string(80, '9'), T::kNumber, true, std::wstring(80, L'９') + L"|" + std::wstring(80, L'９')},
         {"12a", T::kWord, false, L""},
         {",", T::kWord, false, L""},
         {",,", T::kWord, false, L""},
@@ -154,7 +155,7 @@ TEST(SyntheticReadings, UncoveredWordsTakeTheFirstMakerThatFitsAndOnlyTheUnknown
         uint16_t counted;
         std::wstring japanese;  // empty: not compared
     } const cases[] = {
-        {Word("1999", T::kNumber), kSpecialDictionaryID, false, 0, L"１９９９ 年|１９９９"},
+        {Word("1999", T::kNumber), kSpecialDictionaryID, false, 0, L"１９９９ 年|１９９９|１９９９"},
         {Word("X.Y."), kMissingWordDictionaryID, false, 0, L"zxqUSE_SURFACE_FORM"},
         {Word("www.example.com", T::kInternetName), kSpecialDictionaryID, false, 0, L"zxqUSE_SURFACE_FORM"},
         {Word("555-1234", T::kPhoneNumber), kSpecialDictionaryID, false, 0, L"５５５{-}１２３４"},

@@ -29,8 +29,9 @@ TEST(E2jChart, PrintsEachCellsReadingsAndFlags) {
         // The extra word over a colon between digits stands beside the colon.
         {"chart '12:30'",
          "# 12:30\n0\t12\n1\t:\n2\t30\n3\tzxjCR\n0+1\tN\t12\t\xEF\xBC\x91\xEF\xBC\x92\n"
+         "0+1\tDECINUMBER\t12\t\xEF\xBC\x91\xEF\xBC\x92\n"
          "1+1\tCOLON\t:\t\xEF\xBC\x9A\n1+1\tCOLON\tzxjCOLON_NOSPACE\t\xEF\xBC\x9A\n"
-         "2+1\tN\t30\t\xEF\xBC\x93\xEF\xBC\x90\n"
+         "2+1\tN\t30\t\xEF\xBC\x93\xEF\xBC\x90\n2+1\tDECINUMBER\t30\t\xEF\xBC\x93\xEF\xBC\x90\n"
          "3+1\tflags\tmatched-lower\n3+1\t5SKIP\tzxjCR\t\n"
          "status\t0\n"},
         {"chart ''", ""},
