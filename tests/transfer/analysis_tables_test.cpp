@@ -73,7 +73,10 @@ TEST(AnalysisTablesTest, RulesConstituentsAndTermsLieInsideTheirTables) {
         ASSERT_LE(rule.constitCount, kMaxAnalConstits);
         ASSERT_LE(rule.firstConstit + rule.constitCount, kAnalConstitCount);
         uint8_t const styles = rule.options & (AnalysisRule::kPolite | AnalysisRule::kPlain | AnalysisRule::kWritten);
-        EXPECT_TRUE(styles == 0 || (styles & (styles - 1)) == 0) << "one style at most: a rule of two never runs";
+        // A style list in the source gives one table rule per style, so that
+        // a polite sentence can run a plain rule inside its plain clauses
+        // alone; a rule of two styles would run in either everywhere.
+        EXPECT_TRUE(styles == 0 || (styles & (styles - 1)) == 0) << "one style at most: a list is one rule a style";
         for (unsigned c = 0; c < rule.constitCount; ++c) {
             AnalConstit const& constit = kAnalConstits[rule.firstConstit + c];
             ASSERT_LE(constit.firstTerm + constit.termCount, kAnalTermCount);
