@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr uint16_t kJPOSNMask = 0x00FF;
-
 void SetDictionaryID(DICT_SOURCE* source, Dictionary_EX const& dictionary) {
     switch (GetDictType(dictionary)) {
         case kSystemDictType:

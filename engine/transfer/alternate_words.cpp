@@ -19,7 +19,6 @@ namespace {
 // The class of a source whose readings are not translated (suppressed
 // words): it has no alternatives.
 constexpr JPOSN kSuppressedJPOSN = 2;
-constexpr uint16_t kJPOSNMask = 0x00FF;
 
 void Report(ALTWORD_ENTRY const& entry, AltFormCallback const& callback) {
     if (!callback) return;

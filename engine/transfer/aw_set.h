@@ -18,6 +18,10 @@
 #include "engine/pipeline/dict_source.h"
 #include "engine/transfer/romaji_width.h"
 
+// The Japanese part-of-speech number in a DICT_SOURCE's japanesePOS (the
+// bits above it are flags).
+constexpr uint16_t kJPOSNMask = 0x00FF;
+
 // The class a host files a user-dictionary word under, derived from a fine
 // part of speech.
 struct UDPOS {
