@@ -41,8 +41,8 @@ bool CAltWordReplaceQuickMatch(DICT_SOURCE const& source, bool force, AW_SET con
     return set->sourceGrossJPOS == static_cast<uint16_t>(FindGrossJPOS(JPOSNToStr(jposn)));
 }
 
-bool CAltWordReplaceMatch(std::string word, std::string const& japanese, DICT_SOURCE const& source,
-                          bool skipBaseCheck, bool caseSensitive, char const* originalWord, AW_SET* set) {
+bool CAltWordReplaceMatch(std::string word, std::string const& japanese, DICT_SOURCE const& source, bool skipBaseCheck,
+                          bool caseSensitive, char const* originalWord, AW_SET* set) {
     if (set == nullptr || set->sourceForms.empty()) return false;
     word = NormalizeInternalWhitespace(word);
     if (originalWord != nullptr && set->sourceForms.front() != originalWord) {

@@ -20,8 +20,8 @@ bool CAltWordReplaceQuickMatch(DICT_SOURCE const& source, bool force, AW_SET con
 // set's source forms, and, case-sensitive, begin in the same case as the
 // source word.  Unless `skipBaseCheck`, its Japanese must inflect from the
 // set's dictionary form.
-bool CAltWordReplaceMatch(std::string word, std::string const& japanese, DICT_SOURCE const& source,
-                          bool skipBaseCheck, bool caseSensitive, char const* originalWord, AW_SET* set);
+bool CAltWordReplaceMatch(std::string word, std::string const& japanese, DICT_SOURCE const& source, bool skipBaseCheck,
+                          bool caseSensitive, char const* originalWord, AW_SET* set);
 
 // Prints the set's inflection pattern and tail on standard output.
 void PeekAWSet(AW_SET const* set);

@@ -19,5 +19,6 @@ void StartSentenceDomains(EtoJTranslator const& stage, Sentence* sentence, Dicti
 }
 
 void CarryDomainsForward(Sentence const& sentence) {
-    if (Carrying(sentence)) EtoJTranslator::fDomainsActivatedInPreviousSentences = sentence.Domains().GetActiveDomains();
+    if (Carrying(sentence))
+        EtoJTranslator::fDomainsActivatedInPreviousSentences = sentence.Domains().GetActiveDomains();
 }

@@ -73,8 +73,8 @@ struct JapaneseAnswers {
     uint16_t select = 0, bounds = 0;
     uint16_t systemStart = 0, systemEnd = 0, start = 0, end = 0;
     bool operator==(JapaneseAnswers const& o) const {
-        return select == o.select && bounds == o.bounds && systemStart == o.systemStart &&
-               systemEnd == o.systemEnd && start == o.start && end == o.end;
+        return select == o.select && bounds == o.bounds && systemStart == o.systemStart && systemEnd == o.systemEnd &&
+               start == o.start && end == o.end;
     }
 };
 
@@ -99,8 +99,7 @@ TEST(AlternateRoad, AfterATranslationTheJapaneseUnitCallsAnswerAsAfterAbandoning
     EXPECT_EQ(afterTranslation.systemStart, 23);
     EXPECT_EQ(afterTranslation.systemEnd, 32);
     EXPECT_EQ(afterTranslation.bounds, AT::kOK);
-    EXPECT_EQ(japanese.substr(afterTranslation.start, afterTranslation.end - afterTranslation.start),
-              CP932("望遠鏡"));
+    EXPECT_EQ(japanese.substr(afterTranslation.start, afterTranslation.end - afterTranslation.start), CP932("望遠鏡"));
 
     uint16_t count = 0;
     ASSERT_EQ(alt.CConsiderPin(&count), AT::kOK);

@@ -69,11 +69,13 @@ int RunAlt(Invocation& invocation) {
         } else if (arguments[i] == "--pin") {
             if (i + 1 == arguments.size()) throw UsageError("alt: --pin needs a choice");
             AltWalkStep step{AltWalkStep::kPin};
-            step.choice = static_cast<uint16_t>(NumberArgument(arguments[++i], 0, kMostAlternatives - 1, "alt", "--pin"));
+            step.choice =
+                static_cast<uint16_t>(NumberArgument(arguments[++i], 0, kMostAlternatives - 1, "alt", "--pin"));
             steps.push_back(step);
             walking = true;
         } else if (arguments[i] == "--drop-all" || arguments[i] == "--show-extent") {
-            steps.push_back(AltWalkStep{arguments[i] == "--drop-all" ? AltWalkStep::kDropAll : AltWalkStep::kShowExtent});
+            steps.push_back(
+                AltWalkStep{arguments[i] == "--drop-all" ? AltWalkStep::kDropAll : AltWalkStep::kShowExtent});
             walking = true;
         } else if (arguments[i] == "--max") {
             if (i + 1 == arguments.size()) throw UsageError("alt: --max needs a value");

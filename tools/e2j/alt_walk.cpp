@@ -64,7 +64,9 @@ public:
     }
 
 private:
-    static std::string Status(uint16_t status) { return status == AlternateTranslate::kOK ? "ok" : std::to_string(status); }
+    static std::string Status(uint16_t status) {
+        return status == AlternateTranslate::kOK ? "ok" : std::to_string(status);
+    }
 
     // As a host does: the choices over the selection are built and each
     // translated for the user to see; the one taken is pinned, or, when it
@@ -91,16 +93,21 @@ private:
     void ShowExtents() {
         uint16_t start = 0, end = 0;
         uint16_t const source = fAlternates.CGetExtentBounds(&start, &end, 0);
-        fInvocation.out << "extent " << (source == AlternateTranslate::kOK ? Extent(EXTENT{start, end}) : Status(source));
+        fInvocation.out << "extent "
+                        << (source == AlternateTranslate::kOK ? Extent(EXTENT{start, end}) : Status(source));
         uint16_t const japanese = fAlternates.CGetExtentBounds(&start, &end, AlternateTranslate::kJapaneseUnits);
-        fInvocation.out << " japanese " << (japanese == AlternateTranslate::kOK ? Extent(EXTENT{start, end}) + " " + Piece(start, end) : Status(japanese)) << "\n";
+        fInvocation.out << " japanese "
+                        << (japanese == AlternateTranslate::kOK ? Extent(EXTENT{start, end}) + " " + Piece(start, end)
+                                                                : Status(japanese))
+                        << "\n";
         Array<EXTENT> const pins = fAlternates.ShowPinningExtent(false);
         Array<EXTENT> const japanesePins = fAlternates.ShowPinningExtent(true);
         fInvocation.out << "pins " << pins.Length() << "\n";
         for (uint32_t i = 0; i < pins.Length(); ++i) {
             EXTENT const& j = japanesePins[i];
             fInvocation.out << "pin " << Extent(pins[i]) << " japanese " << Extent(j);
-            if (j.start != EXTENT::kUnknown && j.end != EXTENT::kUnknown) fInvocation.out << " " << Piece(j.start, j.end);
+            if (j.start != EXTENT::kUnknown && j.end != EXTENT::kUnknown)
+                fInvocation.out << " " << Piece(j.start, j.end);
             fInvocation.out << "\n";
         }
     }
