@@ -1,5 +1,6 @@
 #include "engine/parse/etoj_preparser.h"
 
+#include <algorithm>
 #include <cwchar>
 
 #include "engine/foundation/grammatical_form_words.h"
@@ -62,6 +63,12 @@ void EtoJPreparser::CreatePreparsedWords(std::vector<PreparsedWord>* words, std:
 
 bool EtoJPreparser::Translatable(TokenTypeID type) {
     return T::IsTextToken(type) && type != T::kNewline && type != T::kSpace && type != T::kTab;
+}
+
+std::vector<Token>::const_iterator EtoJPreparser::NextTranslatableToken(std::vector<Token> const& tokens,
+                                                                        std::vector<Token>::const_iterator at) {
+    if (at == tokens.end()) return at;
+    return std::find_if(at + 1, tokens.end(), [](Token token) { return Translatable(TokenTypeOf(token)); });
 }
 
 bool EtoJPreparser::CanPrecedeTab(Token token) const {

@@ -7,6 +7,7 @@
 // One preparser serves one sentence: build it, give it the dictionary and the
 // token texts, call CreatePreparsedWords once.
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,6 +50,13 @@ public:
 
     // Text tokens other than Newline, Space and Tab.
     static bool Translatable(TokenTypeID type);
+    // The first token after `at` whose type is translatable; the end when
+    // none is.
+    static std::vector<Token>::const_iterator NextTranslatableToken(std::vector<Token> const& tokens,
+                                                                    std::vector<Token>::const_iterator at);
+    // Debugging dumps of the words, which print nothing.
+    static void DumpPreparsedWords(std::vector<PreparsedWord> const& /*words*/) {}
+    static void DumpPreparsedWordsToFile(std::vector<PreparsedWord> const& /*words*/, std::FILE* /*file*/) {}
     // A tab after this token may become a word.
     bool CanPrecedeTab(Token token) const;
     static bool CanFollowTab(Token token);

@@ -52,11 +52,13 @@ unsigned long LeadingNumber(std::string const& text) {
 
 // The suffixes tried in this order; the canonical form is what a dictionary
 // may list them under.  The split word keeps the suffix as written.
-struct CanonicalAMPM {
+struct CCanonicalAMPM {
+    constexpr CCanonicalAMPM(char const* theSuffix, char const* theCanonical)
+        : suffix(theSuffix), canonical(theCanonical) {}
     char const* suffix;
     char const* canonical;
 };
-constexpr CanonicalAMPM kCanonicalAMPM[] = {
+constexpr CCanonicalAMPM kCanonicalAMPM[] = {
     {"am", "a.m"}, {"AM", "a.m"}, {"a.m", "a.m"}, {"A.M", "a.m"},
     {"pm", "p.m"}, {"PM", "p.m"}, {"p.m", "p.m"}, {"P.M", "p.m"},
 };
@@ -211,8 +213,9 @@ void EtoJPreparser::SplitAMPM(std::vector<PreparsedWord>* words) {
         // all the same.
         if (word.Type() == T::kNumber && i + 1 < words->size()) {
             PreparsedWord const& next = (*words)[i + 1];
-            bool const suffixWord = std::any_of(std::begin(kCanonicalAMPM), std::end(kCanonicalAMPM),
-                                                [&](CanonicalAMPM const& entry) { return next.fText == entry.suffix; });
+            bool const suffixWord =
+                std::any_of(std::begin(kCanonicalAMPM), std::end(kCanonicalAMPM),
+                            [&](CCanonicalAMPM const& entry) { return next.fText == entry.suffix; });
             bool const nextToIt = word.WhiteFollows() || next.fStart == word.fEnd;
             if (next.Type() == T::kWord && nextToIt && suffixWord) {
                 markNumber(&word);
@@ -220,7 +223,7 @@ void EtoJPreparser::SplitAMPM(std::vector<PreparsedWord>* words) {
                 continue;
             }
         }
-        for (CanonicalAMPM const& entry : kCanonicalAMPM) {
+        for (CCanonicalAMPM const& entry : kCanonicalAMPM) {
             if (!EndsWith(word.fText, entry.suffix)) continue;
             std::size_t const cut = word.fText.size() - std::strlen(entry.suffix);
             if (cut == 0 || word.fText[cut - 1] < '0' || word.fText[cut - 1] > '9') continue;

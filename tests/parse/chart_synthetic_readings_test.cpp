@@ -122,7 +122,8 @@ TEST(SyntheticReadings, NumbersReadAsTheirKindsAndNothingWithoutADigit) {
         {",th", T::kWord, false, L""},
         // A number is also a decimal number, which a unit word may scale.
         {"1999", T::kNumber, true, L"１９９９ 年|１９９９|１９９９"},
-        {"1999\x81\x40", T::kNumber, true, L"１９９９\u3000 年|１９９９\u3000|１９９９\u3000"},  // a full-width space ends it
+        // A full-width space ends it.
+        {"1999\x81\x40", T::kNumber, true, L"１９９９\u3000 年|１９９９\u3000|１９９９\u3000"},
         {"3000", T::kNumber, true, L"３０００|３０００"},
         {"1,000.5", T::kNumber, true, L"１,０００.５|１,０００.５"},
         {"1.2.3", T::kNumber, false, L""},  // a version, kept as written

@@ -227,3 +227,26 @@ TEST(EtoJPreparser, OffsetMapsCountShiftJISBytesAndWideCharacters) {
 }
 
 }  // namespace
+
+namespace {
+
+// From each token, the next one that is translatable: blanks, tabs and line
+// ends are passed over, and past the last translatable one is the end.
+TEST(EtoJPreparser, TheNextTranslatableTokenPassesOverWhiteSpace) {
+    using T = EnglishTokens;
+    std::vector<Token> const tokens = {MakeToken(1, T::kWord),    MakeToken(2, T::kSpace),
+                                       MakeToken(3, T::kTab),     MakeToken(4, T::kNumber),
+                                       MakeToken(5, T::kNewline), MakeToken(6, T::kPeriod),
+                                       MakeToken(7, T::kNewline), MakeToken(8, T::kEndOfSentence)};
+    struct {
+        std::size_t from;
+        std::size_t next;  // tokens.size(): the end
+    } const cases[] = {{0, 3}, {1, 3}, {3, 5}, {5, 8}, {7, 8}};
+    for (auto const& c : cases) {
+        auto const next = EtoJPreparser::NextTranslatableToken(tokens, tokens.begin() + c.from);
+        EXPECT_EQ(static_cast<std::size_t>(next - tokens.begin()), c.next) << c.from;
+    }
+    EXPECT_EQ(EtoJPreparser::NextTranslatableToken(tokens, tokens.end()), tokens.end());
+}
+
+}  // namespace
