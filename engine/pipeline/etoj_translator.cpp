@@ -1,10 +1,12 @@
 #include "engine/pipeline/etoj_translator.h"
 
 #include <algorithm>
+#include <cwctype>
 
 #include "engine/foundation/sjis_wide_text.h"
 #include "engine/foundation/token_string_database.h"
 #include "engine/foundation/token_types.h"
+#include "engine/pipeline/compound_token_database.h"
 #include "engine/pipeline/markup_tags.h"
 
 namespace {
@@ -246,6 +248,49 @@ std::size_t EtoJTranslator::CountWords(std::vector<Token> const& tokens) {
                 return false;
         }
     }));
+}
+
+std::size_t EtoJTranslator::CountNonwords(std::vector<Token> const& tokens) const {
+    auto const isWord = [this](Token token) {
+        if (TokenTypeOf(token) != EnglishTokens::kWord) return false;
+        std::wstring text;
+        return fTokenStringDatabase != nullptr && fTokenStringDatabase->Find(token, &text) && !text.empty() &&
+               std::iswalpha(static_cast<wint_t>(text[0]));
+    };
+    std::size_t count = 0;
+    for (std::size_t i = 2; i < tokens.size(); ++i) {
+        Token const token = tokens[i], previous = tokens[i - 1], before = tokens[i - 2];
+        if (isWord(token) || isWord(previous) || isWord(before)) continue;
+        TokenTypeID const beforeType = TokenTypeOf(before);
+        if (beforeType == EnglishTokens::kNumber || beforeType == EnglishTokens::kSpace ||
+            beforeType == EnglishTokens::kTab || beforeType == EnglishTokens::kNewline)
+            continue;
+        if (TokenTypeOf(previous) == EnglishTokens::kPeriod && beforeType == EnglishTokens::kPeriod) continue;
+        ++count;
+    }
+    return count;
+}
+
+bool EtoJTranslator::GetNormalizedSentenceText(Token token, std::wstring& text, unsigned long* leadingWhite) const {
+    std::vector<Token> parts;
+    if (fCompoundTokens == nullptr || !fCompoundTokens->Find(token, &parts)) return false;
+    *leadingWhite = 0;
+    bool leading = true;
+    bool whiteBefore = false;
+    for (Token const part : parts) {
+        if (EnglishTokens::IsWhite(part, fTokenStringDatabase)) {
+            if (leading) *leadingWhite += TextLength(part);
+            whiteBefore = true;
+            continue;
+        }
+        std::wstring piece;
+        if (fTokenStringDatabase != nullptr) fTokenStringDatabase->Find(part, &piece);
+        if (whiteBefore && !leading) text += L' ';
+        text += piece;
+        leading = false;
+        whiteBefore = false;
+    }
+    return true;
 }
 
 void EtoJTranslator::CreateDictSourcesForSourceTokens(std::vector<TokenDictSource>* sources,

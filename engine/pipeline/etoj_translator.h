@@ -130,6 +130,16 @@ public:
     // ---- Utilities of the class interface --------------------------------
     // Tokens that are words (words, numbers, separators and the like).
     static std::size_t CountWords(std::vector<Token> const& tokens);
+    // The gaps between words: a token that is no word after one that is no
+    // word either, unless the token before those is the start, a word, a
+    // number, a blank, a tab or a line end, or both before it are periods.
+    // A Word token is a word when its text begins with a letter.
+    std::size_t CountNonwords(std::vector<Token> const& tokens) const;
+    // The text of the compound token's parts (from the compound token
+    // database): *leadingWhite the length of its leading white space, then
+    // the texts of the other parts, one blank where white space stood
+    // between them.  False when the database has no parts for the token.
+    bool GetNormalizedSentenceText(Token token, std::wstring& text, unsigned long* leadingWhite) const;
     // One record per source token, from the default dictionary, the token in
     // both token lists.
     static void CreateDictSourcesForSourceTokens(std::vector<TokenDictSource>* sources,

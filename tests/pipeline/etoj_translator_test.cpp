@@ -9,6 +9,7 @@
 #include "engine/foundation/token_string_database.h"
 #include "engine/foundation/token_type_registry.h"
 #include "engine/foundation/token_types.h"
+#include "engine/pipeline/compound_token_database.h"
 #include "engine/pipeline/etoj_translator.h"
 #include "support/list_producer.h"
 
@@ -242,6 +243,54 @@ TEST(EtoJTranslatorStage, WithoutWorkEverySentencePassesThrough) {
     Stage s;
     s.stage.SetSentenceWork(nullptr);
     EXPECT_EQ(s.Run({s.Make(T::kWord, L"Hi"), s.Make(T::kPeriod, L"."), s.End()}), "Word[Hi] Period[.] EndOfSentence");
+}
+
+}  // namespace
+
+namespace {
+
+// Gaps between words: a run of marks counts from its third token on, unless
+// a number or white space stands two back, or two periods (an ellipsis).
+TEST(EtoJTranslatorStage, NonwordsAreCountedWhereMarksRunBetweenWords) {
+    struct Case {
+        char const* what;
+        std::vector<std::pair<TokenTypeID, std::wstring>> tokens;
+        std::size_t nonwords;
+    } const cases[] = {
+        {"words and blanks", {{T::kWord, L"a"}, {T::kSpace, L" "}, {T::kWord, L"b"}}, 0},
+        {"three marks", {{T::kWord, L"a"}, {T::kSemicolon, L";"}, {T::kColon, L":"}, {T::kSemicolon, L";"}}, 1},
+        {"four marks", {{T::kSemicolon, L";"}, {T::kColon, L":"}, {T::kSemicolon, L";"}, {T::kColon, L":"}}, 2},
+        {"a word of digits is no word", {{T::kWord, L"1a"}, {T::kSemicolon, L";"}, {T::kColon, L":"}}, 1},
+        {"a number two back", {{T::kNumber, L"1"}, {T::kSemicolon, L";"}, {T::kColon, L":"}}, 0},
+        {"a blank two back", {{T::kSpace, L" "}, {T::kSemicolon, L";"}, {T::kColon, L":"}}, 0},
+        {"two periods", {{T::kPeriod, L"."}, {T::kPeriod, L"."}, {T::kPeriod, L"."}}, 0},
+    };
+    for (Case const& c : cases) {
+        Stage stage;
+        std::vector<Token> tokens;
+        for (auto const& [type, text] : c.tokens) tokens.push_back(stage.Make(type, text));
+        EXPECT_EQ(stage.stage.CountNonwords(tokens), c.nonwords) << c.what;
+    }
+}
+
+// A compound token's text: its leading white space measured, the texts of
+// its parts joined with one blank where white space stood.
+TEST(EtoJTranslatorStage, ACompoundTokensTextIsItsPartsWithWhiteSpaceAsOneBlank) {
+    Stage stage;
+    CompoundTokenDatabase compounds;
+    stage.stage.SetCompoundTokenDatabase(&compounds);
+    Token const compound = stage.Make(T::kWord, L"x");
+    compounds.Add(compound,
+                  {stage.Make(T::kSpace, L"  "), stage.Make(T::kWord, L"New"), stage.Make(T::kTab, L"\t"),
+                   stage.Make(T::kNewline, L"\n"), stage.Make(T::kWord, L"York"), stage.Make(T::kPeriod, L".")});
+    std::wstring text;
+    unsigned long leading = 99;
+    ASSERT_TRUE(stage.stage.GetNormalizedSentenceText(compound, text, &leading));
+    EXPECT_EQ(text, L"New York.");
+    EXPECT_EQ(leading, 2u);
+    text.clear();
+    EXPECT_FALSE(stage.stage.GetNormalizedSentenceText(stage.Make(T::kWord, L"y"), text, &leading));
+    EXPECT_EQ(text, L"");
 }
 
 }  // namespace
