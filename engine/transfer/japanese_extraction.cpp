@@ -259,6 +259,23 @@ uint16_t DictSourceDictionaryID(Dictionary_EX const& dictionary) {
 
 namespace {
 
+// The dictionary a node's reading came from: for a node whose Japanese an
+// always-use reading chose, the dictionary of the first paraphrase of its
+// chart cell's always-use reading (when the cell has one), else its own.
+Dictionary_EX ChosenDictionary(PARSED_NODE const* node, Paraphrase_EX const& paraphrase, Sentence const& sentence) {
+    constexpr uint16_t kChosenByCell = PARSED_NODE::kAlwaysUseJapanese | PARSED_NODE::kOtherAlwaysUseJapanese;
+    ParseChart const& chart = sentence.Chart();
+    if ((node->flags & kChosenByCell) != 0 && chart.Exists() && node->endWord < chart.WordCount() &&
+        node->span <= node->endWord) {
+        CanBeNull<FinePOS_EX> const& alwaysUse = chart.Cell(node->span, node->endWord).alwaysUseReading;
+        if (!alwaysUse.IsNull()) {
+            ForwardIterator<Paraphrase_EX> const first = alwaysUse.Get().GetParaphraseIterator();
+            if (!first.IsAtEnd()) return (*first).GetEntry().GetDictionary();
+        }
+    }
+    return paraphrase.GetEntry().GetDictionary();
+}
+
 void WalkForSource(std::vector<DICT_SOURCE>* list, PARSED_NODE const* node, Sentence const& sentence) {
     for (; node != nullptr; node = node->rightSibling) {
         EXTENT const& japanese = node->firstExtent;
@@ -272,7 +289,7 @@ void WalkForSource(std::vector<DICT_SOURCE>* list, PARSED_NODE const* node, Sent
             source.japaneseLength = static_cast<uint16_t>(japanese.end - japanese.start);
             source.englishStart = english.start;
             source.englishLength = static_cast<uint16_t>(english.end - english.start);
-            source.dictionaryID = DictSourceDictionaryID(paraphrase.GetEntry().GetDictionary());
+            source.dictionaryID = DictSourceDictionaryID(ChosenDictionary(node, paraphrase, sentence));
             JPOSN const jpos = JPOSStrToN(static_cast<POS_J_Target>(node->japanesePOS));
             source.japanesePOS = jpos <= 0xFF ? static_cast<uint16_t>(jpos) : 0;
             if ((node->secondWord & ~kJapaneseMarkBits) == 0) source.japanesePOS |= node->secondWord;

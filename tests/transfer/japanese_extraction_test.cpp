@@ -188,6 +188,32 @@ TEST(JapaneseExtraction, DictionarySourcesListReadingsWithBothStretches) {
     EXPECT_EQ(sources[1].japanesePOS & 0xFC00, 0x0400);
 }
 
+// A node whose Japanese an always-use reading chose names the dictionary of
+// its chart cell's always-use reading; other nodes, and a chosen node whose
+// cell has none, name their own reading's.
+TEST(JapaneseExtraction, AnAlwaysUseNodeNamesTheDictionaryOfItsCellsAlwaysUseReading) {
+    constexpr uint16_t kLeaf = PARSED_NODE::kDictionaryLeaf;
+    constexpr unsigned short kIdiomDictionary = 7;
+    Tree tree({{"inu", "dog", kLeaf | PARSED_NODE::kAlwaysUseJapanese},
+               {"neko", "cat", kLeaf | PARSED_NODE::kOtherAlwaysUseJapanese},
+               {"tori", "bird", kLeaf}});
+    Extract(tree, Options());
+    Sentence sentence{SentenceUserOptions()};
+    sentence.Chart().Allocate(3);
+    Dictionary_EX_Temporary idioms;
+    idioms.SetID(kIdiomDictionary);
+    for (std::size_t w : {0, 2}) {
+        FinePOS_EX alwaysUse = idioms.CreateNewEntry(tree.Words()[w].fText).CreateNewFinePOS();
+        alwaysUse.CreateNewParaphrase();
+        sentence.Chart().Cell(0, w).alwaysUseReading = CanBeNull<FinePOS_EX>(alwaysUse);
+    }
+    std::vector<DICT_SOURCE> const sources = CreateDictSourceList(tree.Root(), &sentence);
+    ASSERT_EQ(sources.size(), 3u);
+    EXPECT_EQ(sources[0].dictionaryID, kIdiomDictionary);
+    EXPECT_EQ(sources[1].dictionaryID, kUserDictionary);  // no always-use reading in its cell
+    EXPECT_EQ(sources[2].dictionaryID, kUserDictionary);  // not chosen by its cell
+}
+
 TEST(JapaneseExtraction, ReadingsOfTheEnginesOwnDictionariesTakeTheirFixedNumbers) {
     struct {
         unsigned short id;
