@@ -81,6 +81,10 @@ float IdenticalPreps(EXPERT_VIEW const* a, EXPERT_VIEW const* b, Sentence const&
     return !first.empty() && first == PrepositionOfView(b, sentence) ? kIdenticalPreps : 0.0f;
 }
 
+void SemViewToOne(EXPERT_VIEW* view, uint16_t slot, SemanticRecord const& set) {
+    if (slot < EXPERT_VIEW::kSemanticSetCount) view->semantics[slot] = set;
+}
+
 void SetLeafSemantics(EXPERT_VIEW* view) {
     if (view->paraphrase.IsNull()) return;
     POSAndParaphrase const& reading = view->paraphrase.Get();
@@ -123,13 +127,13 @@ void SemanticExpert::DoSemantFOPs(EXPERT_VIEW* view, ALLP_TOP const* left, ALLP_
                          &consumed[slot], sentence);
                 break;
             case kTakeLeft:
-                if (!consumed[source]) view->semantics[slot] = SetOf(left, source);
+                if (!consumed[source]) SemViewToOne(view, static_cast<uint16_t>(slot), SetOf(left, source));
                 break;
             case kTakeRight:
-                view->semantics[slot] = SetOf(right, source);
+                SemViewToOne(view, static_cast<uint16_t>(slot), SetOf(right, source));
                 break;
             case kTakeResult:
-                view->semantics[slot] = result;
+                SemViewToOne(view, static_cast<uint16_t>(slot), result);
                 break;
             case kEvaluate:
                 SemEval(semanticClass, operand, view);

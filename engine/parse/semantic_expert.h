@@ -64,3 +64,6 @@ std::string PrepositionOfView(EXPERT_VIEW const* view, Sentence const& sentence)
 float IdenticalPreps(EXPERT_VIEW const* a, EXPERT_VIEW const* b, Sentence const& sentence);
 // Gives a dictionary leaf's view the semantics of its reading.
 void SetLeafSemantics(EXPERT_VIEW* view);
+// The view's semantic set `slot` becomes `set` (a rule's semantic operation
+// passing a set up); a slot past the view's sets changes nothing.
+void SemViewToOne(EXPERT_VIEW* view, uint16_t slot, SemanticRecord const& set);
