@@ -81,7 +81,7 @@ void ParseChartCreator::RemoveLosingAlwayUseDEs(StartWordList& list) {
     for (int s = FindStrongestAlwaysUseDEInList(list); s >= 0; s = FindStrongestAlwaysUseDEInList(list)) {
         int const e = list[s];
         int const d = e - s;
-        VisitRelatedCells(d, e, true, true, true, false, ZapDEs, nullptr);
+        ZapInterferingDEsFromChart(d, e, true, true, true, false);
         RemoveOverlappingFromDEColList(list, s, e);
         ZapNonMatchingDEsFromCell(d, e);
     }
@@ -118,6 +118,11 @@ void ParseChartCreator::RemoveOverlappingFromDEColList(StartWordList& list, int 
                 list[i] = e;
         }
     }
+}
+
+void ParseChartCreator::ZapInterferingDEsFromChart(int d, int e, bool supersets, bool crossing, bool subsets,
+                                                   bool itself) {
+    VisitRelatedCells(d, e, supersets, crossing, subsets, itself, ZapDEs, nullptr);
 }
 
 void ParseChartCreator::ZapNonMatchingDEsFromCell(int d, int e) {

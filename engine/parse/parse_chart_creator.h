@@ -91,6 +91,9 @@ public:
     // ---- chart_always_use.cpp --------------------------------------------
     void FindAUFinePOSForEachCell();
     void AlwaysUse();
+    // Clears the readings of the cells related to cell (d, e) as asked: those
+    // containing it, crossing it, lying inside it, and the cell itself.
+    void ZapInterferingDEsFromChart(int d, int e, bool supersets, bool crossing, bool subsets, bool itself);
     void AlmightySeek();
     void AlmightyVengeance(int d, int e);
     // Whether a cell crossing (d, e) has one of the flags in mask.

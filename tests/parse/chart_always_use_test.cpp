@@ -189,6 +189,33 @@ struct CategoryCase {
     bool matches;
 };
 
+// Clearing around words 1..2 of four: the cells containing them, crossing
+// them, inside them and the cell itself, each when asked.
+TEST_F(ChartDecisions, ClearingAroundACellReachesTheRelationsAsked) {
+    struct Case {
+        char const* what;
+        bool supersets, crossing, subsets, itself;
+        std::set<Span> cleared;
+    } const cases[] = {
+        {"containing", true, false, false, false, {{0, 2}, {0, 3}, {1, 3}}},
+        {"crossing", false, true, false, false, {{0, 1}, {2, 3}}},
+        {"inside", false, false, true, false, {{1, 1}, {2, 2}}},
+        {"itself", false, false, false, true, {{1, 2}}},
+        {"all but itself", true, true, true, false, {{0, 1}, {0, 2}, {0, 3}, {1, 1}, {1, 3}, {2, 2}, {2, 3}}},
+    };
+    for (Case const& c : cases) {
+        MakeSentence(4);
+        FillEveryCell();
+        std::set<Span> const before = CellsWithReadings();
+        fCreator->ZapInterferingDEsFromChart(1, 2, c.supersets, c.crossing, c.subsets, c.itself);
+        std::set<Span> const after = CellsWithReadings();
+        std::set<Span> cleared;
+        for (Span const& span : before)
+            if (after.count(span) == 0) cleared.insert(span);
+        EXPECT_EQ(cleared, c.cleared) << c.what;
+    }
+}
+
 TEST_F(ChartDecisions, AReadingMatchesAnAlwaysUseReadingOfItsGrossClass) {
     constexpr POS_E_Source kVI01{51}, kADJ{3}, kADJP{4}, kADV{5}, kAUX{9}, kNP{26}, kPP{30}, kPREPADJ{31}, kCONJ{99};
     CategoryCase const cases[] = {
