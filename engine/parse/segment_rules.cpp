@@ -144,6 +144,12 @@ constexpr Row kRows[] = {
 };
 static_assert(sizeof(kRows) / sizeof(kRows[0]) == kBreakRuleRows, "every break rule and exception row is listed");
 
+constexpr Row kCommaIngRows[] = {{", *ING", 0, 1}, {"and", kAfter, 0}, {"* and", kAfter, 0}, {",", kAfter, 0}};
+constexpr Row kCommaAndRows[] = {{", and", 0, 0}};
+constexpr Row kCommaToRows[] = {{", to", 0, 0}};
+constexpr Row kToNounRows[] = {{"to NN", 0, 0}};
+constexpr Row kClosingCommaRows[] = {{",", 0, 0}, {", *", kBefore, 0}, {"* ,", kAfter, 0}, {"which", kAfter, 0}};
+
 std::vector<std::string> SplitWords(char const* pattern) {
     std::vector<std::string> words;
     std::string word;
@@ -159,13 +165,29 @@ std::vector<std::string> SplitWords(char const* pattern) {
     return words;
 }
 
+template <std::size_t N>
+std::vector<SegmentRule> Prepared(Row const (&rows)[N]) {
+    std::vector<SegmentRule> split;
+    for (Row const& row : rows) split.push_back({SplitWords(row.pattern), row.flags, row.connectorLength});
+    return split;
+}
+
 }  // namespace
 
 std::vector<SegmentRule> const& BreakRules() {
-    static std::vector<SegmentRule> const rules = [] {
-        std::vector<SegmentRule> split;
-        for (Row const& row : kRows) split.push_back({SplitWords(row.pattern), row.flags, row.connectorLength});
-        return split;
-    }();
+    static std::vector<SegmentRule> const rules = Prepared(kRows);
     return rules;
 }
+
+FurtherBreakLists const& FurtherBreakRules() {
+    static FurtherBreakLists const lists{Prepared(kCommaIngRows), Prepared(kCommaAndRows), Prepared(kCommaToRows),
+                                         Prepared(kToNounRows), Prepared(kClosingCommaRows)};
+    return lists;
+}
+
+namespace {
+
+// The lists are split at program start, before any sentence is segmented.
+[[maybe_unused]] bool const sBreakListsPrepared = (BreakRules(), FurtherBreakRules(), true);
+
+}  // namespace

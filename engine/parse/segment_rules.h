@@ -25,3 +25,15 @@ struct SegmentRule {
 std::vector<SegmentRule> const& BreakRules();
 // The number of rows, exceptions included.
 constexpr std::size_t kBreakRuleRows = 125;
+
+// Break lists prepared like the rules above but consulted by no step of
+// segmentation: a comma before an -ing form, ", and", ", to", "to" before a
+// noun, and a closing comma, each with its exceptions.
+struct FurtherBreakLists {
+    std::vector<SegmentRule> commaIng;
+    std::vector<SegmentRule> commaAnd;
+    std::vector<SegmentRule> commaTo;
+    std::vector<SegmentRule> toNoun;
+    std::vector<SegmentRule> closingComma;
+};
+FurtherBreakLists const& FurtherBreakRules();

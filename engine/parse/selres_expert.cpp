@@ -3,9 +3,11 @@
 // operations on its daughters' sets.
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <string>
 
 #include "engine/foundation/free_features_database.h"
+#include "engine/parse/analysis_settings.h"
 #include "engine/parse/expert_context.h"
 #include "engine/parse/grammar_tables.h"
 #include "engine/parse/parser_features.h"
@@ -227,6 +229,8 @@ float ExpertContext::SelResExpert(EXPERT_VIEW* view, ALLP_TOP const* left, ALLP_
         uint16_t const pure = kRuleList[rule].pureRule;
         if (pure < kPureRuleCount && (kPureRules[pure].flags & PureRuleRecord::kSelresDoubled)) score *= 2;
     }
+    if (gbTraceSelres && score != 0)
+        std::printf("SELRES rule %u cell %u,%u: %.3f\n", rule, view->start, view->end, static_cast<double>(score));
     return score;
 }
 
@@ -234,5 +238,8 @@ float ExpertContext::DistanceExpert(EXPERT_VIEW* view, ALLP_TOP const* left, ALL
     // Both scores come from one pass over the rule's operations; a node not
     // just scored for selres is scored now.
     if (fSemanticsScoredView != view) SelResExpert(view, left, right, rule);
+    if (gbTraceDistance && fSemantics.distanceScore != 0)
+        std::printf("DISTANCE rule %u cell %u,%u: %.3f\n", rule, view->start, view->end,
+                    static_cast<double>(fSemantics.distanceScore));
     return fSemantics.distanceScore;
 }

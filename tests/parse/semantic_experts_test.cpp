@@ -11,6 +11,7 @@
 
 #include "engine/compiled/dictionary_text.h"
 #include "engine/foundation/atom_databases.h"
+#include "engine/parse/analysis_settings.h"
 #include "engine/parse/expert_context.h"
 #include "engine/parse/grammar_tables.h"
 #include "engine/parse/semantic_atoms.h"
@@ -244,6 +245,29 @@ TEST_F(SemanticExpertsGraph, RuleOperationsScoreAndPassSetsUp) {
         // Verb phrases and noun phrases keep their head's sets.
         EXPECT_EQ(view.semantics[0], left->view.semantics[0]) << c.what;
     }
+}
+
+// The tracing switches print each score an expert gives a node.
+TEST_F(SemanticExpertsGraph, TheTracingSwitchesPrintTheScores) {
+    ExpertContext context(fSentence);
+    EXPERT_VIEW view;
+    ALLP_TOP* left = Node("SUBJ animate OBJ2 instrument \"xdummy\" \"with\"");
+    ALLP_TOP* right = Node("N instrument \"chopstick\" \"with\"");
+    uint16_t const rule = RuleNumbered(88);
+    gbTraceSelres = gbTraceDistance = true;
+    testing::internal::CaptureStdout();
+    context.SelResExpert(&view, left, right, rule);
+    context.DistanceExpert(&view, left, right, rule);
+    std::string const printed = testing::internal::GetCapturedStdout();
+    gbTraceSelres = gbTraceDistance = false;
+    EXPECT_NE(printed.find("SELRES rule " + std::to_string(rule)), std::string::npos) << printed;
+    EXPECT_NE(printed.find(": 1.840\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("DISTANCE rule " + std::to_string(rule)), std::string::npos) << printed;
+    EXPECT_NE(printed.find(": 0.500\n"), std::string::npos) << printed;
+    // Off, nothing.
+    testing::internal::CaptureStdout();
+    context.SelResExpert(&view, left, right, rule);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST_F(SemanticExpertsGraph, LeavesFillsAndTextsGiveTheirSets) {
