@@ -99,20 +99,18 @@ protected:
     std::unique_ptr<ExpertContext> fContext;
 };
 
-TEST_F(ExpertsTest, WeightsAreFixedBeforeAnyOptionIsRead) {
-    static_assert(kExpertWeight_usertot == 0.11f, "the learning strength scales a constant");
+// The weight of the user's learned usage is the learning strength's share
+// of its base weight; the other weights are fixed (the weighted sums below
+// show what each does to a score).
+TEST_F(ExpertsTest, TheLearningStrengthScalesTheWeightOfLearnedUsage) {
     struct {
-        char const* name;
+        unsigned strength;
         float weight;
-    } const expected[] = {{"rulep", 0.178f}, {"sbal", 0.0123f}, {"dictp", 0.18f},   {"caps", 0.034f},
-                          {"selres", 0.16f}, {"dist", 0.021f},  {"usertot", 0.11f}, {"SWAN", 0.1f}};
-    ASSERT_EQ(std::size(fExperts), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_STREQ(fExperts[i].name, expected[i].name);
-        EXPECT_EQ(fExperts[i].weight, expected[i].weight) << expected[i].name;
+    } const cases[] = {{0, 0.0f}, {20, 0.022f}, {50, 0.055f}, {100, 0.11f}};
+    for (auto const& c : cases) {
+        Make({0, 0, c.strength});
+        EXPECT_FLOAT_EQ(fContext->UserTotWeight(), c.weight) << c.strength;
     }
-    // 20 % of the base weight, as the options compute it.
-    EXPECT_FLOAT_EQ(fContext->UserTotWeight(), 0.022f);
 }
 
 TEST_F(ExpertsTest, RuleProbabilityFollowsTheViewAndItsFlags) {

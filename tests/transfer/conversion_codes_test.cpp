@@ -90,49 +90,9 @@ uint16_t CategoryNamed(char const* name) {
     return static_cast<uint16_t>(category);
 }
 
-TEST(ConversionCodes, TheSpecialCodesAreTheTwelveGiven) {
-    struct {
-        uint16_t id, termCount;
-        bool extra, adjoin;
-        int16_t lower;
-        uint16_t split;
-        char const* name;
-        std::vector<uint16_t> terms;
-    } const expected[] = {
-        {19, 2, false, false, 0, 0, "", {1, 2}},
-        {193, 3, false, false, 0, 0, "", {1, 2, 3}},
-        {900, 99, false, false, 0, 0, "", {1, 2}},
-        {42, 2, false, false, 1, 0, "", {1, 2}},
-        {41, 3, false, false, 1, 0, "", {1, 2, 3}},
-        {60, 1, true, true, 1, 0, "Nom_ga", {1, 65535}},
-        {61, 1, true, true, 1, 0, "Nom_ha", {1, 65535}},
-        {62, 1, true, true, 1, 0, "Nom", {1, 65535}},
-        {64, 2, true, true, 1, 1, "Nom_ga", {1, 2, 65535}},
-        {65, 2, true, true, 1, 1, "Nom_ha", {1, 2, 65535}},
-        {66, 1, true, true, 1, 0, "Hodo", {1, 65535}},
-        {67, 1, true, true, 1, 0, "Dat_ni", {1, 65535}},
-    };
-    ASSERT_EQ(std::size(expected), kConversionCodeCount);
-    for (std::size_t i = 0; i < kConversionCodeCount; ++i) {
-        CONVERSION_CODE const& code = kConversionCodes[i];
-        auto const& want = expected[i];
-        EXPECT_EQ(code.id, want.id);
-        EXPECT_EQ(code.termCount, want.termCount) << want.id;
-        EXPECT_EQ(code.extraChildrenAllowed, want.extra) << want.id;
-        EXPECT_EQ(code.adjoin, want.adjoin) << want.id;
-        EXPECT_EQ(code.lowerCount, want.lower) << want.id;
-        EXPECT_EQ(code.splitIndex, want.split) << want.id;
-        EXPECT_STREQ(code.createdName, want.name) << want.id;
-        std::vector<uint16_t> terms;
-        for (uint16_t term : code.terms) {
-            if (term == 0) break;
-            terms.push_back(term);
-        }
-        EXPECT_EQ(terms, want.terms) << want.id;
-        EXPECT_TRUE(IsValidCC(want.id));
-        // The engine finds the category of a created node by its name.
-        if (*want.name != '\0') CategoryNamed(want.name);
-    }
+// Only the special codes are codes: a number that names none is no code.
+TEST(ConversionCodes, OnlyTheSpecialCodesAreValid) {
+    for (unsigned short id : {19, 193, 900, 42, 41, 60, 61, 62, 64, 65, 66, 67}) EXPECT_TRUE(IsValidCC(id)) << id;
     for (unsigned short id : {0, 1, 12, 21, 63, 99, 901}) EXPECT_FALSE(IsValidCC(id)) << id;
 }
 
@@ -162,6 +122,9 @@ TEST(ConversionCodes, ReorderTermsOnOneNode) {
         {"CCspecial62", {"a"}, "NP(N(a ~Nom))", ""},
         {"CCspecial64", {"a", "b", "c"}, "NP(a N(b ~Nom_ga) c)", ""},
         {"CCspecial67", {"a", "b"}, "NP(N(a ~Dat_ni) b)", ""},
+        {"CCspecial61", {"a"}, "NP(N(a ~Nom_ha))", ""},
+        {"CCspecial65", {"a", "b"}, "NP(a N(b ~Nom_ha))", ""},
+        {"CCspecial66", {"a"}, "NP(N(a ~Hodo))", ""},
         {"CCspecial60", {}, "NP", "Data lacks enough terms for conv code 60"},
         // Codes that name nothing do nothing.
         {"CCspecial63", {"a", "b"}, "NP(a b)", ""},
