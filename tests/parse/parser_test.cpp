@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ std::map<std::string, std::vector<Reading>> const kLexicon = {
     {"eats", {{grammar::kVT01, {"S1T0S30000000_0_________", "", ""}}}},
     {"eat", {{grammar::kVT01, {"P1T0P_0000000_0_________", "", ""}}}},
     {".", {{grammar::kPERIOD, {"", "", ""}}}},
+    {"what", {{grammar::kWHAT, {"M31B1", "", ""}}}},
+    {"Foo", {{grammar::kRAWCAPSEQ, {"", "", ""}}}},
 };
 
 uint32_t sTicks = 0;
@@ -179,6 +182,38 @@ TEST_F(ParserTest, WritesGroupsUnaryChainsAndScores) {
         if (entry.category == grammar::kNP) {
             EXPECT_NEAR(entry.score, 0.178f * -0.6f + 0.18f * -0.1f, 0.001f);
         }
+    }
+}
+
+// The categories cell (d, e) holds once parsed.
+std::set<uint16_t> CategoriesOf(Sentence& sentence, std::size_t d, std::size_t e) {
+    std::set<uint16_t> categories;
+    for (ParseChartEntry const& entry : sentence.Chart().Cell(d, e).entries) categories.insert(entry.category);
+    return categories;
+}
+
+// A relative clause "what" + predicate may not open the sentence (its rule's
+// smallest start word is 1); it may after a word.
+TEST_F(ParserTest, ARuleAppliesOnlyFromItsSmallestStartWord) {
+    auto const first = Make({"what", "eats", "meat"});
+    Parser(first.get()).CParse();
+    EXPECT_EQ(CategoriesOf(*first, 2, 2).count(grammar::kRELCL), 0u);
+    auto const later = Make({"the", "what", "eats", "meat"});
+    Parser(later.get()).CParse();
+    EXPECT_EQ(CategoriesOf(*later, 2, 3).count(grammar::kRELCL), 1u);
+}
+
+// A rule of capital sequences applies only in a cell that holds a reading
+// made from one.
+TEST_F(ParserTest, ACapitalSequenceRuleNeedsACellOfACapitalSequence) {
+    for (bool const capitalSequence : {false, true}) {
+        auto sentence = std::make_unique<Sentence>(SentenceUserOptions());
+        sentence->SetPreparsedWords(std::vector<PreparsedWord>(1), {}, {}, false);
+        sentence->Chart().Allocate(1);
+        ParseChartCreator creator(sentence.get());
+        for (FinePOS_EX const& fp : FinePOSOf("Foo")) creator.FillChartEntry(fp, 0, 0, capitalSequence);
+        Parser(sentence.get()).CParse();
+        EXPECT_EQ(CategoriesOf(*sentence, 0, 0).count(grammar::kNP), capitalSequence ? 1u : 0u) << capitalSequence;
     }
 }
 
