@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/foundation/temporary_dictionary.h"
@@ -214,6 +215,49 @@ TEST_F(ParserTest, ACapitalSequenceRuleNeedsACellOfACapitalSequence) {
         for (FinePOS_EX const& fp : FinePOSOf("Foo")) creator.FillChartEntry(fp, 0, 0, capitalSequence);
         Parser(sentence.get()).CParse();
         EXPECT_EQ(CategoriesOf(*sentence, 0, 0).count(grammar::kNP), capitalSequence ? 1u : 0u) << capitalSequence;
+    }
+}
+
+// With one parse kept, a preferential idiom over a cell disables the other
+// analyses of its category there, and what is built on them; keeping
+// several parses, nothing is disabled.
+TEST_F(ParserTest, APreferentialIdiomWinsItsCellWhenOneParseIsKept) {
+    for (bool const oneParse : {false, true}) {
+        auto sentence = Make({"the", "dog"});
+        if (oneParse) sentence->SetFlags(Sentence::kOneParseKept);
+        ParseChartCreator creator(sentence.get());
+        for (auto const& [features, type] : {std::pair<char const*, IdiomType>{"SSSC1101110M0__", eIdiomNormal},
+                                             {"PPPC1101110M0__", eIdiomPreferential}}) {
+            FinePOS_EX fp = fDictionary.CreateNewEntry(type == eIdiomNormal ? "the dog" : "the-dog").CreateNewFinePOS();
+            fp.SetFinePOS(POS_E_Source{grammar::kN});
+            FeatureSets_E_Source sets;
+            sets.SetSet(0, features);
+            sets.SetSet(1, "000000000000000");
+            sets.SetSet(2, "________________________");
+            fp.SetFeatureSets(sets);
+            fp.SetIdiomType(type);
+            fp.CreateNewParaphrase();
+            creator.FillChartEntry(fp, 0, 1, false);
+        }
+        Parser(sentence.get()).CParse();
+        std::vector<ParseChartEntry> const& entries = sentence->Chart().Cell(1, 1).entries;
+        std::size_t enabledNouns = 0;
+        std::size_t loser = entries.size();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].category != grammar::kN) continue;
+            if (entries[i].Has(ParseChartEntry::kDisabled))
+                loser = i;
+            else
+                ++enabledNouns;
+        }
+        EXPECT_EQ(enabledNouns, oneParse ? 1u : 2u) << oneParse;
+        ASSERT_EQ(loser < entries.size(), oneParse) << oneParse;
+        // The noun bar over the losing reading goes with it.
+        for (ParseChartEntry const& entry : entries) {
+            if (oneParse && entry.kind == ParseChartEntry::kUnaryEntry && entry.a == loser) {
+                EXPECT_TRUE(entry.Has(ParseChartEntry::kDisabled));
+            }
+        }
     }
 }
 
