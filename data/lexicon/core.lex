@@ -280,6 +280,9 @@ VI01  come_in     {入}r-        VCr   third=comes_in past=came_in pastpart=come
 VT01  see         {見}-         VV    past=saw pastpart=seen ing=seeing
 VT01  eat         {食べ}-       VV    past=ate pastpart=eaten subj=animate obj=food pp=with:instrument
 VT01  take        {取}r-        VCr   past=took pastpart=taken
+# What a thing takes of time is how long it lasts, without を: "It takes two
+# hours." 二時間かかる.
+VT01  take        {かか}r-      VCr   past=took pastpart=taken obj=time transplant=NP:+<> p=-20
 VT01  make        {作}r-        VCr   past=made pastpart=made
 # "run make": the build tool, kept as written.
 N      make        {make}        N
@@ -848,6 +851,7 @@ N  morning      {朝}            N  sem=time
 N  afternoon    {午後}          N  sem=time
 N  evening      {夕方}          N  sem=time
 N  noon         {正午}          N  sem=time
+N  weekend      {週末}          N  sem=time
 N  midnight     {真夜中}        N  sem=time
 N  week         {週}            N  sem=time,unit
 N  month        {月}            N  sem=time,unit

@@ -35,7 +35,7 @@ TEST(E2jParticlesByMeaning, TheAgentOfAPassiveFollowsItsSubject) {
 
 // A range is its start with から and its end with まで, in that order; a day
 // of the week in the plural comes round, and takes に as one day does; what a
-// thing costs is an amount, without を.
+// thing costs or takes is an amount, without を.
 TEST(E2jParticlesByMeaning, RangesDaysAndPrices) {
     StyledTranslation const cases[] = {
         {"I work from Monday to Friday.", "私は月曜日から金曜日まで働く。", "私は月曜日から金曜日まで働きます。"},
@@ -44,6 +44,8 @@ TEST(E2jParticlesByMeaning, RangesDaysAndPrices) {
         {"Count from 1 to 10.", "１から１０まで数えろ。", "１から１０まで数えてください。"},
         {"I play tennis on Saturdays.", "私は土曜日にテニスをする。", "私は土曜日にテニスをします。"},
         {"This book costs 2,000 yen.", "この本は２,０００円かかる。", "この本は２,０００円かかります。"},
+        {"The trip takes three days.", "旅行は三日かかる。", "旅行は三日かかります。"},
+        {"We play soccer on weekends.", "私達は週末にサッカーをする。", "私達は週末にサッカーをします。"},
     };
     ExpectPlainAndPolite(cases);
 }
@@ -57,6 +59,18 @@ TEST(E2jParticlesByMeaning, MeansAndTimesOfTheDoing) {
         {"He came by bus.", "彼はバスで来た。", "彼はバスで来ました。"},
         {"Drink plenty of water on hot days.", "暑い日に水の多くを飲め。", "暑い日に水の多くを飲んでください。"},
         {"We are supposed to meet at noon.", "私達は正午に会うことになっている。", "私達は正午に会うことになっています。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A personal pronoun takes no phrase after it: one the parse hung there says
+// how the doing is done and keeps its own particle.
+TEST(E2jParticlesByMeaning, APhraseAfterAPronounIsTheVerbs) {
+    StyledTranslation const cases[] = {
+        {"We have to finish it by tomorrow.", "私達は明日までにそれを終えなければならない。",
+         "私達は明日までにそれを終えなければなりません。"},
+        {"Run it from the command line.", "コマンドラインからそれを実行しろ。", "コマンドラインからそれを実行してください。"},
+        {"I bought it at the store.", "私は店でそれを買った。", "私は店でそれを買いました。"},
     };
     ExpectPlainAndPolite(cases);
 }
