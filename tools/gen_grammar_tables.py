@@ -417,7 +417,7 @@ def parse_list(grammar, line):
 
 # ---- The parse graph's tables (graph.gram) ---------------------------------------
 
-GRAPH_KEYWORDS = ("glue", "gluenodes", "noglue", "punct", "commalist")
+GRAPH_KEYWORDS = ("glue", "gluenodes", "noglue", "punct", "commalist", "commatest")
 GLUE_NODE_ROLES = ("piece", "top", "empty")
 
 
@@ -428,6 +428,8 @@ class GraphSource:
         self.noglue = []
         self.punct = []
         self.comma_lists = []   # (right part, parent when primed, parent)
+        self.comma_tests = {}   # slot -> (feature items, where), as written
+        self.comma_records = [None, None, None]  # slot -> kFeatureBitHeap record of Y's test
         self.where = None
 
 
@@ -454,6 +456,13 @@ def parse_graph_line(grammar, line):
             fail(where, "commalist RIGHT PARENT' PARENT")
         graph.comma_lists.append((category(grammar, args[0], where), category(grammar, args[1][:-1], where),
                                   category(grammar, args[2], where)))
+    elif keyword == "commatest":
+        if len(args) < 2:
+            fail(where, "commatest SLOT FEATURE ...")
+        slot = number(args[0], where, 0, 2, "slot")
+        if slot in graph.comma_tests:
+            fail(where, f"slot {slot} of the comma list's right part is tested twice")
+        graph.comma_tests[slot] = (args[1:], where)
 
 
 def check_graph_source(grammar):
@@ -464,9 +473,18 @@ def check_graph_source(grammar):
         fail(graph.where, "graph.gram names no glue nodes (gluenodes PIECE TOP EMPTY)")
     if not any(cost == 1 for _, cost, _ in graph.glue):
         fail(graph.where, "no glue piece of cost 1 (a whole sentence)")
+    # Y's test is read against whichever right part the row names, so every
+    # right part must hold the same feature set in the slot tested.
+    for slot, (items, where) in sorted(graph.comma_tests.items()):
+        sets = {slot_set(grammar, right, slot) for right, _, _ in graph.comma_lists}
+        if not graph.comma_lists or sets == {0}:
+            fail(where, f"no right part of a comma list holds a feature set in slot {slot}")
+        if len(sets) != 1:
+            fail(where, f"the comma lists' right parts hold different sets in slot {slot}")
+        graph.comma_records[slot] = feature_record(grammar, sets.pop(), items, where, False)
 
 
-def write_graph_tables_cpp(grammar):
+def write_graph_tables_cpp(grammar, tables):
     graph = grammar.graph
     nodes = graph.glue_nodes or [0, 0, 0]
     out = [f"// {GENERATED}", "", '#include "engine/parse/graph_tables.h"', ""]
@@ -495,6 +513,9 @@ def write_graph_tables_cpp(grammar):
         out.append(f"    {{{right}, {primed}, {parent}}},{names}")
     out.append("};")
     out.append(f"unsigned const kCommaPenaltyCatCount = {len(graph.comma_lists)};")
+    out.append("")
+    out.append("// The test on Y's features, one kFeatureBitHeap unit a slot (0: no test).")
+    out.append("uint16_t const kCommaPenaltyFeatures[3] = {" + ", ".join(map(str, tables.comma_tests)) + "};")
     out.append("")
     return "\n".join(out)
 
@@ -856,6 +877,7 @@ class Tables:
         self.alt_probs = []      # (id, probability, tag)
         self.excluded = []
         self.comma_rules = []    # rule numbers with the comma penalty
+        self.comma_tests = [0, 0, 0]  # kFeatureBitHeap units of the test on Y's slots, 0 none
         self.temporaries = {}    # code -> name
 
 
@@ -930,6 +952,7 @@ def compile_grammar(grammar):
         if piece.top:
             piece.program = rule_heap.placed[id(piece.rule)]
     order_pieces(tables, pieces)
+    tables.comma_tests = [feature_heap.place(record) if record else 0 for record in grammar.graph.comma_records]
     tables.feature_bits = feature_heap.words
     tables.excluded = sorted(grammar.categories[name] for name in grammar.excluded)
     for name, limit, count in (("kRuleList", U16, len(tables.rule_list)),
@@ -1501,7 +1524,7 @@ def generate(source_dir, out_dir):
         out_dir / PARSE / "grammar_tables.cpp": write_tables_cpp(grammar, tables),
         out_dir / PARSE / "grammar_ids.h": write_ids_h(grammar, tables),
         out_dir / PARSE / "grammar.dump": dump,
-        out_dir / PARSE / "graph_tables.cpp": write_graph_tables_cpp(grammar),
+        out_dir / PARSE / "graph_tables.cpp": write_graph_tables_cpp(grammar, tables),
         out_dir / FOUNDATION / "e_source_pos_names.inc": write_pos_names(grammar),
         out_dir / FOUNDATION / "j_target_pos_names.inc": write_jpos_names(grammar),
         out_dir / FOUNDATION / "cat_list_data.inc": write_cat_lists(grammar),

@@ -5,6 +5,7 @@
 #include "engine/parse/grammar_ids.h"
 #include "engine/parse/grammar_tables.h"
 #include "engine/parse/graph_tables.h"
+#include "engine/parse/parser_features.h"
 #include "engine/parse/sentence.h"
 
 namespace {
@@ -42,15 +43,21 @@ bool IsCommaWord(Sentence& sentence, Part const& part) {
     return part.entry != nullptr && part.d == 0 && part.e < commas.size() && commas[part.e];
 }
 
-bool PenaltyApplies(ParseChartEntry const& entry, Part const& x, Part const& y) {
-    if (x.entry == nullptr || y.entry == nullptr || x.entry->category >= kFirstGlueCategory) return false;
+bool CategoriesTakePenalty(ParseChartEntry const& entry, ParseChartEntry const& y) {
     bool const primed = entry.Has(ParseChartEntry::kPrimed);
     for (unsigned i = 0; i < kCommaPenaltyCatCount; ++i) {
         CommaPenaltyCatRow const& row = kCommaPenaltyCats[i];
-        if (row.right != y.entry->category) continue;
+        if (row.right != y.category) continue;
         if ((primed && entry.category == row.primedParent) || entry.category == row.parent) return true;
     }
     return false;
+}
+
+bool PenaltyApplies(ParseChart const& chart, ParseChartEntry const& entry, Part const& x, Part const& y) {
+    if (x.entry == nullptr || y.entry == nullptr || x.entry->category >= kFirstGlueCategory) return false;
+    if (!CategoriesTakePenalty(entry, *y.entry)) return false;
+    FeatureVector const features = CellFeaturesAt(chart.Cell(y.d, y.e), y.entry->featureOffset);
+    return FeatureMatch_Exact(kCommaPenaltyFeatures, features);
 }
 
 }  // namespace
@@ -79,10 +86,10 @@ bool TreeSatisfiesCommaPenalty(Sentence& sentence, ParseChartEntry const& entry,
     if (left.entry == nullptr || right.entry == nullptr) return false;
     // X (, Y): the comma opens the right daughter.
     auto const [comma1, y1] = Daughters(chart, right);
-    if (IsCommaWord(sentence, comma1) && PenaltyApplies(entry, left, y1)) return true;
+    if (IsCommaWord(sentence, comma1) && PenaltyApplies(chart, entry, left, y1)) return true;
     // (X ,) Y: the comma closes the left daughter.
     auto const [x2, comma2] = Daughters(chart, left);
-    return IsCommaWord(sentence, comma2) && PenaltyApplies(entry, x2, right);
+    return IsCommaWord(sentence, comma2) && PenaltyApplies(chart, entry, x2, right);
 }
 
 void GiveCommaPenalty(Sentence& sentence, ParseChartEntry& entry, unsigned d, unsigned e) {

@@ -32,3 +32,6 @@ extern uint16_t const kCommaPenaltyPunct[];  // sorted fine parts of speech
 extern unsigned const kCommaPenaltyPunctCount;
 extern CommaPenaltyCatRow const kCommaPenaltyCats[];
 extern unsigned const kCommaPenaltyCatCount;
+// The test Y's features must pass, as a rule's tests: one kFeatureBitHeap
+// unit per slot, 0 where the slot is not tested.
+extern uint16_t const kCommaPenaltyFeatures[3];

@@ -103,6 +103,9 @@ private:
     struct Consp {
         std::vector<uint32_t> fines;
     };
+    // The all-zero records every new fine entry and key's list start from.
+    static FineEntry const kZERO_FINE_ENTRY;
+    static Consp const kZERO_CONSP_ENTRY;
     // Where an added analysis went, and whether its fine entry is new or
     // better than before (it then needs the unary rules again).
     struct Added {

@@ -60,12 +60,15 @@ int Parser::FineCompare(uint8_t flags, FeatureVector const& features, FineEntry 
     return CompareFeatures(features, fine.features);
 }
 
+Parser::FineEntry const Parser::kZERO_FINE_ENTRY{};
+Parser::Consp const Parser::kZERO_CONSP_ENTRY{};
+
 Parser::Added Parser::AddPEntry(uint16_t key, Member const& given, FeatureVector const& features, bool unary,
                                 bool matchedSet, uint32_t depth) {
     CountEntry();
     Member member = given;
     member.entry.category = static_cast<uint16_t>(key / 2);
-    Consp& consp = fConsp[key];
+    Consp& consp = fConsp.try_emplace(key, kZERO_CONSP_ENTRY).first->second;
     auto const position = std::lower_bound(
         consp.fines.begin(), consp.fines.end(), member,
         [&](uint32_t id, Member const& m) { return FineCompare(m.entry.flags, features, fFines[id]) > 0; });
@@ -80,7 +83,7 @@ Parser::Added Parser::AddPEntry(uint16_t key, Member const& given, FeatureVector
     if (position == consp.fines.end() || FineCompare(member.entry.flags, features, fFines[*position]) != 0) {
         // A new feature-distinct analysis of the key.
         uint32_t const id = static_cast<uint32_t>(fFines.size());
-        FineEntry fine;
+        FineEntry fine = kZERO_FINE_ENTRY;
         fine.key = key;
         fine.features = features;
         fine.representative = member.entry;

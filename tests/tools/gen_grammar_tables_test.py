@@ -31,6 +31,8 @@ sets VI01 VERB - -
 sets VT01 VERB NOUN FREE
 sets S VERB - -
 """
+# A parse graph with one comma list ("NP , NP").
+GRAPH = "gluenodes S S S\nglue S 1\ncommalist NP NP' NP\n"
 RULES = """\
 free with
 rule 1 NP -> N
@@ -42,8 +44,9 @@ rule 2 S -> NP VI01
 """
 
 
-def compile_grammar(rules, categories=CATEGORIES, others=None):
-    """The dump of the grammar; others: more files of the folder, by name."""
+def compile_grammar(rules, categories=CATEGORIES, others=None, output="engine/parse/grammar.dump"):
+    """The dump of the grammar (or another output); others: more files of the
+    folder, by name."""
     with tempfile.TemporaryDirectory() as folder:
         source = pathlib.Path(folder) / "grammar"
         source.mkdir()
@@ -55,7 +58,7 @@ def compile_grammar(rules, categories=CATEGORIES, others=None):
         out = pathlib.Path(folder) / "out"
         run = subprocess.run([sys.executable, str(GENERATOR), "--source", str(source), "--out", str(out)],
                              capture_output=True, text=True)
-        dump = (out / "engine" / "parse" / "grammar.dump")
+        dump = out / output
         return run.returncode, run.stderr, dump.read_text() if dump.exists() else ""
 
 
@@ -108,6 +111,12 @@ class RefusesBadSources(unittest.TestCase):
         ("no whole-sentence glue piece", "gluenodes S S S\nglue NP 3\n", None, "no glue piece of cost 1",
          "rules.gram:8"),
         ("comma list parent not primed", "commalist NP NP NP\n", None, "PARENT' PARENT", "rules.gram:8"),
+        ("comma test on a slot the right part has no set in", GRAPH + "commatest 1 num=S\n", None,
+         "holds a feature set in slot 1", "rules.gram:11"),
+        ("comma test of a slot twice", GRAPH + "commatest 0 num=S\ncommatest 0 num=P\n", None,
+         "tested twice", "rules.gram:12"),
+        ("comma test with another set's position", GRAPH + "commatest 0 tense=1\n", None,
+         "no position 'tense'", "rules.gram:11"),
     ]
 
     def test_each_fault_is_refused_with_its_line(self):
@@ -143,6 +152,15 @@ class CompilesGoodSources(unittest.TestCase):
             self.assertEqual(code, 0, stderr)
             dumps.add(dump)
         self.assertEqual(len(dumps), 1)
+
+    def test_the_comma_test_on_y_is_a_feature_record_of_its_slot(self):
+        tables = {}
+        for what, added in (("none", ""), ("plural", "commatest 0 num=P\n")):
+            code, stderr, text = compile_grammar(RULES + GRAPH + added, output="engine/parse/graph_tables.cpp")
+            self.assertEqual(code, 0, stderr)
+            tables[what] = next(line for line in text.splitlines() if "kCommaPenaltyFeatures" in line)
+        self.assertIn("= {0, 0, 0};", tables["none"])
+        self.assertRegex(tables["plural"], r"= \{[1-9][0-9]*, 0, 0\};")
 
     def test_a_file_no_generator_reads_is_refused(self):
         code, stderr, _ = compile_grammar(RULES, others={"idioms.gram": "rule 3 S -> NP VI01\n"})
