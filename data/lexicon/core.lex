@@ -528,6 +528,8 @@ ADJ  free         {暇}-        NAna
 ADJ  free         {自由}-      NAna   p=-20
 ADJ  important    {重要}-      NAna
 ADJ  famous       {有名}-      NAna
+ADJ  afraid       {怖}-        ADJ
+ADJ  fond         {好き}-      NAna
 ADJ  green        {緑}-        NAno
 ADJ  true         {本当}-      NAno
 ADJ  same         {同じ}-      NAna

@@ -75,4 +75,19 @@ TEST(E2jParticlesByMeaning, APhraseAfterAPronounIsTheVerbs) {
     ExpectPlainAndPolite(cases);
 }
 
+// An adjective's phrase takes the particle the adjective asks for, and some
+// adjectives are said with a verb.
+TEST(E2jParticlesByMeaning, AnAdjectiveChoosesItsParticle) {
+    StyledTranslation const cases[] = {
+        {"I am afraid of dogs.", "私は犬が怖い。", "私は犬が怖いです。"},
+        {"She is fond of cats.", "彼女は猫が好きだ。", "彼女は猫が好きです。"},
+        {"He is good at sports.", "彼はスポーツが得意だ。", "彼はスポーツが得意です。"},
+        {"Kyoto is famous for its temples.", "京都はその寺で有名だ。", "京都はその寺で有名です。"},
+        {"The box is full of toys.", "箱はおもちゃでいっぱいだ。", "箱はおもちゃでいっぱいです。"},
+        {"She is interested in music.", "彼女は音楽に興味がある。", "彼女は音楽に興味があります。"},
+        {"The results were different from ours.", "成績は私達のものと違った。", "成績は私達のものと違いました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
