@@ -90,7 +90,7 @@ void Parser::ParseCell(unsigned d, unsigned e) {
     try {
         DictEntriesToConsp(cell, d, e);
         fPruning = fSentence->PruneListLength() != 0 && !fSetPOSCell;
-        fPruneSlots.clear();
+        fPruneList.Clear();
         for (unsigned k = 0; k < d; ++k) {
             PCHART_CELL const& left = chart.Cell(d - k - 1, e - k - 1);
             PCHART_CELL const& right = chart.Cell(k, e);

@@ -27,6 +27,7 @@
 #include "engine/parse/expert_context.h"
 #include "engine/parse/parse_chart.h"
 #include "engine/parse/parser_features.h"
+#include "engine/parse/prune_list.h"
 
 class Sentence;
 
@@ -131,10 +132,6 @@ private:
     bool FinishSetPOS();
 
     // ---- parser_pruning.cpp -----------------------------------------------
-    struct PruneSlot {
-        float score = 0;
-        uint32_t fine = 0;
-    };
     void AddToPruneList(uint32_t fine, bool replace);
     void EnableSurvivingBinary();
 
@@ -169,7 +166,7 @@ private:
     PCHART_CELL* fCell = nullptr;
     std::map<uint16_t, Consp> fConsp;
     std::vector<FineEntry> fFines;
-    std::vector<PruneSlot> fPruneSlots;
+    PruneList fPruneList;
 };
 
 // The parser's entry point for the translator stage: parses the sentence.

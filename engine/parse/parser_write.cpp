@@ -153,7 +153,7 @@ void Parser::DoPreferentialIdioms(std::vector<ParseChartEntry>& entries) {
 void Parser::FreeConsp() {
     fConsp.clear();
     fFines.clear();
-    fPruneSlots.clear();
+    fPruneList.Clear();
     fInUnary = false;
     fPruning = false;
 }
