@@ -651,6 +651,7 @@ def shown(data):
 
 def write_cpp(rules, bitmap, source_name):
     out = [f"// {GENERATED.format(source_name)}", '#include "engine/transfer/analysis_tables.h"', "",
+           '#include "engine/transfer/analysis_rule_sources.h"', "",
            "namespace {", "", "[[maybe_unused]] constexpr uint8_t kAct = AnalTerm::kAction;",
            "[[maybe_unused]] constexpr uint8_t kActAfter = AnalTerm::kAction | AnalTerm::kInsertAfter;",
            "[[maybe_unused]] constexpr uint8_t kActBefore = AnalTerm::kAction | AnalTerm::kInsertBefore;", "",
@@ -688,8 +689,20 @@ def write_cpp(rules, bitmap, source_name):
     out += ["};", f"unsigned const kAnalConstitCount = {len(constit_rows)};", "", "AnalTerm const kAnalTerms[] = {"]
     out += term_rows or ['    {"", nullptr, 0, 0, 0, 0, 0},  // no term']
     out += ["};", f"unsigned const kAnalTermCount = {len(term_rows)};", ""]
+    out += rule_source_rows(rules)
     out += write_tries(bitmap)
     return "\n".join(out) + "\n"
+
+
+def rule_source_rows(rules):
+    """kAnalysisRuleSources: each table rule's name and where it is written,
+    row for row with kAnalysisRules, for the tools that show which rules
+    acted."""
+    out = ["AnalysisRuleSource const kAnalysisRuleSources[] = {"]
+    for rule in rules:
+        for style in rule.styles or [None]:
+            out.append(f"    {{{c_bytes(rule.name.encode())}, {c_bytes(rule.where.encode())}}},")
+    return out + (["    {},  // no rule"] if not rules else []) + ["};", ""]
 
 
 def write_tries(bitmap):

@@ -1114,7 +1114,8 @@ def rows(items, per_line=8, indent="    "):
 
 
 def write_tables_cpp(grammar, tables):
-    out = [f"// {GENERATED}", '#include "engine/parse/grammar_tables.h"', "", "#include <array>", ""]
+    out = [f"// {GENERATED}", '#include "engine/parse/grammar_tables.h"', "", "#include <array>", "",
+           '#include "engine/parse/grammar_rule_sources.h"', ""]
     out.append("RuleRecord const kRuleList[kRuleListCount] = {")
     out.append("    {},  // record 0: no rule")
     for number_, r in enumerate(tables.rule_list[1:], 1):
@@ -1202,7 +1203,21 @@ def write_tables_cpp(grammar, tables):
     out.append(rows([c_text(p) for p in grammar.particles] + ['""'], 4))
     out.append("};")
     out.append("")
+    out += rule_source_rows(grammar)
     return "\n".join(out)
+
+
+def rule_source_rows(grammar):
+    """kPureRuleSources: where each pure rule is written and its head, for
+    the tools that show which rules made an analysis."""
+    def shown(pair):
+        return grammar.names.get(pair[0], f"pos{pair[0]}") + ("'" if pair[1] else "")
+
+    out = ["PureRuleSource const kPureRuleSources[kPureRuleCount] = {", '    {"", ""},  // record 0: no rule']
+    for rule in grammar.rules:
+        head = f"{shown(rule.lhs)} -> {' '.join(shown(d) for d in rule.daughters)}"
+        out.append(f"    {{{c_text(rule.where)}, {c_text(head)}}},  // {rule.id}")
+    return out + ["};", ""]
 
 
 def identifier(name):

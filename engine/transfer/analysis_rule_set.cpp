@@ -16,6 +16,7 @@ AnalysisRuleSet const& AnalysisRuleSet::Generated() {
         set.esurface = &kAOESurface;
         set.constit = &kAOConstit;
         set.semant = &kAOSemant;
+        set.sources = kAnalysisRuleSources;
         return set;
     }();
     return generated;

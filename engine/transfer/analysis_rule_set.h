@@ -1,6 +1,7 @@
 #pragma once
 // A set of analysis rules with its tables and the tries that key them: the
 // generated set by default; tests and benchmarks build their own.
+#include "engine/transfer/analysis_rule_sources.h"
 #include "engine/transfer/analysis_tables.h"
 
 struct AnalysisRuleSet {
@@ -17,6 +18,7 @@ struct AnalysisRuleSet {
     ANALOPT const* esurface = nullptr;
     ANALOPT const* constit = nullptr;
     ANALOPT const* semant = nullptr;
+    AnalysisRuleSource const* sources = nullptr;  // ruleCount names and places, or null
 
     // The compiled rules of analysis_tables.h.
     static AnalysisRuleSet const& Generated();

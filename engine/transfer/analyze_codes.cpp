@@ -5,6 +5,7 @@
 #include "engine/transfer/analysis_bitmap.h"
 #include "engine/transfer/analysis_node_tests.h"
 #include "engine/transfer/analyze_codes_actor.h"
+#include "engine/transfer/transfer_trace.h"
 #include "engine/transfer/tree_analyzer.h"
 
 namespace {
@@ -165,10 +166,14 @@ unsigned AnalyzeCodes(PARSED_NODE* tree, PolitenessLevelUserOption politeness, u
         context.actionBudget = 2 * CountNodes(tree) + 16;
         AnalyzeCodesMatcherActor actor(rule.constitCount, rules.constits + rule.firstConstit, &context, scope);
         Analyzer<AnalyzeCodesMatcherActor, false> analyzer(actor);
+        unsigned const actedBefore = context.actionsPerformed;
         if ((rule.options & AnalysisRule::kDepthFirst) != 0)
             analyzer.MatchFirstConstit_DepthFirst(tree);
         else
             analyzer.MatchFirstConstit(tree);
+        TransferObserver* const observer = InstalledTransferObserver();
+        if (observer != nullptr && context.actionsPerformed != actedBefore)
+            observer->AnalysisRuleActed(rules, index, context.actionsPerformed - actedBefore);
     }
     return walked;
 }

@@ -15,6 +15,7 @@
 #include "engine/transfer/analysis_bitmap.h"
 #include "engine/transfer/analysis_node_tests.h"
 #include "engine/transfer/pin_tail.h"
+#include "engine/transfer/transfer_trace.h"
 #include "engine/transfer/wildcard_match.h"
 
 namespace {
@@ -447,8 +448,8 @@ void AnalyzeCodesMatcherActor::PerformAction(PARSED_NODE* node, AnalTerm const& 
             char const* const japanese = node->japanese != nullptr ? node->japanese : "";
             std::size_t const length = std::strlen(text);
             if (std::strncmp(japanese, text, length) != 0) {
-                std::snprintf(gErrBuf, kErrBufSize, "In synthesis, word %s should start with %s but does not", japanese,
-                              text);
+                ReportTransferDiagnostic("In synthesis, word %s should start with %s but does not", japanese,
+                                         text);
                 std::snprintf(gErrDataBuf, kErrBufSize, "%s, %s", japanese, text);
                 return;
             }

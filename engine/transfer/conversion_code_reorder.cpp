@@ -12,6 +12,7 @@
 #include "engine/foundation/sjis_wide_text.h"
 #include "engine/parse/sentence.h"
 #include "engine/transfer/conversion_codes.h"
+#include "engine/transfer/transfer_trace.h"
 #include "engine/transfer/tree_edit.h"
 
 namespace {
@@ -68,7 +69,7 @@ void ReplaceByEnglish(PARSED_NODE* node, Sentence const* sentence) {
 }
 
 void ReportWrongChildCount(char const* format, long long id) {
-    std::snprintf(gErrBuf, kErrBufSize, format, static_cast<int>(id));
+    ReportTransferDiagnostic(format, static_cast<int>(id));
     gErrDataBuf[0] = '\0';
 }
 
@@ -89,8 +90,8 @@ PARSED_NODE* GetThenZero(PARSED_NODE** slots, unsigned short term, CONVERSION_CO
         }
         POS_E_Source category{0};
         if (*name == '\0' || !gSourcePOSDatabase().Lookup(name, &category)) {
-            std::snprintf(gErrBuf, kErrBufSize, "Conv code %d creates a node of unknown category '%s'",
-                          static_cast<int>(code->id), name);
+            ReportTransferDiagnostic("Conv code %d creates a node of unknown category '%s'",
+                                     static_cast<int>(code->id), name);
             gErrDataBuf[0] = '\0';
             category = POS_E_Source{0};
         }

@@ -6,6 +6,7 @@
 
 #include "engine/foundation/feature_bits.h"
 #include "engine/foundation/sjis_chars.h"
+#include "engine/transfer/transfer_trace.h"
 
 namespace {
 
@@ -63,8 +64,7 @@ char* WherePinTail(char* word, char const* tail, uint16_t* count, PARSED_NODE co
     char* const start = word + wordStarts[wordChars - tailChars];
     *count = 0;
     if (std::strcmp(start, tail) != 0) {
-        std::snprintf(gErrBuf, kErrBufSize, "In synthesis, word %s should end with %s but ends with %s", word, tail,
-                      start);
+        ReportTransferDiagnostic("In synthesis, word %s should end with %s but ends with %s", word, tail, start);
         std::snprintf(gErrDataBuf, kErrBufSize, "%s, %s, %s", word, tail, start);
         *count = static_cast<uint16_t>(tailChars);
         return wordEnd;

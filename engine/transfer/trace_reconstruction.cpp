@@ -10,6 +10,7 @@
 #include "engine/foundation/feature_bits.h"
 #include "engine/foundation/pos_codes.h"
 #include "engine/transfer/subtree_order.h"
+#include "engine/transfer/transfer_trace.h"
 #include "engine/transfer/tree_repair.h"
 
 namespace {
@@ -129,7 +130,7 @@ public:
         }
         int const line = clause->pureRule < tables.ruleCount ? tables.rules[clause->pureRule].id : 0;
         char const* const name = EnglishPOSName(kTrace);
-        std::snprintf(gErrBuf, kErrBufSize, "nothing to fill %s (grammar line %d)", name, line);
+        ReportTransferDiagnostic("nothing to fill %s (grammar line %d)", name, line);
         std::snprintf(gErrDataBuf, kErrBufSize, "%s, %d", name, line);
     }
 

@@ -7,6 +7,7 @@
 #include "engine/transfer/japanese_extent.h"
 #include "engine/transfer/japanese_extraction.h"
 #include "engine/transfer/synthesis_tree_rules.h"
+#include "engine/transfer/transfer_trace.h"
 #include "engine/transfer/transplants.h"
 
 void PerformJSynthesis(PARSED_NODE* tree, Sentence* sentence, uint8_t synthesisFlag) {
@@ -25,6 +26,7 @@ void AnalyzeCodes(PARSED_NODE* tree, Sentence* sentence, uint8_t synthesisFlag, 
 ParsedTree ExtractAndTrans(Sentence* sentence) {
     ParsedTree tree(ParseTreeCreator(sentence).ExtractForTrans());
     if (!tree) return tree;
+    if (TransferObserver* const observer = InstalledTransferObserver()) observer->AnalysisChosen(*sentence, tree.get());
     uint8_t const synthesisFlag = sentence->QuickSynthesisSwitch();
     if (sentence->Flags() & Sentence::kQuickSynthesis) {
         QuickSynthesis(tree.get(), synthesisFlag != 0);

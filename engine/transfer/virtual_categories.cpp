@@ -11,6 +11,7 @@
 #include "engine/foundation/feature_bits.h"
 #include "engine/foundation/pos_codes.h"
 #include "engine/transfer/subtree_order.h"
+#include "engine/transfer/transfer_trace.h"
 #include "engine/transfer/tree_repair.h"
 
 namespace {
@@ -125,8 +126,8 @@ private:
             fChain->back = last;
         }
         fChain = nullptr;
-        std::snprintf(gErrBuf, kErrBufSize, "%u children left over by the terms of grammar line %d", count,
-                      static_cast<int>(fRule.id));
+        ReportTransferDiagnostic("%u children left over by the terms of grammar line %d", count,
+                                 static_cast<int>(fRule.id));
         std::snprintf(gErrDataBuf, kErrBufSize, "%s, %d", EnglishPOSName(static_cast<POS_E_Source>(fNode->category)),
                       static_cast<int>(fRule.id));
     }

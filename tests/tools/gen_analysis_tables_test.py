@@ -154,7 +154,10 @@ class DerivesKeys(unittest.TestCase):
             'arule a\n  c: cat=PREP j="{を含めて}" do j:="{を含む}"\n  c: cat=N do j~ "*て}" => "\\1ての}"\n'
             'arule b\n  c: cat=PREP j="{を除いて}" do j:="{を除く}"\n  c: cat=N do j~ "*へ}" => "\\1への}"\n')
         self.assertEqual(listed, written)
-        terms = lambda text: re.findall(r"^    (\{\".*\}),", text, re.M)
+        def terms(text):
+            # The term tables only: the rows naming the rules differ, a and b.
+            table = text[text.index("kAnalTerms[]"):text.index("kAnalTermCount")]
+            return re.findall(r"^    (\{\".*\}),", table, re.M)
         self.assertEqual(terms(cpp), terms(cpp_written))
 
     def test_a_wildcard_list_is_a_rule_per_pattern(self):
