@@ -23,8 +23,10 @@ std::vector<Subcommand> const& Subcommands() {
         {"options", "[--speed N] [--they N] [--numeric N] [--strength N] [--proper N] [--you N]",
          "the per-sentence option codes the translator derives from the option values", RunOptions, false},
         {"echo", "[TEXT]", "the text through a chain of pass-through stages", RunEcho},
-        {"translate", "[--post-info] [--stop-after N] [--glossary WORD=TRANSLATION]... [TEXT]",
-         "the text through the translation facade; --post-info adds the word spans of the last sentence", RunTranslate},
+        {"translate", "[--post-info] [--rules] [--stop-after N] [--glossary WORD=TRANSLATION]... [TEXT]",
+         "the text through the translation facade; --post-info adds the word spans of the last sentence, --rules "
+         "the grammar and analysis rules behind each sentence, --trace the transfer's diagnostics",
+         RunTranslate},
         {"judge", "[TEXT]",
          "the sentences the translation facade judges the text to have, one \"start end\" a line, in bytes of its "
          "Shift-JIS",

@@ -1,4 +1,6 @@
 // e2j translate: a text through the translation facade's normal road.
+// --rules adds, after the translation, the rules behind each sentence's
+// Japanese, and --trace the transfer's diagnostics (rule_listing.h).
 #include <iostream>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 #include "engine/pipeline/translation_host_hooks.h"
 #include "engine/transfer/sentence_translation.h"
 #include "tools/e2j/dictionaries.h"
+#include "tools/e2j/rule_listing.h"
 #include "tools/e2j/subcommands.h"
 #include "tools/e2j/text_io.h"
 
@@ -63,6 +66,7 @@ void AddGlossary(BasicTranslator& translator, void* context) {
 
 int RunTranslate(Invocation& invocation) {
     bool postInfo = false;
+    bool rules = false;
     long stopAfter = 0;
     Glossary glossary;
     std::vector<std::string> words;
@@ -70,6 +74,8 @@ int RunTranslate(Invocation& invocation) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == "--post-info") {
             postInfo = true;
+        } else if (arguments[i] == "--rules") {
+            rules = true;
         } else if (arguments[i] == "--glossary") {
             if (i + 1 == arguments.size()) throw UsageError("translate: --glossary needs a value");
             glossary.pairs.push_back(GlossaryPair(arguments[++i], invocation.options.sjis));
@@ -96,6 +102,8 @@ int RunTranslate(Invocation& invocation) {
     Stopper stopper{&facade, stopAfter};
     if (stopAfter > 0) SetTranslationIdleCallback(CountNotice, &stopper);
     if (!glossary.pairs.empty()) SetTranslatorBuiltCallback(AddGlossary, &glossary);
+    bool const listing = rules || invocation.options.trace;
+    std::unique_ptr<RuleListing> const watch = listing ? std::make_unique<RuleListing>() : nullptr;
     bool const translated = facade.Translation(&text);
     SetTranslationIdleCallback(nullptr, nullptr);
     SetTranslatorBuiltCallback(nullptr, nullptr);
@@ -121,6 +129,10 @@ int RunTranslate(Invocation& invocation) {
                                << UserTextFromEngine(word.alternatives[i].text, invocation.options.sjis);
             invocation.out << "\n";
         }
+    }
+    if (listing) {
+        if (!postInfo && !translation.empty() && translation.back() != '\n') invocation.out << "\n";
+        watch->Print(invocation.out, rules, invocation.options.trace, invocation.options.sjis);
     }
     return kExitOk;
 }

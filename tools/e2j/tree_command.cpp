@@ -8,7 +8,9 @@
 // graph), "result R" (the parser's answer: 62 for a glue analysis), then
 // "parse N score S" and the tree, one node a line, indented two blanks a
 // level: its category (' when primed), its words "from-to", the best score
-// of its graph node, and at a leaf "= " and its Japanese.  A sentence
+// of its graph node, at a leaf "= " and its Japanese, and at a node a
+// grammar rule built "rule ", the rule's number, its categories and where
+// it is written ("rule 10 S -> SDECL PERIOD (rules.gram:96)").  A sentence
 // without the analysis asked for prints "no parse N"; one that reached a
 // limit prints "limit hit".  --kbest N prints "kbest" and one score a line,
 // best first.
@@ -24,6 +26,7 @@
 #include "engine/parse/sentence.h"
 #include "tools/e2j/analysis_arguments.h"
 #include "tools/e2j/preparsed_sentences.h"
+#include "tools/e2j/rule_listing.h"
 #include "tools/e2j/subcommands.h"
 
 namespace {
@@ -62,6 +65,8 @@ void PrintTree(Sentence& sentence, PARSED_NODE const* root, bool sjis, std::ostr
             << ((node->flags & PARSED_NODE::kViewBit0) ? "'" : "") << " " << (node->endWord - node->span) << "-"
             << node->endWord << " " << Score(BestScore(sentence, node->graphNode));
         if (node->firstChild == nullptr) out << " = " << (node->japanese ? ShownText(node->japanese, sjis) : "");
+        std::string const rule = GrammarRuleOf(node);
+        if (!rule.empty()) out << " " << rule;
         out << "\n";
     }
 }
