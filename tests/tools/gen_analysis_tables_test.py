@@ -171,6 +171,17 @@ class DerivesKeys(unittest.TestCase):
         self.assertEqual(rows, [("2", "b"), ("1", "n"), ("3", "m")])
         self.assertIn("unsigned const kFirstNumberRule = 1;", cpp)
 
+    def test_each_table_rule_is_named_with_its_place(self):
+        # Row for row with kAnalysisRules: a rule of two styles twice, the
+        # number rules last.
+        source = "arule n number\n  c: cat=NUMBER\n" + GOOD + "arule b\n  c: cat=N\n"
+        _, cpp = self.keys_of(source)
+        table = cpp[cpp.index("kAnalysisRuleSources"):]
+        rows = re.findall(r'^    \{"([^"]*)", "([^"]*)"\},$', table[:table.index("};")], re.M)
+        self.assertEqual(rows, [("past-k", "analysis.gram:3"), ("past-k", "analysis.gram:3"),
+                                ("b", "analysis.gram:7"), ("n", "analysis.gram:1")])
+        self.assertIn("unsigned const kAnalysisRuleCount = 4;", cpp)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -167,6 +167,24 @@ class CompilesGoodSources(unittest.TestCase):
         self.assertEqual(code, 2, stderr)
         self.assertIn("idioms.gram:1: no generator reads this file", stderr)
 
+    def test_each_rule_is_written_once_with_its_place_and_categories(self):
+        # Row for row with kPureRules: a rule split into pieces is one row.
+        with tempfile.TemporaryDirectory() as folder:
+            source = pathlib.Path(folder)
+            (source / "categories.gram").write_text(CATEGORIES)
+            (source / "features.gram").write_text(FEATURES)
+            (source / "rules.gram").write_text(RULES + "rule 3 S -> NP VT01 NP' N\n")
+            run = subprocess.run([sys.executable, str(GENERATOR), "--source", str(source), "--out", str(source)],
+                                 capture_output=True, text=True)
+            self.assertEqual(run.returncode, 0, run.stderr)
+            tables = (source / "engine" / "parse" / "grammar_tables.cpp").read_text()
+        rows = tables[tables.index("kPureRuleSources"):].splitlines()[1:5]
+        self.assertEqual(rows, ['    {"", ""},  // record 0: no rule',
+                                '    {"rules.gram:2", "NP -> N"},  // 1',
+                                '    {"rules.gram:4", "S -> NP VI01"},  // 2',
+                                '    {"rules.gram:8", "S -> NP VT01 NP\' N"},  // 3'])
+        self.assertIn("};", tables[tables.index("kPureRuleSources"):].splitlines()[5])
+
 
 if __name__ == "__main__":
     unittest.main()
