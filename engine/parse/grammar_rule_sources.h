@@ -7,7 +7,7 @@
 #include "engine/parse/grammar_ids.h"
 
 struct PureRuleSource {
-    char const* where;  // "rules.gram:103"; "" for record 0
+    char const* where;  // "sentences.gram:204"; "" for record 0
     char const* head;   // the rule's categories, "SDECL -> NP PRED"
 };
 

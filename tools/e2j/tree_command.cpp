@@ -10,7 +10,7 @@
 // level: its category (' when primed), its words "from-to", the best score
 // of its graph node, at a leaf "= " and its Japanese, and at a node a
 // grammar rule built "rule ", the rule's number, its categories and where
-// it is written ("rule 10 S -> SDECL PERIOD (rules.gram:96)").  A sentence
+// it is written ("rule 10 S -> SDECL PERIOD (sentences.gram:33)").  A sentence
 // without the analysis asked for prints "no parse N"; one that reached a
 // limit prints "limit hit".  --kbest N prints "kbest" and one score a line,
 // best first.
