@@ -1,12 +1,13 @@
 // The glue graph: when no analysis spans the sentence, it is cut into the
 // cheapest sequence of pieces (a piece heading a good glue category is
 // cheap, one with any analysis dearer, one without any dearest, and every
-// cut costs), each piece becomes a glue node over its analyses, and a
+// cut costs by where it falls: glue_cut_costs.h), each piece becomes a glue node over its analyses, and a
 // right-branching chain of glue parents joins them under one top.  A piece
 // without any analysis keeps its words as a literal node.
 #include <algorithm>
 
 #include "engine/parse/chart_to_graph.h"
+#include "engine/parse/glue_cut_costs.h"
 #include "engine/parse/grammar_ids.h"
 #include "engine/parse/graph_tables.h"
 #include "engine/parse/hit_limit_exception.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr unsigned kFirstUnnamedCategory = 14999;
 constexpr unsigned kNoCost = 21;       // a cell without any analysis
 constexpr unsigned kAnyAnalysis = 11;  // a cell with some analysis
-constexpr unsigned kCutCost = 10;
 
 bool IsHead(ParseChartEntry const& entry) { return !entry.Has(ParseChartEntry::kDisabled); }
 
@@ -37,8 +37,8 @@ bool UsableAsGlue(ParseChartEntry const& entry) {
 }
 
 // What cell (d, e) costs as one piece.  Without a good glue category the
-// cost grows with d (the words less one), so a lone word costs nothing and
-// pieces are kept short.
+// cost grows with d (the words less one), so a lone word with an analysis
+// costs nothing and pieces are kept short.
 unsigned PieceCost(PCHART_CELL const& cell, unsigned d) {
     unsigned cost = kNoCost;
     bool good = false;
@@ -55,7 +55,8 @@ unsigned PieceCost(PCHART_CELL const& cell, unsigned d) {
             if (IsHead(entry) && entry.category < kFirstUnnamedCategory) cost = std::min(cost, kAnyAnalysis);
         }
     }
-    if (cost > 20) return d * 20;
+    // Without analysis even a lone word costs: its English would be left.
+    if (cost > 20) return (d + 1) * 20;
     if (cost > 10) return d * 10;
     return cost;
 }
@@ -79,11 +80,12 @@ std::vector<unsigned> ChartToGraph::BestPartition() {
         unsigned const words = last - s + 1;
         cost[s] = PieceCost(fChart.Cell(words - 1, last), words - 1);
         firstLength[s] = words;
-        if (cost[s] <= kCutCost) continue;
+        if (cost[s] <= kCheapestGlueCut) continue;
         // Cuts from the right; the first found wins a tie.
         for (unsigned length = words - 1; length >= 1; --length) {
             unsigned const c =
-                PieceCost(fChart.Cell(length - 1, s + length - 1), length - 1) + kCutCost + cost[s + length];
+                PieceCost(fChart.Cell(length - 1, s + length - 1), length - 1) +
+                               GlueCutCost(fSentence.Words(), s + length, length) + cost[s + length];
             if (c < cost[s]) {
                 cost[s] = c;
                 firstLength[s] = length;

@@ -1,0 +1,292 @@
+#include "engine/transfer/glue_piece_order.h"
+
+#include <algorithm>
+#include <cctype>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/parse/grammar_ids.h"
+#include "engine/parse/graph_tables.h"
+#include "engine/parse/parsed_node.h"
+#include "engine/parse/sentence.h"
+#include "engine/transfer/tree_edit.h"
+
+namespace {
+
+constexpr char kJapaneseComma[] = "\x81\x41";  // 、
+
+// What a conjunction standing alone between two pieces says.
+struct Connective {
+    char const* english;
+    char const* japanese;
+};
+constexpr Connective kConnectives[] = {
+    {"and", "\x82\xBB\x82\xB5\x82\xC4"},  // そして
+    {"or", "\x82\xDC\x82\xBD\x82\xCD"},   // または
+    {"but", "\x82\xB5\x82\xA9\x82\xB5"},  // しかし
+    {"nor", "\x82\xDC\x82\xBD"},            // また
+};
+
+enum class PieceKind {
+    kStop,         // punctuation that ends a stretch: nothing moves across it
+    kComma,        // a comma: where pieces part
+    kArticle,      // an article alone: no Japanese of its own
+    kPreposition,  // a preposition alone: follows the piece after it
+    kConjunction,  // a coordinating conjunction alone: joins its neighbours in place
+    kPhrase,       // an adverbial phrase: goes before the piece it follows
+    kSubordinate,  // a subordinate clause: goes before the clause it follows
+    kMain,         // a clause or a phrase of its own
+};
+
+// Pieces that move together: a lone preposition with the piece after it.
+struct Unit {
+    std::vector<PARSED_NODE*> pieces;
+    PieceKind kind;
+};
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool OneOf(std::string const& word, std::initializer_list<char const*> list) {
+    return std::any_of(list.begin(), list.end(), [&](char const* item) { return word == item; });
+}
+
+char const* ConnectiveOf(std::string const& word) {
+    for (Connective const& connective : kConnectives) {
+        if (word == connective.english) return connective.japanese;
+    }
+    return nullptr;
+}
+
+bool IsPunctuation(std::string const& word) {
+    return word.empty() || word.rfind("zxj", 0) == 0 || !std::isalnum(static_cast<unsigned char>(word[0]));
+}
+
+bool IsSubordinator(std::string const& word) {
+    return OneOf(word, {"if", "when", "whenever", "while", "because", "although", "though", "unless", "once",
+                        "until", "whereas", "even though", "even if"});
+}
+
+bool IsPhraseCategory(uint32_t category) {
+    return category == grammar::kPP || category == grammar::kPARTADV || category == grammar::kPREPADV;
+}
+
+bool IsSubordinateCategory(uint32_t category) {
+    return category == grammar::kSUBCL || category == grammar::kSUBAFTER;
+}
+
+bool IsPrepositionCategory(uint32_t category) {
+    return category == grammar::kPREP || category == grammar::kPREPADV;
+}
+
+// The category under the code-token wrapping of a word's reading.
+uint32_t ContentCategory(PARSED_NODE const* piece) {
+    PARSED_NODE const* content = piece->firstChild;
+    if (content == nullptr) return piece->category;
+    while (content->category == grammar::kCODETOKEN && content->firstChild != nullptr &&
+           content->firstChild->rightSibling == nullptr)
+        content = content->firstChild;
+    return content->category;
+}
+
+std::string FirstWord(PARSED_NODE const* piece, Sentence const& sentence) {
+    std::vector<PreparsedWord> const& words = sentence.Words();
+    std::size_t const first = piece->endWord - piece->span;
+    return first < words.size() ? Lower(words[first].fText) : std::string();
+}
+
+PieceKind KindOf(PARSED_NODE const* piece, Sentence const& sentence) {
+    uint32_t const category = ContentCategory(piece);
+    std::string const word = FirstWord(piece, sentence);
+    if (piece->span == 0) {
+        if (word == ",") return PieceKind::kComma;
+        if (IsPunctuation(word)) return PieceKind::kStop;
+        if (OneOf(word, {"a", "an", "the"})) return PieceKind::kArticle;
+        if (ConnectiveOf(word) != nullptr) return PieceKind::kConjunction;
+        return IsPrepositionCategory(category) ? PieceKind::kPreposition : PieceKind::kMain;
+    }
+    if (IsPrepositionCategory(category)) return PieceKind::kPreposition;  // "up to", "because of"
+    if (IsSubordinateCategory(category) || IsSubordinator(word)) return PieceKind::kSubordinate;
+    return IsPhraseCategory(category) ? PieceKind::kPhrase : PieceKind::kMain;
+}
+
+bool IsContent(PieceKind kind) {
+    return kind == PieceKind::kPhrase || kind == PieceKind::kSubordinate || kind == PieceKind::kMain;
+}
+
+bool SpansOneWord(PARSED_NODE const* node, uint16_t word) { return node->span == 0 && node->endWord == word; }
+
+// The Japanese the unit ends in, as synthesis left it.
+std::string LastJapanese(PARSED_NODE const* node) {
+    std::string last;
+    for (; node != nullptr; node = node->rightSibling) {
+        if (node->japanese != nullptr && node->japanese[0] != '\0') last = node->japanese;
+        std::string const below = LastJapanese(node->firstChild);
+        if (!below.empty()) last = below;
+    }
+    return last;
+}
+
+// A piece that begins or ends in a comma gives the comma up, so that it
+// parts the pieces wherever they go: the highest node over the comma alone
+// on the piece's edge leaves it.
+PARSED_NODE* TakeEdgeComma(PARSED_NODE* piece, Sentence const& sentence, bool atEnd) {
+    std::vector<PreparsedWord> const& words = sentence.Words();
+    uint16_t const word = atEnd ? piece->endWord : static_cast<uint16_t>(piece->endWord - piece->span);
+    if (piece->span == 0 || word >= words.size() || words[word].fText != ",") return nullptr;
+    for (PARSED_NODE* node = piece->firstChild; node != nullptr; node = node->firstChild) {
+        if (atEnd) node = GetLastSibling(node);
+        if (!SpansOneWord(node, word)) continue;
+        if (node->back == GetParent(node) && node->rightSibling == nullptr) return nullptr;  // an only child
+        // Synthesis may have hung a word's ending on the comma: it stays.
+        std::string const japanese = LastJapanese(node);
+        if (japanese != "{" + std::string(kJapaneseComma) + "}" && japanese != kJapaneseComma) return nullptr;
+        node->DetachThisFromSiblings();
+        return node;
+    }
+    return nullptr;
+}
+
+// A conjunction alone says what joins the pieces it stands between.
+void SayConnective(PARSED_NODE* piece, Sentence const& sentence) {
+    char const* japanese = ConnectiveOf(FirstWord(piece, sentence));
+    PARSED_NODE* leaf = piece;
+    while (leaf->firstChild != nullptr) leaf = leaf->firstChild;
+    if (japanese != nullptr) leaf->SetJapanese(japanese);
+}
+
+// The pieces as units: articles gone, each lone preposition after the
+// piece it leads into, the two an adverbial phrase.
+std::vector<Unit> MakeUnits(std::vector<PARSED_NODE*> const& all, Sentence const& sentence,
+                            std::vector<PARSED_NODE*>* dropped) {
+    std::vector<PARSED_NODE*> kept;
+    for (PARSED_NODE* piece : all) {
+        if (KindOf(piece, sentence) == PieceKind::kArticle)
+            dropped->push_back(piece);
+        else
+            kept.push_back(piece);
+    }
+    std::vector<PARSED_NODE*> const& pieces = kept;
+    std::vector<Unit> units;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        PieceKind const kind = KindOf(pieces[i], sentence);
+        if (kind == PieceKind::kPreposition && i + 1 < pieces.size() && IsContent(KindOf(pieces[i + 1], sentence))) {
+            units.push_back({{pieces[i + 1], pieces[i]}, PieceKind::kPhrase});
+            ++i;
+        } else {
+            units.push_back({{pieces[i]}, kind == PieceKind::kPreposition ? PieceKind::kMain : kind});
+        }
+        PARSED_NODE* const content = units.back().pieces.front();
+        if (units.back().kind == PieceKind::kConjunction) SayConnective(content, sentence);
+        if (PARSED_NODE* comma = TakeEdgeComma(content, sentence, false))
+            units.insert(units.end() - 1, {{comma}, PieceKind::kComma});
+        if (PARSED_NODE* comma = TakeEdgeComma(content, sentence, true)) units.push_back({{comma}, PieceKind::kComma});
+    }
+    return units;
+}
+
+bool EndsInComma(Unit const& unit) {
+    if (unit.pieces.empty()) return false;
+    PARSED_NODE const* last = unit.pieces.back();
+    std::string japanese = LastJapanese(last->firstChild != nullptr ? last->firstChild : last);
+    while (!japanese.empty() && japanese.back() == '}') japanese.pop_back();  // kanji are braced
+    return japanese.size() >= 2 && japanese.compare(japanese.size() - 2, 2, kJapaneseComma) == 0;
+}
+
+// Orders one stretch: a clause or phrase opens a group; an adverbial
+// phrase goes before the unit it follows, a subordinate clause before the
+// whole group it follows, and either then belongs to that group.  The
+// commas go; 、 parts the units anew.
+void OrderStretch(std::vector<Unit> const& stretch, std::vector<Unit>* out) {
+    if (stretch.empty()) return;
+    // A comma at a stretch's edge parts it from the stop beside it.
+    bool const commaFirst = stretch.front().kind == PieceKind::kComma;
+    bool const commaLast = stretch.size() > 1 && stretch.back().kind == PieceKind::kComma;
+    if (commaFirst) out->push_back({{}, PieceKind::kComma});
+    std::vector<std::vector<Unit>> groups;
+    std::size_t anchor = 0;  // in the last group, where adverbial phrases go
+    for (Unit const& unit : stretch) {
+        if (!IsContent(unit.kind)) continue;
+        if (groups.empty() || unit.kind == PieceKind::kMain) {
+            groups.push_back({unit});
+            anchor = 0;
+        } else if (unit.kind == PieceKind::kPhrase) {
+            std::vector<Unit>& group = groups.back();
+            group.insert(group.begin() + static_cast<std::ptrdiff_t>(anchor), unit);
+            ++anchor;
+        } else {
+            std::vector<Unit>& group = groups.back();
+            group.insert(group.begin(), unit);
+            anchor = 0;
+        }
+    }
+    Unit const* previous = nullptr;
+    for (std::vector<Unit> const& group : groups) {
+        for (Unit const& unit : group) {
+            // A subordinate clause's Japanese may end in its own 、.
+            if (previous != nullptr && !EndsInComma(*previous)) out->push_back({{}, PieceKind::kComma});
+            out->push_back(unit);
+            previous = &unit;
+        }
+    }
+    if (commaLast && previous != nullptr && !EndsInComma(*previous)) out->push_back({{}, PieceKind::kComma});
+}
+
+PARSED_NODE* NewComma() {
+    PARSED_NODE* comma = NewVirtualNode(grammar::kCOMMA);
+    comma->SetJapanese(kJapaneseComma);
+    return comma;
+}
+
+}  // namespace
+
+void OrderGluePieces(PARSED_NODE* tree, Sentence const& sentence) {
+    if (tree == nullptr || tree->category != kGlueTopCategory || tree->firstChild == nullptr) return;
+    std::vector<PARSED_NODE*> pieces;
+    for (PARSED_NODE* piece = tree->firstChild; piece != nullptr; piece = piece->rightSibling) pieces.push_back(piece);
+    std::vector<PARSED_NODE*> dropped;
+    std::vector<Unit> const units = MakeUnits(pieces, sentence, &dropped);
+
+    std::vector<Unit> ordered;
+    std::vector<Unit> stretch;
+    std::vector<PARSED_NODE*> commas;
+    auto const flush = [&] {
+        OrderStretch(stretch, &ordered);
+        stretch.clear();
+    };
+    for (Unit const& unit : units) {
+        if (unit.kind == PieceKind::kStop || unit.kind == PieceKind::kConjunction) {
+            flush();
+            // A conjunction between two clauses follows the first's 、.
+            if (unit.kind == PieceKind::kConjunction && !ordered.empty() && IsContent(ordered.back().kind))
+                ordered.push_back({{}, PieceKind::kComma});
+            ordered.push_back(unit);
+        } else {
+            if (unit.kind == PieceKind::kComma) commas.insert(commas.end(), unit.pieces.begin(), unit.pieces.end());
+            stretch.push_back(unit);
+        }
+    }
+    flush();
+
+    // Relink the pieces in their new order; a comma between two units
+    // reuses an English comma's piece while one is left.
+    for (PARSED_NODE* piece : pieces) {
+        piece->back = nullptr;
+        piece->rightSibling = nullptr;
+    }
+    tree->firstChild = nullptr;
+    std::size_t commaUsed = 0;
+    for (Unit const& unit : ordered) {
+        if (unit.kind == PieceKind::kComma && unit.pieces.empty()) {
+            AppendChild(tree, commaUsed < commas.size() ? commas[commaUsed++] : NewComma());
+            continue;
+        }
+        for (PARSED_NODE* piece : unit.pieces) AppendChild(tree, piece);
+    }
+    for (; commaUsed < commas.size(); ++commaUsed) dropped.push_back(commas[commaUsed]);
+    for (PARSED_NODE* piece : dropped) FreeSubtree(piece);
+}

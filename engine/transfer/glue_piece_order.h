@@ -1,0 +1,17 @@
+#pragma once
+// A sentence without a whole analysis is translated piece by piece (the
+// glue pieces the parser cut it into).  Left in English order the pieces
+// read as a garble, so the pieces are put in Japanese order before their
+// Japanese is read off: an adverbial piece (a prepositional phrase, a
+// subordinate clause, a participle with its object) that trails the clause
+// it belongs to goes before that clause; a preposition cut off from its
+// noun phrase follows it as a particle does; an article standing alone is
+// dropped; pieces are parted by 、.  Punctuation that ends a stretch (a
+// semicolon, a colon, a bracket, a quote, the full stop) stays in place and
+// bounds the moves; so does a conjunction standing alone between two
+// pieces, which joins what it stands between.
+class Sentence;
+struct PARSED_NODE;
+
+// Reorders the pieces under a glue top; any other tree is left alone.
+void OrderGluePieces(PARSED_NODE* tree, Sentence const& sentence);
