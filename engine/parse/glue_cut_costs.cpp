@@ -26,13 +26,11 @@ bool OneOf(std::string const& word, std::initializer_list<char const*> list) {
     return std::any_of(list.begin(), list.end(), [&](char const* item) { return word == item; });
 }
 
-bool EndsAStretch(std::string const& word) {
-    return OneOf(word, {",", ";", ":", "zxjDASH", "zxjCOLON_NOSPACE"});
-}
+bool EndsAStretch(std::string const& word) { return OneOf(word, {",", ";", ":", "zxjDASH", "zxjCOLON_NOSPACE"}); }
 
 bool IsSubordinator(std::string const& word) {
-    return OneOf(word, {"if", "when", "whenever", "while", "because", "although", "though", "unless", "since",
-                        "once", "until", "whereas", "so", "where", "as"});
+    return OneOf(word, {"if", "when", "whenever", "while", "because", "although", "though", "unless", "since", "once",
+                        "until", "whereas", "so", "where", "as"});
 }
 
 bool IsCoordinator(std::string const& word) { return OneOf(word, {"and", "or", "but", "nor", "yet"}); }
@@ -40,11 +38,11 @@ bool IsCoordinator(std::string const& word) { return OneOf(word, {"and", "or", "
 bool IsRelativeWord(std::string const& word) { return OneOf(word, {"which", "who", "whom", "whose", "that"}); }
 
 bool IsPreposition(std::string const& word) {
-    return OneOf(word, {"of",     "in",      "on",      "at",      "to",     "for",     "from",    "with",
-                        "by",     "into",    "onto",    "about",   "under",  "over",    "through", "within",
-                        "without", "between", "among",  "against", "during", "after",   "before",  "via",
-                        "per",    "across",  "along",   "around",  "behind", "beyond",  "toward",  "towards",
-                        "upon",   "despite", "except",  "including", "like", "than",   "throughout"});
+    return OneOf(word, {"of",      "in",      "on",     "at",        "to",     "for",    "from",      "with",
+                        "by",      "into",    "onto",   "about",     "under",  "over",   "through",   "within",
+                        "without", "between", "among",  "against",   "during", "after",  "before",    "via",
+                        "per",     "across",  "along",  "around",    "behind", "beyond", "toward",    "towards",
+                        "upon",    "despite", "except", "including", "like",   "than",   "throughout"});
 }
 
 bool IsDeterminer(std::string const& word) {

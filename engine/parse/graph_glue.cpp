@@ -83,8 +83,7 @@ std::vector<unsigned> ChartToGraph::BestPartition() {
         if (cost[s] <= kCheapestGlueCut) continue;
         // Cuts from the right; the first found wins a tie.
         for (unsigned length = words - 1; length >= 1; --length) {
-            unsigned const c =
-                PieceCost(fChart.Cell(length - 1, s + length - 1), length - 1) +
+            unsigned const c = PieceCost(fChart.Cell(length - 1, s + length - 1), length - 1) +
                                GlueCutCost(fSentence.Words(), s + length, length) + cost[s + length];
             if (c < cost[s]) {
                 cost[s] = c;

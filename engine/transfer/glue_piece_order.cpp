@@ -25,7 +25,7 @@ constexpr Connective kConnectives[] = {
     {"and", "\x82\xBB\x82\xB5\x82\xC4"},  // そして
     {"or", "\x82\xDC\x82\xBD\x82\xCD"},   // または
     {"but", "\x82\xB5\x82\xA9\x82\xB5"},  // しかし
-    {"nor", "\x82\xDC\x82\xBD"},            // また
+    {"nor", "\x82\xDC\x82\xBD"},          // また
 };
 
 enum class PieceKind {
@@ -43,6 +43,11 @@ enum class PieceKind {
 struct Unit {
     std::vector<PARSED_NODE*> pieces;
     PieceKind kind;
+    bool clause = false;  // a clause of its own, which a subordinate clause may go before
+    // Within its stretch: the unit's place in the English, and whether a
+    // comma stood before it there.
+    std::size_t place = 0;
+    bool commaBefore = false;
 };
 
 std::string Lower(std::string text) {
@@ -67,21 +72,29 @@ bool IsPunctuation(std::string const& word) {
 }
 
 bool IsSubordinator(std::string const& word) {
-    return OneOf(word, {"if", "when", "whenever", "while", "because", "although", "though", "unless", "once",
-                        "until", "whereas", "even though", "even if"});
+    return OneOf(word, {"if", "when", "whenever", "while", "because", "although", "though", "unless", "once", "until",
+                        "whereas", "even though", "even if"});
+}
+
+bool IsPrepositionWord(std::string const& word) {
+    return OneOf(word, {"of",     "in",      "on",      "at",     "to",    "for",    "from",
+                        "with",   "by",      "into",    "about",  "under", "over",   "through",
+                        "within", "without", "between", "during", "after", "before", "except"});
 }
 
 bool IsPhraseCategory(uint32_t category) {
     return category == grammar::kPP || category == grammar::kPARTADV || category == grammar::kPREPADV;
 }
 
-bool IsSubordinateCategory(uint32_t category) {
-    return category == grammar::kSUBCL || category == grammar::kSUBAFTER;
+bool IsSubordinateCategory(uint32_t category) { return category == grammar::kSUBCL || category == grammar::kSUBAFTER; }
+
+bool IsClauseCategory(uint32_t category) {
+    return category == grammar::kS || category == grammar::kSDECL || category == grammar::kSQ ||
+           category == grammar::kSIMP || category == grammar::kQWH || category == grammar::kSJOIN ||
+           category == grammar::kSCOORD || category == grammar::kTHEREBE;
 }
 
-bool IsPrepositionCategory(uint32_t category) {
-    return category == grammar::kPREP || category == grammar::kPREPADV;
-}
+bool IsPrepositionCategory(uint32_t category) { return category == grammar::kPREP || category == grammar::kPREPADV; }
 
 // The category under the code-token wrapping of a word's reading.
 uint32_t ContentCategory(PARSED_NODE const* piece) {
@@ -93,10 +106,38 @@ uint32_t ContentCategory(PARSED_NODE const* piece) {
     return content->category;
 }
 
+bool HasVerb(PARSED_NODE const* node) {
+    for (; node != nullptr; node = node->rightSibling) {
+        if (IsVerbishType(node) || HasVerb(node->firstChild)) return true;
+    }
+    return false;
+}
+
+// A clause by its category and a verb in it: a noun phrase alone may
+// stand for a sentence ("every night").
+bool IsClause(PARSED_NODE const* piece) {
+    return IsClauseCategory(ContentCategory(piece)) && HasVerb(piece->firstChild);
+}
+
+// A verb phrase or a clause, where a noun phrase may hold a verb only in
+// a clause of its own.
+bool HasPredicate(PARSED_NODE const* piece) {
+    uint32_t const category = ContentCategory(piece);
+    return category != grammar::kNP && category != grammar::kNBAR && HasVerb(piece->firstChild);
+}
+
 std::string FirstWord(PARSED_NODE const* piece, Sentence const& sentence) {
     std::vector<PreparsedWord> const& words = sentence.Words();
     std::size_t const first = piece->endWord - piece->span;
     return first < words.size() ? Lower(words[first].fText) : std::string();
+}
+
+bool HoldsBracket(PARSED_NODE const* piece, Sentence const& sentence) {
+    std::vector<PreparsedWord> const& words = sentence.Words();
+    for (std::size_t w = piece->endWord - piece->span; w <= piece->endWord && w < words.size(); ++w) {
+        if (OneOf(words[w].fText, {"(", ")", "[", "]", "{", "}", "zxjOPENQ", "zxjCLOSEQ"})) return true;
+    }
+    return false;
 }
 
 PieceKind KindOf(PARSED_NODE const* piece, Sentence const& sentence) {
@@ -110,6 +151,9 @@ PieceKind KindOf(PARSED_NODE const* piece, Sentence const& sentence) {
         return IsPrepositionCategory(category) ? PieceKind::kPreposition : PieceKind::kMain;
     }
     if (IsPrepositionCategory(category)) return PieceKind::kPreposition;  // "up to", "because of"
+    // A bracket or quote inside a piece may pair with one outside it: the
+    // piece stays where it is, and nothing moves across it.
+    if (HoldsBracket(piece, sentence)) return PieceKind::kStop;
     if (IsSubordinateCategory(category) || IsSubordinator(word)) return PieceKind::kSubordinate;
     return IsPhraseCategory(category) ? PieceKind::kPhrase : PieceKind::kMain;
 }
@@ -174,11 +218,24 @@ std::vector<Unit> MakeUnits(std::vector<PARSED_NODE*> const& all, Sentence const
     std::vector<Unit> units;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         PieceKind const kind = KindOf(pieces[i], sentence);
-        if (kind == PieceKind::kPreposition && i + 1 < pieces.size() && IsContent(KindOf(pieces[i + 1], sentence))) {
+        PieceKind const next = i + 1 < pieces.size() ? KindOf(pieces[i + 1], sentence) : PieceKind::kStop;
+        if (kind == PieceKind::kPreposition) {
+            // One left behind by its clause ("the report that he asked
+            // for", then a clause, a phrase or the end) leads into nothing:
+            // Japanese has no place for it.
+            bool const stranded = !IsContent(next) || next == PieceKind::kPhrase || HasPredicate(pieces[i + 1]) ||
+                                  IsPrepositionWord(FirstWord(pieces[i + 1], sentence));
+            if (stranded) {
+                // What it stood between is parted as by a comma.
+                dropped->push_back(pieces[i]);
+                if (IsContent(next) && !units.empty() && IsContent(units.back().kind))
+                    units.push_back({{}, PieceKind::kComma});
+                continue;
+            }
             units.push_back({{pieces[i + 1], pieces[i]}, PieceKind::kPhrase});
             ++i;
         } else {
-            units.push_back({{pieces[i]}, kind == PieceKind::kPreposition ? PieceKind::kMain : kind});
+            units.push_back({{pieces[i]}, kind, IsClause(pieces[i])});
         }
         PARSED_NODE* const content = units.back().pieces.front();
         if (units.back().kind == PieceKind::kConjunction) SayConnective(content, sentence);
@@ -209,8 +266,16 @@ void OrderStretch(std::vector<Unit> const& stretch, std::vector<Unit>* out) {
     if (commaFirst) out->push_back({{}, PieceKind::kComma});
     std::vector<std::vector<Unit>> groups;
     std::size_t anchor = 0;  // in the last group, where adverbial phrases go
-    for (Unit const& unit : stretch) {
-        if (!IsContent(unit.kind)) continue;
+    std::size_t place = 0;
+    bool comma = false;
+    for (Unit unit : stretch) {
+        if (!IsContent(unit.kind)) {
+            comma = comma || unit.kind == PieceKind::kComma;
+            continue;
+        }
+        unit.place = ++place;
+        unit.commaBefore = comma;
+        comma = false;
         if (groups.empty() || unit.kind == PieceKind::kMain) {
             groups.push_back({unit});
             anchor = 0;
@@ -219,16 +284,26 @@ void OrderStretch(std::vector<Unit> const& stretch, std::vector<Unit>* out) {
             group.insert(group.begin() + static_cast<std::ptrdiff_t>(anchor), unit);
             ++anchor;
         } else {
-            std::vector<Unit>& group = groups.back();
-            group.insert(group.begin(), unit);
+            // Before the last clause and whatever followed it, which now
+            // make one group.
+            std::size_t g = groups.size() - 1;
+            while (g > 0 && !groups[g].front().clause) --g;
+            if (!groups[g].front().clause) g = groups.size() - 1;
+            std::vector<Unit> merged{unit};
+            for (std::size_t k = g; k < groups.size(); ++k)
+                merged.insert(merged.end(), groups[k].begin(), groups[k].end());
+            groups.resize(g);
+            groups.push_back(merged);
             anchor = 0;
         }
     }
     Unit const* previous = nullptr;
     for (std::vector<Unit> const& group : groups) {
         for (Unit const& unit : group) {
-            // A subordinate clause's Japanese may end in its own 、.
-            if (previous != nullptr && !EndsInComma(*previous)) out->push_back({{}, PieceKind::kComma});
+            // Pieces the English ran together without a comma stay so; a
+            // subordinate clause's Japanese may end in its own 、.
+            bool const ranTogether = previous != nullptr && unit.place == previous->place + 1 && !unit.commaBefore;
+            if (previous != nullptr && !ranTogether && !EndsInComma(*previous)) out->push_back({{}, PieceKind::kComma});
             out->push_back(unit);
             previous = &unit;
         }
@@ -261,9 +336,6 @@ void OrderGluePieces(PARSED_NODE* tree, Sentence const& sentence) {
     for (Unit const& unit : units) {
         if (unit.kind == PieceKind::kStop || unit.kind == PieceKind::kConjunction) {
             flush();
-            // A conjunction between two clauses follows the first's 、.
-            if (unit.kind == PieceKind::kConjunction && !ordered.empty() && IsContent(ordered.back().kind))
-                ordered.push_back({{}, PieceKind::kComma});
             ordered.push_back(unit);
         } else {
             if (unit.kind == PieceKind::kComma) commas.insert(commas.end(), unit.pieces.begin(), unit.pieces.end());
@@ -271,6 +343,13 @@ void OrderGluePieces(PARSED_NODE* tree, Sentence const& sentence) {
         }
     }
     flush();
+    // A comma never stands before the full stop.
+    if (ordered.size() >= 2 && ordered[ordered.size() - 2].kind == PieceKind::kComma &&
+        ordered.back().kind == PieceKind::kStop) {
+        Unit const& comma = ordered[ordered.size() - 2];
+        dropped.insert(dropped.end(), comma.pieces.begin(), comma.pieces.end());
+        ordered.erase(ordered.end() - 2);
+    }
 
     // Relink the pieces in their new order; a comma between two units
     // reuses an English comma's piece while one is left.

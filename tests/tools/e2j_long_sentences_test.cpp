@@ -1,0 +1,102 @@
+// e2j translate on long sentences that do not parse whole: the glue pieces
+// they are cut into come out in Japanese order, each piece a clause or a
+// phrase, with no word left standing where Japanese has no place for it.
+// Every sentence here must fail to parse whole, so that the table shows
+// the fallback, and give its exact Japanese in plain and in polite style.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2j_translations.h"
+
+namespace {
+
+template <std::size_t N>
+void ExpectGluedInPlainAndPolite(StyledTranslation const (&cases)[N]) {
+    std::vector<std::string> const parsed = E2jStdoutEach("parse", EnglishOf(cases)).outputs;
+    for (std::size_t i = 0; i < N; ++i)
+        EXPECT_NE(parsed[i].find("\nsentence no\n"), std::string::npos) << cases[i].english << "\n" << parsed[i];
+    ExpectPlainAndPolite(cases);
+}
+
+// A subordinate clause after the clause it belongs to goes before it, as
+// in Japanese, instead of trailing it or splitting it from its conjunction.
+TEST(E2jLongSentences, ASubordinateClauseGoesBeforeItsClause) {
+    StyledTranslation const cases[] = {
+        {"You need not follow the terms of the GNU General Public License when using or distributing such scripts, "
+         "even though portions of the text of the Macro appear in them.",
+         "マクロのテキストの部分が彼らで現れるけれども、そのようなスクリプトを使うか配布すとき、あなたは "
+         "GNU一般公衆ライセンスの条項に従わなくてもいい。",
+         "マクロのテキストの部分が彼らで現れるけれども、そのようなスクリプトを使うか配布すとき、あなたは "
+         "GNU一般公衆ライセンスの条項に従わなくてもいいです。"},
+        {"Your domain will not appear on the OAuth consent screen until it is reviewed after you manually start a "
+         "review process in Google Cloud Platform Console.",
+         "あなたが手動で Google "
+         "雲プラットフォームのプロセスが慰める復習を始めた後で、それが見直されるまで、あなたの領域は OAuth "
+         "許諾画面の上で現れない。",
+         "あなたが手動で Google "
+         "雲プラットフォームのプロセスが慰める復習を始めた後で、それが見直されるまで、あなたの領域は OAuth "
+         "許諾画面の上で現れません。"},
+        {"External forwarding rules are accessible from the internet, while internal forwarding rules are only "
+         "accessible from within their VPC networks.",
+         "彼らの VPC ネット内で、規則をよこす国内がだけアクセス可能な間に、規則をよこす外付は internet "
+         "からアクセス可能だ。",
+         "彼らの VPC ネット内で、規則をよこす国内がだけアクセス可能な間に、規則をよこす外付は internet "
+         "からアクセス可能です。"},
+    };
+    ExpectGluedInPlainAndPolite(cases);
+}
+
+// A prepositional phrase or a participle with its object that trails the
+// clause it says something of goes before it; a preposition cut off from
+// its noun phrase follows it, as a particle does.
+TEST(E2jLongSentences, ATrailingAdverbialPhraseGoesBeforeItsClause) {
+    StyledTranslation const cases[] = {
+        {"The team finished the report on time, despite the many changes that the customer asked for during the last "
+         "two weeks.",
+         "最終二週間の間、チームは客が尋ねた多くの変更にもかかわらず、時間の上の報告を終えた。",
+         "最終二週間の間、チームは客が尋ねた多くの変更にもかかわらず、時間の上の報告を終えました。"},
+        {"She works in the office from Monday to Friday, except on national holidays.",
+         "祭日の上で、彼女は金曜日に月曜日から事務所で働く。",
+         "祭日の上で、彼女は金曜日に月曜日から事務所で働きます。"},
+        {"A channel can be specified as JSON/YAML passed in as a string through the --channel-content flag or as a "
+         "file through the --channel-content-from-file flag.",
+         "--channel-content 旗を通って、または --channel-content-from-file "
+         "旗を通ってのファイルとしてひもとして、海峡が / YAML が過ごした JSON として指定されることができる。",
+         "--channel-content 旗を通って、または --channel-content-from-file "
+         "旗を通ってのファイルとしてひもとして、海峡が / YAML が過ごした JSON として指定されることができます。"},
+    };
+    ExpectGluedInPlainAndPolite(cases);
+}
+
+// A preposition left behind by its clause ("the report that the manager
+// asked for", then a clause, a phrase or a comma) leads into nothing in
+// Japanese: no stray particle stands in the sentence or at its start; what
+// it stood between is parted by 、.
+TEST(E2jLongSentences, AStrandedPrepositionLeavesNoStrayWord) {
+    StyledTranslation const cases[] = {
+        {"The report that the manager asked for in the meeting was finished on Friday.",
+         "管理者が尋ねた報告、会うことは金曜日に終えられた。",
+         "管理者が尋ねた報告、会うことは金曜日に終えられました。"},
+        {"The tool that the users asked for last year is now part of the package.",
+         "ユーザーが尋ねた具、去年今パッケージの部分である。", "ユーザーが尋ねた具、去年今パッケージの部分である。"},
+        {"You may choose to offer, and to charge a fee for, warranty, support, indemnity or liability obligations to "
+         "one or more recipients of Covered Software.",
+         "あなたは供え、料金を請求するために選んでもいい、保証、サポート、償いまたは Covered "
+         "ソフトウェアの一つ以上の受取人のライアビリティー任。",
+         "あなたは供え、料金を請求するために選んでもいいです、保証、サポート、償いまたは Covered "
+         "ソフトウェアの一つ以上の受取人のライアビリティー任。"},
+        {"This License shall be governed by California law provisions (except to the extent applicable law, if any, "
+         "provides otherwise), excluding its conflict-of-law provisions.",
+         "このライセンスは California "
+         "法兵糧に治められるものとする（広さにもしあれば、適用可能な法がそうでなければ提供する）、その conflict-of-law "
+         "兵糧を除いて。",
+         "このライセンスは California "
+         "法兵糧に治められるものとします（広さにもしあれば、適用可能な法がそうでなければ提供します）、その "
+         "conflict-of-law 兵糧を除いて。"},
+    };
+    ExpectGluedInPlainAndPolite(cases);
+}
+
+}  // namespace
