@@ -32,6 +32,7 @@ enum class PieceKind {
     kStop,         // punctuation that ends a stretch: nothing moves across it
     kComma,        // a comma: where pieces part
     kArticle,      // an article alone: no Japanese of its own
+    kDeterminer,   // another determiner alone: leads into the piece after it
     kPreposition,  // a preposition alone: follows the piece after it
     kConjunction,  // a coordinating conjunction alone: joins its neighbours in place
     kPhrase,       // an adverbial phrase: goes before the piece it follows
@@ -147,6 +148,9 @@ PieceKind KindOf(PARSED_NODE const* piece, Sentence const& sentence) {
         if (word == ",") return PieceKind::kComma;
         if (IsPunctuation(word)) return PieceKind::kStop;
         if (OneOf(word, {"a", "an", "the"})) return PieceKind::kArticle;
+        if (OneOf(word, {"all", "each", "every", "both", "any", "some", "no", "such", "these", "those", "its", "their",
+                         "my", "your", "our"}))
+            return PieceKind::kDeterminer;
         if (ConnectiveOf(word) != nullptr) return PieceKind::kConjunction;
         return IsPrepositionCategory(category) ? PieceKind::kPreposition : PieceKind::kMain;
     }
@@ -215,31 +219,50 @@ std::vector<Unit> MakeUnits(std::vector<PARSED_NODE*> const& all, Sentence const
             kept.push_back(piece);
     }
     std::vector<PARSED_NODE*> const& pieces = kept;
+    // The content that starts at piece j: a clause or phrase, or a lone
+    // determiner with the one it leads into; its pieces (0 when none).
+    auto const contentAt = [&](std::size_t j) -> std::size_t {
+        if (j >= pieces.size()) return 0;
+        PieceKind const kind = KindOf(pieces[j], sentence);
+        if (IsContent(kind)) return 1;
+        if (kind == PieceKind::kDeterminer && j + 1 < pieces.size() && IsContent(KindOf(pieces[j + 1], sentence)))
+            return 2;
+        return 0;
+    };
     std::vector<Unit> units;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         PieceKind const kind = KindOf(pieces[i], sentence);
-        PieceKind const next = i + 1 < pieces.size() ? KindOf(pieces[i + 1], sentence) : PieceKind::kStop;
+        std::size_t const own = kind == PieceKind::kPreposition ? 0 : contentAt(i);
+        std::size_t const next = kind == PieceKind::kPreposition ? contentAt(i + 1) : 0;
+        PARSED_NODE* content = pieces[i];
         if (kind == PieceKind::kPreposition) {
             // One left behind by its clause ("the report that he asked
             // for", then a clause, a phrase or the end) leads into nothing:
             // Japanese has no place for it.
-            bool const stranded = !IsContent(next) || next == PieceKind::kPhrase || HasPredicate(pieces[i + 1]) ||
-                                  IsPrepositionWord(FirstWord(pieces[i + 1], sentence));
+            content = next == 0 ? nullptr : pieces[i + next];
+            bool const stranded = content == nullptr || KindOf(content, sentence) == PieceKind::kPhrase ||
+                                  HasPredicate(content) || IsPrepositionWord(FirstWord(pieces[i + 1], sentence));
             if (stranded) {
                 // What it stood between is parted as by a comma.
                 dropped->push_back(pieces[i]);
-                if (IsContent(next) && !units.empty() && IsContent(units.back().kind))
+                if (next != 0 && !units.empty() && IsContent(units.back().kind))
                     units.push_back({{}, PieceKind::kComma});
                 continue;
             }
-            units.push_back({{pieces[i + 1], pieces[i]}, PieceKind::kPhrase});
+            Unit unit{{}, PieceKind::kPhrase};
+            for (std::size_t k = 1; k <= next; ++k) unit.pieces.push_back(pieces[i + k]);
+            unit.pieces.push_back(pieces[i]);
+            units.push_back(unit);
+            i += next;
+        } else if (own == 2) {
+            content = pieces[i + 1];
+            units.push_back({{pieces[i], content}, KindOf(content, sentence), IsClause(content)});
             ++i;
         } else {
-            units.push_back({{pieces[i]}, kind, IsClause(pieces[i])});
+            units.push_back({{pieces[i]}, kind == PieceKind::kDeterminer ? PieceKind::kMain : kind, IsClause(content)});
         }
-        PARSED_NODE* const content = units.back().pieces.front();
         if (units.back().kind == PieceKind::kConjunction) SayConnective(content, sentence);
-        if (PARSED_NODE* comma = TakeEdgeComma(content, sentence, false))
+        if (PARSED_NODE* comma = TakeEdgeComma(units.back().pieces.front(), sentence, false))
             units.insert(units.end() - 1, {{comma}, PieceKind::kComma});
         if (PARSED_NODE* comma = TakeEdgeComma(content, sentence, true)) units.push_back({{comma}, PieceKind::kComma});
     }

@@ -26,9 +26,9 @@ TEST(E2jLongSentences, ASubordinateClauseGoesBeforeItsClause) {
     StyledTranslation const cases[] = {
         {"You need not follow the terms of the GNU General Public License when using or distributing such scripts, "
          "even though portions of the text of the Macro appear in them.",
-         "マクロのテキストの部分が彼らで現れるけれども、そのようなスクリプトを使うか配布すとき、あなたは "
+         "マクロのテキストの部分が彼らで現れるけれども、そのようなスクリプトを使うか配布するとき、あなたは "
          "GNU一般公衆ライセンスの条項に従わなくてもいい。",
-         "マクロのテキストの部分が彼らで現れるけれども、そのようなスクリプトを使うか配布すとき、あなたは "
+         "マクロのテキストの部分が彼らで現れるけれども、そのようなスクリプトを使うか配布するとき、あなたは "
          "GNU一般公衆ライセンスの条項に従わなくてもいいです。"},
         {"Your domain will not appear on the OAuth consent screen until it is reviewed after you manually start a "
          "review process in Google Cloud Platform Console.",
@@ -50,22 +50,32 @@ TEST(E2jLongSentences, ASubordinateClauseGoesBeforeItsClause) {
 
 // A prepositional phrase or a participle with its object that trails the
 // clause it says something of goes before it; a preposition cut off from
-// its noun phrase follows it, as a particle does.
+// its noun phrase follows it, as a particle does, and a determiner cut off
+// from its phrase ("all under a simple interface") goes with the phrase.
 TEST(E2jLongSentences, ATrailingAdverbialPhraseGoesBeforeItsClause) {
     StyledTranslation const cases[] = {
         {"The team finished the report on time, despite the many changes that the customer asked for during the last "
          "two weeks.",
-         "最終二週間の間、チームは客が尋ねた多くの変更にもかかわらず、時間の上の報告を終えた。",
-         "最終二週間の間、チームは客が尋ねた多くの変更にもかかわらず、時間の上の報告を終えました。"},
+         "最終二週の間、チームは客が尋ねた多くの変更にもかかわらず、時間に報告を終えた。",
+         "最終二週の間、チームは客が尋ねた多くの変更にもかかわらず、時間に報告を終えました。"},
         {"She works in the office from Monday to Friday, except on national holidays.",
-         "祭日の上で、彼女は金曜日に月曜日から事務所で働く。",
-         "祭日の上で、彼女は金曜日に月曜日から事務所で働きます。"},
+         "祭日の上で、彼女は月曜日から金曜日まで事務所で働く。",
+         "祭日の上で、彼女は月曜日から金曜日まで事務所で働きます。"},
         {"A channel can be specified as JSON/YAML passed in as a string through the --channel-content flag or as a "
          "file through the --channel-content-from-file flag.",
          "--channel-content 旗を通って、または --channel-content-from-file "
          "旗を通ってのファイルとしてひもとして、海峡が / YAML が過ごした JSON として指定されることができる。",
          "--channel-content 旗を通って、または --channel-content-from-file "
          "旗を通ってのファイルとしてひもとして、海峡が / YAML が過ごした JSON として指定されることができます。"},
+        {"These libraries read and write the files of many common formats, all under a simple interface.",
+         "全ての簡素なインターフェースの下で、これらのライブラリは多くの共通な形式のファイルを読み、書く。",
+         "全ての簡素なインターフェースの下で、これらのライブラリは多くの共通な形式のファイルを読み、書きます。"},
+        {"This module presents string and data transformations from third-party modules like templating libraries or "
+         "compilers, all under a consistent interface.",
+         "全ての consistent インターフェースの下で、このモジュールはひもと templating "
+         "図書館またはコンパイラのようなサードパーティのモジュールからのデータ変形を提示する。",
+         "全ての consistent インターフェースの下で、このモジュールはひもと templating "
+         "図書館またはコンパイラのようなサードパーティのモジュールからのデータ変形を提示します。"},
     };
     ExpectGluedInPlainAndPolite(cases);
 }
@@ -90,10 +100,10 @@ TEST(E2jLongSentences, AStrandedPrepositionLeavesNoStrayWord) {
         {"This License shall be governed by California law provisions (except to the extent applicable law, if any, "
          "provides otherwise), excluding its conflict-of-law provisions.",
          "このライセンスは California "
-         "法兵糧に治められるものとする（広さにもしあれば、適用可能な法がそうでなければ提供する）、その conflict-of-law "
-         "兵糧を除いて。",
+         "法兵糧によって治められるものとする（広さにもしあれば、適用可能な法がそうでなければ提供する）、その "
+         "conflict-of-law 兵糧を除いて。",
          "このライセンスは California "
-         "法兵糧に治められるものとします（広さにもしあれば、適用可能な法がそうでなければ提供します）、その "
+         "法兵糧によって治められるものとします（広さにもしあれば、適用可能な法がそうでなければ提供します）、その "
          "conflict-of-law 兵糧を除いて。"},
     };
     ExpectGluedInPlainAndPolite(cases);
