@@ -86,6 +86,9 @@ TEST(E2jParticlesByMeaning, AnAdjectiveChoosesItsParticle) {
         {"The box is full of toys.", "箱はおもちゃでいっぱいだ。", "箱はおもちゃでいっぱいです。"},
         {"She is interested in music.", "彼女は音楽に興味がある。", "彼女は音楽に興味があります。"},
         {"The results were different from ours.", "成績は私達のものと違った。", "成績は私達のものと違いました。"},
+        {"She is familiar with the system.", "彼女はシステムに詳しい。", "彼女はシステムに詳しいです。"},
+        {"He is proud of his son.", "彼は彼の息子を誇りに思っている。", "彼は彼の息子を誇りに思っています。"},
+        {"I am tired of waiting.", "私は待つことに飽きている。", "私は待つことに飽きています。"},
     };
     ExpectPlainAndPolite(cases);
 }
