@@ -1409,6 +1409,15 @@ ADV    indeed         {実際}        ADV
 ADV    first          {まず}        ADV
 ADJ    first          {最初}-       NAno
 N      first          {最初}        N
+# Ordinals past the first: the number and 番目 ("the fifth day" 五番目の日).
+ADJ    third          {三番目}-     NAno
+ADJ    fourth         {四番目}-     NAno
+ADJ    fifth          {五番目}-     NAno
+ADJ    sixth          {六番目}-     NAno
+ADJ    seventh        {七番目}-     NAno
+ADJ    eighth         {八番目}-     NAno
+ADJ    ninth          {九番目}-     NAno
+ADJ    tenth          {十番目}-     NAno
 # The verbs of software's notes, most of them said in the passive ("is
 # configured", "has been deprecated", "was released"), with the nouns of the
 # same words (the core answers for every reading of its words).

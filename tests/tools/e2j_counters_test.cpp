@@ -49,4 +49,13 @@ TEST(E2jCounters, AnHourAfterAtIsAClockTime) {
     ExpectPlainAndPolite(cases);
 }
 
+// An ordinal past the first is its number and 番目.
+TEST(E2jCounters, OrdinalsAreTheNumberAndBanme) {
+    StyledTranslation const cases[] = {
+        {"This is the third version.", "これは三番目のバージョンだ。", "これは三番目のバージョンです。"},
+        {"Read the tenth chapter.", "十番目の章を読め。", "十番目の章を読んでください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
