@@ -169,14 +169,55 @@ bool IsContent(PieceKind kind) {
 bool SpansOneWord(PARSED_NODE const* node, uint16_t word) { return node->span == 0 && node->endWord == word; }
 
 // The Japanese the unit ends in, as synthesis left it.
-std::string LastJapanese(PARSED_NODE const* node) {
-    std::string last;
+bool HasJapanese(PARSED_NODE const* node) { return node->japanese != nullptr && node->japanese[0] != '\0'; }
+
+// The last node of the chain and the subtrees below it that holds
+// Japanese, in the order the Japanese is read (a node, its children, its
+// right siblings); null when none does.
+PARSED_NODE* LastJapaneseNode(PARSED_NODE* node) {
+    PARSED_NODE* last = nullptr;
     for (; node != nullptr; node = node->rightSibling) {
-        if (node->japanese != nullptr && node->japanese[0] != '\0') last = node->japanese;
-        std::string const below = LastJapanese(node->firstChild);
-        if (!below.empty()) last = below;
+        if (HasJapanese(node)) last = node;
+        if (PARSED_NODE* below = LastJapaneseNode(node->firstChild)) last = below;
     }
     return last;
+}
+
+PARSED_NODE* FirstJapaneseNode(PARSED_NODE* node) {
+    for (; node != nullptr; node = node->rightSibling) {
+        if (HasJapanese(node)) return node;
+        if (PARSED_NODE* below = FirstJapaneseNode(node->firstChild)) return below;
+    }
+    return nullptr;
+}
+
+// The same within one subtree: the node and what is below it.
+PARSED_NODE* LastJapaneseOf(PARSED_NODE* subtree) {
+    PARSED_NODE* below = LastJapaneseNode(subtree->firstChild);
+    return below != nullptr ? below : HasJapanese(subtree) ? subtree : nullptr;
+}
+
+PARSED_NODE* FirstJapaneseOf(PARSED_NODE* subtree) {
+    return HasJapanese(subtree) ? subtree : FirstJapaneseNode(subtree->firstChild);
+}
+
+std::string LastJapanese(PARSED_NODE* subtree) {
+    PARSED_NODE const* last = LastJapaneseOf(subtree);
+    return last != nullptr ? last->japanese : std::string();
+}
+
+// Where a 、 ends the text, the braces that close kanji aside; npos if none.
+std::size_t TrailingCommaAt(std::string const& japanese) {
+    std::size_t end = japanese.size();
+    while (end > 0 && japanese[end - 1] == '}') --end;
+    if (end < 2 || japanese.compare(end - 2, 2, kJapaneseComma) != 0) return std::string::npos;
+    return end - 2;
+}
+
+bool StartsWithComma(std::string const& japanese) {
+    std::size_t start = 0;
+    while (start < japanese.size() && japanese[start] == '{') ++start;
+    return japanese.compare(start, 2, kJapaneseComma) == 0;
 }
 
 // A piece that begins or ends in a comma gives the comma up, so that it
@@ -270,11 +311,26 @@ std::vector<Unit> MakeUnits(std::vector<PARSED_NODE*> const& all, Sentence const
 }
 
 bool EndsInComma(Unit const& unit) {
+    return !unit.pieces.empty() && TrailingCommaAt(LastJapanese(unit.pieces.back())) != std::string::npos;
+}
+
+bool BeginsWithComma(Unit const& unit) {
     if (unit.pieces.empty()) return false;
-    PARSED_NODE const* last = unit.pieces.back();
-    std::string japanese = LastJapanese(last->firstChild != nullptr ? last->firstChild : last);
-    while (!japanese.empty() && japanese.back() == '}') japanese.pop_back();  // kanji are braced
-    return japanese.size() >= 2 && japanese.compare(japanese.size() - 2, 2, kJapaneseComma) == 0;
+    PARSED_NODE const* first = FirstJapaneseOf(unit.pieces.front());
+    return first != nullptr && StartsWithComma(first->japanese);
+}
+
+// The Japanese of a unit that ends the sentence keeps no 、 of its own (a
+// subordinate clause's, made to stand before its clause).
+void DropTrailingComma(Unit const& unit) {
+    if (unit.pieces.empty()) return;
+    PARSED_NODE* last = LastJapaneseOf(unit.pieces.back());
+    if (last == nullptr) return;
+    std::string japanese = last->japanese;
+    std::size_t const at = TrailingCommaAt(japanese);
+    if (at == std::string::npos) return;
+    japanese.erase(at, 2);
+    last->SetJapanese(japanese.c_str());
 }
 
 // Orders one stretch: a clause or phrase opens a group; an adverbial
@@ -326,7 +382,8 @@ void OrderStretch(std::vector<Unit> const& stretch, std::vector<Unit>* out) {
             // Pieces the English ran together without a comma stay so; a
             // subordinate clause's Japanese may end in its own 、.
             bool const ranTogether = previous != nullptr && unit.place == previous->place + 1 && !unit.commaBefore;
-            if (previous != nullptr && !ranTogether && !EndsInComma(*previous)) out->push_back({{}, PieceKind::kComma});
+            if (previous != nullptr && !ranTogether && !EndsInComma(*previous) && !BeginsWithComma(unit))
+                out->push_back({{}, PieceKind::kComma});
             out->push_back(unit);
             previous = &unit;
         }
@@ -373,6 +430,8 @@ void OrderGluePieces(PARSED_NODE* tree, Sentence const& sentence) {
         dropped.insert(dropped.end(), comma.pieces.begin(), comma.pieces.end());
         ordered.erase(ordered.end() - 2);
     }
+    if (ordered.size() >= 2 && ordered.back().kind == PieceKind::kStop && IsContent(ordered[ordered.size() - 2].kind))
+        DropTrailingComma(ordered[ordered.size() - 2]);
 
     // Relink the pieces in their new order; a comma between two units
     // reuses an English comma's piece while one is left.

@@ -109,4 +109,23 @@ TEST(E2jLongSentences, AStrandedPrepositionLeavesNoStrayWord) {
     ExpectGluedInPlainAndPolite(cases);
 }
 
+// The English comma before a piece that opens with its own connective
+// ("and indeed", "and also") parts the pieces once: one 、, not two.
+TEST(E2jLongSentences, OneCommaPartsThePieces) {
+    StyledTranslation const cases[] = {
+        {"It is possible to run different versions of PostgreSQL simultaneously, and indeed to run the same version on "
+         "separate database clusters simultaneously.",
+         "同時に PostgreSQL "
+         "の異質なバージョンを実行することは可能だ、そして実際同時に別々なデータベース房の上の同じバージョンを実行する"
+         "。",
+         "同時に PostgreSQL "
+         "の異質なバージョンを実行することは可能です、そして実際同時に別々なデータベース房の上の同じバージョンを実行す"
+         "る。"},
+        {"The tool can compress the files in a directory, and also to check them against the originals later.",
+         "具はディレクトリのファイルを圧縮することができる、そしてまた後でオリジナルに対して彼らを調べ。",
+         "具はディレクトリのファイルを圧縮することができます、そしてまた後でオリジナルに対して彼らを調べ。"},
+    };
+    ExpectGluedInPlainAndPolite(cases);
+}
+
 }  // namespace
