@@ -63,6 +63,7 @@ set(SEMANTIC_GENERATOR ${PROJECT_SOURCE_DIR}/tools/gen_semantic_tables.py)
 set(ANALYSIS_GENERATOR ${PROJECT_SOURCE_DIR}/tools/gen_analysis_tables.py)
 set(LEXICON_GENERATOR ${PROJECT_SOURCE_DIR}/tools/gen_lexicon.py)
 set(ATOM_NAMES ${PROJECT_SOURCE_DIR}/engine/foundation/semantic_atom_names.inc)
+set(DOMAIN_NAMES ${PROJECT_SOURCE_DIR}/engine/foundation/domain_names.inc)
 
 generate_tables(grammar_tables
   COMMAND ${GRAMMAR_GENERATOR} --out ${GENERATED_DIR}
@@ -79,7 +80,7 @@ generate_tables(analysis_tables
   BYPRODUCTS ${ANALYSIS_TABLE_SOURCES})
 generate_tables(core_lexicon_text
   COMMAND ${LEXICON_GENERATOR} ${CORE_LEXICON_SOURCE} ${CORE_LEXICON_TEXT}
-  DEPENDS ${LEXICON_GENERATOR} ${CORE_LEXICON_SOURCE} ${GRAMMAR_SOURCES}
+  DEPENDS ${LEXICON_GENERATOR} ${CORE_LEXICON_SOURCE} ${GRAMMAR_SOURCES} ${ATOM_NAMES} ${DOMAIN_NAMES}
   BYPRODUCTS ${CORE_LEXICON_TEXT})
 
 add_custom_target(language_tables

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Makes a second system dictionary from EDICT, the Japanese-English
-dictionary of Debian's edict package: its common entries, inverted into
+dictionary of Debian's edict package: all its entries, inverted into
 English headwords with their Japanese translations.
 
     gen_edict_lexicon.py EDICT CORE_LEX WORDNET_DIR OUT
@@ -8,21 +8,31 @@ English headwords with their Japanese translations.
 EDICT is the EUC-JP file (/usr/share/edict/edict), CORE_LEX the core
 lexicon's source (its headwords are left to it), WORDNET_DIR the folder of
 WordNet's exception lists (verb.exc, noun.exc, adj.exc) for irregular English
-forms, OUT the dictionary text to write (the format cdictcompile reads).
+forms and of its indexes (index.noun, ...) for the words English has, OUT
+the dictionary text to write (the format cdictcompile reads).
 
-Of each entry marked common, every gloss that is one English word (nouns: up
-to two) becomes a reading of that word: EDICT's part-of-speech tags give the
-category and the cooked Japanese (godan endings, ichidan, suru verbs, i- and
+Of each entry, every gloss that is one English word (nouns: up to two)
+becomes a reading of that word: EDICT's part-of-speech tags give the category
+and the cooked Japanese (godan endings, ichidan, suru verbs, i- and
 na-adjectives, nouns), vt/vi the transitivity.  Several translations of one
-word become its readings in order: earlier senses and glosses early in their
-sense first, abbreviations, archaic, rare and slang words late, then the
-shorter Japanese; all but the first rank lower.  A sense marked as usually
-written in kana gives its reading.  Regular English forms are spelt by the
-rules the core lexicon's generator uses, irregular ones come from WordNet.
+word become its readings in order: those of entries marked common first
+(the others give only words of English, and to a word the common ones know
+only a reading of a domain), then earlier senses and glosses early in their
+sense, abbreviations, archaic, rare and slang words late, then a loanword
+that renders the English word and the shorter Japanese; all but the first
+rank lower, and a word keeps its first few.  A sense's field tag
+("comp", "med", "food", ...) makes its reading one of that subject domain,
+kept beside the first few; its weight in domain counting tells how surely
+the word names the domain.  A sense marked as usually written in kana gives
+its reading.  Regular English forms are spelt by the rules the core
+lexicon's generator uses, irregular ones come from WordNet.
 """
 
+import difflib
+import functools
 import re
 import sys
+import unicodedata
 
 import gen_lexicon
 
@@ -36,18 +46,125 @@ GODAN = {
 
 # The p-value of a word's second and later translations in a category.
 LATER_TRANSLATION_P = -20
+# How many translations a word keeps in a category, besides the first of
+# each subject domain: the rest are rarer synonyms that only slow the parse.
+KEPT_TRANSLATIONS = 3
+
+# EDICT's field tags and the subject domain each names.
+FIELD_DOMAINS = {
+    "comp": "technical", "engr": "technical", "elec": "technical", "electr": "technical",
+    "telec": "technical", "mech": "technical", "internet": "technical",
+    "math": "mathematics", "geom": "mathematics", "stat": "mathematics", "logic": "mathematics",
+    "med": "medicine", "anat": "medicine", "physiol": "medicine", "pathol": "medicine", "pharm": "medicine",
+    "embryo": "medicine",
+    "law": "law",
+    "food": "food",
+    "music": "music",
+    "sports": "sports", "baseb": "sports", "golf": "sports", "sumo": "sports", "MA": "sports", "horse": "sports",
+    "biol": "biology", "bot": "biology", "zool": "biology", "genet": "biology", "biochem": "biology",
+    "ornith": "biology", "ent": "biology", "ecol": "biology", "fish": "biology",
+    "chem": "chemistry",
+    "physics": "physics",
+    "astron": "astronomy",
+    "finc": "finance", "econ": "finance", "bus": "finance",
+    "ling": "linguistics", "gramm": "linguistics",
+    "mil": "military",
+    "Buddh": "religion", "Shinto": "religion", "Christn": "religion",
+    "geol": "geology", "geogr": "geology", "cryst": "geology", "paleo": "geology",
+    "archit": "architecture",
+    "mahj": "games", "shogi": "games", "go": "games", "hanaf": "games", "vidg": "games",
+}
+# The weight a domain reading adds to its domain's count (active at 3): a
+# word all of whose translations are of the domain names it alone; one whose
+# first translation is of it, nearly; one that has it among others, weakly.
+ONLY_DOMAIN_WEIGHT = 3
+FIRST_DOMAIN_WEIGHT = 2
+LATER_DOMAIN_WEIGHT = 1
 
 ENTRY = re.compile(r"^(\S+)(?: \[(\S+)\])? /(.*)/$")
 WORD = re.compile(r"^[a-z][a-z-]*[a-z]$")
 NOUN_PHRASE = re.compile(r"^[a-z][a-z-]*[a-z]( [a-z][a-z-]*[a-z])?$")
 # A noun phrase led by a number word ("three years", "one sheet") is the
 # grammar's to build: as one headword it hides the number from the counter
-# rules (三年間, 一枚).
+# rules (三年間, 一枚); so is one led by a determiner or a quantifier ("the
+# same" ため, "many books" 群書, "new versions" ニューバージョン), but for
+# "the" and a number word in a common entry ("the two" 両者).
 NUMBER_WORDS = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven",
                 "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen",
                 "twenty", "thirty", "forty", "fifty", "hundred", "thousand", "million"}
+DETERMINERS = {"the", "a", "an", "this", "that", "these", "those", "my", "your", "his", "her", "its", "our",
+               "their", "many", "much", "few", "several", "some", "all", "every", "each", "other", "another",
+               "no", "any", "more", "most", "less", "new"}
+
+
+def led_by_a_number_or_determiner(english, common):
+    words = english.split(" ")
+    if words[0] in NUMBER_WORDS:
+        return True
+    return words[0] in DETERMINERS and not (words[0] == "the" and words[1:2] and words[1] in NUMBER_WORDS and common)
+
+
 # A gloss's own notes: "(uk)", "(col)", "(1)", "(medical)".
 NOTE = re.compile(r"\([^)]*\)")
+
+
+# Consonants that Japanese hears alike, folded to one letter each, for
+# telling a loanword that renders the English word from one that does not.
+CONSONANT_CLASSES = {"k": "k", "g": "k", "c": "k", "q": "k", "x": "k", "s": "s", "z": "s", "j": "s",
+                     "t": "t", "d": "t", "n": "n", "m": "m", "h": "h", "f": "h", "b": "b", "v": "b",
+                     "p": "b", "r": "r", "l": "r"}
+LOANWORD_LIKENESS = 0.6
+
+
+def consonants(romaji):
+    """The word's consonants folded into classes, runs of one class kept once."""
+    folded = [CONSONANT_CLASSES[letter] for letter in romaji if letter in CONSONANT_CLASSES]
+    return "".join(letter for i, letter in enumerate(folded) if i == 0 or folded[i - 1] != letter)
+
+
+@functools.lru_cache(maxsize=None)
+def katakana_romaji(japanese):
+    """The romaji of a word in katakana, or None for any other word."""
+    syllables = []
+    for character in japanese:
+        name = unicodedata.name(character, "")
+        if name.startswith("KATAKANA LETTER "):
+            syllables.append(name.rsplit(" ", 1)[1].lower())
+        elif not name.startswith(("KATAKANA-HIRAGANA PROLONGED", "KATAKANA MIDDLE DOT")):
+            return None
+    return "".join(syllables)
+
+
+@functools.lru_cache(maxsize=None)
+def renders(japanese, english):
+    """Whether the Japanese is a loanword in katakana that renders the English
+    word (スプレッドシート for "spreadsheet", not カルク)."""
+    romaji = katakana_romaji(japanese)
+    if romaji is None:
+        return False
+    likeness = difflib.SequenceMatcher(None, consonants(romaji), consonants(english.replace("ph", "f"))).ratio()
+    return likeness >= LOANWORD_LIKENESS
+
+
+def renders_otherwise(japanese, english):
+    """1 for a loanword in katakana that does not render the English word,
+    else 0; of a phrase, where the loanword is what technical Japanese
+    writes ("user guide" ユーザーガイド, not 操作方法), 1 for all but the
+    loanword that renders it."""
+    if " " in english:
+        return 0 if renders(japanese, english) else 1
+    return 1 if katakana_romaji(japanese) is not None and not renders(japanese, english) else 0
+
+
+def read_lemmas(folder):
+    """Every word WordNet's indexes know, of any part of speech."""
+    lemmas = set()
+    for kind in ("noun", "verb", "adj", "adv"):
+        with open(f"{folder}/index.{kind}", encoding="utf-8", errors="replace") as index:
+            for line in index:
+                if not line.startswith(" "):
+                    lemmas.update(line.split(" ", 1)[0].split("_"))
+    return lemmas
 
 
 def read_exceptions(path):
@@ -62,8 +179,10 @@ def read_exceptions(path):
 
 def core_words(path):
     """Every word the core lexicon answers for: its headwords and their forms,
-    the irregular ones it gives and the regular ones morphology makes."""
-    words = set()
+    the irregular ones it gives and the regular ones morphology makes; and
+    apart, the -ing forms of its verbs that are no headword of the core,
+    which EDICT may know as nouns ("meeting" 会議)."""
+    words, headwords, participles = set(), set(), set()
     with open(path, encoding="utf-8") as source:
         for text in source:
             text = text.split(" #", 1)[0].strip()
@@ -78,15 +197,18 @@ def core_words(path):
                 words.add(parts[1].replace("_", " "))
                 continue
             word = parts[1].replace("_", " ").lower()
+            headwords.add(word)
             words.update({word, gen_lexicon.third_person(word), gen_lexicon.past_tense(word),
                           gen_lexicon.present_participle(word), word + "er", word + "est"})
-            for item in parts[3:]:
-                key, _, value = item.partition("=")
+            keys = dict(item.partition("=")[::2] for item in parts[3:])
+            if parts[0].startswith("V") and " " not in word:
+                participles.add(keys.get("ing", gen_lexicon.present_participle(word)).lower())
+            for key, value in keys.items():
                 if key in ("plural", "third", "past", "pastpart", "ing", "comparative", "superlative"):
                     words.add(value.replace("_", " ").lower())
                 elif key == "forms":
                     words.update(form.partition(":")[0].replace("_", " ").lower() for form in value.split(","))
-    return words
+    return words, participles - headwords
 
 
 # EDICT's notes on a sense that make its word a poor first choice, with how
@@ -109,26 +231,35 @@ class Sense:
     def penalty(self):
         return sum(NOTE_PENALTY.get(note, 0) for note in self.notes)
 
+    def domain(self):
+        """The subject domain its field tag names, or None."""
+        fields = [note for note in self.notes if note in FIELD_DOMAINS]
+        return FIELD_DOMAINS[min(fields)] if fields else None
+
+
+LEADING_NOTE = re.compile(r"^\(([^)]*)\)\s*")
+TAG_LIST = re.compile(r"^[a-z0-9-]+(,[a-z0-9-]+)*$")
+
 
 def senses(glosses):
     """A Sense for each gloss, tags and notes carried forward within a sense."""
     tags, number, place, notes = [], 0, 0, set()
     for gloss in glosses:
         gloss = gloss.strip()
-        while True:
-            match = re.match(r"^\(([^)]*)\)\s*", gloss)
+        while gloss.startswith("("):
+            match = LEADING_NOTE.match(gloss)
             if not match:
                 break
             inner = match.group(1)
             if inner.isdigit():
                 number, place, notes = int(inner) - 1, 0, set()
-            elif re.match(r"^[a-z0-9-]+(,[a-z0-9-]+)*$", inner) and any(
+            elif TAG_LIST.match(inner) and any(
                     t.startswith(("n", "v", "adj", "adv")) for t in inner.split(",")):
                 tags = inner.split(",")
             else:
                 notes |= set(inner.split(","))
             gloss = gloss[match.end():]
-        yield Sense(tags, number, place, frozenset(notes), NOTE.sub("", gloss).strip())
+        yield Sense(tags, number, place, frozenset(notes), NOTE.sub("", gloss).strip() if "(" in gloss else gloss)
         place += 1
 
 
@@ -193,6 +324,7 @@ def is_regular_plural(english, nouns):
                for singular in candidates if singular)
 
 
+@functools.lru_cache(maxsize=None)
 def encodable(text):
     try:
         text.encode("cp932")
@@ -201,15 +333,18 @@ def encodable(text):
         return False
 
 
-def lexicon_lines(edict_path, core, exceptions):
-    """(category, english, cooked, jpos, keys, plural) in the order readings
-    rank; plural tells a noun gloss that is another noun's plural."""
+def edict_translations(edict_path, core, participles, lemmas):
+    """{(english, category, cooked): [rank, jpos, domains, trusted]}: each
+    translation with its best rank, the subject domains of the senses that
+    give it, and whether it is common or a loanword of the English word."""
     found = {}
     with open(edict_path, encoding="euc_jp", errors="replace") as edict:
         for order, line in enumerate(edict):
             match = ENTRY.match(line.rstrip("\n"))
-            if not match or "/(P)/" not in line + "/":
+            if not match:
                 continue
+            # Entries marked common rank above all others.
+            rare = 0 if "/(P)/" in line + "/" else 1
             written, reading = match.group(1), match.group(2) or match.group(1)
             for sense in senses(match.group(3).split("/")):
                 if not sense.gloss or sense.gloss == "(P)":
@@ -223,30 +358,129 @@ def lexicon_lines(edict_path, core, exceptions):
                     continue
                 category, english, cooked, jpos = made
                 pattern = NOUN_PHRASE if category == "N" else WORD
-                if not pattern.match(english) or english in core or english.split(" ")[0] in NUMBER_WORDS:
+                if not pattern.match(english) or led_by_a_number_or_determiner(english, not rare):
                     continue
-                key = (english, category, cooked)
+                # An entry not marked common gives only words of English:
+                # not file or program names ("readme" りどめ, "gzip").
+                if rare and not all(word in lemmas for word in english.split(" ")):
+                    continue
+                # A core verb's -ing form that EDICT knows as a noun
+                # ("meeting" 会議) is the core's, but its plural ("meetings")
+                # is EDICT's to give.
+                if english in core and not (category == "N" and english in participles):
+                    continue
                 # Earlier senses, and glosses early in their sense, name the
-                # word's main meaning; marked words come late; then shorter
+                # word's main meaning; marked words come late; then a
+                # loanword that renders the English word, and the shorter
                 # Japanese first.
-                rank = (2 * sense.number + sense.place + sense.penalty(), len(japanese), order)
-                if key not in found or rank < found[key][0]:
-                    found[key] = (rank, jpos)
-    lines = sorted(found.items(), key=lambda item: (item[0][0], item[1][0]))
+                rank = (rare, 2 * sense.number + sense.place + sense.penalty(), renders_otherwise(japanese, english),
+                        written_length(japanese), order)
+                key = (english, category, cooked)
+                known = found.get(key)
+                if known is None:
+                    found[key] = known = [rank, jpos, set(), not rare or renders(japanese, english),
+                                          renders(japanese, english)]
+                elif rank < known[0]:
+                    known[0], known[1] = rank, jpos
+                domain = sense.domain()
+                if domain:
+                    known[2].add(domain)
+    return found
+
+
+def written_length(japanese):
+    """The length of the word as written, and then whether a middle dot parts
+    it: ユーザーガイド before ユーザー・ガイド."""
+    return len(japanese.replace("・", "")), "・" in japanese
+
+
+def kept_translations(found):
+    """[(english, category, cooked, jpos, domains, common)] in rank order: of each
+    word and category the first few translations and the first of each
+    subject domain, those of entries not marked common only for words the
+    common ones lack or for a domain.  A later translation is of its domain
+    only when it is common or a loanword of the English word, and the first
+    is no such loanword: a rare one ("line" 報告書行) would win over the word's main
+    translation wherever the domain is active, and where the first is the
+    loanword ("crash" クラッシュ) the domain's texts use it too (not 破壊)."""
+    ranked = sorted(found.items(), key=lambda item: (item[1][0], item[0]))
+    # Entries not marked common fill the words common ones lack; a word that
+    # common entries know takes from the others only a reading of a domain
+    # ("char" keeps 焦がす, not the fish イワナ, which would make a line of C
+    # a noun phrase).
+    known = {english for (english, _, _), (rank, *_) in ranked if rank[0] == 0}
+    kept, count, domains_seen, first_is_loanword = [], {}, set(), {}
+    for (english, category, cooked), (rank, jpos, domains, trusted, loanword) in ranked:
+        group = (english, category)
+        first_is_loanword.setdefault(group, loanword)
+        if group in count and (not trusted or first_is_loanword[group]):
+            domains = set()
+        new_domains = {(group, domain) for domain in domains} - domains_seen
+        if rank[0] == 1 and english in known and not new_domains:
+            continue
+        if count.get(group, 0) >= KEPT_TRANSLATIONS and not new_domains:
+            continue
+        count[group] = count.get(group, 0) + 1
+        domains_seen |= new_domains
+        kept.append((english, category, cooked, jpos, frozenset(domains), rank[0] == 0))
+    return kept
+
+
+def domain_weights(kept):
+    """{index in kept: ((domain, weight), ...)} for the readings of a domain."""
+    by_word = {}
+    for index, (english, *_) in enumerate(kept):
+        by_word.setdefault(english, []).append(index)
+    weights = {}
+    for indices in by_word.values():
+        first_of_category = {}
+        for index in indices:
+            first_of_category.setdefault(kept[index][1], index)
+        for index in indices:
+            domains = kept[index][4]
+            weighted = []
+            for domain in sorted(domains):
+                if all(domain in kept[other][4] for other in indices):
+                    weight = ONLY_DOMAIN_WEIGHT
+                elif first_of_category[kept[index][1]] == index:
+                    weight = FIRST_DOMAIN_WEIGHT
+                else:
+                    weight = LATER_DOMAIN_WEIGHT
+                weighted.append((domain, weight))
+            if weighted:
+                weights[index] = tuple(weighted)
+    return weights
+
+
+def lexicon_lines(edict_path, core, participles, lemmas, exceptions):
+    """(category, english, cooked, jpos, keys, plural, domains) in the order
+    readings rank; plural tells a noun gloss that is another noun's plural,
+    domains the reading's subject domains with their weights."""
+    kept = kept_translations(edict_translations(edict_path, core, participles, lemmas))
+    weights = domain_weights(kept)
     # A core noun's regular plurals are the core's already: only EDICT's
     # own nouns can make a gloss a plural.
-    nouns = {english for english, category, _ in found if category == "N"}
+    nouns = {english for english, category, *_ in kept if category == "N"}
     # Of one word's translations in one category, the first is the one the
     # parser should pick: the others rank lower.
     earlier = {}
-    for (english, category, cooked), (rank, jpos) in lines:
+    for index, (english, category, cooked, jpos, _, common) in enumerate(kept):
         keys = keys_of(category, english, exceptions)
         later = earlier.get((english, category), 0)
         earlier[(english, category)] = later + 1
         if later:
             keys["p"] = str(LATER_TRANSLATION_P)
         plural = category == "N" and is_regular_plural(english, nouns)
-        yield category, english, cooked, jpos, keys, plural
+        # The plural of a noun glossed on its own is stored beside the
+        # singular's plurals: above them when common ("glasses" 眼鏡, "rights"
+        # 利権), below them when not ("lines" 防衛線).
+        if plural and not common:
+            keys["p"] = str(2 * LATER_TRANSLATION_P)
+        # A noun spelt as a core verb's -ing form gives its plural alone
+        # ("meetings" 会議): the singular stays the verb's.
+        if category == "N" and english in core:
+            english, plural = gen_lexicon.third_person(english), True
+        yield category, english, cooked, jpos, keys, plural, weights.get(index, ())
 
 
 def main(argv):
@@ -255,14 +489,15 @@ def main(argv):
         return 2
     edict_path, core_path, wordnet, out = argv[1:]
     exceptions = tuple(read_exceptions(f"{wordnet}/{kind}.exc") for kind in ("verb", "noun", "adj"))
-    core = core_words(core_path)
+    core, participles = core_words(core_path)
     readings = []
-    lines = lexicon_lines(edict_path, core, exceptions)
-    for number, (category, english, cooked, jpos, keys, plural) in enumerate(lines, 1):
+    lines = lexicon_lines(edict_path, core, participles, read_lemmas(wordnet), exceptions)
+    for number, (category, english, cooked, jpos, keys, plural, domains) in enumerate(lines, 1):
         try:
             base = gen_lexicon.readings_of_line(category, english, cooked, jpos, keys, number)[0]
         except gen_lexicon.LexiconError:
             continue
+        base.domains = domains
         # A plural glossed as a headword of its own ("vegetables" of 菜) is
         # stored plural, as the core lexicon stores its irregular plurals, so
         # that it agrees with "these" and a plural verb.

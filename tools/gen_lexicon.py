@@ -414,13 +414,22 @@ def escape(text):
     return text.replace("\\", "\\\\").replace("\t", "\\t")
 
 
+# The p-value a regular plural loses beside a noun that is itself a plural.
+LATER_PLURAL_P = -20
+
+
 def add_shadowed_plurals(readings):
     """A countable noun's regular plural that is also another word's form
     ("lists", "changes", "files"): a lookup that finds the headword as
     written strips no ending, so the plural is stored with it, as an
-    irregular one is; only where no noun reading of the headword is there."""
+    irregular one is; only where no singular noun reading of the headword is
+    there."""
     headwords = {reading.headword for reading in readings}
-    nouns = {reading.headword for reading in readings if reading.category == "N"}
+    # A noun that is itself a plural ("lines" glossed 防衛線) does not stand
+    # in for the plural of the singular.
+    plural_nouns = {reading.headword for reading in readings if reading.category == "N" and
+                    reading.base is None and reading.features[0] == IRREGULAR_PLURAL_NOUN}
+    nouns = {reading.headword for reading in readings if reading.category == "N"} - plural_nouns
     plurals = []
     for reading in readings:
         if reading.category != "N" or reading.base is not None or reading.features[0] != SINGULAR_NOUN:
@@ -428,8 +437,11 @@ def add_shadowed_plurals(readings):
         plural = third_person(reading.headword)
         if plural not in headwords or plural in nouns:
             continue
+        # Beside a noun that is itself that plural, the singular's plural
+        # ranks as a later translation.
+        pvalue = reading.pvalue + (LATER_PLURAL_P if plural in plural_nouns else 0)
         form = Reading(plural, "N", reading.cooked, reading.jpos,
-                       [IRREGULAR_PLURAL_NOUN] + reading.features[1:], reading.pvalue, reading.transplant,
+                       [IRREGULAR_PLURAL_NOUN] + reading.features[1:], pvalue, reading.transplant,
                        reading.sem, reading.line, reading.idiom)
         form.base = reading
         reading.forms.append(form)

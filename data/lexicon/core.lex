@@ -326,7 +326,7 @@ VT01  hear        {聞}k-        VCk   past=heard pastpart=heard
 VI01  run         {走}r-        VCr   past=ran pastpart=run ing=running
 VT01  run         {経営}su-     Vsu   past=ran pastpart=run ing=running obj=organization p=-20
 VI01  run         {流れ}-       VV    past=ran pastpart=run ing=running p=-20
-VT01  run         {実行}su-     Vsu   past=ran pastpart=run ing=running obj=product p=-10
+VT01  run         {実行}su-     Vsu   past=ran pastpart=run ing=running obj=product p=-10  domain=technical:1
 VT01  meet        {会}w-        VCw   past=met pastpart=met transplant=NP:+ni
 VI01  sit         {座}r-        VCr   past=sat pastpart=sat ing=sitting
 VI01  sing        {歌}w-        VCw   past=sang pastpart=sung
@@ -525,7 +525,7 @@ ADJ  kind         {親切}-      NAna   comparative=kinder superlative=kindest
 N      kind             {種類}              N
 ADJ  quiet        {静か}-      NAna   comparative=quieter superlative=quietest
 ADJ  free         {暇}-        NAna
-ADJ  free         {自由}-      NAna   p=-20
+ADJ  free         {自由}-      NAna   p=-20  domain=technical:1
 ADJ  important    {重要}-      NAna
 ADJ  famous       {有名}-      NAna
 ADJ  afraid       {怖}-        ADJ
@@ -616,6 +616,7 @@ TIME   o'clock   {時}  N
 # "twelve years old": 十二歳.
 AGE    years_old {歳}  N  idiom=5
 AGE    year_old  {歳}  N  idiom=5
+# A weekday's plural says the days it recurs on ("on Sundays" 日曜日に).
 WEEKDAY Monday    {月曜日}  N  f0=SSSC1102110M000  forms=Mondays:PPPC1102110M000
 WEEKDAY Tuesday   {火曜日}  N  f0=SSSC1102110M000  forms=Tuesdays:PPPC1102110M000
 WEEKDAY Wednesday {水曜日}  N  f0=SSSC1102110M000  forms=Wednesdays:PPPC1102110M000
@@ -731,6 +732,7 @@ N  queen        {女王}          N  sem=human
 N  president    {大統領}        N  sem=human
 N  worker       {労働者}        N  sem=human
 N  driver       {運転手}        N  sem=human
+N  driver       {ドライバ}      N  p=-20  domain=technical:1
 N  farmer       {農夫}          N  sem=human
 N  customer     {客}            N  sem=human
 N  neighbor     {隣人}          N  sem=human
@@ -769,7 +771,7 @@ N  zoo          {動物園}        N  sem=place
 N  supermarket  {スーパー}      N  sem=building
 N  beach        {海辺}          N  sem=place
 N  library      {図書館}        N  sem=building
-N  library      {ライブラリ}    N  p=-20
+N  library      {ライブラリ}    N  p=-20  domain=technical:1
 N  street       {通り}          N  sem=place
 N  road         {道}            N  sem=place
 N  river        {川}            N  sem=place
@@ -792,18 +794,20 @@ N  table        {テーブル}      N  sem=furniture
 N  chair        {椅子}          N  sem=furniture
 N  door         {ドア}          N  sem=product
 N  window       {窓}            N  sem=product
+N  window       {ウィンドウ}    N  p=-20  domain=technical:1
 N  bed          {ベッド}        N  sem=furniture
 N  pen          {ペン}          N  sem=instrument,long_thing
 N  telescope    {望遠鏡}        N  sem=instrument
 N  paper        {紙}            N  mass  sem=product,flat_thing
 N  letter       {手紙}          N  sem=document
 N  phone        {電話}          N  sem=machine
-N  computer     {コンピュータ}  N  sem=machine
+N  computer     {コンピュータ}  N  sem=machine  domain=technical:2
 N  bag          {かばん}        N  sem=container
 N  box          {箱}            N  sem=container
 N  cup          {カップ}        N  sem=container
 N  bottle       {瓶}            N  sem=container,long_thing
 N  key          {鍵}            N  sem=tool
+N  key          {キー}          N  p=-20  domain=technical:1
 N  clock        {時計}          N  sem=instrument
 N  picture      {絵}            N  sem=product,flat_thing
 N  camera       {カメラ}        N  sem=machine
@@ -1135,17 +1139,17 @@ N     copy          {コピー}           N
 VT01  modify        {変更}su-          Vsu
 VT01  distribute    {配布}su-          Vsu
 VT01  redistribute  {再配布}su-        Vsu
-VT01  install       {インストール}su-  Vsu
-N      install     {インストール}  N
-VT01  compile       {コンパイル}su-    Vsu
+VT01  install       {インストール}su-  Vsu  domain=technical:3
+N      install     {インストール}  N  domain=technical:3
+VT01  compile       {コンパイル}su-    Vsu  domain=technical:3
 VT01  provide       {提供}su-          Vsu
 VT01  include       {含}m-             VCm
 VT01  contain       {含}m-             VCm
 VT01  cut           {切}r-             VCr   past=cut pastpart=cut ing=cutting
 # Nouns whose first meaning in software's texts is not EDICT's first.
-N     program       {プログラム}       N
+N     program       {プログラム}       N  domain=technical:2
 N     program       {番組}             N  p=-20
-N     software      {ソフトウェア}     N  mass
+N     software      {ソフトウェア}     N  mass  domain=technical:3
 N     license       {ライセンス}       N
 VT01   license        {ライセンス}su-   Vsu
 N     licence       {ライセンス}       N
@@ -1156,12 +1160,12 @@ ADJ   applicable    {適用可能}-        NAna
 N     author        {作者}             N  sem=human
 ADV   automatically {自動的に}         ADV
 ADJ   available     {利用可能}-        NAna
-N     binary        {バイナリ}         N
+N     binary        {バイナリ}         N  domain=technical:2
 N     bug           {虫}               N  sem=animal
 N     bug           {バグ}             N  p=-20  domain=technical:1
 VT01  click         {クリック}su-      Vsu
 N     click         {クリック}         N
-N     command       {コマンド}         N
+N     command       {コマンド}         N  domain=technical:2
 # "type make", "the type of the file": typing a command is 入力する; the
 # noun is a kind.
 N     type          {種類}             N
@@ -1187,8 +1191,8 @@ N     default       {デフォルト}       N
 N     dependency    {依存関係}         N
 N     document      {文書}             N  sem=document
 VT01   document       {文書化}su-       Vsu
-VT01  download      {ダウンロード}su-  Vsu
-N     download      {ダウンロード}     N
+VT01  download      {ダウンロード}su-  Vsu  domain=technical:3
+N     download      {ダウンロード}     N  domain=technical:3
 VT01  edit          {編集}su-          Vsu
 N     error         {エラー}           N
 N     example       {例}               N
@@ -1203,7 +1207,7 @@ VT01  generate      {生成}su-          Vsu
 VT01  grant         {与え}-            VV
 VT02  grant         {与え}-            VV
 N     holder        {所有者}           N  sem=human
-N     interface     {インターフェース}  N
+N     interface     {インターフェース}  N  domain=technical:2
 N     mailing_list  {メーリングリスト}  N
 N      mailing_list {メーリングリスト}  N  idiom=5
 VT01  maintain      {保守}su-          Vsu
@@ -1212,14 +1216,14 @@ N     manual        {マニュアル}       N  sem=document
 ADJ   manual        {手動}-            NAno
 N     message       {メッセージ}       N  sem=communication
 VT01  obtain        {入手}su-          Vsu
-N     output        {出力}             N
-N     password      {パスワード}       N
+N     output        {出力}             N  domain=technical:2
+N     password      {パスワード}       N  domain=technical:2
 N     project       {プロジェクト}     N
 N     redistribution  {再配布}         N  mass
 N     release       {リリース}         N
 VT01   release        {リリース}su-     Vsu
 N     requirement   {要件}             N
-N     script        {スクリプト}       N
+N     script        {スクリプト}       N  domain=technical:2
 N     setting       {設定}             N
 N     source_code   {ソースコード}     N  mass
 VT01  support       {サポート}su-      Vsu
@@ -1441,7 +1445,7 @@ VT01   initialize     {初期化}su-       Vsu
 VT01   package        {パッケージ化}su-  Vsu
 N      package        {パッケージ}      N
 VT01   port           {移植}su-         Vsu
-N      port           {ポート}          N
+N      port           {ポート}          N  domain=technical:2
 VT01   process        {処理}su-         Vsu
 N      process        {プロセス}        N
 N      process        {過程}            N  p=-20
@@ -1496,7 +1500,7 @@ N      compiler      {コンパイラ}    N    domain=technical:3
 VT01   exit        {終了}su-     Vsu
 VI01   exit        {終了}su-     Vsu
 N      exit        {出口}        N
-N      shell       {シェル}      N
+N      shell       {シェル}      N  domain=technical:2
 VT01   assure      {保証}su-     Vsu
 VT02   assure      {保証}su-     Vsu
 VT01   deny        {否定}su-     Vsu
@@ -1913,12 +1917,12 @@ ADV  likewise       {同様に}        ADV  sentence
 ADV  regardless     {関係なく}      ADV
 
 # Nouns of software and its documentation, in their usual sense there.
-N  module         {モジュール}  N
+N  module         {モジュール}  N  domain=technical:2
 N  parameter      {パラメータ}  N
 N  header         {ヘッダ}  N
 N  config         {設定}  N
 N  wrapper        {ラッパー}  N
-N  buffer         {バッファ}  N
+N  buffer         {バッファ}  N  domain=technical:2
 N  archive        {アーカイブ}  N
 N  functionality  {機能}  N  mass
 N  socket         {ソケット}  N
@@ -1943,9 +1947,9 @@ N  workaround     {回避策}  N
 N  backend        {バックエンド}  N
 N  frontend       {フロントエンド}  N
 N  namespace      {名前空間}  N
-N  plugin         {プラグイン}  N
+N  plugin         {プラグイン}  N  domain=technical:3
 N  toolchain      {ツールチェーン}  N
-N  repository     {リポジトリ}  N  plural=repositories
+N  repository     {リポジトリ}  N  plural=repositories  domain=technical:2
 
 # Adjectives of the same prose.
 ADJ  electronic     {電子的}-       NAna
@@ -2097,7 +2101,7 @@ ADV  ideally   {理想的には}  ADV
 # Nouns of software the core lexicon answers for as verbs only, or that
 # EDICT reads in another field's sense first ("code" is 暗号 there).  A
 # headword listed here must carry every reading it needs.
-N      code         {コード}        N    mass
+N      code         {コード}        N    mass  domain=technical:2
 N      code         {コード}        N    p=-5
 VT01   code         {コーディング}su-  Vsu
 N      protocol     {プロトコル}    N
@@ -2105,10 +2109,10 @@ N      template     {テンプレート}  N
 N      conversion   {変換}          N
 N      console      {コンソール}    N
 VT01   console      {慰め}-         VV
-N      variable     {変数}          N
+N      variable     {変数}          N  domain=technical:2
 ADJ    variable     {可変}-         NAno
 N      source       {ソース}        N
-N      function     {関数}          N
+N      function     {関数}          N  domain=technical:2
 VI01   function     {機能}su-       Vsu
 N      root         {root}          N
 N      bash         {bash}          N
@@ -2127,7 +2131,7 @@ ADV    online       {オンラインで}  ADV
 N      online       {オンライン}    N
 N      bug_fix      {バグ修正}      N    idiom=5
 N      operating_system  {オペレーティングシステム}  N  idiom=5
-N      thread       {スレッド}      N
+N      thread       {スレッド}      N  domain=technical:2
 ADJ    thread_safe  {スレッドセーフ}-  NAna  idiom=5
 VT01   execute      {実行}su-       Vsu
 ADV    recently     {最近}          ADV
@@ -2152,7 +2156,7 @@ ENOUGHPOST  enough  {十分}          ADV
 ADJ    enough       {十分}-         NAna  p=-10
 ADJ    straightforward  {簡単}-     NAna
 ADV    very_much    {とても}        ADV  idiom=5
-N      memory       {メモリ}        N    mass
+N      memory       {メモリ}        N    mass  domain=technical:2
 N      allocation   {割り当て}      N
 N      group        {グループ}      N
 N      extension    {拡張}          N
@@ -2437,3 +2441,35 @@ VT01   prefix       {前に付け}-  VV
 N      testing      {テスト}    N    mass
 N      streaming    {ストリーミング}  N  mass
 # (end of this section)
+
+# ---- Words with a reading of a subject domain ----
+# The everyday reading first; the reading of software's texts carries the
+# technical domain, which domain counting activates from the sentence's
+# other words ("The library is loaded at startup." ライブラリ…読み込まれる).
+N     stream     {小川}          N
+N     stream     {ストリーム}    N    p=-20  domain=technical:1
+VI01  stream     {流れ}-         VV
+N     tool       {道具}          N    sem=tool
+N     tool       {ツール}        N    p=-20  domain=technical:1
+N     editor     {編集者}        N    sem=human
+N     editor     {エディタ}      N    p=-20  domain=technical:1
+VT01  load       {積}m-          VCm
+VT01  load       {読み込}m-      VCm  p=-20  domain=technical:1
+N     load       {荷}            N
+N     load       {負荷}          N    p=-20  domain=technical:1
+N     string     {ひも}          N
+N     string     {文字列}        N    p=-20  domain=technical:1
+VT01  save       {救}w-          VCw
+VT01  save       {保存}su-       Vsu  p=-20  domain=technical:1
+# Words whose first reading names the technical domain.
+N     file       {ファイル}      N    domain=technical:2
+VT01  file       {提出}su-       Vsu
+N     version    {バージョン}    N    domain=technical:2
+N     input      {入力}          N    domain=technical:2
+VT01  input      {入力}su-       Vsu  past=input pastpart=input ing=inputting  domain=technical:2
+N     startup    {起動}          N    domain=technical:2
+# Names of software that EDICT knows in lower case as other words (a gnu, a
+# gnome, a meson): kept as written.
+N     GNU        {GNU}           N    proper
+N     GNOME      {GNOME}         N    proper
+N     meson      {meson}         N    proper

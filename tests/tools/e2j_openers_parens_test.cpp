@@ -13,8 +13,8 @@ namespace {
 // A prepositional phrase before an order keeps its place without a comma.
 TEST(E2jOpenersParens, PhraseBeforeAnOrder) {
     StyledTranslation const cases[] = {
-        {"In the bug report please include the version.", "バグ報告でバージョンを含んでください。",
-         "バグ報告でバージョンを含んでください。"},
+        {"In the bug report please include the version.", "バグレポートでバージョンを含んでください。",
+         "バグレポートでバージョンを含んでください。"},
         {"For larger changes please send a patch.", "大きい変更のためにパッチを送ってください。",
          "大きい変更のためにパッチを送ってください。"},
     };

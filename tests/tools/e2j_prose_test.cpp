@@ -14,8 +14,8 @@ TEST(E2jProse, LeadingPurposeInfinitiveTakesTameni) {
         {"To copy the program, you must keep this notice.",
          "プログラムをコピーするために、あなたはこの掲示を保たなければならない。",
          "プログラムをコピーするために、あなたはこの掲示を保たなければなりません。"},
-        {"To change the file, you need a key.", "ファイルを変えるために、あなたは鍵を必要とする。",
-         "ファイルを変えるために、あなたは鍵を必要とします。"},
+        {"To change the file, you need a key.", "ファイルを変えるために、あなたはキーを必要とする。",
+         "ファイルを変えるために、あなたはキーを必要とします。"},
         {"To use the program, open this file.", "プログラムを使うために、このファイルを開けろ。",
          "プログラムを使うために、このファイルを開けてください。"},
     };

@@ -38,8 +38,8 @@ TEST(E2jPunctuation, RemarksOfVerbPhrasesClausesAndLists) {
     StyledTranslation const cases[] = {
         {"The program is useful (but can also be slow).", "プログラムは有用だ（しかしまた遅いことがある）。",
          "プログラムは有用です（しかしまた遅いことがある）。"},
-        {"The package needs PyQt (uses the main loop).", "パッケージは PyQt （主なループを使う）を必要とする。",
-         "パッケージは PyQt （主なループを使う）を必要とします。"},
+        {"The package needs PyQt (uses the main loop).", "パッケージは PyQt （メインループを使う）を必要とする。",
+         "パッケージは PyQt （メインループを使う）を必要とします。"},
         {"He came home (and she cooked dinner!).", "彼は帰った（そして彼女は晩ご飯を料理した！）。",
          "彼は帰りました（そして彼女は晩ご飯を料理しました！）。"},
         {"The symlinks (gcc, g++, ...) are not handled.", "symlinks （gcc 、 g ++ 、…）は取り扱われない。",

@@ -19,7 +19,7 @@ TEST(E2jReadmeLines, ListItemsThatArePredicates) {
         {"- can compile the program", "―プログラムをコンパイルすることができる",
          "―プログラムをコンパイルすることができます"},
         {"  - supports the syntax of GNU C", "  ― GNU C の構文をサポートする", "  ― GNU C の構文をサポートします"},
-        {"* Fixed a crash in the parser.", "・ parser のクラッシュを直した。", "・ parser のクラッシュを直しました。"},
+        {"* Fixed a crash in the parser.", "・パーサのクラッシュを直した。", "・パーサのクラッシュを直しました。"},
         {"- provides a new function.", "―新しい関数を提供する。", "―新しい関数を提供します。"},
         {"- will not change the files.", "―ファイルを変えない。", "―ファイルを変えません。"},
         {"- Install the package", "―パッケージをインストールしろ", "―パッケージをインストールしてください"},

@@ -75,7 +75,7 @@ TEST(E2jReadmeWords, AdverbsOfSeveralShapes) {
     StyledTranslation const cases[] = {
         {"It is fast enough.", "それは十分速い。", "それは十分速いです。"},
         {"It has enough memory.", "それは十分なメモリを持っている。", "それは十分なメモリを持っています。"},
-        {"The file format is fairly straightforward.", "ファイル形式はかなり簡単だ。", "ファイル形式はかなり簡単です。"},
+        {"The file format is fairly straightforward.", "ファイルフォーマットはかなり簡単だ。", "ファイルフォーマットはかなり簡単です。"},
         {"It is pretty much the same.", "それはほぼ同じだ。", "それはほぼ同じです。"},
         {"It works fine.", "それは問題なく働く。", "それは問題なく働きます。"},
         {"The language and the runtime are almost compatible with Turbo Pascal 7.0.",

@@ -30,7 +30,7 @@ TEST(E2jVerbPhrasesRealText, AdverbsBetweenBeAndItsComplement) {
 TEST(E2jVerbPhrasesRealText, AdverbsBetweenAVerbAndItsObject) {
     StyledTranslation const cases[] = {
         {"See also the manual.", "またマニュアルを見ろ。", "またマニュアルを見てください。"},
-        {"Note especially the following:", "特に下記に注意しろ：", "特に下記に注意してください："},
+        {"Note especially the following:", "特に以下に注意しろ：", "特に以下に注意してください："},
         {"You should ideally include a test.", "あなたは理想的にはテストを含むべきだ。",
          "あなたは理想的にはテストを含むべきです。"},
     };
@@ -98,7 +98,7 @@ TEST(E2jVerbPhrasesRealText, BeBeforeTheLinesAfterIt) {
     StyledTranslation const cases[] = {
         {"The list archive is at:", "リストアーカイブは以下にある：", "リストアーカイブは以下にあります："},
         {"The snapshots are in:", "スナップショットは以下にある：", "スナップショットは以下にあります："},
-        {"The main components are", "主な部品は次のとおりだ", "主な部品は次のとおりです"},
+        {"The main components are", "主成分は次のとおりだ", "主成分は次のとおりです"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

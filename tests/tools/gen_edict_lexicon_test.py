@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""The EDICT lexicon generator on a small EDICT of its own: only common
-entries, one-word glosses (nouns up to two words), the conjugation class and
-transitivity from the tags, the core lexicon's words left to it, main
-meanings and shorter Japanese first, and irregular English forms from
-WordNet."""
+"""The EDICT lexicon generator on a small EDICT of its own: all entries,
+common ones first and the others only for words of English, one-word glosses
+(nouns up to two words), the conjugation class and transitivity from the
+tags, the core lexicon's words left to it, main meanings and shorter Japanese
+first, field tags as subject domains, plurals, and irregular English forms
+from WordNet."""
 import pathlib
 import subprocess
 import sys
@@ -44,6 +45,30 @@ EDICT = """\
 ニュース /(n) news/(P)/
 ルビー /(n) ruby/(P)/
 日本 [にほん] /(n) Japan/(P)/
+図書館 [としょかん] /(n) library/(P)/
+ライブラリー /(n) (1) library/(n) (2) book series/(n) (3) (comp) library (software, modules, images, etc.)/(P)/
+ファームウェア /(n) (comp) firmware/
+ディレクトリ /(n) (comp) directory/(P)/
+名鑑 [めいかん] /(n) directory/
+住所録 [じゅうしょろく] /(n) (1) address book/(2) directory/(P)/
+部品 [ぶひん] /(n) widget/
+装置 [そうち] /(n) (comp) widget/
+生地 [きじ] /(n) (food) dough/
+線 [せん] /(n) line/(P)/
+報告書行 [ほうこくしょぎょう] /(n) (comp) report line/line/
+防衛線 [ぼうえいせん] /(n) line of defence (defense)/lines (as in enemy lines, etc.)/
+カルク /(n) (comp) spreadsheet/
+スプレッドシート /(n) (comp) spreadsheet/
+ジージップ /(n) (comp) gzip/
+会議 [かいぎ] /(n) meeting/conference/(P)/
+群書 [ぐんしょ] /(n) many books/
+両者 [りょうしゃ] /(n) the two/(P)/
+同 [どう] /(n) the same/(P)/
+ユーザー・ガイド /(n) user guide/users' guide/
+ユーザーガイド /(n) user guide/users' guide/
+操作方法 [そうさほうほう] /(n) user guide/how to operate/
+クラッシュ /(n,vs) crash/(P)/
+破壊 [はかい] /(n,vs) (1) destruction/(2) (comp) crash/(P)/
 """
 CORE = """\
 VT01  eat  {食べ}-  VV
@@ -51,7 +76,11 @@ N  bean  {豆}  N
 ADJ  interesting  {面白}-  ADJ
 N  Ruby  {Ruby}  N  proper
 N  Japan  {日本}  N  proper
+VT01  meet  {会}w-  VCw  past=met
 """
+# WordNet's indexes: the words of English an entry not marked common may give.
+LEMMAS = ("widget", "user", "guide", "firmware", "directory", "dough", "report", "line", "lines", "spreadsheet",
+          "many", "books")
 VERB_EXC = "wrote write\nwritten write\nran run\nswam swim\nswum swim\nswimming swim\n"
 NOUN_EXC = "children child\n"
 ADJ_EXC = "bigger big\nbiggest big\n"
@@ -64,6 +93,10 @@ def generate():
         (folder / "core.lex").write_text(CORE, encoding="utf-8")
         for name, text in (("verb.exc", VERB_EXC), ("noun.exc", NOUN_EXC), ("adj.exc", ADJ_EXC)):
             (folder / name).write_text(text, encoding="utf-8")
+        (folder / "index.noun").write_text("  1 a licence line\n" + "".join(f"{word} n 1 0\n" for word in LEMMAS),
+                                           encoding="utf-8")
+        for kind in ("verb", "adj", "adv"):
+            (folder / f"index.{kind}").write_text("", encoding="utf-8")
         out = folder / "edict.txt"
         subprocess.run([sys.executable, str(GENERATOR), str(folder / "edict"), str(folder / "core.lex"),
                         str(folder), str(out)], cwd=ROOT, check=True)
@@ -170,6 +203,88 @@ class EdictLexicon(unittest.TestCase):
         self.assertEqual({word: number_of(word) for word in ("vegetables", "cities", "vegetable", "news", "greens")},
                          {"vegetables": "PPP", "cities": "PPP", "vegetable": "SSS", "news": "SSS", "greens": "SSS"})
         self.assertEqual(self.entries["vegetables"], [["N", "{菜}", "N"]])
+
+
+
+def readings(text, word):
+    """The base readings of a headword: (cooked, pvalue, weights) in order."""
+    lines = text.splitlines()
+    found, at = [], lines.index("entry\t" + word) + 1
+    while at < len(lines) and not lines[at].startswith("entry\t"):
+        fields = dict(field.split("=", 1) for field in lines[at].split("\t")[1:])
+        if lines[at].startswith("fpos") and "base" not in fields:
+            found.append([None, int(fields["pvalue"]), fields.get("weights", "")])
+        elif lines[at].startswith("para"):
+            found[-1][0] = fields["cooked"]
+            # A paraphrase's domains are its reading's.
+            assert fields.get("domains", "") == ",".join(w.split(":")[0] for w in found[-1][2].split(",") if w)
+        at += 1
+    return [tuple(reading) for reading in found]
+
+
+class SubjectDomains(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.text = generate()
+
+    def test_field_tags_give_domains_weighted_by_how_surely_the_word_names_them(self):
+        expected = {
+            # The everyday translation first; the computing one weakly.
+            "library": [("{図書館}", 0, ""), ("{ライブラリー}", -20, "technical:1")],
+            # The first translation of the domain: nearly; every one: wholly.
+            "directory": [("{ディレクトリ}", 0, "technical:2"), ("{住所録}", -20, "")],
+            "firmware": [("{ファームウェア}", 0, "technical:3")],
+            "dough": [("{生地}", 0, "food:3")],
+        }
+        for word, translations in expected.items():
+            self.assertEqual(readings(self.text, word), translations, word)
+
+    def test_a_rare_later_translation_is_of_no_domain(self):
+        # 装置 would win over 部品 wherever computing is active.
+        self.assertEqual(readings(self.text, "widget"), [("{部品}", 0, ""), ("{装置}", -20, "")])
+
+    def test_a_word_common_entries_know_takes_no_rare_translation(self):
+        # Not 報告書行 of a rare entry, nor 名鑑.
+        self.assertEqual(readings(self.text, "line"), [("{線}", 0, "")])
+
+    def test_where_the_first_translation_is_the_loanword_the_domain_uses_it(self):
+        self.assertEqual(readings(self.text, "crash"), [("{クラッシュ}", 0, ""), ("{破壊}", -20, "")])
+
+
+class WholeEdict(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.text = generate()
+        cls.entries = entries(cls.text)
+
+    def test_entries_not_marked_common_give_words_of_english(self):
+        # A loanword that renders the English word before one that does not.
+        self.assertEqual([r[1] for r in self.entries["spreadsheet"]], ["{スプレッドシート}", "{カルク}"])
+        self.assertIn("firmware", self.entries)
+        self.assertNotIn("gzip", self.entries)
+
+    def test_a_phrase_takes_its_loanword_written_without_a_dot(self):
+        self.assertEqual([r[1] for r in self.entries["user guide"]],
+                         ["{ユーザーガイド}", "{ユーザー・ガイド}", "{操作方法}"])
+
+    def test_phrases_led_by_a_determiner_are_the_grammars(self):
+        self.assertNotIn("many books", self.entries)
+        self.assertNotIn("the same", self.entries)
+        self.assertEqual(self.entries["the two"], [["N", "{両者}", "N"]])
+
+    def test_the_plural_of_a_noun_known_only_as_a_verbs_ing_form(self):
+        self.assertNotIn("meeting", self.entries)
+        self.assertEqual(self.entries["meetings"], [["N", "{会議}", "N"]])
+        self.assertIn("features0=PPPC1100120M0__", self.text[self.text.index("entry\tmeetings\n"):][:200])
+
+    def test_a_rare_plural_gloss_ranks_below_the_singulars_plural(self):
+        # 防衛線, then the plural of 線 ("line") as a later translation.
+        lines = self.text.splitlines()
+        at = lines.index("entry\tlines")
+        end = next(i for i in range(at + 1, len(lines)) if lines[i].startswith("entry\t"))
+        nouns = [line for line in lines[at + 1:end] if line.startswith("fpos\tpos=N")]
+        self.assertEqual([(line.split("\t")[2], "base=" in line) for line in nouns],
+                         [("pvalue=-40", False), ("pvalue=-20", True)])
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The core lexicon generator refuses a faulty source, naming the line at
-fault, and keeps every reading of a headword in one place."""
+fault, and keeps every reading of a headword in one place; a reading's
+subject domains become its domain weights and its paraphrase's domain set."""
 import pathlib
 import subprocess
 import sys
@@ -11,12 +12,17 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 GENERATOR = ROOT / "tools" / "gen_lexicon.py"
 
 
-def generate(source):
+def generate(source, text=None):
+    """The generator's exit status and error output; with text a list, the
+    dictionary text written is appended to it."""
     with tempfile.TemporaryDirectory() as folder:
         path = pathlib.Path(folder) / "core.lex"
         path.write_text(source, encoding="utf-8")
-        run = subprocess.run([sys.executable, str(GENERATOR), str(path), str(pathlib.Path(folder) / "core.txt")],
+        out = pathlib.Path(folder) / "core.txt"
+        run = subprocess.run([sys.executable, str(GENERATOR), str(path), str(out)],
                              capture_output=True, text=True, cwd=ROOT)
+        if text is not None and run.returncode == 0:
+            text.append(out.read_text(encoding="utf-8"))
         return run.returncode, run.stderr
 
 
@@ -31,6 +37,10 @@ class RefusesBadSources(unittest.TestCase):
          "line 4: Apple has readings at line 1"),
         ("a line given twice", "N  dog  {犬}  N\nN  dog  {犬}  N\n", "line 2: dog N {犬} given twice"),
         ("an unknown category", "NOUNISH  dog  {犬}  N\n", "line 1:"),
+        ("an unknown domain", "N  court  {法廷}  N  domain=courts:1\n", "line 1: unknown domain courts"),
+        ("a domain without its weight", "N  court  {法廷}  N  domain=law\n", "line 1:"),
+        ("a domain's weight of 0", "N  court  {法廷}  N  domain=law:0\n", "line 1:"),
+        ("a domain's weight over 255", "N  court  {法廷}  N  domain=law:256\n", "line 1:"),
     ]
 
     def test_each_fault_is_refused_with_its_line(self):
@@ -43,6 +53,27 @@ class RefusesBadSources(unittest.TestCase):
     def test_readings_together_with_comments_between_are_accepted(self):
         code, stderr = generate("N  dog  {犬}  N\n# chasing\nVT01  dog  {追}w-  VCw\nN  Dog  {ドッグ}  N  proper\n")
         self.assertEqual(code, 0, stderr)
+
+
+
+class Domains(unittest.TestCase):
+    def test_domains_become_weights_and_the_paraphrases_set(self):
+        text = []
+        code, stderr = generate("N  library  {図書館}  N\n"
+                                "N  library  {ライブラリ}  N  p=-20  domain=technical:1\n"
+                                "VT01  compile  {コンパイル}su-  Vsu  domain=technical:3,mathematics:2\n", text)
+        self.assertEqual(code, 0, stderr)
+        lines = text[0].splitlines()
+        library = [line.split("\t") for line in lines[lines.index("entry\tlibrary") + 1:][:4]]
+        self.assertEqual([[field for field in line if field.startswith(("weights=", "domains="))] for line in library],
+                         [[], [], ["weights=technical:1"], ["domains=technical"]])
+        compile_ = [line.split("\t") for line in lines[lines.index("entry\tcompile") + 1:][:2]]
+        self.assertIn("weights=technical:3,mathematics:2", compile_[0])
+        self.assertIn("domains=technical,mathematics", compile_[1])
+        # The verb's forms count and match by their base reading.
+        compiled = lines[lines.index("entry\tcompiled") + 1]
+        self.assertIn("base=", compiled)
+        self.assertNotIn("weights=", compiled)
 
 
 if __name__ == "__main__":
