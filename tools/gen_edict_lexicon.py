@@ -14,7 +14,7 @@ the dictionary text to write (the format cdictcompile reads).
 Of each entry, every gloss that is one English word (nouns: up to two)
 becomes a reading of that word: EDICT's part-of-speech tags give the category
 and the cooked Japanese (godan endings, ichidan, suru verbs, i- and
-na-adjectives, nouns), vt/vi the transitivity.  Several translations of one
+na-adjectives, adverbs, nouns), vt/vi the transitivity.  Several translations of one
 word become its readings in order: those of entries marked common first
 (the others give only words of English, and to a word the common ones know
 only a reading of a domain), then earlier senses and glosses early in their
@@ -156,10 +156,10 @@ def renders_otherwise(japanese, english):
     return 1 if katakana_romaji(japanese) is not None and not renders(japanese, english) else 0
 
 
-def read_lemmas(folder):
-    """Every word WordNet's indexes know, of any part of speech."""
+def read_lemmas(folder, kinds=("noun", "verb", "adj", "adv")):
+    """Every word WordNet's indexes of those parts of speech know."""
     lemmas = set()
-    for kind in ("noun", "verb", "adj", "adv"):
+    for kind in kinds:
         with open(f"{folder}/index.{kind}", encoding="utf-8", errors="replace") as index:
             for line in index:
                 if not line.startswith(" "):
@@ -198,8 +198,17 @@ def core_words(path):
                 continue
             word = parts[1].replace("_", " ").lower()
             headwords.add(word)
-            words.update({word, gen_lexicon.third_person(word), gen_lexicon.past_tense(word),
-                          gen_lexicon.present_participle(word), word + "er", word + "est"})
+            words.add(word)
+            # The regular forms of its category: a noun's plural, a verb's
+            # forms, an adjective's degrees ("helper" and "training" are no
+            # forms of the nouns "help" and "train").
+            if parts[0] == "N":
+                words.add(gen_lexicon.third_person(word))
+            elif parts[0].startswith("V"):
+                words.update({gen_lexicon.third_person(word), gen_lexicon.past_tense(word),
+                              gen_lexicon.present_participle(word)})
+            elif parts[0].startswith("ADJ"):
+                words.update({word + "er", word + "est"})
             keys = dict(item.partition("=")[::2] for item in parts[3:])
             if parts[0].startswith("V") and " " not in word:
                 participles.add(keys.get("ing", gen_lexicon.present_participle(word)).lower())
@@ -284,9 +293,27 @@ def cooked_and_category(japanese, tags, gloss):
         return "ADJ", gloss, "{" + japanese[:-1] + "}-", "ADJ"
     if "adj-na" in tags:
         return "ADJ", gloss, "{" + japanese + "}-", "NAna"
+    if "adv" in tags and "n" not in tags:
+        return "ADV", gloss, "{" + japanese + "}", "ADV"
     if "n" in tags:
         return "N", gloss, "{" + japanese + "}", "N"
     return None
+
+
+def readings_of_gloss(japanese, tags, gloss, verbs):
+    """(category, english, cooked, jpos, derived) of each reading the gloss
+    gives: its own, and for a noun that takes する glossed by a word English
+    also has as a verb ("access" アクセス), that verb too (アクセスする),
+    derived: it ranks after the verbs EDICT glosses as verbs ("select" 選ぶ
+    before セレクトする)."""
+    made = cooked_and_category(japanese, tags, gloss)
+    if made is None:
+        return []
+    readings = [made + (False,)]
+    category, english, _, _ = made
+    if category == "N" and "vs" in tags and english in verbs:
+        readings.append(("VI01" if "vi" in tags else "VT01", english, "{" + japanese + "}su-", "Vsu", True))
+    return readings
 
 
 def keys_of(category, english, exceptions):
@@ -333,7 +360,7 @@ def encodable(text):
         return False
 
 
-def edict_translations(edict_path, core, participles, lemmas):
+def edict_translations(edict_path, core, participles, lemmas, verbs):
     """{(english, category, cooked): [rank, jpos, domains, trusted]}: each
     translation with its best rank, the subject domains of the senses that
     give it, and whether it is common or a loanword of the English word."""
@@ -353,38 +380,36 @@ def edict_translations(edict_path, core, participles, lemmas):
                 japanese = reading if "uk" in sense.notes else written
                 if not encodable(japanese) or "\ufffd" in japanese:
                     continue
-                made = cooked_and_category(japanese, sense.tags, sense.gloss)
-                if made is None:
-                    continue
-                category, english, cooked, jpos = made
-                pattern = NOUN_PHRASE if category == "N" else WORD
-                if not pattern.match(english) or led_by_a_number_or_determiner(english, not rare):
-                    continue
-                # An entry not marked common gives only words of English:
-                # not file or program names ("readme" りどめ, "gzip").
-                if rare and not all(word in lemmas for word in english.split(" ")):
-                    continue
-                # A core verb's -ing form that EDICT knows as a noun
-                # ("meeting" 会議) is the core's, but its plural ("meetings")
-                # is EDICT's to give.
-                if english in core and not (category == "N" and english in participles):
-                    continue
-                # Earlier senses, and glosses early in their sense, name the
-                # word's main meaning; marked words come late; then a
-                # loanword that renders the English word, and the shorter
-                # Japanese first.
-                rank = (rare, 2 * sense.number + sense.place + sense.penalty(), renders_otherwise(japanese, english),
-                        written_length(japanese), order)
-                key = (english, category, cooked)
-                known = found.get(key)
-                if known is None:
-                    found[key] = known = [rank, jpos, set(), not rare or renders(japanese, english),
-                                          renders(japanese, english)]
-                elif rank < known[0]:
-                    known[0], known[1] = rank, jpos
-                domain = sense.domain()
-                if domain:
-                    known[2].add(domain)
+                for category, english, cooked, jpos, derived in readings_of_gloss(japanese, sense.tags, sense.gloss,
+                                                                                  verbs):
+                    pattern = NOUN_PHRASE if category == "N" else WORD
+                    if not pattern.match(english) or led_by_a_number_or_determiner(english, not rare):
+                        continue
+                    # An entry not marked common gives only words of English:
+                    # not file or program names ("readme" りどめ, "gzip").
+                    if rare and not all(word in lemmas for word in english.split(" ")):
+                        continue
+                    # A core verb's -ing form that EDICT knows as a noun
+                    # ("meeting" 会議) is the core's, but its plural
+                    # ("meetings") is EDICT's to give.
+                    if english in core and not (category == "N" and english in participles):
+                        continue
+                    # Earlier senses, and glosses early in their sense, name
+                    # the word's main meaning; marked words come late; then a
+                    # loanword that renders the English word, and the shorter
+                    # Japanese first.
+                    rank = (rare, derived, 2 * sense.number + sense.place + sense.penalty(),
+                            renders_otherwise(japanese, english), written_length(japanese), order)
+                    key = (english, category, cooked)
+                    known = found.get(key)
+                    if known is None:
+                        found[key] = known = [rank, jpos, set(), not rare or renders(japanese, english),
+                                              renders(japanese, english)]
+                    elif rank < known[0]:
+                        known[0], known[1] = rank, jpos
+                    domain = sense.domain()
+                    if domain:
+                        known[2].add(domain)
     return found
 
 
@@ -452,11 +477,11 @@ def domain_weights(kept):
     return weights
 
 
-def lexicon_lines(edict_path, core, participles, lemmas, exceptions):
+def lexicon_lines(edict_path, core, participles, lemmas, verbs, exceptions):
     """(category, english, cooked, jpos, keys, plural, domains) in the order
     readings rank; plural tells a noun gloss that is another noun's plural,
     domains the reading's subject domains with their weights."""
-    kept = kept_translations(edict_translations(edict_path, core, participles, lemmas))
+    kept = kept_translations(edict_translations(edict_path, core, participles, lemmas, verbs))
     weights = domain_weights(kept)
     # A core noun's regular plurals are the core's already: only EDICT's
     # own nouns can make a gloss a plural.
@@ -491,13 +516,23 @@ def main(argv):
     exceptions = tuple(read_exceptions(f"{wordnet}/{kind}.exc") for kind in ("verb", "noun", "adj"))
     core, participles = core_words(core_path)
     readings = []
-    lines = lexicon_lines(edict_path, core, participles, read_lemmas(wordnet), exceptions)
+    lines = lexicon_lines(edict_path, core, participles, read_lemmas(wordnet), read_lemmas(wordnet, ("verb",)),
+                          exceptions)
     for number, (category, english, cooked, jpos, keys, plural, domains) in enumerate(lines, 1):
         try:
             base = gen_lexicon.readings_of_line(category, english, cooked, jpos, keys, number)[0]
         except gen_lexicon.LexiconError:
             continue
         base.domains = domains
+        # WordNet's irregular past is a form beside the regular one, not
+        # instead of it ("bypast" and "bypassed").
+        if "past" in keys:
+            regular = {key: value for key, value in keys.items() if key not in ("past", "pastpart")}
+            known = {form.headword for form in base.forms}
+            for form in gen_lexicon.readings_of_line(category, english, cooked, jpos, regular, number)[0].forms:
+                if form.headword not in known:
+                    form.base = base
+                    base.forms.append(form)
         # A plural glossed as a headword of its own ("vegetables" of 菜) is
         # stored plural, as the core lexicon stores its irregular plurals, so
         # that it agrees with "these" and a plural verb.

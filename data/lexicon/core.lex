@@ -849,6 +849,7 @@ N  bean         {豆}            N  sem=food
 # Two senses the word-sense association tells apart (tools/grammar/word_senses.gram).
 N  account      {口座}          N  sem=money
 N  account      {説明}          N  sem=communication p=-20
+N  account      {アカウント}    N  p=-20  domain=technical:1
 N  balance      {残高}          N  mass sem=money
 N  trip         {旅行}          N  sem=event
 N  day          {日}            N  sem=time,unit
@@ -2461,13 +2462,38 @@ N     string     {ひも}          N
 N     string     {文字列}        N    p=-20  domain=technical:1
 VT01  save       {救}w-          VCw
 VT01  save       {保存}su-       Vsu  p=-20  domain=technical:1
-# Words whose first reading names the technical domain.
+VT01  quit       {辞め}-         VV
+VT01  quit       {終了}su-       Vsu  p=-20  domain=technical:1
+N     escape     {脱出}          N
+N     escape     {エスケープ}    N    p=-20  domain=technical:1
+N     object     {物}            N
+N     object     {オブジェクト}  N    p=-20  domain=technical:1
+N     value      {価値}          N
+N     value      {値}            N    p=-20  domain=technical:1
+N     field      {畑}            N    sem=place
+N     field      {フィールド}    N    p=-20  domain=technical:1
+N     instance   {例}            N
+N     instance   {インスタンス}  N    p=-20  domain=technical:1
+N     property   {財産}          N    plural=properties
+N     property   {プロパティ}    N    p=-20  plural=properties  domain=technical:1
+# Words whose first reading names the technical domain ("file" a noun alone,
+# so that "the account files" is no clause).
 N     file       {ファイル}      N    domain=technical:2
-VT01  file       {提出}su-       Vsu
 N     version    {バージョン}    N    domain=technical:2
 N     input      {入力}          N    domain=technical:2
 VT01  input      {入力}su-       Vsu  past=input pastpart=input ing=inputting  domain=technical:2
 N     startup    {起動}          N    domain=technical:2
+N     programming  {プログラミング}  N  mass  domain=technical:3
+N     whitespace   {空白}            N  mass  domain=technical:3
+N     disk         {ディスク}        N  domain=technical:2
+N     terminal     {端末}            N  domain=technical:2
+# Words whose first meaning in EDICT is not a learner's (刷る, 取り締まる,
+# 振り切る, 機関, 立ち読み): the reading a learner's dictionary gives.
+VT01  print      {印刷}su-       Vsu  domain=technical:1
+VT01  manage     {管理}su-       Vsu
+VT01  ignore     {無視}su-       Vsu
+VT01  browse     {閲覧}su-       Vsu  domain=technical:1
+N     engine     {エンジン}      N
 # Names of software that EDICT knows in lower case as other words (a gnu, a
 # gnome, a meson): kept as written.
 N     GNU        {GNU}           N    proper

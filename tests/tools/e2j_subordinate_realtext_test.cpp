@@ -93,7 +93,7 @@ TEST(E2jSubordinateRealText, NotesWithoutTheirSubject) {
          "プログラムが止まるとき、メッセージを見せます。"},
         {"If the program stops, shows a message.", "プログラムが止まったら、メッセージを見せる。",
          "プログラムが止まったら、メッセージを見せます。"},
-        {"Prints the version and exits.", "バージョンを刷って、終了する。", "バージョンを刷って、終了します。"},
+        {"Prints the version and exits.", "バージョンを印刷して、終了する。", "バージョンを印刷して、終了します。"},
         {"The dog eats meat.", "犬は肉を食べる。", "犬は肉を食べます。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);

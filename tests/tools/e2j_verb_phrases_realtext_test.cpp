@@ -45,8 +45,8 @@ TEST(E2jVerbPhrasesRealText, OwnAfterItsOwner) {
         {"It has its own API.", "それはそれ自身の API を持っている。", "それはそれ自身の API を持っています。"},
         {"The developers can provide their own files.", "開発元は彼ら自身のファイルを提供することができる。",
          "開発元は彼ら自身のファイルを提供することができます。"},
-        {"The tests use the program's own engine.", "テストはプログラム自身の機関を使う。",
-         "テストはプログラム自身の機関を使います。"},
+        {"The tests use the program's own engine.", "テストはプログラム自身のエンジンを使う。",
+         "テストはプログラム自身のエンジンを使います。"},
         {"Create your own.", "あなた自身のものを生み出せ。", "あなた自身のものを生み出してください。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);

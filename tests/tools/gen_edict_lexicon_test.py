@@ -68,6 +68,12 @@ EDICT = """\
 ユーザーガイド /(n) user guide/users' guide/
 操作方法 [そうさほうほう] /(n) user guide/how to operate/
 クラッシュ /(n,vs) crash/(P)/
+お手伝い [おてつだい] /(n) (1) helper/(n,vs) (2) help/assistance/(P)/
+ひょっとすると /(adv) perhaps/possibly/(P)/
+アクセス /(n,vs) access/(P)/
+セレクト /(n,vs) select/(P)/
+選ぶ [えらぶ] /(v5b,vt) to choose/to select/(P)/
+迂回 [うかい] /(n,vs) detour/bypass/(P)/
 破壊 [はかい] /(n,vs) (1) destruction/(2) (comp) crash/(P)/
 """
 CORE = """\
@@ -77,11 +83,12 @@ ADJ  interesting  {面白}-  ADJ
 N  Ruby  {Ruby}  N  proper
 N  Japan  {日本}  N  proper
 VT01  meet  {会}w-  VCw  past=met
+N  help  {助け}  N
 """
 # WordNet's indexes: the words of English an entry not marked common may give.
 LEMMAS = ("widget", "user", "guide", "firmware", "directory", "dough", "report", "line", "lines", "spreadsheet",
           "many", "books")
-VERB_EXC = "wrote write\nwritten write\nran run\nswam swim\nswum swim\nswimming swim\n"
+VERB_EXC = "bypast bypass\nwrote write\nwritten write\nran run\nswam swim\nswum swim\nswimming swim\n"
 NOUN_EXC = "children child\n"
 ADJ_EXC = "bigger big\nbiggest big\n"
 
@@ -95,7 +102,8 @@ def generate():
             (folder / name).write_text(text, encoding="utf-8")
         (folder / "index.noun").write_text("  1 a licence line\n" + "".join(f"{word} n 1 0\n" for word in LEMMAS),
                                            encoding="utf-8")
-        for kind in ("verb", "adj", "adv"):
+        (folder / "index.verb").write_text("access v 1 0\nbypass v 1 0\nselect v 1 0\n", encoding="utf-8")
+        for kind in ("adj", "adv"):
             (folder / f"index.{kind}").write_text("", encoding="utf-8")
         out = folder / "edict.txt"
         subprocess.run([sys.executable, str(GENERATOR), str(folder / "edict"), str(folder / "core.lex"),
@@ -137,6 +145,13 @@ class EdictLexicon(unittest.TestCase):
             "big": [["ADJ", "{大き}-", "ADJ"]],
             "quiet": [["ADJ", "{静か}-", "NAna"]],
             "child": [["N", "{子供}", "N"]],
+            "possibly": [["ADV", "{ひょっとすると}", "ADV"]],
+            # A noun that takes する, glossed by a word English has as a verb.
+            "access": [["N", "{アクセス}", "N"], ["VT01", "{アクセス}su-", "Vsu"]],
+            # After the verbs EDICT glosses as verbs.
+            "select": [["N", "{セレクト}", "N"], ["VT01", "{選}b-", "VCb"], ["VT01", "{セレクト}su-", "Vsu"]],
+            # No form of the core's noun "help".
+            "helper": [["N", "{お手伝い}", "N"]],
         }
         for word, readings in expected.items():
             self.assertEqual(self.entries.get(word), readings, word)
@@ -173,7 +188,9 @@ class EdictLexicon(unittest.TestCase):
         self.assertEqual(self.entries["ruby"], [["N", "{ルビー}", "N"]])
 
     def test_irregular_forms_come_from_wordnet(self):
-        for form in ("wrote", "written", "ran", "swam", "swum", "swimming", "children", "bigger", "biggest"):
+        # Beside the regular ones ("bypassed" beside "bypast").
+        for form in ("wrote", "written", "ran", "swam", "swum", "swimming", "children", "bigger", "biggest",
+                     "bypast", "bypassed"):
             self.assertIn(form, self.entries, form)
         swum = next(line for line in self.text.splitlines() if line.startswith("fpos") and "base=" in line and
                     self.text.splitlines()[self.text.splitlines().index(line) - 1] == "entry\tswum")
