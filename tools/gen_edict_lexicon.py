@@ -97,9 +97,14 @@ DETERMINERS = {"the", "a", "an", "this", "that", "these", "those", "my", "your",
                "no", "any", "more", "most", "less", "new"}
 
 
-def led_by_a_number_or_determiner(english, common):
+# Nor is a phrase of function words a noun ("by the" ぎめ).
+PREPOSITIONS = {"about", "at", "by", "for", "from", "in", "into", "of", "off", "on", "out", "over", "to", "up",
+                "with"}
+
+
+def left_to_the_grammar(english, common):
     words = english.split(" ")
-    if words[0] in NUMBER_WORDS:
+    if words[0] in NUMBER_WORDS or words[0] in PREPOSITIONS or (len(words) > 1 and words[-1] in DETERMINERS):
         return True
     return words[0] in DETERMINERS and not (words[0] == "the" and words[1:2] and words[1] in NUMBER_WORDS and common)
 
@@ -383,7 +388,7 @@ def edict_translations(edict_path, core, participles, lemmas, verbs):
                 for category, english, cooked, jpos, derived in readings_of_gloss(japanese, sense.tags, sense.gloss,
                                                                                   verbs):
                     pattern = NOUN_PHRASE if category == "N" else WORD
-                    if not pattern.match(english) or led_by_a_number_or_determiner(english, not rare):
+                    if not pattern.match(english) or left_to_the_grammar(english, not rare):
                         continue
                     # An entry not marked common gives only words of English:
                     # not file or program names ("readme" りどめ, "gzip").

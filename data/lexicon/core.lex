@@ -453,6 +453,7 @@ VT01  try         {試}s-        VCs   takes=to
 VT01  finish      {終え}-       VV    takes=ing
 VI01  finish      {終わ}r-      VCr
 VI01  end         {終わ}r-      VCr
+N     end         {終わり}      N   # "by the end of next year": the core answers for every reading of its words
 VT01  enjoy       {楽し}m-      VCm   takes=ing
 VT01  enter       {入}r-        VCr   transplant=NP:+ni
 VT01  climb       {登}r-        VCr

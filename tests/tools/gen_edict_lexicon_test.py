@@ -64,6 +64,7 @@ EDICT = """\
 群書 [ぐんしょ] /(n) many books/
 両者 [りょうしゃ] /(n) the two/(P)/
 同 [どう] /(n) the same/(P)/
+決め [ぎめ] /(n,n-suf) (uk) contracted regular payment/by the (month, week, etc.)/
 ユーザー・ガイド /(n) user guide/users' guide/
 ユーザーガイド /(n) user guide/users' guide/
 操作方法 [そうさほうほう] /(n) user guide/how to operate/
@@ -86,7 +87,7 @@ VT01  meet  {会}w-  VCw  past=met
 N  help  {助け}  N
 """
 # WordNet's indexes: the words of English an entry not marked common may give.
-LEMMAS = ("widget", "user", "guide", "firmware", "directory", "dough", "report", "line", "lines", "spreadsheet",
+LEMMAS = ("by", "the", "widget", "user", "guide", "firmware", "directory", "dough", "report", "line", "lines", "spreadsheet",
           "many", "books")
 VERB_EXC = "bypast bypass\nwrote write\nwritten write\nran run\nswam swim\nswum swim\nswimming swim\n"
 NOUN_EXC = "children child\n"
@@ -287,6 +288,7 @@ class WholeEdict(unittest.TestCase):
     def test_phrases_led_by_a_determiner_are_the_grammars(self):
         self.assertNotIn("many books", self.entries)
         self.assertNotIn("the same", self.entries)
+        self.assertNotIn("by the", self.entries)
         self.assertEqual(self.entries["the two"], [["N", "{両者}", "N"]])
 
     def test_the_plural_of_a_noun_known_only_as_a_verbs_ing_form(self):
