@@ -28,6 +28,7 @@ its reading.  Regular English forms are spelt by the rules the core
 lexicon's generator uses, irregular ones come from WordNet.
 """
 
+import collections
 import difflib
 import functools
 import re
@@ -151,12 +152,13 @@ def renders(japanese, english):
     return likeness >= LOANWORD_LIKENESS
 
 
-def renders_otherwise(japanese, english):
+def renders_otherwise(japanese, english, rare):
     """1 for a loanword in katakana that does not render the English word,
-    else 0; of a phrase, where the loanword is what technical Japanese
-    writes ("user guide" ユーザーガイド, not 操作方法), 1 for all but the
-    loanword that renders it."""
-    if " " in english:
+    else 0; of a phrase or an entry not marked common, where the loanword is
+    what technical Japanese writes ("user guide" ユーザーガイド, not 操作方法;
+    "hypertext" ハイパーテキスト, not 超文面), 1 for all but the loanword that
+    renders it."""
+    if " " in english or rare:
         return 0 if renders(japanese, english) else 1
     return 1 if katakana_romaji(japanese) is not None and not renders(japanese, english) else 0
 
@@ -182,12 +184,17 @@ def read_exceptions(path):
     return forms
 
 
+# What the core lexicon answers for: words, every word it answers for (its
+# headwords and their forms, the irregular ones it gives and the regular ones
+# morphology makes); participles, the -ing forms of its verbs that are no
+# headword of it, which EDICT may know as nouns ("meeting" 会議); names, its
+# names in lower case ("john").
+CoreWords = collections.namedtuple("CoreWords", "words participles names")
+
+
 def core_words(path):
-    """Every word the core lexicon answers for: its headwords and their forms,
-    the irregular ones it gives and the regular ones morphology makes; and
-    apart, the -ing forms of its verbs that are no headword of the core,
-    which EDICT may know as nouns ("meeting" 会議)."""
-    words, headwords, participles = set(), set(), set()
+    """The CoreWords of the core lexicon's source."""
+    words, headwords, participles, names = set(), set(), set(), set()
     with open(path, encoding="utf-8") as source:
         for text in source:
             text = text.split(" #", 1)[0].strip()
@@ -200,6 +207,7 @@ def core_words(path):
                 # A name answers for its own spelling only: "Ruby" the
                 # language leaves EDICT's "ruby" the gem alone.
                 words.add(parts[1].replace("_", " "))
+                names.add(parts[1].replace("_", " ").lower())
                 continue
             word = parts[1].replace("_", " ").lower()
             headwords.add(word)
@@ -222,7 +230,7 @@ def core_words(path):
                     words.add(value.replace("_", " ").lower())
                 elif key == "forms":
                     words.update(form.partition(":")[0].replace("_", " ").lower() for form in value.split(","))
-    return words, participles - headwords
+    return CoreWords(words, participles - headwords, names)
 
 
 # EDICT's notes on a sense that make its word a poor first choice, with how
@@ -298,7 +306,9 @@ def cooked_and_category(japanese, tags, gloss):
         return "ADJ", gloss, "{" + japanese[:-1] + "}-", "ADJ"
     if "adj-na" in tags:
         return "ADJ", gloss, "{" + japanese + "}-", "NAna"
-    if "adv" in tags and "n" not in tags:
+    # An adverb in -ly: EDICT's adverbs glossed by other words ("extra" 別に)
+    # are mostly the English word's adjective, which the parse would lose.
+    if "adv" in tags and "n" not in tags and gloss.endswith("ly"):
         return "ADV", gloss, "{" + japanese + "}", "ADV"
     if "n" in tags:
         return "N", gloss, "{" + japanese + "}", "N"
@@ -365,7 +375,7 @@ def encodable(text):
         return False
 
 
-def edict_translations(edict_path, core, participles, lemmas, verbs):
+def edict_translations(edict_path, core, lemmas, verbs):
     """{(english, category, cooked): [rank, jpos, domains, trusted]}: each
     translation with its best rank, the subject domains of the senses that
     give it, and whether it is common or a loanword of the English word."""
@@ -394,17 +404,24 @@ def edict_translations(edict_path, core, participles, lemmas, verbs):
                     # not file or program names ("readme" りどめ, "gzip").
                     if rare and not all(word in lemmas for word in english.split(" ")):
                         continue
+                    # Nor a word the core has as a name: "john" (亡八) beside
+                    # "John"; nor a phrase but a loanword ("user guide"
+                    # ユーザーガイド): its words read better one by one than
+                    # 烈日 for "hot days", which hides "on hot days" from the
+                    # rules of times, or 最終バージョン for "latest version".
+                    if rare and (english in core.names or (" " in english and not renders(japanese, english))):
+                        continue
                     # A core verb's -ing form that EDICT knows as a noun
                     # ("meeting" 会議) is the core's, but its plural
                     # ("meetings") is EDICT's to give.
-                    if english in core and not (category == "N" and english in participles):
+                    if english in core.words and not (category == "N" and english in core.participles):
                         continue
                     # Earlier senses, and glosses early in their sense, name
                     # the word's main meaning; marked words come late; then a
                     # loanword that renders the English word, and the shorter
                     # Japanese first.
                     rank = (rare, derived, 2 * sense.number + sense.place + sense.penalty(),
-                            renders_otherwise(japanese, english), written_length(japanese), order)
+                            renders_otherwise(japanese, english, rare), written_length(japanese), order)
                     key = (english, category, cooked)
                     known = found.get(key)
                     if known is None:
@@ -482,11 +499,11 @@ def domain_weights(kept):
     return weights
 
 
-def lexicon_lines(edict_path, core, participles, lemmas, verbs, exceptions):
+def lexicon_lines(edict_path, core, lemmas, verbs, exceptions):
     """(category, english, cooked, jpos, keys, plural, domains) in the order
     readings rank; plural tells a noun gloss that is another noun's plural,
     domains the reading's subject domains with their weights."""
-    kept = kept_translations(edict_translations(edict_path, core, participles, lemmas, verbs))
+    kept = kept_translations(edict_translations(edict_path, core, lemmas, verbs))
     weights = domain_weights(kept)
     # A core noun's regular plurals are the core's already: only EDICT's
     # own nouns can make a gloss a plural.
@@ -508,7 +525,7 @@ def lexicon_lines(edict_path, core, participles, lemmas, verbs, exceptions):
             keys["p"] = str(2 * LATER_TRANSLATION_P)
         # A noun spelt as a core verb's -ing form gives its plural alone
         # ("meetings" 会議): the singular stays the verb's.
-        if category == "N" and english in core:
+        if category == "N" and english in core.words:
             english, plural = gen_lexicon.third_person(english), True
         yield category, english, cooked, jpos, keys, plural, weights.get(index, ())
 
@@ -519,9 +536,9 @@ def main(argv):
         return 2
     edict_path, core_path, wordnet, out = argv[1:]
     exceptions = tuple(read_exceptions(f"{wordnet}/{kind}.exc") for kind in ("verb", "noun", "adj"))
-    core, participles = core_words(core_path)
+    core = core_words(core_path)
     readings = []
-    lines = lexicon_lines(edict_path, core, participles, read_lemmas(wordnet), read_lemmas(wordnet, ("verb",)),
+    lines = lexicon_lines(edict_path, core, read_lemmas(wordnet), read_lemmas(wordnet, ("verb",)),
                           exceptions)
     for number, (category, english, cooked, jpos, keys, plural, domains) in enumerate(lines, 1):
         try:
@@ -545,7 +562,7 @@ def main(argv):
             base.features[0] = gen_lexicon.IRREGULAR_PLURAL_NOUN
         # A form that is a word of the core lexicon ("interesting" of
         # "interest") is left to the core, as the word itself would be.
-        base.forms = [form for form in base.forms if form.headword.lower() not in core]
+        base.forms = [form for form in base.forms if form.headword.lower() not in core.words]
         readings.extend([base] + base.forms)
     text = gen_lexicon.write_text(readings, source="EDICT (" + edict_path + ")", dictionary_id=2)
     with open(out, "w", encoding="utf-8") as written:

@@ -86,8 +86,8 @@ TEST(E2jComplements, ItIsWhatAClauseSays) {
 // is spelt in plain style in a polite sentence too.
 TEST(E2jComplements, ClauseWithoutThat) {
     StyledTranslation const cases[] = {
-        {"Make sure you have the latest version.", "あなたが最新版を持っていることを確認しろ。",
-         "あなたが最新版を持っていることを確認してください。"},
+        {"Make sure you have the latest version.", "あなたが最新のバージョンを持っていることを確認しろ。",
+         "あなたが最新のバージョンを持っていることを確認してください。"},
         {"This means the file is old.", "これはファイルが古いことを意味する。", "これはファイルが古いことを意味します。"},
         {"I think the program is free.", "私はプログラムが自由だと思う。", "私はプログラムが自由だと思います。"},
     };

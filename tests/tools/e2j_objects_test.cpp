@@ -29,8 +29,8 @@ TEST(E2jObjects, AParticipleBeforeItsNounSaysMoreOfIt) {
 // receiver is the subject.
 TEST(E2jObjects, APassiveOfTwoObjectsKeepsTheThingGiven) {
     StyledTranslation const cases[] = {
-        {"Each version is given a distinguishing version number.", "各バージョンが見分ける版数を与えられる。",
-         "各バージョンが見分ける版数を与えられます。"},
+        {"Each version is given a distinguishing version number.", "各バージョンが見分けるバージョン数を与えられる。",
+         "各バージョンが見分けるバージョン数を与えられます。"},
         {"You are granted a license.", "あなたはライセンスを与えられる。", "あなたはライセンスを与えられます。"},
         {"Mary was given a book by John.", "メアリーはジョンによって本を与えられた。",
          "メアリーはジョンによって本を与えられました。"},

@@ -76,7 +76,7 @@ TEST(E2jSubordinateRealText, OwnAndAboveBeforeANoun) {
         {"Use the program at your own risk.", "自己責任でプログラムを使え。", "自己責任でプログラムを使ってください。"},
         {"On its own, the program reads the file.", "単独で、プログラムはファイルを読む。",
          "単独で、プログラムはファイルを読みます。"},
-        {"The above example is old.", "上例は古い。", "上例は古いです。"},
+        {"The above example is old.", "上記の例は古い。", "上記の例は古いです。"},
         {"The above is not a complete list.", "上記は完全なリストではない。", "上記は完全なリストではありません。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);

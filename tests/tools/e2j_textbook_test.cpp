@@ -53,7 +53,7 @@ TEST(E2jTextbook, EverydayWordsTakeTheirEverydaySense) {
         {"She plays the guitar.", "彼女はギターを弾く。", "彼女はギターを弾きます。"},
         {"The weather is nice.", "天気は良い。", "天気は良いです。"},
         {"He runs fast.", "彼は速く走る。", "彼は速く走ります。"},
-        {"This is the latest version.", "これは最新版だ。", "これは最新版です。"},
+        {"This is the latest version.", "これは最新のバージョンだ。", "これは最新のバージョンです。"},
         {"I am at home.", "私は家にいる。", "私は家にいます。"},
         {"She studies at home.", "彼女は家で勉強する。", "彼女は家で勉強します。"},
         {"I stayed at a hotel.", "私はホテルにいた。", "私はホテルにいました。"},

@@ -98,7 +98,7 @@ TEST(E2jVerbPhrasesRealText, BeBeforeTheLinesAfterIt) {
     StyledTranslation const cases[] = {
         {"The list archive is at:", "リストアーカイブは以下にある：", "リストアーカイブは以下にあります："},
         {"The snapshots are in:", "スナップショットは以下にある：", "スナップショットは以下にあります："},
-        {"The main components are", "主成分は次のとおりだ", "主成分は次のとおりです"},
+        {"The main components are", "主な部品は次のとおりだ", "主な部品は次のとおりです"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

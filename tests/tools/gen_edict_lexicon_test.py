@@ -68,6 +68,8 @@ EDICT = """\
 ユーザー・ガイド /(n) user guide/users' guide/
 ユーザーガイド /(n) user guide/users' guide/
 操作方法 [そうさほうほう] /(n) user guide/how to operate/
+烈日 [れつじつ] /(n) hot days/
+紅玉 [こうぎょく] /(n) ruby/
 クラッシュ /(n,vs) crash/(P)/
 お手伝い [おてつだい] /(n) (1) helper/(n,vs) (2) help/assistance/(P)/
 ひょっとすると /(adv) perhaps/possibly/(P)/
@@ -87,7 +89,7 @@ VT01  meet  {会}w-  VCw  past=met
 N  help  {助け}  N
 """
 # WordNet's indexes: the words of English an entry not marked common may give.
-LEMMAS = ("by", "the", "widget", "user", "guide", "firmware", "directory", "dough", "report", "line", "lines", "spreadsheet",
+LEMMAS = ("hot", "days", "ruby", "by", "the", "widget", "user", "guide", "firmware", "directory", "dough", "report", "line", "lines", "spreadsheet",
           "many", "books")
 VERB_EXC = "bypast bypass\nwrote write\nwritten write\nran run\nswam swim\nswum swim\nswimming swim\n"
 NOUN_EXC = "children child\n"
@@ -281,9 +283,16 @@ class WholeEdict(unittest.TestCase):
         self.assertIn("firmware", self.entries)
         self.assertNotIn("gzip", self.entries)
 
-    def test_a_phrase_takes_its_loanword_written_without_a_dot(self):
-        self.assertEqual([r[1] for r in self.entries["user guide"]],
-                         ["{ユーザーガイド}", "{ユーザー・ガイド}", "{操作方法}"])
+    def test_a_rare_phrase_is_a_loanword(self):
+        # Without a middle dot first; not 操作方法, nor 烈日 for "hot days",
+        # which would hide "on hot days" from the rules of times, nor the
+        # technical 報告書行 for "report line".
+        self.assertEqual([r[1] for r in self.entries["user guide"]], ["{ユーザーガイド}", "{ユーザー・ガイド}"])
+        self.assertNotIn("hot days", self.entries)
+        self.assertNotIn("report line", self.entries)
+
+    def test_a_core_name_takes_only_common_entries_of_its_lower_case(self):
+        self.assertEqual([r[1] for r in self.entries["ruby"]], ["{ルビー}"])
 
     def test_phrases_led_by_a_determiner_are_the_grammars(self):
         self.assertNotIn("many books", self.entries)
