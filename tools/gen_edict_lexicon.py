@@ -376,9 +376,10 @@ def encodable(text):
 
 
 def edict_translations(edict_path, core, lemmas, verbs):
-    """{(english, category, cooked): [rank, jpos, domains, trusted]}: each
-    translation with its best rank, the subject domains of the senses that
-    give it, and whether it is common or a loanword of the English word."""
+    """{(english, category, cooked): [rank, jpos, domains, trusted, loanword]}:
+    each translation with its best rank, the subject domains of the senses
+    that give it, whether it is common or a loanword of the English word, and
+    whether it is that loanword."""
     found = {}
     with open(edict_path, encoding="euc_jp", errors="replace") as edict:
         for order, line in enumerate(edict):
@@ -389,12 +390,21 @@ def edict_translations(edict_path, core, lemmas, verbs):
             rare = 0 if "/(P)/" in line + "/" else 1
             written, reading = match.group(1), match.group(2) or match.group(1)
             for sense in senses(match.group(3).split("/")):
-                if not sense.gloss or sense.gloss == "(P)":
+                # Most glosses are longer phrases, which no reading takes.
+                if not sense.gloss or sense.gloss == "(P)" or sense.gloss.count(" ") > 2:
                     continue
                 # A word usually written in kana is given in kana.
                 japanese = reading if "uk" in sense.notes else written
                 if not encodable(japanese) or "\ufffd" in japanese:
                     continue
+                # An entry not marked common gives only words of English,
+                # a phrase only as a loanword (below): most of them give
+                # nothing, which is soonest seen here.
+                if rare:
+                    words = (sense.gloss[3:] if sense.gloss.startswith("to ") else sense.gloss).split(" ")
+                    if not all(word in lemmas for word in words) or (len(words) > 1 and
+                                                                     katakana_romaji(japanese) is None):
+                        continue
                 for category, english, cooked, jpos, derived in readings_of_gloss(japanese, sense.tags, sense.gloss,
                                                                                   verbs):
                     pattern = NOUN_PHRASE if category == "N" else WORD
