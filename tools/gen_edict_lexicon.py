@@ -163,15 +163,24 @@ def renders_otherwise(japanese, english, rare):
     return 1 if katakana_romaji(japanese) is not None and not renders(japanese, english) else 0
 
 
-def read_lemmas(folder, kinds=("noun", "verb", "adj", "adv")):
-    """Every word WordNet's indexes of those parts of speech know."""
-    lemmas = set()
-    for kind in kinds:
+# The words WordNet's indexes know: of any part of speech (also as words of
+# their phrases), and as nouns and as verbs of their own ("covered" is no
+# noun for being a word of "covered_bridge").
+WordNetWords = collections.namedtuple("WordNetWords", "all nouns verbs")
+
+
+def read_lemmas(folder):
+    """The WordNetWords of WordNet's indexes."""
+    words, kinds = set(), {}
+    for kind in ("noun", "verb", "adj", "adv"):
+        kinds[kind] = set()
         with open(f"{folder}/index.{kind}", encoding="utf-8", errors="replace") as index:
             for line in index:
                 if not line.startswith(" "):
-                    lemmas.update(line.split(" ", 1)[0].split("_"))
-    return lemmas
+                    lemma = line.split(" ", 1)[0]
+                    kinds[kind].add(lemma)
+                    words.update(lemma.split("_"))
+    return WordNetWords(words, kinds["noun"], kinds["verb"])
 
 
 def read_exceptions(path):
@@ -317,16 +326,17 @@ def cooked_and_category(japanese, tags, gloss):
 
 def readings_of_gloss(japanese, tags, gloss, verbs):
     """(category, english, cooked, jpos, derived) of each reading the gloss
-    gives: its own, and for a noun that takes する glossed by a word English
-    also has as a verb ("access" アクセス), that verb too (アクセスする),
-    derived: it ranks after the verbs EDICT glosses as verbs ("select" 選ぶ
-    before セレクトする)."""
+    gives: its own, and for a loanword that takes する and renders a word
+    English also has as a verb ("access" アクセス), that verb too
+    (アクセスする), derived: it ranks after the verbs EDICT glosses as verbs
+    ("select" 選ぶ before セレクトする).  Not of other nouns: the verb "interest"
+    is no 利益する."""
     made = cooked_and_category(japanese, tags, gloss)
     if made is None:
         return []
     readings = [made + (False,)]
     category, english, _, _ = made
-    if category == "N" and "vs" in tags and english in verbs:
+    if category == "N" and "vs" in tags and english in verbs and renders(japanese, english):
         readings.append(("VI01" if "vi" in tags else "VT01", english, "{" + japanese + "}su-", "Vsu", True))
     return readings
 
@@ -375,7 +385,7 @@ def encodable(text):
         return False
 
 
-def edict_translations(edict_path, core, lemmas, verbs):
+def edict_translations(edict_path, core, wordnet):
     """{(english, category, cooked): [rank, jpos, domains, trusted, loanword]}:
     each translation with its best rank, the subject domains of the senses
     that give it, whether it is common or a loanword of the English word, and
@@ -402,17 +412,20 @@ def edict_translations(edict_path, core, lemmas, verbs):
                 # nothing, which is soonest seen here.
                 if rare:
                     words = (sense.gloss[3:] if sense.gloss.startswith("to ") else sense.gloss).split(" ")
-                    if not all(word in lemmas for word in words) or (len(words) > 1 and
+                    if not all(word in wordnet.all for word in words) or (len(words) > 1 and
                                                                      katakana_romaji(japanese) is None):
                         continue
                 for category, english, cooked, jpos, derived in readings_of_gloss(japanese, sense.tags, sense.gloss,
-                                                                                  verbs):
+                                                                                  wordnet.verbs):
                     pattern = NOUN_PHRASE if category == "N" else WORD
                     if not pattern.match(english) or left_to_the_grammar(english, not rare):
                         continue
                     # An entry not marked common gives only words of English:
-                    # not file or program names ("readme" りどめ, "gzip").
-                    if rare and not all(word in lemmas for word in english.split(" ")):
+                    # not file or program names ("readme" りどめ, "gzip"), and
+                    # a noun only for a word English has as a noun (not 有蓋
+                    # for "covered").
+                    if rare and (not all(word in wordnet.all for word in english.split(" ")) or
+                                 (category == "N" and " " not in english and english not in wordnet.nouns)):
                         continue
                     # Nor a word the core has as a name: "john" (亡八) beside
                     # "John"; nor a phrase but a loanword ("user guide"
@@ -509,11 +522,11 @@ def domain_weights(kept):
     return weights
 
 
-def lexicon_lines(edict_path, core, lemmas, verbs, exceptions):
+def lexicon_lines(edict_path, core, wordnet, exceptions):
     """(category, english, cooked, jpos, keys, plural, domains) in the order
     readings rank; plural tells a noun gloss that is another noun's plural,
     domains the reading's subject domains with their weights."""
-    kept = kept_translations(edict_translations(edict_path, core, lemmas, verbs))
+    kept = kept_translations(edict_translations(edict_path, core, wordnet))
     weights = domain_weights(kept)
     # A core noun's regular plurals are the core's already: only EDICT's
     # own nouns can make a gloss a plural.
@@ -548,8 +561,7 @@ def main(argv):
     exceptions = tuple(read_exceptions(f"{wordnet}/{kind}.exc") for kind in ("verb", "noun", "adj"))
     core = core_words(core_path)
     readings = []
-    lines = lexicon_lines(edict_path, core, read_lemmas(wordnet), read_lemmas(wordnet, ("verb",)),
-                          exceptions)
+    lines = lexicon_lines(edict_path, core, read_lemmas(wordnet), exceptions)
     for number, (category, english, cooked, jpos, keys, plural, domains) in enumerate(lines, 1):
         try:
             base = gen_lexicon.readings_of_line(category, english, cooked, jpos, keys, number)[0]

@@ -64,18 +64,18 @@ TEST(E2jLongSentences, ATrailingAdverbialPhraseGoesBeforeItsClause) {
         {"A channel can be specified as JSON/YAML passed in as a string through the --channel-content flag or as a "
          "file through the --channel-content-from-file flag.",
          "--channel-content 旗を通って、または --channel-content-from-file "
-         "旗を通ってのファイルとしてひもとして、海峡が / YAML が過ごした JSON として指定されることができる。",
+         "旗を通ってのファイルとして文字列として、海峡が / YAML が与えた JSON として指定されることができる。",
          "--channel-content 旗を通って、または --channel-content-from-file "
-         "旗を通ってのファイルとしてひもとして、海峡が / YAML が過ごした JSON として指定されることができます。"},
+         "旗を通ってのファイルとして文字列として、海峡が / YAML が与えた JSON として指定されることができます。"},
         {"These libraries read and write the files of many common formats, all under a simple interface.",
          "全ての簡素なインターフェースの下で、これらのライブラリは多くの共通な形式のファイルを読み、書く。",
          "全ての簡素なインターフェースの下で、これらのライブラリは多くの共通な形式のファイルを読み、書きます。"},
         {"This module presents string and data transformations from third-party modules like templating libraries or "
          "compilers, all under a consistent interface.",
-         "全ての consistent インターフェースの下で、このモジュールはひもと templating "
-         "図書館またはコンパイラのようなサードパーティのモジュールからのデータ変形を提示する。",
-         "全ての consistent インターフェースの下で、このモジュールはひもと templating "
-         "図書館またはコンパイラのようなサードパーティのモジュールからのデータ変形を提示します。"},
+         "全ての consistent インターフェースの下で、このモジュールは文字列と templating "
+         "ライブラリまたはコンパイラのようなサードパーティのモジュールからのデータ変形を提示する。",
+         "全ての consistent インターフェースの下で、このモジュールは文字列と templating "
+         "ライブラリまたはコンパイラのようなサードパーティのモジュールからのデータ変形を提示します。"},
     };
     ExpectGluedInPlainAndPolite(cases);
 }
@@ -90,7 +90,7 @@ TEST(E2jLongSentences, AStrandedPrepositionLeavesNoStrayWord) {
          "管理者が尋ねた報告、会うことは金曜日に終えられた。",
          "管理者が尋ねた報告、会うことは金曜日に終えられました。"},
         {"The tool that the users asked for last year is now part of the package.",
-         "ユーザーが尋ねた具、去年今パッケージの部分である。", "ユーザーが尋ねた具、去年今パッケージの部分である。"},
+         "ユーザーが尋ねた道具、去年今パッケージの部分である。", "ユーザーが尋ねた道具、去年今パッケージの部分である。"},
         {"You may choose to offer, and to charge a fee for, warranty, support, indemnity or liability obligations to "
          "one or more recipients of Covered Software.",
          "あなたは供え、料金を請求するために選んでもいい、保証、サポート、償いまたは Covered "

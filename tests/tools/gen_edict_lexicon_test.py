@@ -70,13 +70,15 @@ EDICT = """\
 操作方法 [そうさほうほう] /(n) user guide/how to operate/
 烈日 [れつじつ] /(n) hot days/
 紅玉 [こうぎょく] /(n) ruby/
+有蓋 [ゆうがい] /(n,adj-no) covered/roofed/
 クラッシュ /(n,vs) crash/(P)/
 お手伝い [おてつだい] /(n) (1) helper/(n,vs) (2) help/assistance/(P)/
 ひょっとすると /(adv) perhaps/possibly/(P)/
 アクセス /(n,vs) access/(P)/
 セレクト /(n,vs) select/(P)/
 選ぶ [えらぶ] /(v5b,vt) to choose/to select/(P)/
-迂回 [うかい] /(n,vs) detour/bypass/(P)/
+バイパス /(n,vs) bypass/(P)/
+利益 [りえき] /(n,vs) interest/profit/(P)/
 破壊 [はかい] /(n,vs) (1) destruction/(2) (comp) crash/(P)/
 """
 CORE = """\
@@ -103,11 +105,11 @@ def generate():
         (folder / "core.lex").write_text(CORE, encoding="utf-8")
         for name, text in (("verb.exc", VERB_EXC), ("noun.exc", NOUN_EXC), ("adj.exc", ADJ_EXC)):
             (folder / name).write_text(text, encoding="utf-8")
-        (folder / "index.noun").write_text("  1 a licence line\n" + "".join(f"{word} n 1 0\n" for word in LEMMAS),
-                                           encoding="utf-8")
-        (folder / "index.verb").write_text("access v 1 0\nbypass v 1 0\nselect v 1 0\n", encoding="utf-8")
-        for kind in ("adj", "adv"):
-            (folder / f"index.{kind}").write_text("", encoding="utf-8")
+        (folder / "index.noun").write_text("  1 a licence line\n" + "".join(f"{word} n 1 0\n" for word in LEMMAS) +
+                                           "covered_bridge n 1 0\n", encoding="utf-8")
+        (folder / "index.verb").write_text("access v 1 0\nbypass v 1 0\nselect v 1 0\ninterest v 1 0\n", encoding="utf-8")
+        (folder / "index.adj").write_text("covered a 1 0\n", encoding="utf-8")
+        (folder / "index.adv").write_text("", encoding="utf-8")
         out = folder / "edict.txt"
         subprocess.run([sys.executable, str(GENERATOR), str(folder / "edict"), str(folder / "core.lex"),
                         str(folder), str(out)], cwd=ROOT, check=True)
@@ -174,6 +176,11 @@ class EdictLexicon(unittest.TestCase):
         }
         for word, cooked in expected.items():
             self.assertEqual([r[1] for r in self.entries[word]], cooked, word)
+
+    def test_only_a_loanword_gives_its_verb_of_suru(self):
+        # The verb "interest" is no 利益する.
+        self.assertNotIn(["VT01", "{利益}su-", "Vsu"], self.entries["interest"])
+        self.assertIn(["VT01", "{バイパス}su-", "Vsu"], self.entries["bypass"])
 
     def test_what_is_left_out(self):
         # A core word and its forms, words of an entry not marked common, a
@@ -282,6 +289,9 @@ class WholeEdict(unittest.TestCase):
         self.assertEqual([r[1] for r in self.entries["spreadsheet"]], ["{スプレッドシート}", "{カルク}"])
         self.assertIn("firmware", self.entries)
         self.assertNotIn("gzip", self.entries)
+        # A noun only for a word English has as a noun, not as a word of a
+        # noun phrase ("covered bridge").
+        self.assertNotIn("covered", self.entries)
 
     def test_a_rare_phrase_is_a_loanword(self):
         # Without a middle dot first; not 操作方法, nor 烈日 for "hot days",
