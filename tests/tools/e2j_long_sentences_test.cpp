@@ -122,8 +122,8 @@ TEST(E2jLongSentences, OneCommaPartsThePieces) {
          "の異質なバージョンを実行することは可能です、そして実際同時に別々なデータベース房の上の同じバージョンを実行す"
          "る。"},
         {"The tool can compress the files in a directory, and also to check them against the originals later.",
-         "具はディレクトリのファイルを圧縮することができる、そしてまた後でオリジナルに対して彼らを調べ。",
-         "具はディレクトリのファイルを圧縮することができます、そしてまた後でオリジナルに対して彼らを調べ。"},
+         "ツールはディレクトリのファイルを圧縮することができる、そしてまた後でオリジナルに対して彼らを調べ。",
+         "ツールはディレクトリのファイルを圧縮することができます、そしてまた後でオリジナルに対して彼らを調べ。"},
     };
     ExpectGluedInPlainAndPolite(cases);
 }
