@@ -1,9 +1,9 @@
 #include "engine/parse/glue_cut_costs.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
+#include "engine/foundation/string_utils.h"
 #include "engine/parse/preparsed_word.h"
 
 namespace {
@@ -17,8 +17,7 @@ constexpr unsigned kBeforeOpener = 7;
 constexpr unsigned kAfterLeadingWord = 30;
 
 std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    ToLower(&text, 0);
     return text;
 }
 

@@ -1,11 +1,11 @@
 #include "engine/transfer/glue_piece_order.h"
 
 #include <algorithm>
-#include <cctype>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "engine/foundation/string_utils.h"
 #include "engine/parse/grammar_ids.h"
 #include "engine/parse/graph_tables.h"
 #include "engine/parse/parsed_node.h"
@@ -30,7 +30,7 @@ constexpr Connective kConnectives[] = {
 
 enum class PieceKind {
     kStop,         // punctuation that ends a stretch: nothing moves across it
-    kComma,        // a comma: where pieces part
+    kComma,        // a comma: where pieces separate
     kArticle,      // an article alone: no Japanese of its own
     kDeterminer,   // another determiner alone: leads into the piece after it
     kPreposition,  // a preposition alone: follows the piece after it
@@ -52,8 +52,7 @@ struct Unit {
 };
 
 std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    ToLower(&text, 0);
     return text;
 }
 
@@ -221,7 +220,7 @@ bool StartsWithComma(std::string const& japanese) {
 }
 
 // A piece that begins or ends in a comma gives the comma up, so that it
-// parts the pieces wherever they go: the highest node over the comma alone
+// separates the pieces wherever they go: the highest node over the comma alone
 // on the piece's edge leaves it.
 PARSED_NODE* TakeEdgeComma(PARSED_NODE* piece, Sentence const& sentence, bool atEnd) {
     std::vector<PreparsedWord> const& words = sentence.Words();
@@ -284,7 +283,7 @@ std::vector<Unit> MakeUnits(std::vector<PARSED_NODE*> const& all, Sentence const
             bool const stranded = content == nullptr || KindOf(content, sentence) == PieceKind::kPhrase ||
                                   HasPredicate(content) || IsPrepositionWord(FirstWord(pieces[i + 1], sentence));
             if (stranded) {
-                // What it stood between is parted as by a comma.
+                // What it stood between is separated as by a comma.
                 dropped->push_back(pieces[i]);
                 if (next != 0 && !units.empty() && IsContent(units.back().kind))
                     units.push_back({{}, PieceKind::kComma});
@@ -336,10 +335,10 @@ void DropTrailingComma(Unit const& unit) {
 // Orders one stretch: a clause or phrase opens a group; an adverbial
 // phrase goes before the unit it follows, a subordinate clause before the
 // whole group it follows, and either then belongs to that group.  The
-// commas go; 、 parts the units anew.
+// commas go; 、 separates the units anew.
 void OrderStretch(std::vector<Unit> const& stretch, std::vector<Unit>* out) {
     if (stretch.empty()) return;
-    // A comma at a stretch's edge parts it from the stop beside it.
+    // A comma at a stretch's edge separates it from the stop beside it.
     bool const commaFirst = stretch.front().kind == PieceKind::kComma;
     bool const commaLast = stretch.size() > 1 && stretch.back().kind == PieceKind::kComma;
     if (commaFirst) out->push_back({{}, PieceKind::kComma});

@@ -6,7 +6,7 @@
 // subordinate clause, a participle with its object) that trails the clause
 // it belongs to goes before that clause; a preposition cut off from its
 // noun phrase follows it as a particle does; an article standing alone is
-// dropped; pieces are parted by 、.  Punctuation that ends a stretch (a
+// dropped; pieces are separated by 、.  Punctuation that ends a stretch (a
 // semicolon, a colon, a bracket, a quote, the full stop) stays in place and
 // bounds the moves; so does a conjunction standing alone between two
 // pieces, which joins what it stands between.
