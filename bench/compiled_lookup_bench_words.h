@@ -11,9 +11,9 @@
 
 namespace compiled_lookup_bench {
 
-// Headword counts of the two dictionaries measured.
-constexpr std::size_t kSmallDictionary = 20000;
-constexpr std::size_t kLargeDictionary = 100000;
+// Headword counts of the dictionaries measured; the largest is about what
+// a system dictionary with the whole of a large word list reaches.
+constexpr std::size_t kDictionarySizes[] = {20000, 100000, 200000};
 // Keys looked up per benchmark iteration.
 constexpr std::size_t kKeysPerRound = 1000;
 
@@ -80,7 +80,7 @@ inline char const* KindName(KeyKind kind) {
 
 // Every dictionary size with every kind of key.
 inline void SizesAndKinds(benchmark::internal::Benchmark* benchmark) {
-    for (std::size_t const count : {kSmallDictionary, kLargeDictionary}) {
+    for (std::size_t const count : kDictionarySizes) {
         for (KeyKind const kind : {KeyKind::kHits, KeyKind::kMisses, KeyKind::kGrowingPrefixes})
             benchmark->Args({static_cast<int64_t>(count), static_cast<int64_t>(kind)});
     }

@@ -93,7 +93,7 @@ void BM_SQLiteIndexedLookup(benchmark::State& state) {
 
 // Every size and kind of key, each of the three ways.
 void SizesKindsAndModes(benchmark::internal::Benchmark* benchmark) {
-    for (std::size_t const count : {kSmallDictionary, kLargeDictionary}) {
+    for (std::size_t const count : kDictionarySizes) {
         for (KeyKind const kind : {KeyKind::kHits, KeyKind::kMisses, KeyKind::kGrowingPrefixes}) {
             for (Mode const mode : {kFileAutocommit, kFileReadTransaction, kInMemory})
                 benchmark->Args({static_cast<int64_t>(count), static_cast<int64_t>(kind), mode});

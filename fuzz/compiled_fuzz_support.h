@@ -63,12 +63,24 @@ inline void ReadEntry(Entry_EX const& entry) {
     for (auto it = entry.GetFinePOSIterator(); !it.IsAtEnd() && n < kMaxElements; ++it, ++n) ReadFinePOS(*it);
 }
 
+// With a callback a lookup that finds nothing goes on to ask whether a
+// longer headword begins with the key.
+struct LongerHeadwords : MaybeAnyLongerCallback {
+    void FoundOne() override {}
+    int GetCoreSpeed() override { return 0; }
+};
+
 inline void Exercise(Dictionary_EX const& dictionary) {
+    LongerHeadwords longer;
     for (char const* key : {"a", "ice", "ice cream", "Ice Cream", "the", "zzzz"}) {
         for (auto it = dictionary.Lookup(key, nullptr); !it.IsAtEnd(); ++it) ReadEntry(*it);
+        dictionary.Lookup(key, &longer);
     }
     int n = 0;
     for (auto it = dictionary.LookupPrefix("a"); !it.IsAtEnd() && n < kMaxEntries; ++it, ++n) ReadEntry(*it);
+    n = 0;
+    for (auto it = dictionary.LookupPrefix("ice cream"); !it.IsAtEnd() && n < kMaxEntries; ++it, ++n)
+        (*it).GetSrcText();
     n = 0;
     for (auto it = dictionary.GetEntryIterator_start(); !it.IsAtEnd() && n < kMaxEntries; ++it, ++n) ReadEntry(*it);
     if (auto* idioms = dictionary.GetAlmightyIdiomInterface()) {

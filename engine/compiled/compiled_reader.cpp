@@ -20,16 +20,6 @@ namespace {
 constexpr std::size_t kSearchTopNodes = std::size_t{1} << 11;
 constexpr uint32_t kSearchWindowSlots = 64;
 
-// The headword, cut to the key's length, against the key.
-int ComparePrefix(std::string_view headword, char const* key, unsigned long length) {
-    std::size_t const compared = std::min<std::size_t>(headword.size(), length);
-    return StringCompare_E_Source(headword.data(), headword.data() + compared, key, key + length);
-}
-
-bool EqualsWhole(std::string_view headword, char const* key, unsigned long length) {
-    return StringCompare_E_Source(headword.data(), headword.data() + headword.size(), key, key + length) == 0;
-}
-
 }  // namespace
 
 // ---- Opening -------------------------------------------------------------------------
@@ -86,7 +76,26 @@ Entry_EX CompiledDictionaryRep::GetEntryObjectForEntryIDAt(uint32_t entryID) {
 
 // ---- Lookup ----------------------------------------------------------------------------
 
+CompiledHeadwordIndex const* CompiledDictionaryRep::Index() {
+    if (!fIndexTried.load(std::memory_order_acquire)) {
+        AutoCriticalSection locked(fLookupLock);
+        // Reading every headword of a file that is not mapped would cost more
+        // than the searches it saves.
+        if (!fIndexTried.load(std::memory_order_relaxed) && fFile.IsMapped())
+            fIndex = CompiledHeadwordIndex::Build(fFile, fHeader.headwordStringTable, fHeader.headwordEntryTable,
+                                                  fHeader.headwordCount);
+        fIndexTried.store(true, std::memory_order_release);
+    }
+    return fIndex.get();
+}
+
+std::size_t CompiledDictionaryRep::HeadwordIndexBytes() const {
+    if (!fIndexTried.load(std::memory_order_acquire) || !fIndex) return 0;
+    return fIndex->MemoryBytes();
+}
+
 uint32_t CompiledDictionaryRep::LookupPrefixHelper_lowerbound(char const* key, unsigned long length) {
+    if (CompiledHeadwordIndex const* index = Index()) return index->LowerBound(key, length);
     AutoCriticalSection locked(fLookupLock);
     uint32_t const end = fHeader.headwordCount;
     std::size_t const cached = fCachedKey.size();
@@ -100,7 +109,7 @@ uint32_t CompiledDictionaryRep::LookupPrefixHelper_lowerbound(char const* key, u
         // and so below a key that begins with it.
         slot = fCachedSlot;
         char buffer[CompiledFileAccess::kStringReadSize];
-        while (slot < end && ComparePrefix(HeadwordView(slot, buffer, length + 1), key, length) < 0) ++slot;
+        while (slot < end && CompareHeadwordPrefix(HeadwordView(slot, buffer, length + 1), key, length) < 0) ++slot;
         if (slot == end) return end;
     } else {
         slot = SearchLowerBound(key, length);
@@ -152,7 +161,7 @@ uint32_t CompiledDictionaryRep::SearchLowerBound(char const* key, unsigned long 
             headword = fFile.StringView(GetLE32(&window[4 * std::size_t{middle - windowStart}]), buffer, limit);
         else
             headword = HeadwordView(middle, buffer, limit);
-        bool const below = ComparePrefix(headword, key, length) < 0;
+        bool const below = CompareHeadwordPrefix(headword, key, length) < 0;
         low = below ? middle + 1 : low;
         high = below ? high : middle;
         node = 2 * node + (below ? 1 : 0);
@@ -163,6 +172,7 @@ uint32_t CompiledDictionaryRep::SearchLowerBound(char const* key, unsigned long 
 ForwardIterator<Entry_EX> CompiledDictionaryRep::Lookup(char const* key, unsigned long length,
                                                         MaybeAnyLongerCallback* callback) {
     if (key == nullptr || length > kMaxKeyLength) return EmptyForwardIterator<Entry_EX>();
+    if (CompiledHeadwordIndex const* index = Index()) return IndexedLookup(*index, key, length, callback);
     uint32_t const end = fHeader.headwordCount;
     uint32_t const lowerBound = LookupPrefixHelper_lowerbound(key, length);
     if (lowerBound == end) return EmptyForwardIterator<Entry_EX>();
@@ -171,18 +181,35 @@ ForwardIterator<Entry_EX> CompiledDictionaryRep::Lookup(char const* key, unsigne
     // Matching needs no more of a headword than one byte past the key.
     char buffer[CompiledFileAccess::kStringReadSize];
     std::string_view const first = HeadwordView(lowerBound, buffer, length + 1);
-    if (!EqualsWhole(first, key, length)) {
-        if (callback != nullptr && ComparePrefix(first, key, length) == 0) callback->FoundOne();
+    if (!HeadwordEquals(first, key, length)) {
+        if (callback != nullptr && CompareHeadwordPrefix(first, key, length) == 0) callback->FoundOne();
         return EmptyForwardIterator<Entry_EX>();
     }
     if (callback != nullptr) callback->FoundOne();
     uint32_t matchEnd = lowerBound + 1;
-    while (matchEnd < end && EqualsWhole(HeadwordView(matchEnd, buffer, length + 1), key, length)) ++matchEnd;
-    if (matchEnd == lowerBound + 1)
-        return SingleEltForwardIterator<Entry_EX>(GetEntryObjectForEntryIDAt(HeadwordEntryAt(lowerBound)));
+    while (matchEnd < end && HeadwordEquals(HeadwordView(matchEnd, buffer, length + 1), key, length)) ++matchEnd;
+    return EntriesOf(CompiledHeadwordRun{lowerBound, matchEnd, HeadwordEntryAt(lowerBound)});
+}
+
+ForwardIterator<Entry_EX> CompiledDictionaryRep::IndexedLookup(CompiledHeadwordIndex const& index, char const* key,
+                                                               unsigned long length, MaybeAnyLongerCallback* callback) {
+    CompiledHeadwordRun run{};
+    if (index.FindEqual(key, length, &run)) {
+        if (callback != nullptr) callback->FoundOne();
+        return EntriesOf(run);
+    }
+    // Only the callback needs to know whether a longer headword may begin
+    // with the key.
+    if (callback != nullptr && index.AnyBeginsWith(key, length)) callback->FoundOne();
+    return EmptyForwardIterator<Entry_EX>();
+}
+
+ForwardIterator<Entry_EX> CompiledDictionaryRep::EntriesOf(CompiledHeadwordRun const& run) {
+    if (run.end == run.first + 1)
+        return SingleEltForwardIterator<Entry_EX>(GetEntryObjectForEntryIDAt(run.firstEntryID));
     std::vector<Entry_EX> found;
-    found.reserve(matchEnd - lowerBound);
-    for (uint32_t slot = lowerBound; slot < matchEnd; ++slot)
+    found.reserve(run.end - run.first);
+    for (uint32_t slot = run.first; slot < run.end; ++slot)
         found.push_back(GetEntryObjectForEntryIDAt(HeadwordEntryAt(slot)));
     return VectorByValueForwardIterator<Entry_EX>(found);
 }

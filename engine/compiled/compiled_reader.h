@@ -1,14 +1,16 @@
 #pragma once
 // A compiled dictionary file served as a read-only Dictionary_EX.  Only the
-// header (and the headwords of the binary search's first levels) is kept in
-// memory; lookups binary-search the headword-order tables in the file and
-// every entry reads its records when asked.
+// header and an index of the headword-order table (CompiledHeadwordIndex,
+// made by the first lookup) are kept in memory; every entry reads its
+// records when asked.  Where the file cannot be indexed, lookups
+// binary-search the headword-order tables in the file.
 //
 // One reader serves every compiled format: what differs (header size, bit
 // positions, feature layout, domain width) is the codec's
 // CompiledFormatTraits, and the few rules that differ in behaviour (fixed
 // p-values and idiom types, the learning interface's class) are virtual.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@
 
 #include "engine/compiled/compiled_file_access.h"
 #include "engine/compiled/compiled_format.h"
+#include "engine/compiled/compiled_headword_index.h"
 #include "engine/foundation/critical_section.h"
 #include "engine/foundation/dictionary.h"
 #include "engine/foundation/entry.h"
@@ -72,8 +75,12 @@ public:
     std::string_view HeadwordView(uint32_t slot, char* buffer, std::size_t limit) const;
     // The first slot of the headword-order tables whose headword, cut to the
     // key's length, is not below the key; the headword count when none is.
-    // A run of lookups of growing keys costs one binary search.
+    // Searched in the index; without one, a run of lookups of growing keys
+    // costs one binary search of the file.
     uint32_t LookupPrefixHelper_lowerbound(char const* key, unsigned long length);
+    // What the headword index takes in memory: 0 before the first lookup
+    // and for a file that has none (see CompiledHeadwordIndex).
+    std::size_t HeadwordIndexBytes() const;
 
     // What the dictionary's entries hand out where nothing is stored; each
     // format's module builds its own once.
@@ -121,6 +128,13 @@ private:
     // Null when the dictionary does not serve the slot's interface.
     std::unique_ptr<DictionaryInterface_> MakeInterface(Slot slot);
     void CheckTablesFit() const;
+    // The headword index, made on the first call; null where the file has
+    // none (an unmapped file, a table out of order or past reading).
+    CompiledHeadwordIndex const* Index();
+    // The entries of a run of the headword-order tables.
+    ForwardIterator<Entry_EX> EntriesOf(CompiledHeadwordRun const& run);
+    ForwardIterator<Entry_EX> IndexedLookup(CompiledHeadwordIndex const& index, char const* key, unsigned long length,
+                                            MaybeAnyLongerCallback* callback);
     // The lower bound over the whole headword-order string table.
     uint32_t SearchLowerBound(char const* key, unsigned long length);
     // The headword at a slot the first levels of the search visit (node of
@@ -133,6 +147,12 @@ private:
     CompiledHeader fHeader;
 
     CorvanCriticalSection fLookupLock;
+    // Set once the index has been tried, under the lookup lock; fIndex does
+    // not change afterwards.
+    std::atomic<bool> fIndexTried{false};
+    std::unique_ptr<CompiledHeadwordIndex> fIndex;
+    // Without an index: the last lower bound, from which a longer key that
+    // begins with it scans on.
     std::string fCachedKey;
     uint32_t fCachedSlot = 0;
     // Every binary search visits the same few slots first: an unmapped
