@@ -17,6 +17,7 @@
 
 #include "platform/apple_events.h"
 #include "platform/event_connection.h"
+#include "platform/launch_report.h"
 #include "platform/process_list_registry.h"
 #include "platform/runtime_folder.h"
 #include "platform/socket_io.h"
@@ -100,26 +101,38 @@ public:
         std::string const path = SocketPath(fFolder, getpid());
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        if (fSocket.fd() < 0 || path.size() >= sizeof address.sun_path) return;
+        if (path.size() >= sizeof address.sun_path) {
+            fProblem = "cannot listen in " + fFolder + " (its path is too long)";
+            return;
+        }
         std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
         unlink(path.c_str());  // left by an earlier holder of our process id
-        if (bind(fSocket.fd(), reinterpret_cast<sockaddr const*>(&address), sizeof address) != 0) return;
+        if (fSocket.fd() < 0 || bind(fSocket.fd(), reinterpret_cast<sockaddr const*>(&address), sizeof address) != 0) {
+            fProblem = "cannot listen in " + fFolder + " (" + std::strerror(errno) + ")";
+            return;
+        }
         fBound = true;
-        fReady = listen(fSocket.fd(), SOMAXCONN) == 0 && WriteRegistration(fFolder, bundleFileName);
+        std::string error;
+        if (listen(fSocket.fd(), SOMAXCONN) != 0) {
+            fProblem = "cannot listen in " + fFolder + " (" + std::strerror(errno) + ")";
+        } else if (!WriteRegistration(fFolder, bundleFileName, &error)) {
+            fProblem = "cannot register in " + fFolder + " (" + error + ")";
+        }
     }
     ~Listener() {
         if (fBound) RemoveRegistration(fFolder, getpid());
     }
     Listener(Listener const&) = delete;
     Listener& operator=(Listener const&) = delete;
-    bool Ready() const { return fReady; }
+    // Empty once it listens and is registered; else why it is not.
+    std::string const& Problem() const { return fProblem; }
     int fd() const { return fSocket.fd(); }
 
 private:
     std::string fFolder;
     FileDescriptor fSocket;
     bool fBound = false;
-    bool fReady = false;
+    std::string fProblem;
 };
 
 // A bundle file name becomes one line of the registration and names no
@@ -215,11 +228,20 @@ bool AppleEventManager::Advance(EventConnection& connection) {
 
 int AppleEventManager::Run(std::string const& bundleFileName) {
     fTerminateRequested = false;
-    std::string const folder = RuntimeFolder();
-    if (folder.empty() || !IsPlainFileName(bundleFileName)) return errAERegistrationFailed;
+    std::string whyNot;
+    std::string const folder = ServingRuntimeFolder(&whyNot);
+    if (!IsPlainFileName(bundleFileName)) whyNot = "\"" + bundleFileName + "\" is no bundle file name";
+    if (folder.empty() || !IsPlainFileName(bundleFileName)) {
+        ReportCannotServe(whyNot);
+        return errAERegistrationFailed;
+    }
     StopSignals stops;
     Listener listener(folder, bundleFileName);
-    if (!listener.Ready()) return errAERegistrationFailed;
+    if (!listener.Problem().empty()) {
+        ReportCannotServe(listener.Problem());
+        return errAERegistrationFailed;
+    }
+    ReportServing();
     std::vector<EventConnection> connections;
     std::vector<pollfd> watched;
     while (!fTerminateRequested && !stops.Signalled()) {

@@ -1,7 +1,8 @@
-// Launching a program bundle detached from the caller.  The program is run
-// by a grandchild in a session of its own; the child ends at once, so the
-// caller reaps it and the program is never the caller's zombie.
+// Launching a program bundle and waiting until the program serves.  While
+// it starts, the program may report over a pipe why it cannot serve
+// (launch_report.h); a launcher's own children are reaped here.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,18 +11,27 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <mutex>
 #include <thread>
+#include <vector>
 
+#include "platform/launch_report.h"
 #include "platform/process_list.h"
 #include "platform/process_list_registry.h"
+#include "platform/program_start.h"
 #include "platform/runtime_folder.h"
+
+extern char** environ;
 
 namespace platform {
 
 namespace {
 
 constexpr auto kRegistrationWait = std::chrono::seconds(10);
-constexpr auto kRegistrationPoll = std::chrono::milliseconds(5);
+constexpr int kRegistrationPollMilliseconds = 5;
+// What a program may say about why it cannot serve.
+constexpr std::size_t kMostReportBytes = 1024;
 
 // A file that keeps growing over many launches is started afresh.
 constexpr off_t kMessagesFileLimit = 1 << 20;
@@ -37,34 +47,13 @@ std::string ProgramOfBundle(std::string bundlePath) {
     return bundlePath + "/" + stem;
 }
 
-bool IsExecutableFile(std::string const& path) {
+// Empty when the program can be run, else why not.
+std::string WhyNotExecutable(std::string const& program) {
     struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
-}
-
-// In the grandchild: the signal state the caller may have changed must not
-// leak into the program (an ignored SIGPIPE or SIGTERM would be inherited).
-void ResetSignals() {
-    for (int signalNumber : {SIGPIPE, SIGTERM, SIGINT, SIGCHLD}) signal(signalNumber, SIG_DFL);
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
-}
-
-// A detached program must not hold the caller's pipes open (a caller that
-// reads its own output to the end would wait for the program to quit): its
-// input becomes /dev/null when it is not a terminal, and what it prints goes
-// to its messages file (or /dev/null when there is none), never lost with a
-// closed terminal or pipe.
-void DetachStandardStreams(int messages) {
-    int const null = open("/dev/null", O_RDWR);
-    if (null >= 0 && !isatty(0)) dup2(null, 0);
-    int const output = messages >= 0 ? messages : null;
-    if (output >= 0) {
-        dup2(output, 1);
-        dup2(output, 2);
-    }
-    if (null > 2) close(null);
+    if (stat(program.c_str(), &info) != 0) return "the program " + program + " is missing";
+    if (!S_ISREG(info.st_mode) || access(program.c_str(), X_OK) != 0)
+        return "the program " + program + " is not executable";
+    return std::string();
 }
 
 // The program's messages file opened for appending (close-on-exec: the
@@ -83,78 +72,165 @@ int OpenMessagesFile(std::string const& program) {
     return fd;
 }
 
-// Closes every descriptor from 3 up except `first` and `second` (-1: none).
-void CloseDescriptorsExcept(int first, int second) {
-    auto const [low, high] = std::minmax(first, second);
-    unsigned next = 3;
-    for (int keep : {low, high}) {
-        if (keep < 0 || static_cast<unsigned>(keep) < next) continue;
-        if (static_cast<unsigned>(keep) > next) close_range(next, static_cast<unsigned>(keep) - 1, 0);
-        next = static_cast<unsigned>(keep) + 1;
+// Ours, with the report pipe named; any report variable of our own is not
+// passed on.
+std::vector<std::string> ProgramEnvironment() {
+    std::string const prefix = std::string(kLaunchReportVariable) + "=";
+    std::vector<std::string> environment;
+    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+        if (std::strncmp(*entry, prefix.c_str(), prefix.size()) != 0) environment.emplace_back(*entry);
     }
-    close_range(next, ~0U, 0);
+    environment.push_back(prefix + std::to_string(kReportDescriptor));
+    return environment;
 }
 
-// Only async-signal-safe calls between fork and exec.
-[[noreturn]] void RunDetached(std::string const& program, int pidPipe, int messages) {
-    // First of all: a copy of the caller's lock must not outlive the caller
-    // while this child forks again, which takes long in a large process.
-    CloseDescriptorsExcept(pidPipe, messages);
-    setsid();
-    pid_t const grandchild = fork();
-    if (grandchild == 0) {
-        close(pidPipe);
-        ResetSignals();
-        DetachStandardStreams(messages);
-        // Nothing the launcher holds open (a lock, a pipe) passes to the
-        // program, which may outlive it by far.
-        close_range(3, ~0U, 0);
-        char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
-        execv(program.c_str(), argv);
-        _exit(127);
-    }
-    bool const sent = grandchild > 0 && write(pidPipe, &grandchild, sizeof grandchild) == sizeof grandchild;
-    _exit(sent ? 0 : 1);
+// The programs launched as our children that have not been reaped yet.
+std::mutex gChildrenMutex;
+std::vector<pid_t> gChildren;
+
+void RememberChild(pid_t pid) {
+    std::lock_guard<std::mutex> lock(gChildrenMutex);
+    gChildren.push_back(pid);
 }
 
-// The detached program's process id, or 0 when it could not be started.
-pid_t StartDetached(std::string const& program) {
-    int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return 0;
-    int const messages = OpenMessagesFile(program);
-    pid_t const child = fork();
-    if (child == 0) {
-        close(pipeEnds[0]);
-        RunDetached(program, pipeEnds[1], messages);
+// Reaps the children that have ended, so that none stays a zombie for
+// longer than until the next launch.  (A child reaped elsewhere is only
+// forgotten.)
+void ReapEndedChildren() {
+    std::lock_guard<std::mutex> lock(gChildrenMutex);
+    gChildren.erase(std::remove_if(gChildren.begin(), gChildren.end(),
+                                   [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; }),
+                    gChildren.end());
+}
+
+// A process being waited for: ours to reap, or a detached one known by its
+// start time.
+class StartingProgram {
+public:
+    StartingProgram(pid_t pid, ProgramLife life) : fPid(pid), fLife(life) {
+        if (fLife == ProgramLife::kDetached && !ProcessStartTime(fPid, &fStartTime)) fStartTime = 0;
     }
-    if (messages >= 0) close(messages);
-    close(pipeEnds[1]);
-    pid_t grandchild = 0;
-    if (child > 0) {
-        ssize_t got;
-        do got = read(pipeEnds[0], &grandchild, sizeof grandchild);
-        while (got < 0 && errno == EINTR);
-        if (got != sizeof grandchild) grandchild = 0;
-        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+
+    // True once it has ended, with how in *how.
+    bool Ended(std::string* how) {
+        if (fLife == ProgramLife::kDetached) {
+            uint64_t startTime = 0;
+            if (ProcessStartTime(fPid, &startTime) && startTime == fStartTime) return false;
+            *how = "it ended before it was ready";
+            return true;
+        }
+        int status = 0;
+        pid_t const reaped = waitpid(fPid, &status, WNOHANG);
+        if (reaped == 0) return false;
+        if (reaped < 0) {
+            *how = "it ended before it was ready";
+        } else if (WIFSIGNALED(status)) {
+            *how = "it was ended by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) +
+                   ") before it was ready";
+        } else {
+            *how = "it ended with status " + std::to_string(WEXITSTATUS(status)) + " before it was ready";
+        }
+        return true;
+    }
+
+    // Stops a program that never got ready.
+    void Stop() {
+        std::string how;
+        if (Ended(&how)) return;
+        kill(fPid, SIGKILL);
+        if (fLife == ProgramLife::kWhileLauncherLives) {
+            while (waitpid(fPid, nullptr, 0) < 0 && errno == EINTR) {
+            }
         }
     }
-    close(pipeEnds[0]);
-    return grandchild;
+
+private:
+    pid_t fPid;
+    ProgramLife fLife;
+    uint64_t fStartTime = 0;
+};
+
+// Takes what has arrived on the (non-blocking) report pipe; true once the
+// pipe has been closed by every writer.
+bool ReadReport(int fd, std::string* said) {
+    char buffer[256];
+    for (;;) {
+        ssize_t const got = read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            std::size_t const room = said->size() < kMostReportBytes ? kMostReportBytes - said->size() : 0;
+            said->append(buffer, std::min(room, static_cast<std::size_t>(got)));
+            continue;
+        }
+        if (got < 0 && errno == EINTR) continue;
+        return got == 0;
+    }
 }
 
-// True once the program has registered; false when it ends first or does
-// not register in time.
-bool AwaitRegistration(pid_t pid) {
+// True once the program has registered; false, with the reason, when it
+// ends first or does not register in time.
+bool AwaitRegistration(pid_t pid, ProgramLife life, int reportFd, std::string* whyNot) {
+    StartingProgram program(pid, life);
     auto const deadline = std::chrono::steady_clock::now() + kRegistrationWait;
-    uint64_t startTime = 0;
+    std::string said;
+    bool reportClosed = false;
     while (std::chrono::steady_clock::now() < deadline) {
         std::string const folder = RuntimeFolder();
         Registration registration;
         if (!folder.empty() && ReadLiveRegistration(folder, pid, &registration)) return true;
-        if (!ProcessStartTime(pid, &startTime)) return false;
-        std::this_thread::sleep_for(kRegistrationPoll);
+        std::string how;
+        bool const ended = program.Ended(&how);
+        if (!reportClosed) reportClosed = ReadReport(reportFd, &said);
+        if (ended) {
+            *whyNot = said.empty() ? how : said;
+            return false;
+        }
+        if (reportClosed) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kRegistrationPollMilliseconds));
+        } else {
+            pollfd watched{reportFd, POLLIN, 0};
+            poll(&watched, 1, kRegistrationPollMilliseconds);
+        }
     }
+    program.Stop();
+    *whyNot = "it was not ready within " + std::to_string(kRegistrationWait.count()) + " seconds and was stopped";
     return false;
+}
+
+pid_t Launch(std::string const& bundlePath, ProgramLife life, std::string* whyNot) {
+    ProgramStart start;
+    start.program = ProgramOfBundle(bundlePath);
+    if (start.program.empty()) {
+        *whyNot = bundlePath + " names no program";
+        return 0;
+    }
+    *whyNot = WhyNotExecutable(start.program);
+    if (!whyNot->empty()) return 0;
+    if (ServingRuntimeFolder(whyNot).empty()) return 0;
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        *whyNot = std::string("no pipe could be made (") + std::strerror(errno) + ")";
+        return 0;
+    }
+    fcntl(report[0], F_SETFL, O_NONBLOCK);
+    start.environment = ProgramEnvironment();
+    start.messages = OpenMessagesFile(start.program);
+    start.reportPipe = report[1];
+    start.life = life;
+    pid_t const pid = StartProgram(start);
+    int const startError = errno;
+    if (start.messages >= 0) close(start.messages);
+    close(report[1]);
+    if (pid == 0) {
+        *whyNot = std::string("no process could be made (") + std::strerror(startError) + ")";
+        close(report[0]);
+        return 0;
+    }
+    // A program that did not get ready has been reaped (or stopped) by now.
+    bool const ready = AwaitRegistration(pid, life, report[0], whyNot);
+    close(report[0]);
+    if (!ready) return 0;
+    if (life == ProgramLife::kWhileLauncherLives) RememberChild(pid);
+    return pid;
 }
 
 }  // namespace
@@ -165,11 +241,12 @@ std::string ProgramMessagesPath(std::string const& programName) {
     return folder + "/" + programName + ".messages";
 }
 
-bool LaunchApplication(std::string const& bundlePath) {
-    std::string const program = ProgramOfBundle(bundlePath);
-    if (program.empty() || !IsExecutableFile(program)) return false;
-    pid_t const pid = StartDetached(program);
-    return pid > 0 && AwaitRegistration(pid);
+pid_t LaunchApplication(std::string const& bundlePath, std::string* whyNot, ProgramLife life) {
+    ReapEndedChildren();
+    std::string reason;
+    pid_t const pid = Launch(bundlePath, life, &reason);
+    if (pid == 0 && whyNot != nullptr) *whyNot = reason;
+    return pid;
 }
 
 }  // namespace platform

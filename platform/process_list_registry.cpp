@@ -60,12 +60,14 @@ bool ProcessStartTime(pid_t pid, uint64_t* startTime) {
     return static_cast<bool>(fields >> *startTime);
 }
 
-bool WriteRegistration(std::string const& folder, std::string const& bundleFileName) {
+bool WriteRegistration(std::string const& folder, std::string const& bundleFileName, std::string* error) {
     uint64_t startTime = 0;
-    if (!ProcessStartTime(getpid(), &startTime)) return false;
+    if (!ProcessStartTime(getpid(), &startTime)) {
+        *error = "the process start time cannot be read";
+        return false;
+    }
     std::string const path = RegistrationPath(folder, getpid());
-    std::string error;
-    return ReplaceFile(path, bundleFileName + '\n' + std::to_string(startTime) + '\n', &error);
+    return ReplaceFile(path, bundleFileName + '\n' + std::to_string(startTime) + '\n', error);
 }
 
 void RemoveRegistration(std::string const& folder, pid_t pid) {

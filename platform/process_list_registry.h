@@ -25,8 +25,9 @@ std::string SocketPath(std::string const& folder, pid_t pid);
 // boot.  False when there is no such process or it has ended.
 bool ProcessStartTime(pid_t pid, uint64_t* startTime);
 
-// Registers this process (atomically: a reader sees all of it or nothing).
-bool WriteRegistration(std::string const& folder, std::string const& bundleFileName);
+// Registers this process (atomically: a reader sees all of it or nothing);
+// false with the reason in *error.
+bool WriteRegistration(std::string const& folder, std::string const& bundleFileName, std::string* error);
 void RemoveRegistration(std::string const& folder, pid_t pid);
 
 // Reads and checks one registration: false when it is missing, malformed or

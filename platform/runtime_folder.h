@@ -9,4 +9,8 @@ namespace platform {
 // Empty when no such folder can be made or trusted.
 std::string RuntimeFolder();
 
+// The folder as a program about to serve needs it: trusted and writable.
+// Empty when it is not, with the reason in *whyNot (naming the folder).
+std::string ServingRuntimeFolder(std::string* whyNot);
+
 }  // namespace platform

@@ -1,8 +1,9 @@
 // aesend [--launch BUNDLE_PATH | --find BUNDLE_FILE_NAME | --pid PID] EVENT_ID
 //        [--long N] [--no-reply] [--timeout TICKS]
 //   sends one 'misc' event (with N as its 'long' direct parameter when
-//   given) to a program that is launched from its bundle, found by its
-//   bundle file name ("Tazmet.app") or named by process id, and prints the
+//   given) to a program that is launched from its bundle (it runs on after
+//   the sender, for later calls to find), found by its bundle file name
+//   ("Tazmet.app") or named by process id, and prints the
 //   reply's direct parameter: a 'long' as a number, 'TEXT' as its bytes, a
 //   'list' as each item's bytes on a line of its own, or
 //   "(no direct parameter)".
@@ -92,22 +93,21 @@ bool FindProgram(std::string const& bundleFileName, platform::ProcessSerialNumbe
     return false;
 }
 
-std::string LastPathComponent(std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    return path.substr(path.rfind('/') + 1);
-}
-
 bool ResolveTarget(Options const& options, platform::ProcessSerialNumber* psn) {
     if (options.pid > 0) {
         *psn = platform::ProcessSerialNumber{0, static_cast<uint32_t>(options.pid)};
         return true;
     }
     if (!options.launchPath.empty()) {
-        if (!platform::LaunchApplication(options.launchPath)) {
-            std::fprintf(stderr, "aesend: cannot launch %s\n", options.launchPath.c_str());
+        // Detached: the program is there for the sender's next calls.
+        std::string whyNot;
+        pid_t const pid = platform::LaunchApplication(options.launchPath, &whyNot, platform::ProgramLife::kDetached);
+        if (pid == 0) {
+            std::fprintf(stderr, "aesend: cannot launch %s: %s\n", options.launchPath.c_str(), whyNot.c_str());
             return false;
         }
-        return FindProgram(LastPathComponent(options.launchPath), psn);
+        *psn = platform::ProcessSerialNumber{0, static_cast<uint32_t>(pid)};
+        return true;
     }
     if (FindProgram(options.findName, psn)) return true;
     std::fprintf(stderr, "aesend: no running program %s\n", options.findName.c_str());

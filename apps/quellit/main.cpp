@@ -27,8 +27,9 @@ quellit::ControllerServices RealServices() {
         return bundle.PathForResource(name, type);
     };
     services.localizedString = [&bundle](std::string const& key) { return bundle.LocalizedString(key, "", ""); };
-    services.launchedApplication = [](std::string const& path, platform::ProcessSerialNumber* psn, bool until) {
-        return quellit::TovikCommonModule::LaunchedApplication(path, psn, until);
+    services.launchedApplication = [](std::string const& path, platform::ProcessSerialNumber* psn, bool until,
+                                      std::string* whyNot) {
+        return quellit::TovikCommonModule::LaunchedApplication(path, psn, until, whyNot);
     };
     services.sender = platform::AESend;
     services.writeEntryLines = [](std::string const& bytes, std::string* error) {

@@ -21,7 +21,9 @@ namespace quellit {
 // tests can launch and walk fake processes and never sleep.  The defaults
 // are the platform's.
 struct ProcessServices {
-    std::function<bool(std::string const& bundlePath)> launch;
+    // The launched program's process id; 0, with the reason, when it could
+    // not be started.
+    std::function<pid_t(std::string const& bundlePath, std::string* whyNot)> launch;
     std::function<int(platform::ProcessSerialNumber* psn)> nextProcess;
     std::function<int(platform::ProcessSerialNumber const& psn, std::string* bundleFileName)> bundleFileName;
     std::function<void(double seconds)> sleep;
@@ -46,10 +48,13 @@ public:
 
     // ---- Launch and find ----
     // Launches the bundle at bundlePath and looks for its process by the
-    // bundle's file name: -1 when the launch is refused, 1 when found (*psn
-    // filled), 0 when not.  With until, up to 20 looks 3.0 seconds apart;
-    // without, one look.
+    // bundle's file name: -1 when the launch is refused (the reason in
+    // *whyNot, when given), 1 when found (*psn filled), 0 when not.  With
+    // until, up to 20 looks 3.0 seconds apart; without, one look.  Only the
+    // process this launch started is found: a program of the same name
+    // that was running before (left by another run) is never taken for it.
     static int32_t LaunchedApplication(std::string const& bundlePath, platform::ProcessSerialNumber* psn, bool until,
+                                       std::string* whyNot = nullptr,
                                        ProcessServices const& services = ProcessServices::Real());
     // The first running process whose bundle file name ("Tazmet.app") is
     // bundleFileName; *psn is left naming no process when there is none.

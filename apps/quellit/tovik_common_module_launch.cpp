@@ -1,4 +1,5 @@
-// Launching a companion program and finding its process by bundle name.
+// Launching a companion program and finding its process by bundle name
+// and the process id the launch gave.
 #include <chrono>
 #include <thread>
 
@@ -21,11 +22,27 @@ std::string LastPathComponent(std::string path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Walks the process list from its start to the first process `wanted`
+// takes (by its bundle file name and serial number): noErr with *psn
+// naming it, else procNotFound with *psn naming no process.
+int FindProcess(std::function<bool(std::string const&, ProcessSerialNumber const&)> const& wanted,
+                ProcessSerialNumber* psn, ProcessServices const& services) {
+    *psn = ProcessSerialNumber{};
+    while (!TovikCommonModule::GetNextPSN(psn, services)) {
+        std::string bundleFileName;
+        if (services.bundleFileName(*psn, &bundleFileName) != platform::noErr) continue;
+        if (!bundleFileName.empty() && wanted(bundleFileName, *psn)) return platform::noErr;
+    }
+    return platform::procNotFound;
+}
+
 }  // namespace
 
 ProcessServices const& ProcessServices::Real() {
     static ProcessServices const real{
-        &platform::LaunchApplication,
+        [](std::string const& bundlePath, std::string* whyNot) {
+            return platform::LaunchApplication(bundlePath, whyNot, platform::ProgramLife::kWhileLauncherLives);
+        },
         &platform::GetNextProcess,
         &platform::GetProcessBundleFileName,
         [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); },
@@ -34,11 +51,19 @@ ProcessServices const& ProcessServices::Real() {
 }
 
 int32_t TovikCommonModule::LaunchedApplication(std::string const& bundlePath, ProcessSerialNumber* psn, bool until,
-                                               ProcessServices const& services) {
-    if (!services.launch(bundlePath)) return -1;
+                                               std::string* whyNot, ProcessServices const& services) {
+    std::string reason;
+    pid_t const launched = services.launch(bundlePath, &reason);
+    if (launched <= 0) {
+        if (whyNot != nullptr) *whyNot = reason;
+        return -1;
+    }
     std::string const name = LastPathComponent(bundlePath);
+    auto const ours = [&name, launched](std::string const& bundleFileName, ProcessSerialNumber const& candidate) {
+        return bundleFileName == name && candidate == ProcessSerialNumber{0, static_cast<uint32_t>(launched)};
+    };
     for (int look = 0; look < kLooks; ++look) {
-        if (TargetApplicationName(name, psn, services)) return 1;
+        if (FindProcess(ours, psn, services) == platform::noErr) return 1;
         if (!until) return 0;
         services.sleep(kSecondsBetweenLooks);
     }
@@ -58,13 +83,9 @@ bool TovikCommonModule::GetNextPSN(ProcessSerialNumber* psn, ProcessServices con
 }
 
 int TovikCommonModule::GetPSN2Name(std::string const& name, ProcessSerialNumber* psn, ProcessServices const& services) {
-    *psn = ProcessSerialNumber{};
-    while (!GetNextPSN(psn, services)) {
-        std::string bundleFileName;
-        if (services.bundleFileName(*psn, &bundleFileName) != platform::noErr) continue;
-        if (!bundleFileName.empty() && bundleFileName == name) return platform::noErr;
-    }
-    return platform::procNotFound;
+    return FindProcess([&name](std::string const& bundleFileName, ProcessSerialNumber const&) {
+        return bundleFileName == name;
+    }, psn, services);
 }
 
 }  // namespace quellit

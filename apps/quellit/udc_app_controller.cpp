@@ -18,6 +18,7 @@ constexpr char kUnreadEntriesKey[] = "Entries not read (index):";
 constexpr char kNoLogKey[] = "The converter returned no log.";
 constexpr char kBusyKey[] = "Another conversion is running on this computer; this one did not start.";
 constexpr char kNoLockKey[] = "The conversion could not start:";
+constexpr char kCannotLaunchKey[] = "A companion program could not start:";
 
 }  // namespace
 
@@ -30,9 +31,15 @@ void UDCAppController::applicationWillFinishLaunching() {
 }
 
 bool UDCAppController::LoadConverter(char const* resourceName, ProcessSerialNumber* psn) {
+    // The program an earlier run of this process launched is never talked
+    // to again: it goes, and this run launches its own.
+    if (!platform::IsNoProcess(*psn)) fRequests.Quit(*psn);
+    *psn = ProcessSerialNumber{};
     std::string const path = fServices.pathForResource(resourceName, "app");
-    if (path.empty()) return false;
-    return fServices.launchedApplication(path, psn, true) != -1;
+    std::string whyNot = "it is missing from the bundle";
+    if (!path.empty() && fServices.launchedApplication(path, psn, true, &whyNot) != -1) return true;
+    fLaunchFailure = std::string(resourceName) + ": " + whyNot;
+    return false;
 }
 
 bool UDCAppController::loadOldConverter() { return LoadConverter("Vorlip", &fOldConverter); }
@@ -106,12 +113,19 @@ std::string UDCAppController::WithCompanionMessages(std::string text) const {
     return text + messages;
 }
 
+void UDCAppController::ShowLaunchFailure(std::string text) {
+    if (!text.empty()) text += '\n';
+    text += fServices.localizedString(kCannotLaunchKey) + " " + fLaunchFailure;
+    fWindow.SetText(WithCompanionMessages(text));
+}
+
 void UDCAppController::doConvert() {
     if (!fWindow.IsButtonEnabled()) return;
     fWindow.SetButtonEnabled(false);
     // Each run sends its own entries only, even after a run that failed.
     fOutputString.clear();
     fUnreadEntries.clear();
+    fLaunchFailure.clear();
     fLogMissing = false;
     fConverterCompleted = false;
     fRunCompleted = false;
@@ -132,7 +146,7 @@ void UDCAppController::doConvert() {
 
 void UDCAppController::RunSteps() {
     if (!loadOldConverter()) {
-        fWindow.SetText(WithCompanionMessages(fWindow.Text()));
+        ShowLaunchFailure(std::string());
         fWindow.SetButtonEnabled(true);
         return;
     }
@@ -159,7 +173,7 @@ void UDCAppController::RunSteps() {
     }
 
     if (!loadNewConverter()) {
-        fWindow.SetText(WithCompanionMessages(fWindow.Text()));
+        ShowLaunchFailure(fDisplayString);
         EndRunEnablingButton();
         return;
     }

@@ -21,8 +21,10 @@ struct ControllerServices {
     std::function<std::string(std::string const& name, std::string const& type)> pathForResource;
     // Localized text of a key; the key itself when the table has none.
     std::function<std::string(std::string const& key)> localizedString;
-    // Launch and find: -1 refused, 1 found (psn filled), 0 not found.
-    std::function<int32_t(std::string const& bundlePath, platform::ProcessSerialNumber* psn, bool until)>
+    // Launch and find: -1 refused (the reason in *whyNot), 1 found (psn
+    // filled), 0 not found.
+    std::function<int32_t(std::string const& bundlePath, platform::ProcessSerialNumber* psn, bool until,
+                          std::string* whyNot)>
         launchedApplication;
     EventSender sender;
     // Writes the entry lines; false with a reason when they were not put in place.
@@ -64,6 +66,8 @@ public:
 
 private:
     bool LoadConverter(char const* resourceName, platform::ProcessSerialNumber* psn);
+    // The window's text when a companion program could not be started.
+    void ShowLaunchFailure(std::string text);
     std::string CountLine(int32_t count) const;
     void EndRunEnablingButton();
     void AppendTroubleNotes();
@@ -80,6 +84,7 @@ private:
     std::string fDisplayString;  // UTF-8: what the text view shows
     std::string fOutputString;   // Shift-JIS bytes: the entry lines for the converter
     std::vector<int32_t> fUnreadEntries;
+    std::string fLaunchFailure;  // "Vorlip: why it could not be started"
     bool fLogMissing = false;
     bool fConverterCompleted = false;
     bool fRunCompleted = false;

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/messaging_test_support.h"
 #include "platform/preferences.h"
 #include "support/scratch_folder.h"
 
@@ -33,6 +34,8 @@ public:
     }
 
     ~TestHome() {
+        // What the test launched and left running goes with the home.
+        messaging_test::StopProgramsRegisteredIn(fPath + "/run/tovikan");
         for (auto const& [name, value] : fSaved) {
             if (value)
                 setenv(name.c_str(), value->c_str(), 1);

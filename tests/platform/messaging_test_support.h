@@ -21,6 +21,26 @@
 
 namespace messaging_test {
 
+inline bool ProcessIsGone(pid_t pid) {
+    uint64_t startTime = 0;
+    return !platform::ProcessStartTime(pid, &startTime);
+}
+
+// Ends every program still registered in the runtime folder (a test that
+// launched one detached and stopped half-way leaves it running) and waits
+// until each is gone.
+inline void StopProgramsRegisteredIn(std::string const& folder) {
+    for (pid_t pid : platform::RegisteredProcessIDs(folder)) {
+        platform::Registration registration;
+        if (!platform::ReadLiveRegistration(folder, pid, &registration)) continue;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);  // when it is our own child
+        for (int tries = 0; tries < 1000 && !ProcessIsGone(pid); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        platform::RemoveRegistration(folder, pid);
+    }
+}
+
 // Points XDG_RUNTIME_DIR at a fresh folder for the life of the object.
 class ScopedRuntimeDir {
 public:
@@ -31,6 +51,7 @@ public:
         setenv("XDG_RUNTIME_DIR", fFolder.Path().c_str(), 1);
     }
     ~ScopedRuntimeDir() {
+        StopProgramsRegisteredIn(Folder());
         if (fHadPrevious)
             setenv("XDG_RUNTIME_DIR", fPrevious.c_str(), 1);
         else
@@ -79,11 +100,6 @@ inline pid_t FindProgram(std::string const& bundleFileName) {
         }
     }
     return 0;
-}
-
-inline bool ProcessIsGone(pid_t pid) {
-    uint64_t startTime = 0;
-    return !platform::ProcessStartTime(pid, &startTime);
 }
 
 // A child process serving events with the handlers `install` sets up; it

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -29,9 +30,10 @@ using messaging_test::StubBundle;
 class ProcessListTest : public ::testing::Test {
 protected:
     ~ProcessListTest() override {
-        // Nothing launched may outlive the test.
+        // Nothing launched may outlive the test, nor stay its zombie.
         for (pid_t pid : launched_) {
             if (!ProcessIsGone(pid)) kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
         }
     }
 
@@ -60,25 +62,105 @@ void WriteProgram(std::string const& path, std::string const& text, mode_t mode)
     chmod(path.c_str(), mode);
 }
 
-TEST_F(ProcessListTest, LaunchesThatCannotWorkAreRefused) {
+TEST_F(ProcessListTest, LaunchesThatCannotWorkAreRefusedWithTheReason) {
     struct Case {
         char const* name;
         char const* programText;  // null: no program at all
         mode_t mode;
+        std::string reason;  // the end of what the launch says
     } const cases[] = {
-        {"no program in the bundle", nullptr, 0},
-        {"program not executable", "#!/bin/sh\nexit 0\n", 0644},
-        {"program ends before registering", "#!/bin/sh\nexit 0\n", 0755},
+        {"no program in the bundle", nullptr, 0, "/Broken.app/Broken is missing"},
+        {"program not executable", "#!/bin/sh\nexit 0\n", 0644, "/Broken.app/Broken is not executable"},
+        {"program ends before registering", "#!/bin/sh\nexit 3\n", 0755,
+         "it ended with status 3 before it was ready"},
+        {"program killed before registering", "#!/bin/sh\nkill -9 $$\n", 0755,
+         "it was ended by signal 9 (Killed) before it was ready"},
+        {"program says why it cannot serve", "#!/bin/sh\nprintf 'no room here' >&3\nexit 1\n", 0755, "no room here"},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
         StubBundle bundle("Broken");
         std::filesystem::remove(bundle.Path() + "/Broken");
         if (c.programText != nullptr) WriteProgram(bundle.Path() + "/Broken", c.programText, c.mode);
-        EXPECT_FALSE(LaunchApplication(bundle.Path()));
+        std::string whyNot;
+        for (ProgramLife life : {ProgramLife::kWhileLauncherLives, ProgramLife::kDetached}) {
+            EXPECT_EQ(LaunchApplication(bundle.Path(), &whyNot, life), 0);
+            bool const ownChild = life == ProgramLife::kWhileLauncherLives;
+            // How a detached program ended is not ours to know.
+            if (ownChild || c.reason.find("before it was ready") == std::string::npos) {
+                ASSERT_GE(whyNot.size(), c.reason.size());
+                EXPECT_EQ(whyNot.substr(whyNot.size() - c.reason.size()), c.reason) << whyNot;
+            } else {
+                EXPECT_EQ(whyNot, "it ended before it was ready");
+            }
+        }
     }
-    EXPECT_FALSE(LaunchApplication(runtimeDir_.Path() + "/Missing.app"));
+    EXPECT_EQ(LaunchApplication(runtimeDir_.Path() + "/Missing.app"), 0);
     EXPECT_EQ(FindProgram("Broken.app"), 0);
+    // Every failed start was reaped: no child of ours is left.
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+TEST_F(ProcessListTest, NoProgramIsStartedWithoutAUsableRuntimeFolder) {
+    StubBundle stub("Stub");
+    std::filesystem::create_directory(runtimeDir_.Path() + "/elsewhere");
+    ASSERT_EQ(symlink((runtimeDir_.Path() + "/elsewhere").c_str(), runtimeDir_.Folder().c_str()), 0);
+    std::string whyNot;
+    EXPECT_EQ(LaunchApplication(stub.Path(), &whyNot), 0);
+    EXPECT_EQ(whyNot, "the runtime folder " + runtimeDir_.Folder() + " is a symbolic link");
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+// The launcher, in a child of the test: launches the stub, hands its
+// process id over, then waits to be ended.
+pid_t ForkLauncher(StubBundle const& stub, ProgramLife life, pid_t* launched) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return -1;
+    pid_t const launcher = fork();
+    if (launcher == 0) {
+        close(pipeEnds[0]);
+        pid_t const pid = LaunchApplication(stub.Path(), nullptr, life);
+        if (write(pipeEnds[1], &pid, sizeof pid) != sizeof pid) _exit(1);
+        for (;;) pause();
+    }
+    close(pipeEnds[1]);
+    *launched = 0;
+    if (read(pipeEnds[0], launched, sizeof *launched) != sizeof *launched) *launched = 0;
+    close(pipeEnds[0]);
+    return launcher;
+}
+
+TEST_F(ProcessListTest, AProgramEndsWithItsLauncherHoweverTheLauncherEnds) {
+    StubBundle stub("Stub");
+    for (int signalNumber : {SIGKILL, SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(strsignal(signalNumber));
+        pid_t launched = 0;
+        pid_t const launcher = ForkLauncher(stub, ProgramLife::kWhileLauncherLives, &launched);
+        ASSERT_GT(launcher, 0);
+        ASSERT_GT(launched, 0);
+        launched_.push_back(launched);
+        EXPECT_EQ(FindProgram("Stub.app"), launched);
+        kill(launcher, signalNumber);
+        waitpid(launcher, nullptr, 0);
+        // It quits in order: neither process nor registration is left.
+        EXPECT_TRUE(Eventually([&] { return ProcessIsGone(launched); }));
+        EXPECT_TRUE(Eventually([&] { return !std::filesystem::exists(RegistrationPath(runtimeDir_.Folder(), launched)); }));
+    }
+}
+
+TEST_F(ProcessListTest, ADetachedProgramOutlivesItsLauncher) {
+    StubBundle stub("Stub");
+    pid_t launched = 0;
+    pid_t const launcher = ForkLauncher(stub, ProgramLife::kDetached, &launched);
+    ASSERT_GT(launcher, 0);
+    ASSERT_GT(launched, 0);
+    launched_.push_back(launched);
+    kill(launcher, SIGKILL);
+    waitpid(launcher, nullptr, 0);
+    EXPECT_EQ(FindProgram("Stub.app"), launched);
+    // Nobody's child, so never our zombie.
+    EXPECT_EQ(waitpid(launched, nullptr, WNOHANG), -1);
+    EXPECT_TRUE(Quit(launched));
 }
 
 TEST_F(ProcessListTest, LaunchedProgramsAreFoundByBundleFileNameInProcessOrder) {
@@ -108,12 +190,13 @@ TEST_F(ProcessListTest, LaunchedProgramsAreFoundByBundleFileNameInProcessOrder) 
     std::string name;
     ASSERT_EQ(GetProcessBundleFileName(messaging_test::PsnOf(otherPid), &name), noErr);
     EXPECT_EQ(name, "Other.app");
-    // Launched detached: not our children, so never our zombies.
-    EXPECT_EQ(waitpid(stubPid, nullptr, WNOHANG), -1);
 
     EXPECT_TRUE(Quit(stubPid));
     EXPECT_TRUE(Quit(otherPid));
     EXPECT_EQ(GetNextProcess(&psn), procNotFound);
+    // Our children, reaped by the next launch once they have ended.
+    LaunchApplication(runtimeDir_.Path() + "/Missing.app");
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
 }
 
 TEST_F(ProcessListTest, ARenamedBundleIsNeverFound) {

@@ -22,6 +22,7 @@ struct FakeProcess {
 class FakeSystem {
 public:
     bool launchAccepted = true;
+    uint32_t launchedPid = 7;  // what the launch answers
     std::vector<FakeProcess> processes;
     std::vector<FakeProcess> launched;  // appear at look number appearsAtLook
     int appearsAtLook = 1;
@@ -32,9 +33,11 @@ public:
 
     ProcessServices Services() {
         ProcessServices services;
-        services.launch = [this](std::string const& path) {
+        services.launch = [this](std::string const& path, std::string* whyNot) -> pid_t {
             launchedPaths.push_back(path);
-            return launchAccepted;
+            if (launchAccepted) return static_cast<pid_t>(launchedPid);
+            *whyNot = "the program is missing";
+            return 0;
         };
         services.nextProcess = [this](ProcessSerialNumber* psn) { return Next(psn); };
         services.bundleFileName = [this](ProcessSerialNumber const& psn, std::string* name) {
@@ -101,12 +104,40 @@ TEST(LaunchFindTest, LaunchAndLookCountsSleepsAndResults) {
         system.appearsAtLook = c.appearsAtLook;
         ProcessSerialNumber psn{0, 99};
 
-        EXPECT_EQ(TovikCommonModule::LaunchedApplication(c.path, &psn, c.until, system.Services()), c.expectedResult)
+        std::string whyNot;
+        EXPECT_EQ(TovikCommonModule::LaunchedApplication(c.path, &psn, c.until, &whyNot, system.Services()),
+                  c.expectedResult)
             << c.what;
+        EXPECT_EQ(whyNot, c.expectedResult == -1 ? "the program is missing" : "") << c.what;
         EXPECT_EQ(psn.lowLongOfPSN, c.expectedPid) << c.what;
         EXPECT_EQ(system.looks, c.expectedLooks) << c.what;
         EXPECT_EQ(system.sleeps, std::vector<double>(c.expectedSleeps, 3.0)) << c.what;
         EXPECT_EQ(system.launchedPaths, std::vector<std::string>{c.path}) << c.what;
+    }
+}
+
+// A program of the same name that was running before the launch (left by
+// another run, serving another dictionary) is never taken for the one this
+// launch started, wherever it stands in the list.
+TEST(LaunchFindTest, OnlyTheProcessTheLaunchStartedIsFound) {
+    struct Case {
+        char const* what;
+        std::vector<FakeProcess> launched;
+        int32_t expectedResult;
+        uint32_t expectedPid;
+    } const cases[] = {
+        {"the launched one after an earlier one", {{7, "Vorlip.app"}}, 1, 7},
+        {"the launched one never shows", {}, 0, 0},
+    };
+    for (Case const& c : cases) {
+        FakeSystem system;
+        system.processes = {{4, "Vorlip.app"}, {9, "Vorlip.app"}};
+        system.launched = c.launched;
+        ProcessSerialNumber psn;
+        EXPECT_EQ(TovikCommonModule::LaunchedApplication("/b/Vorlip.app", &psn, true, nullptr, system.Services()),
+                  c.expectedResult)
+            << c.what;
+        EXPECT_EQ(psn.lowLongOfPSN, c.expectedPid) << c.what;
     }
 }
 

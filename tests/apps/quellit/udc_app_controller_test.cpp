@@ -39,6 +39,7 @@ struct FakePrograms {
     std::map<int32_t, std::optional<std::string>> entries;  // absent index: "e<index>\r"
     std::optional<std::string> log = std::string("line\t;; refused\r");
     bool tazmetLaunchRefused = false;
+    bool vorlipLaunchRefused = false;
     bool vorlipMissing = false;
     bool writeFails = false;
     bool lockBusy = false;
@@ -60,11 +61,15 @@ struct FakePrograms {
             return "/bundle/Resources/" + name + "." + type;
         };
         services.localizedString = [](std::string const& key) { return key; };
-        services.launchedApplication = [this](std::string const& path, ProcessSerialNumber* psn, bool until) {
+        services.launchedApplication = [this](std::string const& path, ProcessSerialNumber* psn, bool until,
+                                              std::string* whyNot) {
             EXPECT_TRUE(until);
             launches.push_back(path);
             bool const tazmet = path.find("Tazmet") != std::string::npos;
-            if (tazmet && tazmetLaunchRefused) return -1;
+            if (tazmet ? tazmetLaunchRefused : vorlipLaunchRefused) {
+                *whyNot = "it ended before it was ready";
+                return -1;
+            }
             *psn = ProcessSerialNumber{0, tazmet ? kTazmetPid : kVorlipPid};
             return 1;
         };
@@ -228,7 +233,7 @@ TEST(ConversionRun, TheCompanionProgramsMessagesAreShown) {
         {"completed", [](FakePrograms&) {}, "Entry item 3.\nline\t;; refused\r\nTazmet: a note\n\nProc End"},
         {"no entry", [](FakePrograms& p) { p.count = std::nullopt; }, "No Entry.\nTazmet: a note\n"},
         {"converter not launched", [](FakePrograms& p) { p.tazmetLaunchRefused = true; },
-         "Entry item 3.\nTazmet: a note\n"},
+         "Entry item 3.\nA companion program could not start: Tazmet: it ended before it was ready\nTazmet: a note\n"},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,6 +243,33 @@ TEST(ConversionRun, TheCompanionProgramsMessagesAreShown) {
         run.Start();
         run.controller->doConvert();
         EXPECT_EQ(run.window.Text(), c.text);
+    }
+}
+
+TEST(ConversionRun, ACompanionThatCannotStartIsNamedWithTheReason) {
+    struct Case {
+        char const* name;
+        void (*set)(FakePrograms&);
+        std::string text;
+        bool buttonEnabled;
+    };
+    Case const cases[] = {
+        {"reader missing from the bundle", [](FakePrograms& p) { p.vorlipMissing = true; },
+         "A companion program could not start: Vorlip: it is missing from the bundle", true},
+        {"reader refused", [](FakePrograms& p) { p.vorlipLaunchRefused = true; },
+         "A companion program could not start: Vorlip: it ended before it was ready", true},
+        {"converter refused", [](FakePrograms& p) { p.tazmetLaunchRefused = true; },
+         "Entry item 3.\nA companion program could not start: Tazmet: it ended before it was ready", true},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scenario run;
+        c.set(run.programs);
+        run.Start();
+        run.controller->doConvert();
+        EXPECT_EQ(run.window.Text(), c.text);
+        EXPECT_EQ(run.window.IsButtonEnabled(), c.buttonEnabled);
+        EXPECT_FALSE(run.controller->runCompleted());
     }
 }
 
@@ -260,10 +292,15 @@ TEST(ConversionRun, ARunAfterAFailedLaunchSendsEachEntryOnce) {
     EXPECT_FALSE(run.window.progressShown_);
 
     run.programs.tazmetLaunchRefused = false;
+    run.programs.sends.clear();
     run.controller->doConvert();
     ASSERT_EQ(run.programs.writes.size(), 2u);
     EXPECT_EQ(run.programs.writes[1], "\ne0\r\ne1\r\ne2\r");
     EXPECT_FALSE(run.window.IsButtonEnabled());
+    // The reader the first run launched is asked to quit before this run
+    // launches its own; only that one is talked to afterwards.
+    ASSERT_FALSE(run.programs.sends.empty());
+    EXPECT_EQ(run.programs.sends.front(), std::make_pair(kVorlipPid, kEventQuit));
 }
 
 TEST(ConversionRun, AFailedWriteEndsTheRunWithAMessage) {
