@@ -117,8 +117,10 @@ public:
     // Registers this process under its bundle's file name (for example
     // "Tazmet.app"), listens, and serves events until Terminate is called
     // from a handler (or SIGTERM/SIGINT arrives); then unregisters.  0 on an
-    // orderly end, else errAERegistrationFailed (no trusted runtime folder,
-    // a name that is not a plain file name, or the socket could not be made).
+    // orderly end, else errAERegistrationFailed (no trusted and writable
+    // runtime folder, a name that is not a plain file name, or the socket or
+    // registration could not be made), with the reason sent to the launcher
+    // (launch_report.h).
     // A handler that throws is answered with keyErrorNumber errAEEventFailed.
     int Run(std::string const& bundleFileName);
     // Ends Run after the current event's reply has been sent.

@@ -15,12 +15,11 @@
 
 #include "apps/quellit/conversion_lock.h"
 #include "cp932.h"
+#include "platform/messaging_test_support.h"
 #include "run_command.h"
 #include "support/scratch_folder.h"
 
 namespace {
-
-std::string const kQuellit = std::string(BUNDLE_DIR) + "/Quellit";
 
 std::string Quoted(std::string const& text) { return "'" + text + "'"; }
 
@@ -53,10 +52,11 @@ bool MountNamespaceUsable() {
 
 // One user's home: the old dictionary in ~/Old, the new one named by the
 // preferences (~/Documents/New.ud unless a scenario says otherwise).
+// Whatever a scenario left running in its runtime folder ends with it.
 class Road {
 public:
     explicit Road(std::string textPath, std::string const& oldLines = Nouns("word", 5))
-        : fTextPath(std::move(textPath)) {
+        : fTextPath(std::move(textPath)), fBundle(BUNDLE_DIR) {
         std::filesystem::create_directories(fFolder / "home/Old");
         std::filesystem::create_directories(fFolder / "home/Documents");
         std::filesystem::create_directories(fFolder / "config/Quorindal/Tovikan");
@@ -67,8 +67,13 @@ public:
         WritePreferences("UserPath", Plist("<key>EtoJUserDict</key><string>~/Old/Old.ud</string>"));
         WritePreferences("TovikPath", TovikPath("~/Documents"));
     }
+    ~Road() { messaging_test::StopProgramsRegisteredIn(fFolder / "run/tovikan"); }
+    Road(Road const&) = delete;
+    Road& operator=(Road const&) = delete;
 
     std::string Home() const { return fFolder / "home"; }
+    std::string Folder() const { return fFolder.Path(); }
+    std::string RuntimeBase() const { return fFolder / "run"; }
     std::string OldDictionary() const { return fFolder / "home/Old/Old.ud"; }
     std::string NewDictionary() const { return fFolder / "home/Documents/New.ud"; }
     std::string Scratch(std::string const& name) const { return fFolder / name; }
@@ -82,17 +87,37 @@ public:
         std::filesystem::remove(fFolder / ("config/Quorindal/Tovikan/" + name + ".plist"));
     }
 
+    // Runs go without XDG_RUNTIME_DIR: the runtime folder is /tmp/tovikan-<uid>.
+    void UseFallbackRuntimeFolder() { fFallbackRuntimeFolder = true; }
+
+    // Runs go through a copy of the bundle in which the companion program
+    // `name` ("Vorlip") is missing (programText null) or is that script.
+    void UseBundleWithCompanion(std::string const& name, char const* programText) {
+        fBundle = fFolder / "Quellit.app";
+        std::filesystem::create_directories(fBundle + "/Resources");
+        // The front end finds its bundle from its own file, so it is copied;
+        // the rest is linked.
+        std::filesystem::copy_file(std::string(BUNDLE_DIR) + "/Quellit", fBundle + "/Quellit");
+        for (auto const& entry : std::filesystem::directory_iterator(std::string(BUNDLE_DIR) + "/Resources")) {
+            std::string const file = entry.path().filename();
+            if (file != name + ".app") std::filesystem::create_symlink(entry.path(), fBundle + "/Resources/" + file);
+        }
+        std::string const companion = fBundle + "/Resources/" + name + ".app";
+        std::filesystem::create_directory(companion);
+        if (programText != nullptr) {
+            WriteWholeFile(companion + "/" + name, programText);
+            chmod((companion + "/" + name).c_str(), 0755);
+        }
+    }
+
+    // The environment of this home, as the start of a shell command.
+    std::string Environment() const {
+        return std::string(fFallbackRuntimeFolder ? "env -u XDG_RUNTIME_DIR" : "env XDG_RUNTIME_DIR=" + Quoted(fFolder / "run")) +
+               " HOME=" + Quoted(Home()) + " XDG_CONFIG_HOME=" + Quoted(fFolder / "config") +
+               " TOVIKAN_TEST_CONVERSION_TEXT=" + Quoted(fTextPath);
+    }
     // `Quellit --convert` in this home, as a shell command.
-    std::string QuellitCommand() const {
-        return "env HOME=" + Quoted(Home()) + " XDG_CONFIG_HOME=" + Quoted(fFolder / "config") +
-               " XDG_RUNTIME_DIR=" + Quoted(fFolder / "run") + " TOVIKAN_TEST_CONVERSION_TEXT=" + Quoted(fTextPath) +
-               " " + kQuellit + " --convert";
-    }
-    // The companion programs this home's runs launched and left running.
-    std::string StopCompanions() const {
-        return "for r in " + Quoted(fFolder / "run/tovikan") +
-               "/*.reg; do [ -e \"$r\" ] && kill \"$(basename \"$r\" .reg)\"; rm -f \"$r\"; done";
-    }
+    std::string QuellitCommand() const { return Environment() + " " + Quoted(fBundle + "/Quellit") + " --convert"; }
 
     // Quellit with its button pressed once; `mounts` (shell commands) run
     // first in a private mount namespace, `after` once it has ended.
@@ -109,6 +134,8 @@ public:
 private:
     ScratchFolder fFolder{"conversion-road"};
     std::string fTextPath;
+    std::string fBundle;
+    bool fFallbackRuntimeFolder = false;
 };
 
 // The entries of a user dictionary, sorted; "" when it cannot be listed.
@@ -125,6 +152,45 @@ std::string BytesOrNothing(std::string const& path) {
 std::string ReadOnlyBind(std::string const& path) {
     return "mount --bind " + Quoted(path) + " " + Quoted(path) + " && mount -o remount,bind,ro " + Quoted(path) + " " +
            Quoted(path);
+}
+
+// A /tmp of the namespace's own, in which the folders of `keep` (when they
+// are in /tmp) still show.
+std::string PrivateTmp(std::vector<std::string> const& keep) {
+    std::string commands = "mount --bind /tmp /mnt && mount -t tmpfs -o mode=1777 tmpfs /tmp";
+    for (std::string const& folder : keep) {
+        if (folder.rfind("/tmp/", 0) != 0) continue;
+        commands += " && mkdir -p " + Quoted(folder) + " && mount --bind " + Quoted("/mnt" + folder.substr(4)) + " " +
+                    Quoted(folder);
+    }
+    return commands;
+}
+
+// The runtime folder full: a tiny file system that holds one page, taken.
+std::string FullRuntimeFolder(std::string const& base) {
+    std::string const folder = Quoted(base + "/tovikan");
+    return "mkdir -p -m 700 " + folder + " && mount -t tmpfs -o size=4k,mode=0700 tmpfs " + folder +
+           " && { dd if=/dev/zero of=" + folder + "/filler bs=4096 count=2 2>/dev/null; true; }";
+}
+
+// A companion program that is killed before it is ready.
+constexpr char kKilledAtStart[] = "#!/bin/sh\nkill -9 $$\n";
+
+// A reader serving another old dictionary, launched in this home and left
+// running (as a front end that was killed once left its companions).
+void LeaveReaderRunning(Road& r) {
+    WriteWholeFile(r.Scratch("other.txt"), Nouns("other", 3));
+    RunTool("uwconvert", r.Scratch("other.txt") + " " + r.Home() + "/Old/Other.ud");
+    r.WritePreferences("UserPath", Plist("<key>EtoJUserDict</key><string>~/Old/Other.ud</string>"));
+    CommandOutcome const count = RunCommand(r.Environment() + " " TOOLS_DIR "/aesend --launch " +
+                                            Quoted(std::string(BUNDLE_DIR) + "/Resources/Vorlip.app") + " uwNM");
+    EXPECT_EQ(count.output, "3\n");
+    r.WritePreferences("UserPath", Plist("<key>EtoJUserDict</key><string>~/Old/Old.ud</string>"));
+}
+
+// The folders of the road's run, for a namespace with a /tmp of its own.
+std::vector<std::string> RoadFolders(Road const& r) {
+    return {r.Folder(), std::filesystem::path(r.TextPath()).parent_path()};
 }
 
 enum class NewDictionary { kEveryOldEntry, kAbsent, kUntouched };
@@ -222,6 +288,79 @@ TEST(ConversionRoad, EachScenarioEndsWithATruthfulStatusAndText) {
          1,
          {"No Entry.", "Vorlip: Error UserPath.plist"},
          NewDictionary::kAbsent},
+        {"a reader serving another dictionary left running",
+         LeaveReaderRunning,
+         nullptr,
+         0,
+         {"Entry item 5.", "\n\nProc End"},
+         NewDictionary::kEveryOldEntry},
+        {"runtime folder full",
+         [](Road&) {},
+         [](Road const& r) { return FullRuntimeFolder(r.RuntimeBase()); },
+         1,
+         {"A companion program could not start: Vorlip: cannot register in ", "No space left on device"},
+         NewDictionary::kAbsent},
+        {"runtime folder not writable",
+         [](Road& r) { mkdir((r.RuntimeBase() + "/tovikan").c_str(), 0700); },
+         [](Road const& r) { return ReadOnlyBind(r.RuntimeBase() + "/tovikan"); },
+         1,
+         {"A companion program could not start: Vorlip: the runtime folder ",
+          "/tovikan cannot be written (Read-only file system)"},
+         NewDictionary::kAbsent},
+        {"/tmp/tovikan-<uid> made by another user",
+         [](Road& r) { r.UseFallbackRuntimeFolder(); },
+         [](Road const& r) {
+             // Whom the superuser gives it to, or, to a user of a namespace
+             // of its own, a folder of the real superuser's.
+             return PrivateTmp(RoadFolders(r)) +
+                    " && f=/tmp/tovikan-$(id -u) && mkdir -m 700 $f && { chown 65534 $f 2>/dev/null || mount --bind "
+                    "/usr $f; }";
+         },
+         1,
+         {"A companion program could not start: Vorlip: the runtime folder /tmp/tovikan-", " belongs to another user"},
+         NewDictionary::kAbsent},
+        {"/tmp/tovikan-<uid> a symbolic link made by another user",
+         [](Road& r) { r.UseFallbackRuntimeFolder(); },
+         [](Road const& r) {
+             return PrivateTmp(RoadFolders(r)) + " && mkdir -m 700 /tmp/theirs && ln -s /tmp/theirs /tmp/tovikan-$(id -u)";
+         },
+         1,
+         {"A companion program could not start: Vorlip: the runtime folder /tmp/tovikan-", " is a symbolic link"},
+         NewDictionary::kAbsent},
+        {"reader program missing",
+         [](Road& r) { r.UseBundleWithCompanion("Vorlip", nullptr); },
+         nullptr,
+         1,
+         {"A companion program could not start: Vorlip: the program ", "/Vorlip.app/Vorlip is missing"},
+         NewDictionary::kAbsent},
+        {"converter program missing",
+         [](Road& r) { r.UseBundleWithCompanion("Tazmet", nullptr); },
+         nullptr,
+         1,
+         {"Entry item 5.\nA companion program could not start: Tazmet: the program ", "/Tazmet.app/Tazmet is missing"},
+         NewDictionary::kAbsent},
+        {"reader killed before it was ready",
+         [](Road& r) { r.UseBundleWithCompanion("Vorlip", kKilledAtStart); },
+         nullptr,
+         1,
+         {"A companion program could not start: Vorlip: it was ended by signal 9 (Killed) before it was ready"},
+         NewDictionary::kAbsent},
+        {"converter killed before it was ready",
+         [](Road& r) { r.UseBundleWithCompanion("Tazmet", kKilledAtStart); },
+         nullptr,
+         1,
+         {"Entry item 5.\nA companion program could not start: Tazmet: it was ended by signal 9 (Killed) before it "
+          "was ready"},
+         NewDictionary::kAbsent},
+        {"old-edition preferences a FIFO",
+         [](Road& r) {
+             r.RemovePreferences("UserPath");
+             ASSERT_EQ(mkfifo((r.Folder() + "/config/Quorindal/Tovikan/UserPath.plist").c_str(), 0600), 0);
+         },
+         nullptr,
+         1,
+         {"Vorlip"},
+         NewDictionary::kAbsent},
         {"another conversion running",
          [&](Road&) {
              std::string reason;
@@ -304,25 +443,53 @@ TEST(ConversionRoad, AFreedHeadBlockInTheOldDictionaryIsReportedAndTheFileLeftAs
     EXPECT_NE(listed.find("owl\t"), std::string::npos) << listed;
 }
 
-// The entry lines go with a run that a signal ends, whichever signal.
-TEST(ConversionRoad, ARunEndedByASignalLeavesNoEntryLines) {
+// Polls (at most 60 s) until the shell condition holds; says `said` then.
+std::string WaitUntil(std::string const& condition, std::string const& said) {
+    return "i=0; until " + condition + " || [ $i -ge 6000 ]; do sleep 0.01; i=$((i+1)); done; " + condition +
+           " && echo " + said;
+}
+
+// A run that a signal ends takes its companion programs with it, whichever
+// signal and whenever it comes (the front end cannot act on kill -9); the
+// entry lines go with it too when the front end can act.  The next run
+// then converts the dictionary its preferences name, and nothing else.
+TEST(ConversionRoad, ARunEndedByASignalLeavesNoCompanionAndNoEntryLines) {
     ScratchFolder shared("conversion-road-text");
     Road road(shared / "oldUD.txt", Nouns("word", 3000));
-    for (char const* signal : {"HUP", "INT", "TERM"}) {
-        SCOPED_TRACE(signal);
-        // Waits (at most 60 s) for the lines to be written, then signals.
-        std::string const text = Quoted(road.TextPath());
-        std::string const waitForLines = "i=0; while [ ! -f " + text +
-                                         " ] && [ $i -lt 6000 ]; do sleep 0.01; i=$((i+1)); done; [ -f " + text +
-                                         " ] && echo written";
-        std::string const stop = std::string("kill -") + signal + " $q; wait $q; echo \"status $?\"";
-        std::string const script = "{ " + road.QuellitCommand() + " </dev/null >/dev/null 2>&1 & q=$!; " +
-                                   waitForLines + "; " + stop + "; " + road.StopCompanions() + "; } 2>/dev/null";
-        CommandOutcome const outcome = RunCommand(script);
-        ASSERT_NE(outcome.output.find("written"), std::string::npos) << outcome.output;
-        EXPECT_EQ(outcome.output.find("status 0"), std::string::npos) << outcome.output;
-        EXPECT_FALSE(std::filesystem::exists(road.TextPath()));
+    std::string const text = Quoted(road.TextPath());
+    std::string const serving = "ls " + Quoted(road.RuntimeBase() + "/tovikan") + "/*.reg >/dev/null 2>&1";
+    std::string const companions =
+        "grep -lsz " + Quoted("XDG_RUNTIME_DIR=" + road.RuntimeBase()) + " /proc/[0-9]*/environ >/dev/null";
+    struct Moment {
+        char const* name;
+        std::string condition;
+    } const moments[] = {{"the reader serves", serving}, {"the lines are written", "[ -f " + text + " ]"}};
+    for (Moment const& moment : moments) {
+        for (char const* signal : {"HUP", "INT", "TERM", "KILL"}) {
+            SCOPED_TRACE(std::string(signal) + " once " + moment.name);
+            std::string const stop = std::string("kill -") + signal + " $q; wait $q; echo \"status $?\"";
+            std::string const script = "{ " + road.QuellitCommand() + " </dev/null >/dev/null 2>&1 & q=$!; " +
+                                       WaitUntil(moment.condition, "signalled") + "; " + stop + "; " +
+                                       WaitUntil("! " + companions, "companions-gone") + "; } 2>/dev/null";
+            CommandOutcome const outcome = RunCommand(script);
+            ASSERT_NE(outcome.output.find("signalled"), std::string::npos) << outcome.output;
+            EXPECT_EQ(outcome.output.find("status 0"), std::string::npos) << outcome.output;
+            EXPECT_NE(outcome.output.find("companions-gone"), std::string::npos) << outcome.output;
+            if (std::string(signal) != "KILL") {
+                EXPECT_FALSE(std::filesystem::exists(road.TextPath()));
+            }
+            std::filesystem::remove(road.TextPath());
+        }
     }
+
+    WriteWholeFile(road.Scratch("other.txt"), Nouns("other", 7));
+    RunTool("uwconvert", road.Scratch("other.txt") + " " + road.Home() + "/Old/Other.ud");
+    road.WritePreferences("UserPath", Plist("<key>EtoJUserDict</key><string>~/Old/Other.ud</string>"));
+    road.WritePreferences("TovikPath", TovikPath("~/Documents", "Next.ud"));
+    CommandOutcome const next = road.Convert();
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_NE(next.output.find("Entry item 7."), std::string::npos) << next.output;
+    EXPECT_EQ(Listing(road.Home() + "/Documents/Next.ud"), Listing(road.Home() + "/Old/Other.ud"));
 }
 
 TEST(ConversionRoad, TwoRunsAtOnceNeverMixTheirDictionaries) {
