@@ -130,6 +130,12 @@ struct Scenario {
         controller.emplace(window, programs.Services());
         controller->applicationWillFinishLaunching();
     }
+    // One run with the stand-ins as `set` leaves them.
+    void RunWith(void (*set)(FakePrograms&)) {
+        set(programs);
+        Start();
+        controller->doConvert();
+    }
 };
 
 TEST(ConversionRun, NoCountEndsTheRunWithNoEntry) {
@@ -203,9 +209,7 @@ TEST(ConversionRun, EachRunSaysWhetherItCompleted) {
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         Scenario run;
-        c.set(run.programs);
-        run.Start();
-        run.controller->doConvert();
+        run.RunWith(c.set);
         EXPECT_EQ(run.controller->runCompleted(), c.completed);
         EXPECT_EQ(run.programs.begins, 1);
         EXPECT_EQ(run.programs.ends, c.ends);
@@ -239,9 +243,7 @@ TEST(ConversionRun, TheCompanionProgramsMessagesAreShown) {
         SCOPED_TRACE(c.name);
         Scenario run;
         run.programs.messages = "Tazmet: a note\n";
-        c.set(run.programs);
-        run.Start();
-        run.controller->doConvert();
+        run.RunWith(c.set);
         EXPECT_EQ(run.window.Text(), c.text);
     }
 }
@@ -251,24 +253,21 @@ TEST(ConversionRun, ACompanionThatCannotStartIsNamedWithTheReason) {
         char const* name;
         void (*set)(FakePrograms&);
         std::string text;
-        bool buttonEnabled;
     };
     Case const cases[] = {
         {"reader missing from the bundle", [](FakePrograms& p) { p.vorlipMissing = true; },
-         "A companion program could not start: Vorlip: it is missing from the bundle", true},
+         "A companion program could not start: Vorlip: it is missing from the bundle"},
         {"reader refused", [](FakePrograms& p) { p.vorlipLaunchRefused = true; },
-         "A companion program could not start: Vorlip: it ended before it was ready", true},
+         "A companion program could not start: Vorlip: it ended before it was ready"},
         {"converter refused", [](FakePrograms& p) { p.tazmetLaunchRefused = true; },
-         "Entry item 3.\nA companion program could not start: Tazmet: it ended before it was ready", true},
+         "Entry item 3.\nA companion program could not start: Tazmet: it ended before it was ready"},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         Scenario run;
-        c.set(run.programs);
-        run.Start();
-        run.controller->doConvert();
+        run.RunWith(c.set);
         EXPECT_EQ(run.window.Text(), c.text);
-        EXPECT_EQ(run.window.IsButtonEnabled(), c.buttonEnabled);
+        EXPECT_TRUE(run.window.IsButtonEnabled());
         EXPECT_FALSE(run.controller->runCompleted());
     }
 }
