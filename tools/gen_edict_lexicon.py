@@ -324,20 +324,47 @@ def cooked_and_category(japanese, tags, gloss):
     return None
 
 
+# The endings that make a verb's noun of doing, with the verb's ending each
+# comes from: "validation" of "validate", "installation" of "install",
+# "verification" of "verify", "optimization" of "optimize", "deletion" of
+# "delete", "deployment" of "deploy".
+NOUN_OF_DOING_ENDINGS = (("ization", "ize"), ("isation", "ise"), ("ification", "ify"), ("ation", "ate"),
+                         ("ation", ""), ("ation", "e"), ("etion", "ete"), ("ment", ""))
+
+
+# How a verb made from a noun of doing is derived (False: glossed as itself,
+# True: the verb of a loanword).
+NOUN_OF_DOING = 2
+
+
+def verbs_of_doing(noun, verbs):
+    """The verbs English has whose noun of doing the noun is."""
+    return sorted({noun[:-len(ending)] + verb_ending for ending, verb_ending in NOUN_OF_DOING_ENDINGS
+                   if noun.endswith(ending) and len(noun) > len(ending) + 2} & verbs)
+
+
 def readings_of_gloss(japanese, tags, gloss, verbs):
     """(category, english, cooked, jpos, derived) of each reading the gloss
     gives: its own, and for a loanword that takes する and renders a word
     English also has as a verb ("access" アクセス), that verb too
     (アクセスする), derived: it ranks after the verbs EDICT glosses as verbs
     ("select" 選ぶ before セレクトする).  Not of other nouns: the verb "interest"
-    is no 利益する."""
+    is no 利益する.  A noun of doing that takes する gives the verb it is the
+    doing of ("validation" 確認 gives "validate" 確認する), which EDICT
+    seldom glosses as a verb of its own: derived further (NOUN_OF_DOING), it
+    ranks after those and takes no subject domain, which was the noun's
+    (命令 is a statement of a program, but no way to state a thing)."""
     made = cooked_and_category(japanese, tags, gloss)
     if made is None:
         return []
     readings = [made + (False,)]
     category, english, _, _ = made
+    verb_category = "VI01" if "vi" in tags else "VT01"
     if category == "N" and "vs" in tags and english in verbs and renders(japanese, english):
-        readings.append(("VI01" if "vi" in tags else "VT01", english, "{" + japanese + "}su-", "Vsu", True))
+        readings.append((verb_category, english, "{" + japanese + "}su-", "Vsu", True))
+    if category == "N" and "vs" in tags and " " not in english:
+        readings.extend((verb_category, verb, "{" + japanese + "}su-", "Vsu", NOUN_OF_DOING)
+                        for verb in verbs_of_doing(english, verbs))
     return readings
 
 
@@ -452,7 +479,7 @@ def edict_translations(edict_path, core, wordnet):
                                               renders(japanese, english)]
                     elif rank < known[0]:
                         known[0], known[1] = rank, jpos
-                    domain = sense.domain()
+                    domain = sense.domain() if derived != NOUN_OF_DOING else None
                     if domain:
                         known[2].add(domain)
     return found
@@ -465,7 +492,8 @@ def written_length(japanese):
 
 
 def kept_translations(found):
-    """[(english, category, cooked, jpos, domains, common)] in rank order: of each
+    """[(english, category, cooked, jpos, domains, common, of_a_noun_of_doing)]
+    in rank order: of each
     word and category the first few translations and the first of each
     subject domain, those of entries not marked common only for words the
     common ones lack or for a domain.  A later translation is of its domain
@@ -492,7 +520,7 @@ def kept_translations(found):
             continue
         count[group] = count.get(group, 0) + 1
         domains_seen |= new_domains
-        kept.append((english, category, cooked, jpos, frozenset(domains), rank[0] == 0))
+        kept.append((english, category, cooked, jpos, frozenset(domains), rank[0] == 0, rank[1] == NOUN_OF_DOING))
     return kept
 
 
@@ -523,9 +551,10 @@ def domain_weights(kept):
 
 
 def lexicon_lines(edict_path, core, wordnet, exceptions):
-    """(category, english, cooked, jpos, keys, plural, domains) in the order
-    readings rank; plural tells a noun gloss that is another noun's plural,
-    domains the reading's subject domains with their weights."""
+    """(category, english, cooked, jpos, keys, plural, domains, of_doing) in
+    the order readings rank; plural tells a noun gloss that is another noun's
+    plural, domains the reading's subject domains with their weights,
+    of_doing a verb made from its noun of doing."""
     kept = kept_translations(edict_translations(edict_path, core, wordnet))
     weights = domain_weights(kept)
     # A core noun's regular plurals are the core's already: only EDICT's
@@ -534,7 +563,7 @@ def lexicon_lines(edict_path, core, wordnet, exceptions):
     # Of one word's translations in one category, the first is the one the
     # parser should pick: the others rank lower.
     earlier = {}
-    for index, (english, category, cooked, jpos, _, common) in enumerate(kept):
+    for index, (english, category, cooked, jpos, _, common, of_doing) in enumerate(kept):
         keys = keys_of(category, english, exceptions)
         later = earlier.get((english, category), 0)
         earlier[(english, category)] = later + 1
@@ -550,7 +579,7 @@ def lexicon_lines(edict_path, core, wordnet, exceptions):
         # ("meetings" 会議): the singular stays the verb's.
         if category == "N" and english in core.words:
             english, plural = gen_lexicon.third_person(english), True
-        yield category, english, cooked, jpos, keys, plural, weights.get(index, ())
+        yield category, english, cooked, jpos, keys, plural, weights.get(index, ()), of_doing
 
 
 def main(argv):
@@ -561,8 +590,9 @@ def main(argv):
     exceptions = tuple(read_exceptions(f"{wordnet}/{kind}.exc") for kind in ("verb", "noun", "adj"))
     core = core_words(core_path)
     readings = []
-    lines = lexicon_lines(edict_path, core, read_lemmas(wordnet), exceptions)
-    for number, (category, english, cooked, jpos, keys, plural, domains) in enumerate(lines, 1):
+    lines = list(lexicon_lines(edict_path, core, read_lemmas(wordnet), exceptions))
+    glossed = {line[1].lower() for line in lines}
+    for number, (category, english, cooked, jpos, keys, plural, domains, of_doing) in enumerate(lines, 1):
         try:
             base = gen_lexicon.readings_of_line(category, english, cooked, jpos, keys, number)[0]
         except gen_lexicon.LexiconError:
@@ -585,6 +615,11 @@ def main(argv):
         # A form that is a word of the core lexicon ("interesting" of
         # "interest") is left to the core, as the word itself would be.
         base.forms = [form for form in base.forms if form.headword.lower() not in core.words]
+        # A verb made from its noun of doing leaves a form EDICT glosses as a
+        # word of its own to that word ("associated" 付属, not the past of
+        # "associate" 連想する).
+        if of_doing:
+            base.forms = [form for form in base.forms if form.headword.lower() not in glossed]
         readings.extend([base] + base.forms)
     text = gen_lexicon.write_text(readings, source="EDICT (" + edict_path + ")", dictionary_id=2)
     with open(out, "w", encoding="utf-8") as written:

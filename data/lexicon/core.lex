@@ -209,7 +209,7 @@ SCONJ     although {けれども}    CONJ
 SCONJ     though   {けれども}    CONJ
 ADV       though   {でも}        ADV
 SCONJ     since    {ので}        CONJ
-PREP  since        {以来}
+PREP  since        {から}
 SCONJ     unless   {場合を除いて} CONJ
 SCONJ     while    {間に}        CONJ
 N         while    {間}          N
@@ -327,6 +327,7 @@ VI01  run         {走}r-        VCr   past=ran pastpart=run ing=running
 VT01  run         {経営}su-     Vsu   past=ran pastpart=run ing=running obj=organization p=-20
 VI01  run         {流れ}-       VV    past=ran pastpart=run ing=running p=-20
 VT01  run         {実行}su-     Vsu   past=ran pastpart=run ing=running obj=product p=-10  domain=technical:1
+VI01  run         {動作}su-     Vsu   past=ran pastpart=run ing=running p=-20  domain=technical:1
 VT01  meet        {会}w-        VCw   past=met pastpart=met transplant=NP:+ni
 VI01  sit         {座}r-        VCr   past=sat pastpart=sat ing=sitting
 VI01  sing        {歌}w-        VCw   past=sang pastpart=sung
@@ -350,6 +351,11 @@ VT01  teach       {教え}-       VV    past=taught pastpart=taught
 VT02  teach       {教え}-       VV    past=taught pastpart=taught
 VT01  catch       {捕まえ}-     VV    past=caught pastpart=caught
 VI01  fall        {落ち}-       VV    past=fell pastpart=fallen
+VI01  rise        {上が}r-      VCr   past=rose pastpart=risen
+VT01  grow        {育て}-       VV    past=grew pastpart=grown
+VI01  grow        {成長}su-     Vsu   past=grew pastpart=grown
+VI01  dance       {踊}r-        VCr
+VT01  found       {設立}su-     Vsu   p=-20
 VI01  fly         {飛}b-        VCb   past=flew pastpart=flown
 VT01  drive       {運転}su-     Vsu   past=drove pastpart=driven
 VT01  drink       {飲}m-        VCm   past=drank pastpart=drunk subj=animate obj=drink pp=with:instrument
@@ -361,6 +367,7 @@ VT01  understand  {理解}su-     Vsu   past=understood pastpart=understood
 VT01  forget      {忘れ}-       VV    past=forgot pastpart=forgotten ing=forgetting takes=to
 VT01  show        {見せ}-       VV    past=showed pastpart=shown
 VT02  show        {見せ}-       VV    past=showed pastpart=shown
+VT01  show        {表示}su-     Vsu   past=showed pastpart=shown p=-20  domain=technical:1
 VI01  walk        {歩}k-        VCk
 VI01  talk        {話}s-        VCs
 N  talk    {話}        N
@@ -397,6 +404,7 @@ N  help    {助け}      N  mass
 VT02   help        {助け}-       VV    takes=to
 VT01  open        {開け}-       VV
 VI01  open        {開}k-        VCk
+ADJ   open        {開いてい}-   VV
 VT01  close       {閉め}-       VV
 VI01  close       {閉ま}r-      VCr
 VT01  start       {始め}-       VV    takes=to,ing
@@ -409,7 +417,7 @@ N  call    {呼び出し}  N
 VT02   call          {呼}b-          VCb
 VT01  ask         {尋ね}-       VV
 VT02   ask         {頼}m-        VCm   takes=to
-VT01  answer      {答え}-       VV
+VT01  answer      {答え}-       VV    transplant=NP:+ni
 N  answer       {答え}          N  sem=mental_object
 VT01  watch       {見}-         VV
 N  watch        {腕時計}        N  sem=instrument
@@ -531,6 +539,24 @@ ADJ  important    {重要}-      NAna
 ADJ  famous       {有名}-      NAna
 ADJ  afraid       {怖}-        ADJ
 ADJ  fond         {好き}-      NAna
+# States Japanese says with a verb's ている, be giving way to it: "The shop
+# is open." 開いている, "The door is closed." 閉まっている, "I am tired."
+# 疲れている ("open" stands with its verb); p=20 puts the state over the
+# passive of the same form, which stays where a doer is named ("was closed
+# by the guard" 閉められた).  A setting is on or off as a state too: "is
+# enabled" 有効だ, "is deprecated" 非推奨だ.
+ADJ  closed       {閉まってい}-    VV    p=20
+ADJ  broken       {壊れてい}-      VV    p=20
+ADJ  tired        {疲れてい}-      VV    p=20
+ADJ  crowded      {混んでい}-      VV    p=20
+ADJ  excited      {興奮してい}-    VV    p=20
+ADJ  bored        {退屈してい}-    VV    p=20
+ADJ  worried      {心配してい}-    VV    p=20
+ADJ  damaged      {破損してい}-    VV    p=20
+ADJ  connected    {接続されてい}-  VV    p=20
+ADJ  enabled      {有効}-          NAna  p=20
+ADJ  disabled     {無効}-          NAna  p=20
+ADJ  deprecated   {非推奨}-        NAno  p=20
 ADJ  green        {緑}-        NAno
 ADJ  true         {本当}-      NAno
 ADJ  same         {同じ}-      NAna
@@ -800,7 +826,7 @@ N  bed          {ベッド}        N  sem=furniture
 N  pen          {ペン}          N  sem=instrument,long_thing
 N  telescope    {望遠鏡}        N  sem=instrument
 N  paper        {紙}            N  mass  sem=product,flat_thing
-N  letter       {手紙}          N  sem=document
+N  letter       {手紙}          N  sem=document,communication
 N  phone        {電話}          N  sem=machine
 N  computer     {コンピュータ}  N  sem=machine  domain=technical:2
 N  bag          {かばん}        N  sem=container
@@ -1317,6 +1343,18 @@ VI01   study_abroad  {留学}su-   Vsu  third=studies_abroad past=studied_abroad
 VT01   fill_in      {記入}su-    Vsu  third=fills_in past=filled_in pastpart=filled_in ing=filling_in idiom=5
 VT01   fill_out     {記入}su-    Vsu  third=fills_out past=filled_out pastpart=filled_out ing=filling_out idiom=5
 ADV    in_a_row     {連続で}     ADV  idiom=5
+# "X by X" says the doing goes a piece at a time: "line by line" 一行ずつ,
+# "one by one" 一つずつ, "little by little" 少しずつ.
+ADV    line_by_line      {一行ずつ}      ADV  idiom=5
+ADV    word_by_word      {一語ずつ}      ADV  idiom=5
+ADV    page_by_page      {一ページずつ}  ADV  idiom=5
+ADV    one_by_one        {一つずつ}      ADV  idiom=5
+ADV    one_at_a_time     {一つずつ}      ADV  idiom=5
+ADV    step_by_step      {一歩ずつ}      ADV  idiom=5
+ADV    little_by_little  {少しずつ}      ADV  idiom=5
+ADV    bit_by_bit        {少しずつ}      ADV  idiom=5
+ADV    day_by_day        {日に日に}      ADV  idiom=5
+ADV    side_by_side      {並んで}        ADV  idiom=5
 HERE   next_door    {隣に}       ADV  idiom=5
 # "a present" is a gift (プレゼント); the adjective and the verb keep their
 # own readings.
@@ -2079,11 +2117,15 @@ VI01   log_on    {ログオン}su-    Vsu  third=logs_on past=logged_on ing=logg
 VI01   log_out   {ログアウト}su-  Vsu  third=logs_out past=logged_out ing=logging_out
 N      log-in    {ログイン}       N
 # When and how a build does things: "enabled by default" (デフォルトで
-# 有効にされる), "found at configure time" (configure時に見つけられる),
+# 有効だ), "found at configure time" (configure時に見つけられる),
 # "modified at run time" (実行時に変更される).
 ADV    by_default         {デフォルトで}    ADV  sentence
 ADV    at_configure_time  {configure時に}   ADV  idiom=5
 ADV    at_run_time        {実行時に}        ADV  idiom=5
+# How a thing happened unmeant: "by accident" 誤って, "by chance" 偶然.
+ADV    by_accident        {誤って}          ADV  idiom=5
+ADV    by_mistake         {誤って}          ADV  idiom=5
+ADV    by_chance          {偶然}            ADV  idiom=5
 # The script a build runs first keeps its name: "options to the configure
 # script" (configureスクリプトへのオプション), not the verb.
 N        configure_script  {configureスクリプト}  N  plural=configure_scripts  idiom=5
@@ -2251,6 +2293,14 @@ ADV    at_compile_time  {コンパイル時に}  ADV  idiom=5
 ADV    at_runtime       {実行時に}        ADV  idiom=5
 ADV    at_build_time    {ビルド時に}      ADV  idiom=5
 ADV    at_install_time  {インストール時に}  ADV  idiom=5
+# The same of the moments a system starts, stops or lets a user in: "at
+# startup" 起動時に, "at login" ログイン時に, each a word of software.
+ADV    at_startup       {起動時に}        ADV  idiom=5  domain=technical:2
+ADV    at_boot          {起動時に}        ADV  idiom=5  domain=technical:2
+ADV    at_boot_time     {起動時に}        ADV  idiom=5  domain=technical:2
+ADV    at_shutdown      {シャットダウン時に}  ADV  idiom=5  domain=technical:2
+ADV    at_login         {ログイン時に}    ADV  idiom=5  domain=technical:2
+ADV    at_exit          {終了時に}        ADV  idiom=5
 # (end of this section)
 
 # ---- Verbs of holding a thing to be so; nouns and adjectives they need ----
@@ -2444,6 +2494,41 @@ N      testing      {テスト}    N    mass
 N      streaming    {ストリーミング}  N  mass
 # (end of this section)
 
+# ---- Words of business mail ----
+# EDICT's first sense of these is seldom the one a business letter means
+# (参列 attend, 給付 payment, 順 order, 進呈 presentation, 店員 employee,
+# 取り込む introduce): the sense a letter means.  "order" is an order of
+# goods (注文) where buying, sending or a customer is near it, a sequence
+# (順序) elsewhere (tools/grammar/word_senses.gram).
+VT01  confirm       {確認}su-      Vsu
+VT01  appreciate    {感謝}su-      Vsu   transplant=NP:+ni
+VT01  arrange       {手配}su-      Vsu
+VT01  attend        {出席}su-      Vsu   transplant=NP:+ni
+VI01  attend        {出席}su-      Vsu
+VT01  introduce     {紹介}su-      Vsu
+VT01  forward       {転送}su-      Vsu
+VT01  transfer      {振り込}m-     VCm   past=transferred ing=transferring
+VT01  transfer      {転送}su-      Vsu   past=transferred ing=transferring p=-20  domain=technical:1
+N     transfer      {転送}         N
+N     bank_transfer {銀行振込}     N
+N     payment       {支払い}       N
+N     attendance    {出席}         N     mass
+N     meeting       {会議}         N     sem=event
+N     conference    {会議}         N     sem=event
+N     delivery      {配達}         N
+N     product       {製品}         N     sem=product
+N     invoice       {請求書}       N     sem=document
+N     quotation     {見積もり}     N     sem=document
+N     presentation  {発表}         N     sem=event
+N     employee      {従業員}       N     sem=human
+N     staff         {スタッフ}     N     mass  sem=human
+N     order         {順序}         N
+N     order         {注文}         N     p=-20
+VT01  order         {注文}su-      Vsu
+# "in advance" is beforehand (前もって).
+ADV   in_advance    {前もって}     ADV   idiom=5
+# (end of this section)
+
 # ---- Words with a reading of a subject domain ----
 # The everyday reading first; the reading of software's texts carries the
 # technical domain, which domain counting activates from the sentence's
@@ -2488,13 +2573,33 @@ N     programming  {プログラミング}  N  mass  domain=technical:3
 N     whitespace   {空白}            N  mass  domain=technical:3
 N     disk         {ディスク}        N  domain=technical:2
 N     terminal     {端末}            N  domain=technical:2
+N     folder       {フォルダ}        N  domain=technical:2
+N     web          {ウェブ}          N  domain=technical:2
+N     framework    {枠組み}          N
+N     framework    {フレームワーク}  N  p=-20  domain=technical:1
+N     utility      {効用}            N
+N     utility      {ユーティリティ}  N  p=-20  plural=utilities  domain=technical:1
+# Verbs whose everyday reading a program's doing takes another word for:
+# one adds salt (加える) but adds a user to a group (追加する), applies a
+# patch (適用する), and a rule applies to a case (当てはまる); one sorts
+# files (並べ替える), and a sort of thing is a kind (種類).
+VT01  add          {加え}-           VV
+VT01  add          {追加}su-         Vsu  p=-20  domain=technical:1
+VT01  apply        {適用}su-         Vsu
+VI01  apply        {当てはま}r-      VCr
+VT01  sort         {並べ替え}-       VV
+N     sort         {種類}            N
 # Words whose first meaning in EDICT is not a learner's (刷る, 取り締まる,
-# 振り切る, 機関, 立ち読み): the reading a learner's dictionary gives.
-VT01  print      {印刷}su-       Vsu  domain=technical:1
+# 振り切る, 機関, 立ち読み, 器械): the reading a learner's dictionary gives;
+# a program prints and shows on the screen (表示する).
+VT01  print      {印刷}su-       Vsu
+VT01  print      {表示}su-       Vsu  p=-20  domain=technical:1
 VT01  manage     {管理}su-       Vsu
 VT01  ignore     {無視}su-       Vsu
 VT01  browse     {閲覧}su-       Vsu  domain=technical:1
 N     engine     {エンジン}      N
+N     machine    {機械}          N    sem=machine
+N     accident   {事故}          N    sem=event
 # Names of software that EDICT knows in lower case as other words (a gnu, a
 # gnome, a meson): kept as written.
 N     GNU        {GNU}           N    proper

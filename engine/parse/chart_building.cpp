@@ -127,6 +127,7 @@ uint16_t ParseChartCreator::FillChart(std::vector<PreparsedWord>& words, Diction
                 if (pass == 1 || !commaSpaced || !helper.Found()) break;
                 text = BuildLookupText(words, i, j, false, &commaSpaced);
             }
+            if (d == 0) LookUpLeadingCapitalInLowerCase(lookup, i);
             // No headword begins with this span's text, so none equals a
             // longer span's text that begins with it: the lookups of every
             // span would make chart building quadratic in dictionary work.
@@ -165,6 +166,23 @@ void ParseChartCreator::LookUpSpan(Dictionary_EX const& lookup, std::string cons
             FillChartEntry(reading, first, periodLast ? d - 1 : d, false);
         }
     }
+}
+
+// The affix rules refuse a capitalised word a lower-case stem, which keeps a
+// name from being read as a common word's form; the sentence's first word,
+// capitalised because it opens the sentence ("Prices rose.", "Validates the
+// input."), is the lower-case word's form all the same.
+void ParseChartCreator::LookUpLeadingCapitalInLowerCase(Dictionary_EX const& lookup, int w) {
+    std::vector<PreparsedWord> const& words = fSentence->Words();
+    for (int before = 0; before < w; ++before)
+        if (!Iszxj(words[static_cast<std::size_t>(before)].fText)) return;
+    PreparsedWord const& word = words[static_cast<std::size_t>(w)];
+    if (word.fText.empty() || !IsASCIIUpper(word.fText[0])) return;
+    if (word.Has(PreparsedWord::kTrulyCapitalised) || word.Has(PreparsedWord::kAllCapitals)) return;
+    if (Chart().Cell(0, static_cast<std::size_t>(w)).Count() != 0) return;
+    std::string lower = word.fText;
+    lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+    LookUpSpan(lookup, lower, w, w, nullptr);
 }
 
 void ParseChartCreator::MarkWordsAccordingToCaseMatch(int first, int end, std::string const& dictForm,

@@ -67,6 +67,9 @@ public:
     // first..last.
     void LookUpSpan(Dictionary_EX const& lookup, std::string const& text, int first, int last,
                     MaybeAnyLongerCallback* callback);
+    // Looks word w up again with its first letter in lower case when it
+    // opens the sentence with a capital and nothing was found.
+    void LookUpLeadingCapitalInLowerCase(Dictionary_EX const& lookup, int w);
     // Gives every cell an entry array of exactly its count.
     void TrimCells();
 

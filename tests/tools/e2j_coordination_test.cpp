@@ -19,8 +19,8 @@ TEST(E2jCoordination, PredicateWithItsOwnAuxiliaryJoinsAsAClause) {
          "マニュアルは古く、更新されていません。"},
         {"The program is free and does not need a license.", "プログラムは自由で、ライセンスを必要としない。",
          "プログラムは自由で、ライセンスを必要としません。"},
-        {"The program is old but can still run.", "プログラムは古いが、まだ走ることができる。",
-         "プログラムは古いですが、まだ走ることができます。"},
+        {"The program is old but can still run.", "プログラムは古いが、まだ動作することができる。",
+         "プログラムは古いですが、まだ動作することができます。"},
         {"The file may be old and must be updated.", "ファイルは古いかもしれず、更新されなければならない。",
          "ファイルは古いかもしれず、更新されなければなりません。"},
     };

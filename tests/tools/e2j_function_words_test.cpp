@@ -18,8 +18,8 @@ TEST(E2jFunctionWords, PrepositionsOfRealProse) {
          "ディレクトリ内のファイルをコピーしてください。"},
         {"The files except the manual are old.", "マニュアルを除くファイルは古い。",
          "マニュアルを除くファイルは古いです。"},
-        {"The program runs on systems like Linux.", "プログラムは Linux のようなシステムの上で走る。",
-         "プログラムは Linux のようなシステムの上で走ります。"},
+        {"The program runs on systems like Linux.", "プログラムは Linux のようなシステムの上で動作する。",
+         "プログラムは Linux のようなシステムの上で動作します。"},
         {"A letter from John arrived.", "ジョンからの手紙が着いた。", "ジョンからの手紙が着きました。"},
         {"The information regarding the license is here.", "ライセンスに関する情報はここにある。",
          "ライセンスに関する情報はここにあります。"},
@@ -33,8 +33,8 @@ TEST(E2jFunctionWords, PrepositionsOfRealProse) {
 TEST(E2jFunctionWords, PronounsAndAdverbs) {
     StyledTranslation const cases[] = {
         {"Anyone can use it.", "誰でもそれを使うことができる。", "誰でもそれを使うことができます。"},
-        {"The program normally runs automatically.", "プログラムは通常自動的に走る。",
-         "プログラムは通常自動的に走ります。"},
+        {"The program normally runs automatically.", "プログラムは通常自動的に動作する。",
+         "プログラムは通常自動的に動作します。"},
         {"The package provides a module for each language.", "パッケージは各言語のためのモジュールを提供する。",
          "パッケージは各言語のためのモジュールを提供します。"},
     };

@@ -27,6 +27,33 @@ TEST(E2jIdioms, FixedPhrasesSayWhereAndHowOften) {
     ExpectPlainAndPolite(cases);
 }
 
+// "X by X" is a piece at a time (一行ずつ, 少しずつ); "at startup" and the
+// other moments of a system's life are 時に.
+TEST(E2jIdioms, APieceAtATimeAndTheMomentsOfASystem) {
+    StyledTranslation const cases[] = {
+        {"The students entered the room one by one.", "学生は一つずつ部屋に入った。", "学生は一つずつ部屋に入りました。"},
+        {"Read the text word by word.", "一語ずつテキストを読め。", "一語ずつテキストを読んでください。"},
+        {"The snow melted little by little.", "雪は少しずつ溶けた。", "雪は少しずつ溶けました。"},
+        {"The program processes the files one at a time.", "プログラムは一つずつファイルを処理する。",
+         "プログラムは一つずつファイルを処理します。"},
+        {"The two children walked side by side.", "二人の子供は並んで歩いた。", "二人の子供は並んで歩きました。"},
+        {"The cache is cleared at shutdown.", "キャッシュはシャットダウン時に消去される。",
+         "キャッシュはシャットダウン時に消去されます。"},
+        {"The message is shown at login.", "メッセージはログイン時に表示される。", "メッセージはログイン時に表示されます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "by accident", "by mistake" and "by chance" say how a thing happened
+// unmeant (誤って, 偶然), never by means of an accident.
+TEST(E2jIdioms, WhatHappenedUnmeant) {
+    StyledTranslation const cases[] = {
+        {"I deleted the file by mistake.", "私は誤ってファイルを消した。", "私は誤ってファイルを消しました。"},
+        {"We met by chance at the station.", "私達は駅で偶然会った。", "私達は駅で偶然会いました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // "be supposed to" is what one is expected to do (ことになっている); "used
 // to" what one did for a time (以前…ていた), not a passive or a purpose.
 TEST(E2jIdioms, FramesOfExpectationAndHabit) {

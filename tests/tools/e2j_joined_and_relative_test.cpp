@@ -43,8 +43,8 @@ TEST(E2jJoinedAndRelative, ListsEndingInAndMore) {
          "それはファイル、ディレクトリなどを読みます。"},
         {"The program supports PNG, JPEG, GIF, and many others.", "プログラムは PNG 、 JPEG 、 GIF などをサポートする。",
          "プログラムは PNG 、 JPEG 、 GIF などをサポートします。"},
-        {"Do not add extra lines to error messages and such.", "エラーメッセージの余分な行などを足すな。",
-         "エラーメッセージの余分な行などを足さないでください。"},
+        {"Do not add extra lines to error messages and such.", "エラーメッセージなどに余分な行を追加するな。",
+         "エラーメッセージなどに余分な行を追加しないでください。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

@@ -40,9 +40,9 @@ TEST(E2jLongSentences, ASubordinateClauseGoesBeforeItsClause) {
          "許諾画面の上で現れません。"},
         {"External forwarding rules are accessible from the internet, while internal forwarding rules are only "
          "accessible from within their VPC networks.",
-         "彼らの VPC ネット内で、規則をよこす国内がだけアクセス可能な間に、規則をよこす外付は internet "
+         "彼らの VPC ネット内で、規則を転送する国内がだけアクセス可能な間に、規則を転送する外付は internet "
          "からアクセス可能だ。",
-         "彼らの VPC ネット内で、規則をよこす国内がだけアクセス可能な間に、規則をよこす外付は internet "
+         "彼らの VPC ネット内で、規則を転送する国内がだけアクセス可能な間に、規則を転送する外付は internet "
          "からアクセス可能です。"},
     };
     ExpectGluedInPlainAndPolite(cases);
@@ -87,8 +87,8 @@ TEST(E2jLongSentences, ATrailingAdverbialPhraseGoesBeforeItsClause) {
 TEST(E2jLongSentences, AStrandedPrepositionLeavesNoStrayWord) {
     StyledTranslation const cases[] = {
         {"The report that the manager asked for in the meeting was finished on Friday.",
-         "管理者が尋ねた報告、会うことは金曜日に終えられた。",
-         "管理者が尋ねた報告、会うことは金曜日に終えられました。"},
+         "管理者が尋ねた報告、会議は金曜日に終えられた。",
+         "管理者が尋ねた報告、会議は金曜日に終えられました。"},
         {"The tool that the users asked for last year is now part of the package.",
          "ユーザーが尋ねた道具、去年今パッケージの部分である。", "ユーザーが尋ねた道具、去年今パッケージの部分である。"},
         {"You may choose to offer, and to charge a fee for, warranty, support, indemnity or liability obligations to "

@@ -18,7 +18,7 @@ TEST(E2jNounPhrases, AsNamesARoleAnExampleOrAnAddition) {
         {"He reads books such as novels.", "彼は小説のような本を読む。", "彼は小説のような本を読みます。"},
         {"He reads books as well.", "彼はまた本を読む。", "彼はまた本を読みます。"},
         {"He reads books as well as magazines.", "彼は本と雑誌を読む。", "彼は本と雑誌を読みます。"},
-        {"Add other files as needed.", "必要に応じて他のファイルを足せ。", "必要に応じて他のファイルを足してください。"},
+        {"Add other files as needed.", "必要に応じて他のファイルを追加しろ。", "必要に応じて他のファイルを追加してください。"},
         {"Write the name as follows.", "次のように名前を書け。", "次のように名前を書いてください。"},
     };
     ExpectPlainAndPolite(cases);

@@ -102,7 +102,7 @@ TEST(E2jParensPrepsRealText, JoinedClausesEndingInAnExclamation) {
 // time.
 TEST(E2jParensPrepsRealText, WhenABuildDoesThings) {
     StyledTranslation const cases[] = {
-        {"It is enabled by default.", "それはデフォルトで有効にされる。", "それはデフォルトで有効にされます。"},
+        {"It is enabled by default.", "それはデフォルトで有効だ。", "それはデフォルトで有効です。"},
         {"The file is read at configure time.", "ファイルは configure時に読まれる。", "ファイルは configure時に読まれます。"},
         {"The value can be modified at run time.", "価値は実行時に変更されることができる。",
          "価値は実行時に変更されることができます。"},

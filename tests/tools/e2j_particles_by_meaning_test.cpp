@@ -63,6 +63,18 @@ TEST(E2jParticlesByMeaning, MeansAndTimesOfTheDoing) {
     ExpectPlainAndPolite(cases);
 }
 
+// A year before "since", "until" or "before" is a year (年) and keeps their
+// particle; "since" a time is from then (から).
+TEST(E2jParticlesByMeaning, YearsAndTimesSinceAndUntil) {
+    StyledTranslation const cases[] = {
+        {"Until 2020, the office was in Kyoto.", "２０２０年まで、事務所は京都にあった。",
+         "２０２０年まで、事務所は京都にありました。"},
+        {"She has lived in Tokyo since April.", "彼女は４月から東京に住んでいる。", "彼女は４月から東京に住んでいます。"},
+        {"I have known him since 1998.", "私は１９９８年から彼を知っている。", "私は１９９８年から彼を知っています。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // A personal pronoun takes no phrase after it: one the parse hung there says
 // how the doing is done and keeps its own particle.
 TEST(E2jParticlesByMeaning, APhraseAfterAPronounIsTheVerbs) {

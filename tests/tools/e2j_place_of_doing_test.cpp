@@ -26,4 +26,36 @@ TEST(E2jPlaceOfDoing, APlaceInAPlaceOrWithAStateSaysWhichOne) {
     ExpectPlainAndPolite(cases);
 }
 
+// A "from" phrase after a verb's object says where the doing takes the thing
+// from (から), unless the object is a message, which comes from its sender
+// (からの).
+TEST(E2jPlaceOfDoing, AFromPhraseAfterTheObjectIsWhereTheThingComesFrom) {
+    StyledTranslation const cases[] = {
+        {"She borrowed some money from her brother.", "彼女は彼女の兄弟からお金を借りた。",
+         "彼女は彼女の兄弟からお金を借りました。"},
+        {"I bought a ticket from the machine.", "私は機械から切符を買った。", "私は機械から切符を買いました。"},
+        {"He took the money from the drawer.", "彼は引出しからお金を取った。", "彼は引出しからお金を取りました。"},
+        {"I read a letter from my mother.", "私は私の母からの手紙を読んだ。", "私は私の母からの手紙を読みました。"},
+        {"She received a message from her boss.", "彼女は彼女のボスからのメッセージを受け取った。",
+         "彼女は彼女のボスからのメッセージを受け取りました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A "to" phrase after the object of a verb of sending, giving or moving says
+// where the thing goes (に); after another verb's object it says whose the
+// thing is (の).
+TEST(E2jPlaceOfDoing, AToPhraseAfterTheObjectOfSendingIsWhereItGoes) {
+    StyledTranslation const cases[] = {
+        {"Send the report to the manager.", "管理者に報告を送れ。", "管理者に報告を送ってください。"},
+        {"Copy the file to the directory.", "ディレクトリにファイルをコピーしろ。",
+         "ディレクトリにファイルをコピーしてください。"},
+        {"He explained the rules to the children.", "彼は子供に規則を説明した。", "彼は子供に規則を説明しました。"},
+        {"She transferred the money to my account.", "彼女は私の口座にお金を振り込んだ。",
+         "彼女は私の口座にお金を振り込みました。"},
+        {"He found the key to the door.", "彼はドアの鍵を見つけた。", "彼はドアの鍵を見つけました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace

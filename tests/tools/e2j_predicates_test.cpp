@@ -19,7 +19,7 @@ TEST(E2jPredicates, ParticiplePhrasesReadAsJapanese) {
          "私はメアリーによって書かれた手紙を読みました。"},
         {"The book written in English is easy.", "英語で書かれた本は易しい。", "英語で書かれた本は易しいです。"},
         {"The students using the library are busy.", "図書館を使う学生は忙しい。", "図書館を使う学生は忙しいです。"},
-        {"The window was also broken.", "窓はまた壊された。", "窓はまた壊されました。"},
+        {"The window was also broken.", "窓はまた壊れていた。", "窓はまた壊れていました。"},
     };
     ExpectPlainAndPolite(cases);
 }

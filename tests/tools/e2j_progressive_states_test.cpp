@@ -22,8 +22,8 @@ TEST(E2jProgressiveStates, AStateIsNoSecondState) {
 // past, with one いる.
 TEST(E2jProgressiveStates, ThePerfectProgressiveGoesOn) {
     StyledTranslation const cases[] = {
-        {"He has been working here since 2015.", "彼は２０１５以来ここで働いている。",
-         "彼は２０１５以来ここで働いています。"},
+        {"He has been working here since 2015.", "彼は２０１５年からここで働いている。",
+         "彼は２０１５年からここで働いています。"},
         {"I have been studying English for three years.", "私は三年英語を勉強している。",
          "私は三年英語を勉強しています。"},
         {"He has not been working.", "彼は働いていない。", "彼は働いていません。"},

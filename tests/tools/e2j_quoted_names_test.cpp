@@ -60,8 +60,8 @@ TEST(E2jQuotedNames, AQuotedClauseIsWhatIsSaid) {
         {"The manual must state that \"this software is free\".",
          "マニュアルは「このソフトウェアは自由だ」と述べなければならない。",
          "マニュアルは「このソフトウェアは自由だ」と述べなければなりません。"},
-        {"The program prints \"the file is old\".", "プログラムは「ファイルは古い」を印刷する。",
-         "プログラムは「ファイルは古い」を印刷します。"},
+        {"The program prints \"the file is old\".", "プログラムは「ファイルは古い」を表示する。",
+         "プログラムは「ファイルは古い」を表示します。"},
         {"\"I am busy,\" he said.", "「私は忙しい」と、彼が言った。", "「私は忙しい」と、彼が言いました。"},
     };
     ExpectPlainAndPolite(cases);

@@ -53,8 +53,8 @@ TEST(E2jSubordinateRealText, ClausesOfTimeTakeTheDictionaryForm) {
          "プログラムが利用可能であるまで、ファイルを消すな。",
          "プログラムが利用可能であるまで、ファイルを消さないでください。"},
         {"Whenever you run the program, it shows a message.",
-         "あなたがプログラムを実行するたびに、それはメッセージを見せる。",
-         "あなたがプログラムを実行するたびに、それはメッセージを見せます。"},
+         "あなたがプログラムを実行するたびに、それはメッセージを表示する。",
+         "あなたがプログラムを実行するたびに、それはメッセージを表示します。"},
         {"Whenever it ran, it failed.", "それが走るたびに、それは失敗した。",
          "それが走るたびに、それは失敗しました。"},
         {"As soon as you decide it, start the process.", "あなたがそれを決めるとすぐに、プロセスを始めろ。",
@@ -89,11 +89,11 @@ TEST(E2jSubordinateRealText, NotesWithoutTheirSubject) {
     StyledTranslation const cases[] = {
         {"Has no effect unless the option is used.", "オプションが使われる場合を除いて、効果を持っていない。",
          "オプションが使われる場合を除いて、効果を持っていません。"},
-        {"Shows a message when the program stops.", "プログラムが止まるとき、メッセージを見せる。",
-         "プログラムが止まるとき、メッセージを見せます。"},
-        {"If the program stops, shows a message.", "プログラムが止まったら、メッセージを見せる。",
-         "プログラムが止まったら、メッセージを見せます。"},
-        {"Prints the version and exits.", "バージョンを印刷して、終了する。", "バージョンを印刷して、終了します。"},
+        {"Shows a message when the program stops.", "プログラムが止まるとき、メッセージを表示する。",
+         "プログラムが止まるとき、メッセージを表示します。"},
+        {"If the program stops, shows a message.", "プログラムが止まったら、メッセージを表示する。",
+         "プログラムが止まったら、メッセージを表示します。"},
+        {"Prints the version and exits.", "バージョンを表示して、終了する。", "バージョンを表示して、終了します。"},
         {"The dog eats meat.", "犬は肉を食べる。", "犬は肉を食べます。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);

@@ -37,7 +37,7 @@ TEST(E2jTranslate, SentencesComeOutInJapanese) {
         {"translate --style 0 --post-info 'The dog ran.'",
          "犬は走った。\n"
          "src 4+3 -> tgt 0+2 dict 1\n"
-         "src 8+3 -> tgt 4+6 dict 1 alt 走った/経営した/実行した/流れた\n"
+         "src 8+3 -> tgt 4+6 dict 1 alt 走った/経営した/実行した/動作した/流れた\n"
          "src 11+1 -> tgt 10+2 dict 1\n"},
         {"translate '.'", "\u3002"},
     };

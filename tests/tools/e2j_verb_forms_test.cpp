@@ -123,7 +123,8 @@ TEST(E2jVerbForms, ThePassiveReadsAsJapanese) {
         {"The window was broken by the boy.", "窓は少年によって壊された。", "窓は少年によって壊されました。"},
         {"The fish was eaten by the cat.", "魚は猫に食べられた。", "魚は猫に食べられました。"},
         {"The boy was called by the teacher.", "少年は先生に呼ばれた。", "少年は先生に呼ばれました。"},
-        {"The window was not broken.", "窓は壊されなかった。", "窓は壊されませんでした。"},
+        {"The window was not broken.", "窓は壊れていなかった。", "窓は壊れていませんでした。"},
+        {"The letter was not sent.", "手紙は送られなかった。", "手紙は送られませんでした。"},
         {"English is spoken in America.", "英語はアメリカで話される。", "英語はアメリカで話されます。"},
         {"I was born in Tokyo.", "私は東京で生まれた。", "私は東京で生まれました。"},
         {"Was this book written by John?", "この本はジョンによって書かれたか？", "この本はジョンによって書かれましたか？"},
@@ -204,6 +205,18 @@ TEST(E2jVerbForms, GerundsReadAsJapanese) {
         // "It is ... to": the infinitive is the subject, こと with は.
         {"It is important to study English.", "英語を勉強することは重要だ。", "英語を勉強することは重要です。"},
         {"It was fun to play the guitar.", "ギターを弾くことは楽しかった。", "ギターを弾くことは楽しかったです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A gerund of a verb of する without an object of its own is the noun:
+// コーディングを, 料理は, 勉強を (not コーディングすることを).
+TEST(E2jVerbForms, AGerundOfSuruAloneIsItsNoun) {
+    StyledTranslation const cases[] = {
+        {"The program supports coding in Python.", "プログラムは Python のコーディングをサポートする。",
+         "プログラムは Python のコーディングをサポートします。"},
+        {"Cooking is fun.", "料理は楽しい。", "料理は楽しいです。"},
+        {"I enjoy studying.", "私は勉強を楽しむ。", "私は勉強を楽しみます。"},
     };
     ExpectPlainAndPolite(cases);
 }

@@ -15,12 +15,29 @@ namespace {
 // ウィンドウ, 読み込む.
 TEST(E2jWordSenses, WordsOfSoftwareTakeTheirTechnicalReading) {
     StyledTranslation const cases[] = {
-        {"The library is loaded at startup.", "ライブラリは起動で読み込まれる。", "ライブラリは起動で読み込まれます。"},
+        {"The library is loaded at startup.", "ライブラリは起動時に読み込まれる。", "ライブラリは起動時に読み込まれます。"},
         {"The bug was fixed in version 2.", "バグはバージョン２で直された。", "バグはバージョン２で直されました。"},
         {"Run the program.", "プログラムを実行しろ。", "プログラムを実行してください。"},
         {"The stream editor reads the input.", "ストリームエディタは入力を読む。", "ストリームエディタは入力を読みます。"},
         {"Save the file.", "ファイルを保存しろ。", "ファイルを保存してください。"},
         {"The kernel loads the driver.", "カーネルはドライバを読み込む。", "カーネルはドライバを読み込みます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A program runs (動作する) and prints or shows on the screen (表示する)
+// where the sentence speaks of software; a person runs and a printer
+// prints (走る, 印刷する).
+TEST(E2jWordSenses, AProgramRunsAndShows) {
+    StyledTranslation const cases[] = {
+        {"This software runs on Windows.", "このソフトウェアは Windows の上で動作する。",
+         "このソフトウェアは Windows の上で動作します。"},
+        {"The server is running.", "サーバは動作している。", "サーバは動作しています。"},
+        {"Show the version and exit.", "バージョンを表示して、終了しろ。", "バージョンを表示して、終了してください。"},
+        {"Print the first 20 lines of each file.", "各ファイルの最初の２０行を表示しろ。",
+         "各ファイルの最初の２０行を表示してください。"},
+        {"The children run in the park.", "子供は公園で走る。", "子供は公園で走ります。"},
+        {"Print the document.", "文書を印刷しろ。", "文書を印刷してください。"},
     };
     ExpectPlainAndPolite(cases);
 }
@@ -54,13 +71,76 @@ TEST(E2jWordSenses, WordsOnlyTheWholeOfEdictHas) {
 }
 
 // Plurals of words the lexicon knows as another part of speech: weekdays
-// (日曜日に), and a noun EDICT has that is spelt as a verb's -ing form
+// (日曜日に), and a noun spelt as a verb's -ing form
 // ("meetings" of "meet").
 TEST(E2jWordSenses, PluralsOfWordsKnownAsAnotherPartOfSpeech) {
     StyledTranslation const cases[] = {
         {"I play tennis on Sundays.", "私は日曜日にテニスをする。", "私は日曜日にテニスをします。"},
-        {"We have meetings on Fridays.", "私達は金曜日に会を持っている。", "私達は金曜日に会を持っています。"},
-        {"The meetings are long.", "会は長い。", "会は長いです。"},
+        {"We have meetings on Fridays.", "私達は金曜日に会議を持っている。", "私達は金曜日に会議を持っています。"},
+        {"The meetings are long.", "会議は長い。", "会議は長いです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// The sentence's first word, capitalised only because it opens the
+// sentence, is the lower-case word's plural or verb form; a capitalised word
+// no form of a known word is a name.
+TEST(E2jWordSenses, TheFirstWordIsTheLowerCaseWordsForm) {
+    StyledTranslation const cases[] = {
+        {"Prices rose last year.", "値段は去年上がった。", "値段は去年上がりました。"},
+        {"Files are listed.", "ファイルは列挙される。", "ファイルは列挙されます。"},
+        {"Validates the input.", "入力を確認する。", "入力を確認します。"},
+        {"Jones is my friend.", "Jones は私の友達だ。", "Jones は私の友達です。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A verb EDICT knows only by its noun of doing ("validation" 確認,
+// "activation" 始動) is that noun and する.
+TEST(E2jWordSenses, AVerbKnownByItsNounOfDoing) {
+    StyledTranslation const cases[] = {
+        {"The file is validated.", "ファイルは確認される。", "ファイルは確認されます。"},
+        {"Activates the module.", "モジュールを始動する。", "モジュールを始動します。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// The senses a business letter means: confirming (確認する), attending
+// (出席する), a meeting (会議), an order of goods (注文) beside an order of
+// things (順序), paying in advance (前もって).
+TEST(E2jWordSenses, WordsOfBusinessMail) {
+    StyledTranslation const cases[] = {
+        {"Please confirm your attendance.", "あなたの出席を確認してください。", "あなたの出席を確認してください。"},
+        {"We appreciate your help.", "私達はあなたの助けに感謝する。", "私達はあなたの助けに感謝します。"},
+        {"She attended the conference.", "彼女は会議に出席した。", "彼女は会議に出席しました。"},
+        {"The meeting starts at ten.", "会議は十時に始まる。", "会議は十時に始まります。"},
+        {"Thank you for your order.", "あなたの注文をありがとう。", "あなたの注文をありがとうございます。"},
+        {"The files are sorted in alphabetical order.", "ファイルはアルファベット順で並べ替えられる。",
+         "ファイルはアルファベット順で並べ替えられます。"},
+        {"Please pay in advance.", "前もって払ってください。", "前もって払ってください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Verbs whose everyday and technical doings differ (加える, 追加する;
+// 適用する, 当てはまる) and everyday verbs EDICT reads oddly (育てる,
+// 成長する, 上がる, 踊る, 設立する beside 見つける).
+TEST(E2jWordSenses, VerbsOfEverydayAndOfPrograms) {
+    StyledTranslation const cases[] = {
+        {"Add salt to the soup.", "スープに塩を加えろ。", "スープに塩を加えてください。"},
+        {"Add other files to the archive.", "アーカイブに他のファイルを追加しろ。",
+         "アーカイブに他のファイルを追加してください。"},
+        {"Apply the patch to the source.", "ソースにパッチを適用しろ。", "ソースにパッチを適用してください。"},
+        {"This rule applies to all files.", "この規則は全てのファイルに当てはまる。",
+         "この規則は全てのファイルに当てはまります。"},
+        {"Sort the list.", "リストを並べ替えろ。", "リストを並べ替えてください。"},
+        {"My grandmother grows tomatoes in her garden.", "私の祖母は彼女の庭でトマトを育てる。",
+         "私の祖母は彼女の庭でトマトを育てます。"},
+        {"After 2010, the town grew.", "２０１０年の後で、町は成長した。", "２０１０年の後で、町は成長しました。"},
+        {"Prices rose sharply.", "値段は急に上がった。", "値段は急に上がりました。"},
+        {"She likes dancing.", "彼女は踊ることが好きだ。", "彼女は踊ることが好きです。"},
+        {"The company was founded in 2001.", "会社は２００１年に設立された。", "会社は２００１年に設立されました。"},
+        {"I found the key.", "私は鍵を見つけた。", "私は鍵を見つけました。"},
     };
     ExpectPlainAndPolite(cases);
 }

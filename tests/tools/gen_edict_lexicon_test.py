@@ -80,6 +80,12 @@ EDICT = """\
 バイパス /(n,vs) bypass/(P)/
 利益 [りえき] /(n,vs) interest/profit/(P)/
 破壊 [はかい] /(n,vs) (1) destruction/(2) (comp) crash/(P)/
+確認 [かくにん] /(n,vs) confirmation/verification/validation/(P)/
+設置 [せっち] /(n,vs) installation/establishment/(P)/
+配備 [はいび] /(n,vs) deployment/(P)/
+乗算 [じょうざん] /(n,vs) multiplication/(P)/
+連想 [れんそう] /(n,vs) association/(P)/
+付属 [ふぞく] /(n) associated/(P)/
 """
 CORE = """\
 VT01  eat  {食べ}-  VV
@@ -107,7 +113,9 @@ def generate():
             (folder / name).write_text(text, encoding="utf-8")
         (folder / "index.noun").write_text("  1 a licence line\n" + "".join(f"{word} n 1 0\n" for word in LEMMAS) +
                                            "covered_bridge n 1 0\n", encoding="utf-8")
-        (folder / "index.verb").write_text("access v 1 0\nbypass v 1 0\nselect v 1 0\ninterest v 1 0\n", encoding="utf-8")
+        (folder / "index.verb").write_text("access v 1 0\nbypass v 1 0\nselect v 1 0\ninterest v 1 0\n"
+                                           "validate v 1 0\nconfirm v 1 0\nverify v 1 0\ninstall v 1 0\n"
+                                           "deploy v 1 0\nassociate v 1 0\n", encoding="utf-8")
         (folder / "index.adj").write_text("covered a 1 0\n", encoding="utf-8")
         (folder / "index.adv").write_text("", encoding="utf-8")
         out = folder / "edict.txt"
@@ -181,6 +189,21 @@ class EdictLexicon(unittest.TestCase):
         # The verb "interest" is no 利益する.
         self.assertNotIn(["VT01", "{利益}su-", "Vsu"], self.entries["interest"])
         self.assertIn(["VT01", "{バイパス}su-", "Vsu"], self.entries["bypass"])
+
+    def test_a_noun_of_doing_gives_the_verb_it_is_the_doing_of(self):
+        # "validation" 確認 gives "validate" 確認する, its forms spelt by rule;
+        # only a verb English has: "multiplication" gives no "multiplicate".
+        for verb, cooked in (("validate", "{確認}su-"), ("confirm", "{確認}su-"), ("verify", "{確認}su-"),
+                             ("install", "{設置}su-"), ("deploy", "{配備}su-")):
+            self.assertIn(["VT01", cooked, "Vsu"], self.entries[verb], verb)
+        self.assertIn("validates", self.entries)
+        self.assertIn("deployed", self.entries)
+        self.assertNotIn("multiplicate", self.entries)
+        # A form EDICT glosses as a word of its own stays that word alone.
+        self.assertIn(["VT01", "{連想}su-", "Vsu"], self.entries["associate"])
+        associated = self.text.split("entry\tassociated\n", 1)[1].split("\nentry\t", 1)[0]
+        self.assertNotIn("base=", associated)
+        self.assertIn("base=", self.text.split("entry\tassociates\n", 1)[1].split("\nentry\t", 1)[0])
 
     def test_what_is_left_out(self):
         # A core word and its forms, words of an entry not marked common, a

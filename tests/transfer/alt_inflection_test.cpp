@@ -132,7 +132,7 @@ TEST(AltInflection, AnAlternativeTakesTheCurrentWordsForm) {
     std::vector<POSAndParaphrase> const run = ReadingsOf("run");
     std::vector<POSAndParaphrase> const buy = ReadingsOf("buy");
     std::vector<POSAndParaphrase> const sad = ReadingsOf("sad");
-    ASSERT_EQ(run.size(), 4u);  // 走る, 経営する, 流れる, 実行する
+    ASSERT_EQ(run.size(), 5u);  // 走る, 経営する, 流れる, 実行する, 動作する
     ASSERT_EQ(buy.size(), 1u);  // 買う
     ASSERT_EQ(sad.size(), 1u);  // 悲しい
     OneWordSet const ran(L"走った", kVCr, L"{走}r-");
@@ -155,7 +155,7 @@ TEST(AltInflection, AnAlternativeTakesTheCurrentWordsForm) {
 
 TEST(AltInflection, TheOutSourceDescribesTheAlternative) {
     std::vector<POSAndParaphrase> const run = ReadingsOf("run");
-    ASSERT_EQ(run.size(), 4u);
+    ASSERT_EQ(run.size(), 5u);
     OneWordSet const ran(L"走った", kVCr, L"{走}r-");
     DICT_SOURCE current = ran.source;
     current.japaneseStart = 7;
@@ -178,7 +178,7 @@ TEST(AltInflection, WithoutAFormToTakeTheAlternativeStaysRaw) {
     std::vector<POSAndParaphrase> const sad = ReadingsOf("sad");
     std::vector<POSAndParaphrase> const run = ReadingsOf("run");
     ASSERT_EQ(sad.size(), 1u);
-    ASSERT_EQ(run.size(), 4u);
+    ASSERT_EQ(run.size(), 5u);
     OneWordSet const ran(L"走った", kVCr, L"{走}r-");
     DICT_SOURCE out;
     EXPECT_EQ(ran.Inflect(sad[0], &out), SJIS(L"悲しい"));

@@ -77,7 +77,7 @@ TEST(PostEditAlternateWords, AVerbIsReplacedWithItsEnding) {
     // "ran" is bytes 8 to 11 of the source.
     translated.post.GenerateAlternatesForWordAtSelection(9, kSourceSide, translated.source.c_str(),
                                                          translated.target.c_str(), alternatives);
-    ASSERT_EQ(alternatives.size(), 4u);
+    ASSERT_EQ(alternatives.size(), 5u);  // 走った, 経営した, 実行した, 動作した, 流れた
     std::string out;
     translated.post.AltTranslation(1, out);
     EXPECT_EQ(out, CP932("犬は経営した。"));
