@@ -101,6 +101,19 @@ TEST_F(ProcessListTest, LaunchesThatCannotWorkAreRefusedWithTheReason) {
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
 }
 
+// A program blocked before it serves (on a FIFO, say) is not waited for
+// without end, nor left blocked.
+TEST_F(ProcessListTest, AProgramThatNeverGetsReadyIsStopped) {
+    StubBundle bundle("Stuck");
+    std::filesystem::remove(bundle.Path() + "/Stuck");
+    WriteProgram(bundle.Path() + "/Stuck", "#!/bin/sh\nexec sleep 600\n", 0755);
+    std::string whyNot;
+    EXPECT_EQ(LaunchApplication(bundle.Path(), &whyNot), 0);
+    EXPECT_EQ(whyNot, "it was not ready within 10 seconds and was stopped");
+    // Stopped and reaped: no child of ours is left.
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+}
+
 TEST_F(ProcessListTest, NoProgramIsStartedWithoutAUsableRuntimeFolder) {
     StubBundle stub("Stub");
     std::filesystem::create_directory(runtimeDir_.Path() + "/elsewhere");
