@@ -36,8 +36,12 @@ bool UDCAppController::LoadConverter(char const* resourceName, ProcessSerialNumb
     if (!platform::IsNoProcess(*psn)) fRequests.Quit(*psn);
     *psn = ProcessSerialNumber{};
     std::string const path = fServices.pathForResource(resourceName, "app");
-    std::string whyNot = "it is missing from the bundle";
-    if (!path.empty() && fServices.launchedApplication(path, psn, true, &whyNot) != -1) return true;
+    std::string whyNot;
+    if (path.empty()) {
+        whyNot = "it is missing from the bundle";
+    } else if (fServices.launchedApplication(path, psn, true, &whyNot) != -1) {
+        return true;
+    }
     fLaunchFailure = std::string(resourceName) + ": " + whyNot;
     return false;
 }
