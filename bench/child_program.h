@@ -1,7 +1,8 @@
 #pragma once
 // Running a program of the build as a child process, its output discarded:
 // RunChild for its exit status, MeasureChild also for what it cost (wall
-// time and peak resident memory, taken by the measure_run program).
+// time, processor time and peak resident memory, taken by the measure_run
+// program).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -50,8 +51,9 @@ inline int RunChild(std::string const& program, std::vector<std::string> argumen
 }
 
 struct MeasuredRun {
-    int exitStatus = -1;  // -1 when it did not start or exit
-    double seconds = 0;
+    int exitStatus = -1;    // -1 when it did not start or exit
+    double seconds = 0;     // wall
+    double cpuSeconds = 0;  // user and system
     double peakMB = 0;
 };
 
@@ -65,7 +67,7 @@ inline MeasuredRun MeasureChild(std::string const& program, std::vector<std::str
     if (RunChild(BuildFolder() + "/bench/measure_run", measured) != 0) return run;
     std::ifstream figures(report);
     long peakKB = 0;
-    if (!(figures >> run.exitStatus >> run.seconds >> peakKB)) run.exitStatus = -1;
+    if (!(figures >> run.exitStatus >> run.seconds >> peakKB >> run.cpuSeconds)) run.exitStatus = -1;
     run.peakMB = static_cast<double>(peakKB) / 1024.0;
     return run;
 }

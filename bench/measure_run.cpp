@@ -1,7 +1,7 @@
 // measure_run REPORT PROGRAM [ARGUMENT...]
 //   Runs PROGRAM with its output discarded and writes to REPORT one line:
-//   its exit status (-1 when it did not exit), wall seconds and peak resident
-//   kilobytes.  The benchmarks cannot read a child's peak themselves: a child
+//   its exit status (-1 when it did not exit), wall seconds, peak resident
+//   kilobytes and processor seconds (user and system).  The benchmarks cannot read a child's peak themselves: a child
 //   started from a large process is charged that process's memory at its
 //   exec, so the child is started from this small one.
 #include <fcntl.h>
@@ -35,6 +35,9 @@ int main(int argc, char** argv) {
     double const seconds = static_cast<double>(end.tv_sec - start.tv_sec) + (end.tv_nsec - start.tv_nsec) / 1e9;
     FILE* report = std::fopen(argv[1], "w");
     if (report == nullptr) return 2;
-    std::fprintf(report, "%d %.6f %ld\n", WIFEXITED(status) ? WEXITSTATUS(status) : -1, seconds, usage.ru_maxrss);
+    auto const cpu = [](timeval const& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    double const cpuSeconds = cpu(usage.ru_utime) + cpu(usage.ru_stime);
+    std::fprintf(report, "%d %.6f %ld %.6f\n", WIFEXITED(status) ? WEXITSTATUS(status) : -1, seconds, usage.ru_maxrss,
+                 cpuSeconds);
     return std::fclose(report) == 0 ? 0 : 2;
 }

@@ -3,9 +3,11 @@
 //   file (TAB-separated fields, CR or LF line ends) into a table with a
 //   unique index on English, key and translation, in one transaction, as a
 //   user of SQLite would.  A row equal to one already there is passed over,
-//   as the converter refuses a group that is already registered.  SQLite's
-//   defaults stand: a rollback journal and a full sync at the commit, so the
-//   rows survive a power cut once it returns.
+//   as the converter refuses a group that is already registered.  Like the
+//   user-dictionary store, which orders its writes so that a stopped process
+//   leaves an openable file but never syncs, SQLite keeps its rollback
+//   journal and does not sync (synchronous=OFF): both sides pay for the same
+//   writes and neither waits for the disk.
 // Exit 0 when every row was taken or passed over, 2 on any failure.
 #include <sqlite3.h>
 
@@ -31,6 +33,7 @@ std::vector<std::string> SplitFields(std::string const& line) {
 
 bool Import(std::istream& text, sqlite3* db) {
     if (!Exec(db,
+              "PRAGMA synchronous=OFF;"
               "CREATE TABLE words (english TEXT, translation TEXT, key TEXT, rest TEXT);"
               "CREATE UNIQUE INDEX words_unique ON words (english, key, translation);"
               "BEGIN")) {

@@ -2,11 +2,10 @@
 // 30,000 noun rows into a table with a unique index, in one transaction, on
 // a file in the same temporary folder.
 //
-// Durability differs: SQLite keeps its defaults, so the commit syncs the
-// rollback journal and the database (the rows survive a power cut once it
-// returns); the user-dictionary store orders its writes so that a stopped
-// process leaves an openable file, but does not sync them.  The paired
-// benchmark of the whole programs is uw_convert_beside_sqlite_bench.cpp.
+// Neither side syncs: the user-dictionary store orders its writes so that a
+// stopped process leaves an openable file but does not sync them, and SQLite
+// keeps its rollback journal with synchronous=OFF.  The paired benchmark of
+// the whole programs is uw_convert_beside_sqlite_bench.cpp.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -41,6 +40,7 @@ void BM_SQLiteInsertDistinctNouns(benchmark::State& state) {
         sqlite3* db = nullptr;
         if (sqlite3_open(dbPath.c_str(), &db) != SQLITE_OK ||
             !Exec(db,
+                  "PRAGMA synchronous=OFF;"
                   "CREATE TABLE words (english TEXT, pos TEXT, translation TEXT, plural TEXT);"
                   "CREATE UNIQUE INDEX words_key ON words (english, pos, translation);")) {
             state.SkipWithError("cannot create the database");

@@ -1,11 +1,14 @@
 // uwconvert beside sqlite3 importing the same rows, each run as a program of
 // its own on a fresh file, in turns within one benchmark run, so that both
-// meet the same machine.  Figures: the medians of each side's wall time, the
-// median of the pairs' ratios, and each side's peak memory.
+// meet the same machine.  Figures: the medians of each side's processor time
+// (user and system) and wall time, the medians of the pairs' ratios of each,
+// and each side's peak memory.  Processor time is the figure to compare: the
+// wall time of a run this short is mostly the machine's other work.
 //
-// Durability: the SQLite side keeps its defaults (rollback journal, a full
-// sync at the commit); the user-dictionary store orders its writes so that a
-// stopped process leaves an openable file, but does not sync them.
+// Like with like: the same rows, a unique index over headword, part of
+// speech and translation, one transaction, and no sync on either side (the
+// store orders its writes but never syncs; SQLite keeps its rollback journal
+// with synchronous=OFF).
 //
 // Inputs: the first lines of nouns taken from EDICT (13,055 and 30,000; the
 // edict package must be installed), and 30,000 generated nouns with a
@@ -72,7 +75,7 @@ void BM_UwConvertBesideSQLite(benchmark::State& state) {
         for (std::string const& line : lines) out << line;
     }
 
-    std::vector<double> uwSeconds, sqliteSeconds, ratios;
+    std::vector<double> uwSeconds, sqliteSeconds, ratios, uwCpu, sqliteCpu, cpuRatios;
     double uwPeak = 0, sqlitePeak = 0;
     for (auto _ : state) {
         std::remove(dictPath.c_str());
@@ -99,6 +102,9 @@ void BM_UwConvertBesideSQLite(benchmark::State& state) {
         uwSeconds.push_back(uw.seconds);
         sqliteSeconds.push_back(sqlite.seconds);
         ratios.push_back(uw.seconds / sqlite.seconds);
+        uwCpu.push_back(uw.cpuSeconds);
+        sqliteCpu.push_back(sqlite.cpuSeconds);
+        if (sqlite.cpuSeconds > 0) cpuRatios.push_back(uw.cpuSeconds / sqlite.cpuSeconds);
         uwPeak = std::max(uwPeak, uw.peakMB);
         sqlitePeak = std::max(sqlitePeak, sqlite.peakMB);
     }
@@ -106,6 +112,9 @@ void BM_UwConvertBesideSQLite(benchmark::State& state) {
         state.counters["uw_ms"] = Median(uwSeconds) * 1000;
         state.counters["sqlite_ms"] = Median(sqliteSeconds) * 1000;
         state.counters["ratio"] = Median(ratios);
+        state.counters["uw_cpu_ms"] = Median(uwCpu) * 1000;
+        state.counters["sqlite_cpu_ms"] = Median(sqliteCpu) * 1000;
+        if (!cpuRatios.empty()) state.counters["cpu_ratio"] = Median(cpuRatios);
         state.counters["uw_peak_MB"] = uwPeak;
         state.counters["sqlite_peak_MB"] = sqlitePeak;
     }

@@ -18,25 +18,24 @@ void UD35GroupOrder::Clear() {
 }
 
 void UD35GroupOrder::Insert(std::string const& english, uint32_t leader) {
+    if (leader >= fPositions.size()) fPositions.resize(std::size_t{leader} + 1, fMap.cend());
     fPositions[leader] = fMap.emplace(english, leader);
     fHaveLastReached = false;
 }
 
 void UD35GroupOrder::Erase(uint32_t leader) {
-    auto const position = fPositions.find(leader);
-    if (position == fPositions.end()) return;
-    fMap.erase(position->second);
-    fPositions.erase(position);
+    if (!Contains(leader)) return;
+    fMap.erase(fPositions[leader]);
+    fPositions[leader] = fMap.cend();
     fHaveLastReached = false;
 }
 
 UDWordMap::const_iterator UD35GroupOrder::PositionOf(uint32_t leader) const {
     if (leader == kEnd) return fMap.cend();
-    auto const position = fPositions.find(leader);
-    if (position == fPositions.end()) {
+    if (!Contains(leader)) {
         throw std::invalid_argument("the entry group at this position is no longer in the dictionary");
     }
-    return position->second;
+    return fPositions[leader];
 }
 
 uint32_t UD35GroupOrder::First() const { return fMap.empty() ? kEnd : fMap.cbegin()->second; }

@@ -21,7 +21,6 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/foundation/cook_tables.h"
@@ -62,7 +61,7 @@ public:
 
     UDWordMap const& Groups() const { return fMap; }
     uint32_t Count() const { return static_cast<uint32_t>(fMap.size()); }
-    bool Contains(uint32_t leader) const { return fPositions.count(leader) != 0; }
+    bool Contains(uint32_t leader) const { return leader < fPositions.size() && fPositions[leader] != fMap.cend(); }
 
     void Clear();
     void Insert(std::string const& english, uint32_t leader);
@@ -85,7 +84,9 @@ private:
     void Remember(uint32_t index, UDWordMap::const_iterator position);
 
     UDWordMap fMap;
-    std::unordered_map<uint32_t, UDWordMap::const_iterator> fPositions;
+    // By leader ID (a block number, so the IDs are dense): the leader's
+    // position, or the map's end for an ID that leads no group.
+    std::vector<UDWordMap::const_iterator> fPositions;
     // Dropped on every change of the map.
     bool fHaveLastReached = false;
     uint32_t fLastIndex = 0;

@@ -18,6 +18,7 @@ void UDBlockImage::Adopt(std::vector<unsigned char> area) {
     area.resize(area.size() / kUDBlockSize * kUDBlockSize);
     fAdopted = std::move(area);
     fChunks.clear();
+    fReleasedChunks = 0;
     fBytes = fAdopted.size();
 }
 
@@ -25,7 +26,15 @@ void UDBlockImage::Drop() {
     fAdopted = {};
     fChunks.clear();
     fChunks.shrink_to_fit();
+    fReleasedChunks = 0;
     fBytes = 0;
+}
+
+void UDBlockImage::Release(uint64_t offset) {
+    if (fBytes == 0 || offset <= fAdopted.size()) return;
+    std::size_t const chunks = std::min<std::size_t>((offset - fAdopted.size()) / kUDBlockImageChunk, fChunks.size());
+    for (std::size_t chunk = fReleasedChunks; chunk < chunks; ++chunk) fChunks[chunk].reset();
+    fReleasedChunks = std::max(fReleasedChunks, chunks);
 }
 
 unsigned char* UDBlockImage::At(std::size_t offset) const {
@@ -56,8 +65,16 @@ void UDBlockImage::Wrote(uint64_t offset, void const* bytes, std::size_t size) {
     }
     auto const* from = static_cast<unsigned char const*>(bytes);
     for (std::size_t done = 0; done < size;) {
+        std::size_t const at = static_cast<std::size_t>(offset) + done;
+        if (IsReleased(at)) {
+            // The file has these bytes; the image no longer holds them.
+            std::size_t const chunkEnd =
+                fAdopted.size() + ((at - fAdopted.size()) / kUDBlockImageChunk + 1) * kUDBlockImageChunk;
+            done += std::min(chunkEnd - at, size - done);
+            continue;
+        }
         std::size_t contiguous = 0;
-        unsigned char* to = Reach(static_cast<std::size_t>(offset) + done, &contiguous);
+        unsigned char* to = Reach(at, &contiguous);
         std::size_t const piece = std::min(contiguous, size - done);
         std::memcpy(to, from + done, piece);
         done += piece;

@@ -8,7 +8,12 @@
 //
 // The image is sized to the file: the area read at load is kept as it is,
 // and blocks appended after it go into chunks of kUDBlockImageChunk bytes,
-// so that growing never copies the image nor holds twice its size.
+// so that growing never copies the image nor holds twice its size.  Appended
+// blocks are held while they wait to be written; once the file holds them
+// their chunks are given back (Release), so that a long run of appends
+// holds a few chunks, not everything it wrote.  Their blocks are then read
+// from the file, which is seldom: a writer reads back little of what it
+// just wrote.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,7 +35,10 @@ public:
     void Drop();
 
     // Whether block n's bytes are in memory.
-    bool Holds(uint32_t n) const { return std::size_t{n} < fBytes / kUDBlockSize; }
+    bool Holds(uint32_t n) const {
+        std::size_t const offset = std::size_t{n} * kUDBlockSize;
+        return std::size_t{n} < fBytes / kUDBlockSize && !IsReleased(offset);
+    }
     // Block n's 64 bytes; only for a block it holds.
     unsigned char const* Block(uint32_t n) const { return At(std::size_t{n} * kUDBlockSize); }
 
@@ -44,10 +52,19 @@ public:
     void Wrote(uint64_t offset, void const* bytes, std::size_t size);
 
     // The bytes held from `offset` on that lie together in memory (at most
-    // `size`), for writing a range of the image out piece by piece.
+    // `size`), for writing a range of the image out piece by piece; only for
+    // bytes not released.
     std::size_t Piece(uint64_t offset, std::size_t size, unsigned char const** bytes) const;
 
+    // The file holds every byte below `offset`: the chunks of appended blocks
+    // that lie wholly below it are given back.  The area read at load stays.
+    // Writes into released chunks are not followed (the file has them).
+    void Release(uint64_t offset);
+
 private:
+    bool IsReleased(std::size_t offset) const {
+        return offset >= fAdopted.size() && (offset - fAdopted.size()) / kUDBlockImageChunk < fReleasedChunks;
+    }
     // The byte at an offset of the area, and the bytes that follow it in the
     // same piece (the adopted area or a chunk), allocating the chunk.
     unsigned char* At(std::size_t offset) const;
@@ -55,5 +72,6 @@ private:
 
     std::vector<unsigned char> fAdopted;  // whole blocks
     std::vector<std::unique_ptr<unsigned char[]>> fChunks;
-    std::size_t fBytes = 0;  // bytes held; blocks only count when whole; 0 when dropped
+    std::size_t fBytes = 0;           // bytes held; blocks only count when whole; 0 when dropped
+    std::size_t fReleasedChunks = 0;  // the first chunks, given back
 };

@@ -46,7 +46,8 @@
 // (platform/files/file_system.h) on the descriptor of the FILE handle given,
 // which stays open and is not owned.  Under a lock, blocks are read from a
 // copy of the block area taken when the caches were loaded and kept in step
-// with every block this object writes (UDBlockImage).  Failures throw the
+// with every block this object writes (UDBlockImage); blocks appended since
+// are read from the file once they are written there.  Failures throw the
 // FileException family named "hi mom" (a full disk as FileNoSpaceError) or
 // bare 16-bit codes of UDErrorCode (ThrowIfError); a failed write leaves the
 // file openable.
@@ -60,6 +61,7 @@
 #include "engine/foundation/dictionary.h"
 #include "engine/userdict/ud_block_image.h"
 #include "engine/userdict/ud_block_source.h"
+#include "engine/userdict/ud_entry_key_store.h"
 #include "engine/userdict/ud_entry_text.h"
 #include "engine/userdict/ud_format.h"
 #include "engine/userdict/ud_index_image.h"
@@ -354,9 +356,8 @@ private:
     // The block count when the map was last placed: a count above it calls
     // for room in front of the map at the next placement.
     uint32_t fBlockCountPlaced = 0;
-    // By entry ID: English, POS string and translation, each ended by a NUL
-    // (one allocation an entry); null when not cached.
-    std::vector<std::unique_ptr<char[]>> fEntryKeys;
+    // By entry ID: English, POS string and translation, each ended by a NUL.
+    UDEntryKeyStore fEntryKeys;
     // By block: the entry whose key was cached from it.  A key is forgotten
     // when any of its blocks is written; a holder left behind by a key
     // forgotten through another block costs at most one needless forgetting.

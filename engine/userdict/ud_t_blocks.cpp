@@ -242,6 +242,7 @@ void ud_t::WriteHeldBackBlocks(uint32_t through) {
     }
     fBlockCountOnDisk = through;
     fGroupCountOnDisk = fGroupCount;
+    fBlockImage.Release(uint64_t{through} * kUDBlockSize);
 }
 
 void ud_t::WriteStagedBlocks() { WriteHeldBackBlocks(fBlockCount); }

@@ -2,7 +2,6 @@
 // cache of the entries' sort keys.
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 #include "engine/foundation/byte_order.h"
 #include "engine/foundation/file_errors.h"
@@ -220,40 +219,29 @@ void ud_t::WriteHeadWord(uint32_t id, uint32_t offsetInBlock, uint32_t value) {
 void ud_t::CacheEntryKey(uint32_t id, UDEntryStrings const& strings, std::vector<uint32_t> const& textBlocks) {
     ForgetEntryHolding(id);
     std::size_t const size = std::max<std::size_t>(fBlockCount, id + 1);
-    if (fEntryKeys.size() < size) fEntryKeys.resize(size);
     for (uint32_t block : textBlocks) {
         ForgetEntryHolding(block);
         if (block >= fKeyHolder.size()) fKeyHolder.resize(std::max<std::size_t>(size, block + 1), 0);
         fKeyHolder[block] = id;
     }
     // Each string is cut at its first NUL, as the file lays it out.
-    char const* const parts[] = {strings.english.c_str(), strings.pos.c_str(), strings.translation.c_str()};
-    std::size_t total = 0;
-    for (char const* part : parts) total += std::strlen(part) + 1;
-    auto packed = std::make_unique<char[]>(total);
-    char* at = packed.get();
-    for (char const* part : parts) {
-        std::size_t const length = std::strlen(part) + 1;
-        std::memcpy(at, part, length);
-        at += length;
-    }
-    fEntryKeys[id] = std::move(packed);
+    fEntryKeys.Put(id, strings.english.c_str(), strings.pos.c_str(), strings.translation.c_str());
 }
 
 void ud_t::ForgetEntryHolding(uint32_t block) {
     if (block >= fKeyHolder.size() || fKeyHolder[block] == 0) return;
-    fEntryKeys[fKeyHolder[block]].reset();
+    fEntryKeys.Forget(fKeyHolder[block]);
     fKeyHolder[block] = 0;
 }
 
 unsigned short ud_t::EntryKey(uint32_t id, UDEntryKey* key) {
-    if (id >= fEntryKeys.size() || fEntryKeys[id] == nullptr) {
+    if (fEntryKeys.Get(id) == nullptr) {
         ud_entry_t entry;
         std::vector<uint32_t> textBlocks;
         if (unsigned short code = ReadEntryText(id, &entry, &textBlocks)) return code;
         CacheEntryKey(id, entry.strings, textBlocks);
     }
-    key->english = fEntryKeys[id].get();
+    key->english = fEntryKeys.Get(id);
     key->pos = key->english + std::strlen(key->english) + 1;
     key->translation = key->pos + std::strlen(key->pos) + 1;
     return kUDNoError;

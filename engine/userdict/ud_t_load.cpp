@@ -94,7 +94,7 @@ void ud_t::DropCaches() {
     fIndex = UDFirstwordIndex(1);
     fMayBeListed.clear();
     ForgetImagesOnDisk();
-    fEntryKeys.clear();
+    fEntryKeys.Clear();
     fKeyHolder.clear();
     fBlockImage.Drop();
 }

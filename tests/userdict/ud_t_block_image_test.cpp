@@ -99,6 +99,34 @@ TEST(UDTBlockImage, EntriesReadUnderTheLockAreTheOnesOnDiskAfterEveryKindOfWrite
     }
 }
 
+// A long run of new groups under one write lock, as a conversion adds them:
+// the blocks written out are no longer held, and reading them, or writing
+// into them, goes to the file.
+TEST(UDTBlockImage, ALongRunOfAppendedGroupsReadsBackWhatIsOnDisk) {
+    OpenedDictionary d({});
+    ud_t& dictionary = d.dictionary;
+    SimpleFileLocker_READ read(&dictionary);
+    std::vector<uint32_t> ids;
+    {
+        SimpleFileLocker_WRITE write(&dictionary);
+        for (int i = 0; i < 6000; ++i) {
+            std::vector<ud_entry_t> group(1);
+            group[0].strings = MakeEntry("grebe" + std::to_string(i), UDPOS_N_SING, std::string(1 + i % 70, 'g'));
+            ASSERT_TRUE(dictionary.AppendGroup(&group));
+            ThrowIfError(dictionary.AddIDtoFirstword(group[0]));
+            dictionary.UDIncGroupID(1);
+            ids.push_back(group[0].id);
+            if (i % 1000 == 999) {
+                // Into blocks written out long ago, and read straight back.
+                dictionary.UDSetBatchFreq(ids[static_cast<std::size_t>(i) / 2], 40 + i);
+                EXPECT_EQ(dictionary.UDGetBatchFreq(ids[static_cast<std::size_t>(i) / 2]), uint32_t(40 + i));
+            }
+        }
+        EXPECT_EQ(EntriesOf(dictionary).size(), ids.size());
+    }
+    EXPECT_EQ(EntriesOf(dictionary), EntriesOnDisk(d.file));
+}
+
 TEST(UDTBlockImage, AnotherWritersChangeIsReadOutsideALockAndAtTheNextFirstReadLock) {
     OpenedDictionary d({});
     uint32_t heron = 0;
