@@ -9,95 +9,6 @@
 
 #include "engine/foundation/file_errors.h"
 
-// ---- The group order ---------------------------------------------------------
-
-void UD35GroupOrder::Clear() {
-    fMap.clear();
-    fPositions.clear();
-    fHaveLastReached = false;
-}
-
-void UD35GroupOrder::Insert(std::string const& english, uint32_t leader) {
-    if (leader >= fPositions.size()) fPositions.resize(std::size_t{leader} + 1, fMap.cend());
-    fPositions[leader] = fMap.emplace(english, leader);
-    fHaveLastReached = false;
-}
-
-void UD35GroupOrder::Erase(uint32_t leader) {
-    if (!Contains(leader)) return;
-    fMap.erase(fPositions[leader]);
-    fPositions[leader] = fMap.cend();
-    fHaveLastReached = false;
-}
-
-UDWordMap::const_iterator UD35GroupOrder::PositionOf(uint32_t leader) const {
-    if (leader == kEnd) return fMap.cend();
-    if (!Contains(leader)) {
-        throw std::invalid_argument("the entry group at this position is no longer in the dictionary");
-    }
-    return fPositions[leader];
-}
-
-uint32_t UD35GroupOrder::First() const { return fMap.empty() ? kEnd : fMap.cbegin()->second; }
-
-uint32_t UD35GroupOrder::After(uint32_t leader) const {
-    auto position = PositionOf(leader);
-    if (position == fMap.cend()) return kEnd;
-    ++position;
-    return position == fMap.cend() ? kEnd : position->second;
-}
-
-uint32_t UD35GroupOrder::Before(uint32_t leader) const {
-    auto const position = PositionOf(leader);
-    if (position == fMap.cbegin()) return leader;
-    return std::prev(position)->second;
-}
-
-void UD35GroupOrder::Remember(uint32_t index, UDWordMap::const_iterator position) {
-    fHaveLastReached = true;
-    fLastIndex = index;
-    fLastPosition = position;
-}
-
-// Steps from whichever is nearest: the first group, the last index reached,
-// or the end.
-uint32_t UD35GroupOrder::LeaderAt(uint32_t index) {
-    uint32_t const count = Count();
-    if (index >= count) return kEnd;
-    auto position = fMap.cbegin();
-    int64_t steps = index;
-    if (count - index < index) {
-        position = fMap.cend();
-        steps = int64_t{index} - count;
-    }
-    if (fHaveLastReached) {
-        int64_t const fromLast = int64_t{index} - fLastIndex;
-        if (std::abs(fromLast) < std::abs(steps)) {
-            position = fLastPosition;
-            steps = fromLast;
-        }
-    }
-    std::advance(position, steps);
-    Remember(index, position);
-    return position->second;
-}
-
-// Walks back to the first group, or to the last index reached when it lies
-// on the way.
-uint32_t UD35GroupOrder::IndexOf(uint32_t leader) {
-    auto const position = PositionOf(leader);
-    if (position == fMap.cend()) return Count();
-    uint32_t steps = 0;
-    auto walk = position;
-    while (!(fHaveLastReached && walk == fLastPosition) && walk != fMap.cbegin()) {
-        --walk;
-        ++steps;
-    }
-    uint32_t const index = fHaveLastReached && walk == fLastPosition ? fLastIndex + steps : steps;
-    Remember(index, position);
-    return index;
-}
-
 // ---- The interface: maps and positions -------------------------------------
 
 UD35EntryGroupInterface_EJ::UD35EntryGroupInterface_EJ(ud_t& file) : fFile(file), fReadLock(&file) {
@@ -249,10 +160,8 @@ UDEntryGroupIterator UD35EntryGroupInterface_EJ::LookupMatching(UDEntryGroupInfo
 UDEntryGroupIterator UD35EntryGroupInterface_EJ::LookUpInfo(UDEntryGroupInfo_EX const& record,
                                                             bool (*match)(UDEntryGroupInfo_EX const&,
                                                                           UDEntryGroupInfo_EX const&)) {
-    std::string const base = record.GetBaseForm();
-    auto const [first, last] = Order().Groups().equal_range(base);
-    for (auto group = first; group != last; ++group) {
-        if (group->first == base && match(ExtractInfoFrom(group->second), record)) return At(group->second);
+    for (uint32_t leader : Order().LeadersSpelled(record.GetBaseForm())) {
+        if (match(ExtractInfoFrom(leader), record)) return At(leader);
     }
     return GetIterator_end();
 }

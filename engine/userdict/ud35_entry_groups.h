@@ -5,11 +5,11 @@
 // the user's dictionary through CreateNew.
 //
 // The interface holds a read lock on the file for its whole life and keeps two
-// maps built from the file and kept current by its own writers: every group
-// leader's English to the leader's ID (the group map, built at construction),
-// and every entry's English to its ID (the form map, built at the first
-// prefix lookup, which alone needs it), both in the engine's English
-// dictionary order.  A group iterator names its group by the leader's
+// maps built from the file and kept current by its own writers: the groups in
+// the order of their leader's English (the group map, UD35GroupOrder, built
+// at construction), and every entry's English to its ID (the form map, built
+// at the first prefix lookup, which alone needs it), both in the engine's
+// English dictionary order.  A group iterator names its group by the leader's
 // ID, so that an iterator whose group was erased is refused instead of
 // reading freed memory.
 //
@@ -28,12 +28,13 @@
 #include "engine/foundation/iterators.h"
 #include "engine/foundation/simple_file_lock.h"
 #include "engine/foundation/string_compare.h"
+#include "engine/userdict/ud35_group_order.h"
 #include "engine/userdict/ud_entry_group_info.h"
 #include "engine/userdict/ud_entry_group_interface.h"
 #include "engine/userdict/ud_t.h"
 
-// The order of both maps: a before b when StringCompare_E_Source(a, b) < 0
-// (ASCII letters case-folded).
+// The order of the form map (and the group map's): a before b when
+// StringCompare_E_Source(a, b) < 0 (ASCII letters case-folded).
 struct WordCompare_ESource {
     bool operator()(std::string const& a, std::string const& b) const { return StringCompare_E_Source(a, b) < 0; }
 };
@@ -50,47 +51,6 @@ public:
     virtual ud_t* GetUDFile() const = 0;
     // The ID of the file entry the view stands for (its first one).
     virtual uint32_t GetUDEntryID() const = 0;
-};
-
-// The group map with a position for every leader, and the last index reached
-// by GetIthEntry or GetIndexOf, so that a walk by increasing index is linear.
-class UD35GroupOrder {
-public:
-    // The position after the last group.  Leader IDs are never 0.
-    static constexpr uint32_t kEnd = 0;
-
-    UDWordMap const& Groups() const { return fMap; }
-    uint32_t Count() const { return static_cast<uint32_t>(fMap.size()); }
-    bool Contains(uint32_t leader) const { return leader < fPositions.size() && fPositions[leader] != fMap.cend(); }
-
-    void Clear();
-    void Insert(std::string const& english, uint32_t leader);
-    void Erase(uint32_t leader);
-
-    // Stepping: kEnd after the last group; the first group and kEnd stay
-    // where they are (GoBack at the start, GoForward at the end).  A leader
-    // that is no group any more throws std::invalid_argument.
-    uint32_t First() const;
-    uint32_t After(uint32_t leader) const;
-    uint32_t Before(uint32_t leader) const;
-
-    // kEnd for an index at or past the count.
-    uint32_t LeaderAt(uint32_t index);
-    // Count() for kEnd.
-    uint32_t IndexOf(uint32_t leader);
-
-private:
-    UDWordMap::const_iterator PositionOf(uint32_t leader) const;
-    void Remember(uint32_t index, UDWordMap::const_iterator position);
-
-    UDWordMap fMap;
-    // By leader ID (a block number, so the IDs are dense): the leader's
-    // position, or the map's end for an ID that leads no group.
-    std::vector<UDWordMap::const_iterator> fPositions;
-    // Dropped on every change of the map.
-    bool fHaveLastReached = false;
-    uint32_t fLastIndex = 0;
-    UDWordMap::const_iterator fLastPosition;
 };
 
 class UD35EntryGroupInterface_EJ : public UDEntryGroupInterface_EX_ {

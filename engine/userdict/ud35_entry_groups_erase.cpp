@@ -23,7 +23,7 @@ void UD35EntryGroupInterface_EJ::WriteLock::Commit() {
 UDEntryGroupIterator UD35EntryGroupInterface_EJ::Erase(UDEntryGroupIterator const& position) {
     RequireWritable();
     uint32_t const leader = GroupAt(position);
-    UD35GroupOrder const& order = Order();
+    UD35GroupOrder& order = Order();
     uint32_t result = order.After(leader);
     if (result == UD35GroupOrder::kEnd && order.First() != leader) result = order.Before(leader);
 

@@ -27,16 +27,33 @@ fword_t const* ud_t::FindFword(char const* firstWord) {
 }
 
 // The listed IDs are in entry order, so the first one not less than the new
-// entry is found by bisection, each comparison served by the key cache.
+// entry is found by bisection, each comparison served by the key cache.  The
+// ends are tried first: entries added in order, or equal to those listed (a
+// new one goes before them), find their place with one comparison.
 unsigned short ud_t::FindIDInsertPoint(fword_t const& record, ud_entry_t const& entry, std::size_t* position) {
     CacheGuard guard(*this);
+    UDEntryKey const key = UDEntryKey::Of(entry.strings);
+    bool isLess = false;
+    auto listedIsLess = [&](std::size_t at) {
+        UDEntryKey listed;
+        unsigned short const code = EntryKey(record.ids[at], &listed);
+        if (code == kUDNoError) isLess = CompareUDEntryOrder(listed, key) < 0;
+        return code;
+    };
     std::size_t low = 0;
     std::size_t high = record.ids.size();
+    if (high > 2) {
+        if (unsigned short code = listedIsLess(0)) return code;
+        if (!isLess) high = 0;
+    }
+    if (high > 2) {
+        if (unsigned short code = listedIsLess(high - 1)) return code;
+        if (isLess) low = high;
+    }
     while (low < high) {
         std::size_t const middle = low + (high - low) / 2;
-        UDEntryKey listed;
-        if (unsigned short code = EntryKey(record.ids[middle], &listed)) return code;
-        if (CompareUDEntryOrder(listed, UDEntryKey::Of(entry.strings)) < 0) {
+        if (unsigned short code = listedIsLess(middle)) return code;
+        if (isLess) {
             low = middle + 1;
         } else {
             high = middle;
