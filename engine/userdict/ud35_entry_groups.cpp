@@ -2,6 +2,7 @@
 // the lookups that give a position.
 #include "engine/userdict/ud35_entry_groups.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <stdexcept>
@@ -24,6 +25,7 @@ void UD35EntryGroupInterface_EJ::BuildInOrderMap() {
     fMapsOutOfDate = true;
     fForms.clear();
     fGroups.Clear();
+    fTranslationHashes = std::vector<uint32_t>();
     for (uint32_t n = 1; n < fFile.GetBlockCount(); ++n) {
         if (fFile.ReadDataBlockType(n) != kUDHeadBlock) continue;
         ud_entry_t entry;
@@ -161,7 +163,33 @@ UDEntryGroupIterator UD35EntryGroupInterface_EJ::LookUpInfo(UDEntryGroupInfo_EX 
                                                             bool (*match)(UDEntryGroupInfo_EX const&,
                                                                           UDEntryGroupInfo_EX const&)) {
     for (uint32_t leader : Order().LeadersSpelled(record.GetBaseForm())) {
+        if (TranslationDiffers(leader, record.translation)) continue;
         if (match(ExtractInfoFrom(leader), record)) return At(leader);
     }
     return GetIterator_end();
+}
+
+// ---- Translations known by leader ----------------------------------------------
+
+namespace {
+
+// Never 0, which stands for a translation not known.
+uint32_t TranslationHash(std::string const& translation) {
+    uint32_t hash = 2166136261u;
+    for (unsigned char c : translation) hash = (hash ^ c) * 16777619u;
+    return hash == 0 ? 1 : hash;
+}
+
+}  // namespace
+
+void UD35EntryGroupInterface_EJ::NoteTranslation(uint32_t leader, std::string const& translation) {
+    if (leader >= fTranslationHashes.size()) {
+        fTranslationHashes.resize(std::max<std::size_t>(std::size_t{leader} + 1, fTranslationHashes.size() * 3 / 2), 0);
+    }
+    fTranslationHashes[leader] = TranslationHash(translation);
+}
+
+bool UD35EntryGroupInterface_EJ::TranslationDiffers(uint32_t leader, std::string const& translation) const {
+    if (leader >= fTranslationHashes.size() || fTranslationHashes[leader] == 0) return false;
+    return fTranslationHashes[leader] != TranslationHash(translation);
 }

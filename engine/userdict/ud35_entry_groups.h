@@ -155,6 +155,10 @@ private:
     // The same, refusing the end (std::out_of_range).
     uint32_t GroupAt(UDEntryGroupIterator const& position);
     void RequireWritable() const;
+    // The first group, in group order, whose leader's English is the
+    // record's base form byte for byte and that `match` takes.  Both matchers
+    // require equal translations, so a group whose translation is known to
+    // differ is not read.
     UDEntryGroupIterator LookUpInfo(UDEntryGroupInfo_EX const& record,
                                     bool (*match)(UDEntryGroupInfo_EX const&, UDEntryGroupInfo_EX const&));
 
@@ -196,6 +200,12 @@ private:
         UDEntryGroupInfo_EX info;
     };
     ExtractedGroup fLastExtracted;
+    // By leader ID: a hash of the group's translation, as written or read by
+    // this interface (0: not known).  Forgotten with the group's entries and
+    // whenever the maps are built again.
+    std::vector<uint32_t> fTranslationHashes;
+    void NoteTranslation(uint32_t leader, std::string const& translation);
+    bool TranslationDiffers(uint32_t leader, std::string const& translation) const;
 };
 
 // A group iterator: the interface and the leader ID of its group

@@ -82,6 +82,7 @@ void UD35EntryGroupInterface_EJ::RemoveEntry(uint32_t id) {
         if (block.kind != kUDContinuationBlock) ThrowIfError(kUDFileCorrupt);
     }
     EraseForm(entry.strings.english, id);
+    if (id < fTranslationHashes.size()) fTranslationHashes[id] = 0;
     fFile.MarkMapAndIndexStale();
     fFile.RemoveIDFromFirstword(entry);
     for (uint32_t n : blocks) fFile.MarkDeleted(n);

@@ -50,6 +50,7 @@ UDEntryGroupInfo_EX UD35EntryGroupInterface_EJ::ExtractInfoFrom(uint32_t leaderI
     }
     // Reading may load the caches, which moves the generation on.
     fLastExtracted = {leaderID, fFile.GetContentGeneration(), reading.record};
+    if (leaderID != 0) NoteTranslation(leaderID, reading.record.translation);
     return reading.record;
 }
 

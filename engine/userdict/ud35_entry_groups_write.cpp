@@ -196,6 +196,9 @@ uint32_t UD35EntryGroupInterface_EJ::AddNewEntryToFile(UDEntryGroupInfo_EX const
     WriteGroupEntries(entries);
     for (ud_entry_t const& entry : entries) AddForm(entry.strings.english, entry.id);
     fGroups.Insert(entries.front().strings.english, entries.front().id);
+    // Every entry of the group carries the same translation, which is what
+    // the group reads back as.
+    NoteTranslation(entries.front().id, entries.front().strings.translation);
     lock.Commit();
     return entries.front().id;
 }

@@ -15,6 +15,9 @@ namespace {
 
 constexpr std::size_t kIndexHeaderSize = 8;  // checksum, bucket count
 
+// Changed buckets always spliced in; past them, see Encode.
+constexpr std::size_t kSpliceAtMost = 64;
+
 int WordCompare(char const* a, char const* b) {
     return StringCompare_E_Source(reinterpret_cast<unsigned char const*>(a), reinterpret_cast<unsigned char const*>(b));
 }
@@ -228,7 +231,10 @@ void UDIndexImageEncoder::Reset() {
 
 std::vector<unsigned char> const& UDIndexImageEncoder::Encode(UDFirstwordIndex const& index, uint32_t indexOffset) {
     try {
-        if (!fHaveImage || index.BucketCount() != fBucketSizes.size()) {
+        // Splicing moves the data behind each changed bucket: past a quarter
+        // of many buckets, encoding the whole image anew costs less.
+        bool const manyChanged = fChanged.size() > kSpliceAtMost && fChanged.size() > fBucketSizes.size() / 4;
+        if (!fHaveImage || index.BucketCount() != fBucketSizes.size() || manyChanged) {
             EncodeWhole(index, indexOffset);
             fFirstChanged = 0;
         } else {
@@ -267,6 +273,12 @@ void UDIndexImageEncoder::EncodeWhole(UDFirstwordIndex const& index, uint32_t in
     fIsMarked.assign(bucketCount, false);
     fChanged.clear();
     fDataSum = 0;
+    std::size_t size = static_cast<std::size_t>(DataStart(bucketCount));
+    for (uint32_t bucket = 0; bucket < bucketCount; ++bucket) {
+        for (fword_t const& record : index.Bucket(bucket)) size += record.word.size() + 1 + 4 * (record.ids.size() + 1);
+    }
+    fImage = std::vector<unsigned char>();
+    fImage.reserve(size);
     fImage.assign(static_cast<std::size_t>(DataStart(bucketCount)), 0);
     ULONGToBuf(fImage.data() + 4, bucketCount);
     std::vector<unsigned char> bucketData;

@@ -103,8 +103,9 @@ public:
 
     // After Encode: bytes [4, FirstChangedByte()) equal those of the image the
     // call before gave, so a file holding that image needs only the rest and
-    // the checksum word.  0 when there was no image before (Reset) or it was
-    // for another offset or bucket count.
+    // the checksum word.  0 when there was no image before (Reset), it was
+    // for another offset or bucket count, or so many buckets changed (more
+    // than 64 and a quarter of them) that the image was encoded whole.
     std::size_t FirstChangedByte() const { return fFirstChanged; }
     // After Encode: the bytes past the checksum that may differ from the
     // image the call before gave, in at most two ascending runs (the changed

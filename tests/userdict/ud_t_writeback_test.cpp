@@ -70,6 +70,28 @@ TEST(UDTWriteBack, TheSplicedIndexImageIsTheFreshEncodingAndReportsItsFirstChang
     }
 }
 
+// A change to most of many buckets (a long run of adds under one lock) is
+// encoded whole, and reported as changed from the start; a few changes
+// after it are spliced again.
+TEST(UDTWriteBack, AChangeToMostBucketsIsEncodedWholeAndAFewAreSplicedAfterIt) {
+    UDFirstwordIndex index(400);
+    UDIndexImageEncoder encoder;
+    encoder.Encode(index, 1000);
+    uint32_t nextID = 1;
+    auto add = [&](std::string const& word) {
+        UDIndexPosition const where = index.Find(word.c_str());
+        fword_t& record = where.found ? index.Record(where) : index.InsertRecord(where, word);
+        record.ids.push_back(nextID++);
+        encoder.MarkBucketChanged(where.bucket);
+    };
+    for (int n = 0; n < 3000; ++n) add("W" + std::to_string(n));
+    EXPECT_EQ(encoder.Encode(index, 1000), EncodeUDIndexImage(index, 1000));
+    EXPECT_EQ(encoder.FirstChangedByte(), 0u);
+    for (int n = 0; n < 5; ++n) add("V" + std::to_string(n));
+    EXPECT_EQ(encoder.Encode(index, 1000), EncodeUDIndexImage(index, 1000));
+    EXPECT_GE(encoder.FirstChangedByte(), 4u);
+}
+
 // Entries reuse free blocks, so the index stays where it is and each release
 // writes only its changed tail: the file must verify after every release.
 TEST(UDTWriteBack, ReleasesThatWriteOnlyTheChangedTailLeaveAVerifiedFile) {
