@@ -284,3 +284,41 @@ TEST(UDEntryGroupsCreate, ADictionaryWithoutWriteAccessRefusesEveryChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// Groups of one English with other translations are passed over by the
+// duplicate test without being read; what it knows of a group's translation
+// must follow erasing, a leader block taken again, and changing a group.
+TEST(UDEntryGroupsCreate, TheDuplicateTestFollowsTranslationsThroughErasesReuseAndChanges) {
+    GroupDictionary d;
+    auto add = [&](Info const& record) { return RefusalCode([&] { d.groups.CreateNew(record, false); }); };
+    Info const riceMeal = Noun("rice", "", SJIS("飯"));
+    Info const riceGrain = Noun("rice", "", SJIS("米"));
+    Info const ricePorridge = Noun("rice", "", SJIS("粥"));
+    EXPECT_EQ(add(riceMeal), 0);
+    EXPECT_EQ(add(riceGrain), 0);
+    EXPECT_EQ(add(riceMeal), kUDDuplicateGroup);
+    EXPECT_EQ(add(riceGrain), kUDDuplicateGroup);
+
+    // The meal's leader block is free, then led by another group.
+    d.groups.Erase(d.groups.LookupMatching(riceMeal));
+    Info const bean = Noun("rice", "", SJIS("豆"));
+    EXPECT_EQ(add(bean), 0);
+    EXPECT_EQ(add(bean), kUDDuplicateGroup);
+    EXPECT_EQ(add(riceMeal), 0);
+    EXPECT_EQ(add(riceMeal), kUDDuplicateGroup);
+
+    d.groups.UpdateEntryGroup(d.groups.LookupMatching(riceGrain), ricePorridge);
+    EXPECT_EQ(add(ricePorridge), kUDDuplicateGroup);
+    EXPECT_EQ(add(riceGrain), 0);
+
+    // A new opening of the file knows no translation until it reads one.
+    GroupDictionary reopened(d.FileBytes());
+    for (Info const& record : {riceMeal, riceGrain, ricePorridge, bean}) {
+        EXPECT_EQ(RefusalCode([&] { reopened.groups.CreateNew(record, false); }), kUDDuplicateGroup);
+    }
+    EXPECT_EQ(reopened.groups.GetCount(), 4u);
+}
+
+}  // namespace
