@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bench/user_word_lines.h"
 #include "engine/userdict/ud_inspect.h"
 #include "uw_convert_fixture.h"
 
@@ -25,43 +26,21 @@ uint64_t Fnv1a(std::string const& bytes) {
     return hash;
 }
 
-// A distinct word for every number, as the benchmarks make them.
-std::string Word(int n) {
-    std::string word;
-    do {
-        word.insert(word.begin(), static_cast<char>('a' + n % 26));
-        n /= 26;
-    } while (n > 0);
-    return "w" + word;
-}
-
-// Lines of every key, with what shapes the file: shared first words (long
-// ID lists, one of them of equal entries), English that needs continuation
-// blocks, the same group twice (refused as registered), and a line refused
-// before anything is written.
+// Lines of every key as the benchmarks make them, with what shapes the
+// file: shared first words (long ID lists, one of them of entries all equal:
+// every plural is "plural"), English that needs continuation blocks, the same
+// group twice (refused as registered), and a line refused before anything is
+// written.  The sums below pin these lines too: a change to the benchmarks'
+// line makers records new sums, from the store as it was.
 std::string FixedText(int first, int count) {
-    static char const* const kTails[] = {
-        "\t猫\tNOUN\tcats",
-        "\t食べる\tVERB\tate\teats\teating\teaten\tを\t\t食べた",
-        "\t走る\tVT\tran\truns\trunning\trun\tに",
-        "\t行く\tVI\twent\tgoes\tgoing\tgone",
-        "\t走っている\tADJ\t\t\t\t\t\t\t走る",
-        "\t速く\tADV",
-        "\t上に\tPREPV",
-        "\t下の\tPREPA",
-        "\tそして\tCONJ",
-        "\t無駄な\tPP",
-        "\t語\tNOUN\tplural",
-    };
     std::string text;
     for (int n = first; n < first + count; ++n) {
-        std::string english = Word(n);
-        if (n % 7 == 0) english = "common " + english;
-        if (n % 13 == 0) english += " with a rather long tail of words to fill more than one block";
-        std::string const line = english + SJ(kTails[n % 11]);
-        text += line + "\r";
-        if (n % 29 == 0) text += line + "\r";
-        if (n % 31 == 0) text += english + "\t\tNOUN\r";
+        std::string line = n % 11 == 10 ? bench_lines::NounLine(n) : bench_lines::MixedLine(n);
+        if (n % 7 == 0) line = "common " + line;
+        if (n % 13 == 0) line.insert(line.find('\t'), " with a rather long tail of words to fill more than one block");
+        text += line;
+        if (n % 29 == 0) text += line;
+        if (n % 31 == 0) text += line.substr(0, line.find('\t')) + "\t\tNOUN\r";
     }
     return text;
 }
@@ -84,10 +63,10 @@ protected:
 
 TEST_F(UwConvertFileBytesTest, ANewAndAGrownDictionaryKeepTheirBytes) {
     Convert(FixedText(0, 6000));
-    ExpectFile(1120717, 0x60aff37872a73d87u);
+    ExpectFile(1119367, 0x3fde7d34243f786du);
     OpenDictionary();
     Convert(FixedText(5900, 1500));
-    ExpectFile(1377617, 0x1635fa974f8bd063u);
+    ExpectFile(1377292, 0xb61bbefa3aa33f82u);
 }
 
 }  // namespace
