@@ -1,8 +1,8 @@
 #pragma once
 // The texts of one pipeline's tokens, keyed by the token's serial.  Texts are
-// wide and NUL-terminated, copied into pooled storage that is released only
-// with the database: a pointer from Find stays valid until then, also after
-// the token's text is replaced or erased.
+// wide and NUL-terminated, copied into pooled storage that is released when
+// the serial is forgotten (Forget) or with the database: a pointer from Find
+// stays valid until then, also after the token's text is replaced or erased.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -43,6 +43,13 @@ public:
 
     // Forgets the text of the serial (its storage stays).
     void Erase(unsigned int serial);
+    // Forgets the texts of the serials first..end-1 and, once every serial
+    // of a chunk of the table has been forgotten in ascending order, the
+    // chunk and the storage of its texts: a pipeline that forgets its oldest
+    // tokens as it goes keeps only the texts of the tokens after them.
+    void Forget(uint32_t first, uint32_t end);
+    // For tests: the chunks of the table in use.
+    std::size_t ChunksInUse() const;
 
 private:
     struct Text {
@@ -55,17 +62,30 @@ private:
     // moved and come from the ordinary heap); an entry with null characters
     // is absent.  A chunk is made only for a serial within kDenseSlack of
     // twice the number of inserts so far; a serial further out goes to
-    // fSparse, so stray large serials cannot make the table huge.
+    // fSparse, so stray large serials cannot make the table huge.  Each
+    // chunk pools the texts of its own serials, so that forgetting a chunk
+    // frees them too; texts of fSparse share one pool kept to the end.
     static constexpr unsigned kChunkBits = 12;
     static constexpr uint32_t kChunkSize = uint32_t{1} << kChunkBits;
     static constexpr unsigned long kDenseSlack = 4096;
 
-    Text const* Lookup(Token token) const;
-    // The entry of the serial, made (absent) if needed.
-    Text& Slot(uint32_t serial);
+    struct Chunk {
+        Text slots[kChunkSize] = {};
+        TSDBBlockList texts;
+        // Slots 0..forgotten-1 have been forgotten (serial 0, never handed
+        // out, counts as forgotten).
+        uint32_t forgotten = 0;
+    };
 
-    std::vector<std::unique_ptr<Text[]>> fChunks;
+    Text const* Lookup(Token token) const;
+    // The chunk of the serial, or null.
+    Chunk* ChunkOf(uint32_t serial) const;
+    // The chunk of the serial, made if needed; null for a serial that goes
+    // to fSparse.
+    Chunk* DenseChunk(uint32_t serial);
+
+    std::vector<std::unique_ptr<Chunk>> fChunks;
     std::map<uint32_t, Text> fSparse;
     unsigned long fInserts = 0;
-    TSDBBlockList fBlocks;
+    TSDBBlockList fSparseTexts;
 };

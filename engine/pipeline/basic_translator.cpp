@@ -1,6 +1,9 @@
 #include "engine/pipeline/basic_translator.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "engine/foundation/serial_ranges.h"
 
 #include "engine/pipeline/sentence_end_links.h"
 #include "engine/pipeline/sentence_options_mapping.h"
@@ -140,6 +143,64 @@ void BasicTranslator::LinkTogetherChainOnce() {
     digits->SetTokenStringDatabase(&fStrings);
 
     if (fTerminal != nullptr) fTerminal->SetUpstreamProducer(InsertFiltersAfterTranslator(ProducerOf(digits)));
+}
+
+void BasicTranslator::AddHeldTokens(std::vector<Token>* held) const {
+    Producer const* const stages[] = {fSource,
+                                      fTokenizer.stage,
+                                      fMeasureUnitSplitter.stage,
+                                      fSentenceEnder.stage,
+                                      fSentenceRetriever.stage,
+                                      fTranslator.stage,
+                                      fDigitConverter.stage};
+    for (Producer const* stage : stages)
+        if (stage != nullptr) stage->AddHeldTokens(held);
+    for (std::vector<Filter*> const& filters : fHookFilters)
+        for (Filter const* filter : filters) filter->AddHeldTokens(held);
+}
+
+void BasicTranslator::VisitStoredNames(NamedTokenVisitor const& named) const {
+    fSentences.VisitNamedTokens(named);
+    fDictSources.VisitNamedTokens(named);
+}
+
+void BasicTranslator::ForgetSerials(uint32_t first, uint32_t end) {
+    fStrings.Forget(first, end);
+    fSentences.Forget(first, end);
+    fDictSources.Forget(first, end);
+    EraseSerials(fMarkedSerials, first, end);
+}
+
+void BasicTranslator::ForgetWrittenTokens(Token sentenceEnd) {
+    uint32_t const written = TokenSerialOf(sentenceEnd);
+    ForgetSerials(written, written + 1);
+
+    // Keep the `keep` latest serials: back to the oldest token held, and
+    // back to the oldest token an entry stored under a kept serial names.
+    TokenCreator& creator = fTokenCreator;
+    uint64_t keep = 0;
+    auto const note = [&creator, &keep](Token token) {
+        if (TokenTypeOf(token) != 0) keep = std::max<uint64_t>(keep, uint64_t{creator.AgeOf(TokenSerialOf(token))} + 1);
+    };
+    std::vector<Token> held;
+    AddHeldTokens(&held);
+    for (Token const token : held) note(token);
+    for (uint64_t before = keep + 1; before != keep;) {
+        before = keep;
+        VisitStoredNames([&](uint32_t serial, Token token) {
+            if (creator.AgeOf(serial) < keep) note(token);
+        });
+    }
+
+    uint64_t const released = creator.Made() - std::min(keep, creator.Made());
+    for (uint64_t count = creator.Released() + 1; count <= released;) {
+        // A run of serials up to the largest one, where the count wraps.
+        uint32_t const first = TokenCreator::SerialOf(count);
+        uint64_t const run = std::min<uint64_t>(released - count + 1, uint64_t{kMaxTokenSerial} - first + 1);
+        ForgetSerials(first, static_cast<uint32_t>(first + run));
+        count += run;
+    }
+    creator.Release(released);
 }
 
 void BasicTranslator::SetOptionsIntoGlobals() {

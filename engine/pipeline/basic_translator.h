@@ -73,6 +73,15 @@ public:
     // Sets the options into the stages first.
     void TranslateAll();
 
+    // Forgets what the stores know of the sentence whose end token the
+    // terminal has just written and of every token made before the oldest
+    // one a stage still holds (or a kept entry names), and lets the creator
+    // hand out their serials again.  A terminal that writes sentence by
+    // sentence calls it after each, so that a run keeps what a sentence
+    // needs until it is written and no more; a chain whose terminal never
+    // calls it keeps every token for its whole run.
+    void ForgetWrittenTokens(Token sentenceEnd);
+
     BasicTranslationOptions const& GetOptions() const { return fOptions; }
     SentenceUserOptions const& GetSentenceUserOptions() const { return fSentenceOptions; }
     TokenCreator GetTokenCount() const { return fTokenCreator; }
@@ -91,6 +100,13 @@ protected:
     virtual Producer* InsertFiltersAfterTokenizer(Producer* upstream);
     virtual Producer* InsertFiltersBeforeTranslator(Producer* upstream);
     virtual Producer* InsertFiltersAfterTranslator(Producer* upstream);
+
+    // The tokens the chain's stages hold (Producer::AddHeldTokens).
+    virtual void AddHeldTokens(std::vector<Token>* held) const;
+    // Tells `named` the tokens named by the entries of the chain's stores.
+    virtual void VisitStoredNames(NamedTokenVisitor const& named) const;
+    // Forgets the serials first..end-1 in every store of the chain.
+    virtual void ForgetSerials(uint32_t first, uint32_t end);
 
     Producer* GetSource() const { return fSource; }
     TerminalConsumer* GetTerminal() const { return fTerminal; }

@@ -21,6 +21,13 @@ bool CompoundTokenDatabase::Find(Token token, std::vector<Token>* out) const {
 
 void CompoundTokenDatabase::Erase(Token token) { fLists.erase(TokenSerialOf(token)); }
 
+void CompoundTokenDatabase::Forget(uint32_t first, uint32_t end) { EraseSerials(fLists, first, end); }
+
+void CompoundTokenDatabase::VisitNamedTokens(NamedTokenVisitor const& named) const {
+    for (auto const& [serial, tokens] : fLists)
+        for (Token const token : tokens) named(serial, token);
+}
+
 void SentenceTokensDatabase::Add(Token sentence, std::vector<Token> const& tokens) {
     CompoundTokenDatabase::Add(sentence, tokens);
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/foundation/serial_ranges.h"
 #include "engine/foundation/token.h"
 
 class CompoundTokenDatabase {
@@ -28,6 +29,10 @@ public:
     bool Find(Token token, std::vector<Token>* out) const;
     // Removes the serial's list if it has one.
     void Erase(Token token);
+    // Removes the lists of the serials first..end-1.
+    void Forget(uint32_t first, uint32_t end);
+    // Calls named(serial, token) for each token of each list stored.
+    void VisitNamedTokens(NamedTokenVisitor const& named) const;
 
 private:
     std::map<uint32_t, std::vector<Token>> fLists;

@@ -56,24 +56,40 @@ bool CorvanIF::TranslateBytes(char const* text, std::size_t length) {
         // cut short and still answer true.
         if (length > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
         fSource = std::make_unique<MemoryTranslationSource>();
-        fSink = std::make_unique<MemoryTranslationSink>();
-        fProgress = std::make_unique<SimpleTranslationProgress>();
-        fPostEdit = std::make_unique<CPostEdit>(&gOptions());
         fSource->SpecifySourceText(static_cast<int>(length), text);
-        fSink->SetCritical(fCritical);
         // Progress counts characters, as the terminal reports them.
-        fProgress->SetTotalSize(static_cast<int>(DecodeSJISLenient(text, length).size()));
-
-        QWEJBTranslator translator(fSource.get(), fSink.get(), fProgress.get(), gOptions(), fPostEdit.get());
-        qwcCOMTranslatorBuilt(translator);
-        gStop = 0;
-        translator.TranslateAll();
-        translator.Terminate();
-        fSinkReady = true;
-        return true;
+        return RunTranslation(static_cast<int>(DecodeSJISLenient(text, length).size()));
     } catch (...) {
         return false;
     }
+}
+
+bool CorvanIF::Translation(std::unique_ptr<MemoryTranslationSource> source) {
+    fSinkReady = false;
+    try {
+        ReleaseRunObjects();
+        if (source == nullptr || EtoJTranslator::InstalledSentenceWork() == nullptr) return false;
+        fSource = std::move(source);
+        return RunTranslation(0);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool CorvanIF::RunTranslation(int totalCharacters) {
+    fSink = std::make_unique<MemoryTranslationSink>();
+    fProgress = std::make_unique<SimpleTranslationProgress>();
+    fPostEdit = std::make_unique<CPostEdit>(&gOptions());
+    fSink->SetCritical(fCritical);
+    fProgress->SetTotalSize(totalCharacters);
+
+    QWEJBTranslator translator(fSource.get(), fSink.get(), fProgress.get(), gOptions(), fPostEdit.get());
+    qwcCOMTranslatorBuilt(translator);
+    gStop = 0;
+    translator.TranslateAll();
+    translator.Terminate();
+    fSinkReady = true;
+    return true;
 }
 
 bool CorvanIF::JudgeTranslate(std::string* text, std::vector<ScanIF*>* sentences) {

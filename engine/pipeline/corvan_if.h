@@ -95,6 +95,14 @@ public:
     // or when there is no sentence work to translate with.
     virtual bool Translation(std::string* text);
     virtual bool Translation(char const* text, short length);
+    // The same for the Shift-JIS text a source hands out, whole or piece by
+    // piece (each piece whole characters) until it hands out "": a host
+    // that feeds a long text in pieces, and takes the translation out of
+    // the sink as each sentence is written (from the idle callback of
+    // translation_host_hooks.h), needs memory for neither whole.  The
+    // facade keeps the source until the next translation call.  The text's
+    // length is not known ahead: the ratio stays 0.
+    bool Translation(std::unique_ptr<MemoryTranslationSource> source);
     // Appends one record per sentence of the Shift-JIS text, in order, each
     // its span in bytes; the vector owns them.  False, with nothing appended,
     // when the text could not be judged to its end.
@@ -130,6 +138,9 @@ public:
 
 private:
     bool TranslateBytes(char const* text, std::size_t length);
+    // Runs the normal road over fSource with fresh sink, progress and
+    // post-edit objects; exceptions pass out.
+    bool RunTranslation(int totalCharacters);
     unsigned short AddCompiledDict(std::string const& path, char const* learningPath, bool system);
     void ReleaseRunObjects();
 

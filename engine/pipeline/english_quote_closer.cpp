@@ -20,6 +20,12 @@ EnglishQuoteCloser::EnglishQuoteCloser(TokenStringDatabase* strings, TokenCreato
                                        MarkupTags* markup)
     : Filter(upstream, creator, strings), fMarkupTags(markup) {}
 
+void EnglishQuoteCloser::AddHeldTokens(std::vector<Token>* held) const {
+    held->insert(held->end(), fOutputQueue.begin(), fOutputQueue.end());
+    held->insert(held->end(), fPending.begin(), fPending.end());
+    held->insert(held->end(), fIncoming.begin(), fIncoming.end());
+}
+
 Token EnglishQuoteCloser::Produce() {
     while (fOutputQueue.empty()) FillOutput();
     Token const token = fOutputQueue.front();

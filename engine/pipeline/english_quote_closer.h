@@ -26,6 +26,7 @@ public:
     void SetMarkupTags(MarkupTags* markup) { fMarkupTags = markup; }
 
     Token Produce() override;
+    void AddHeldTokens(std::vector<Token>* held) const override;
     // Forgets what was read and held: a new input starts.
     void Restart();
 

@@ -98,6 +98,12 @@ int EnglishSentenceEnder::NewlineLikeTokenDetector::IsTokenNewlineLike(Token tok
 
 void EnglishSentenceEnder::SetDictionaries(std::vector<Dictionary_EX> const& /*dictionaries*/) {}
 
+void EnglishSentenceEnder::AddHeldTokens(std::vector<Token>* held) const {
+    held->insert(held->end(), fOutputQueue.begin(), fOutputQueue.end());
+    held->insert(held->end(), fSentenceTokens.begin(), fSentenceTokens.end());
+    if (fQuoteCloser != nullptr) fQuoteCloser->AddHeldTokens(held);
+}
+
 Token EnglishSentenceEnder::Produce() {
     while (fOutputQueue.empty()) FindNextSentence();
     Token const token = fOutputQueue.front();

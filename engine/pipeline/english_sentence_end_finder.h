@@ -78,6 +78,8 @@ public:
     void SetMarkupTags(MarkupTags* tags);
 
     Token Produce() override;
+    // Its own tokens and those of the quote closer it reads through.
+    void AddHeldTokens(std::vector<Token>* held) const override;
 
 protected:
     virtual void FindNextSentence();

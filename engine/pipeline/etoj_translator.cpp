@@ -68,6 +68,11 @@ Token EtoJTranslator::Produce() {
     return token;
 }
 
+void EtoJTranslator::AddHeldTokens(std::vector<Token>* held) const {
+    held->insert(held->end(), fOutputQueue.begin(), fOutputQueue.end());
+    for (PlacedMarkup const& markup : fMarkup) held->push_back(markup.token);
+}
+
 bool EtoJTranslator::Translate(std::vector<Token>* out, std::vector<TokenDictSource>* sources, bool quick,
                                std::vector<Token> const& source) {
     return fWork != nullptr && fWork->Translate(*this, out, sources, quick, source);

@@ -101,6 +101,7 @@ public:
     bool GetWordCheckOnly() const { return fWordCheckOnly; }
 
     Token Produce() override;
+    void AddHeldTokens(std::vector<Token>* held) const override;
 
     // ---- What the sentence work reads and fills -------------------------
     // The part-of-speech markup ranges of the sentence being translated.

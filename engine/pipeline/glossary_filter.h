@@ -17,6 +17,9 @@ public:
     GlossaryFilter(std::wstring english, std::wstring japanese, TokenDictSource reading, DictSourceDatabase* sources);
 
     Token Produce() override;
+    void AddHeldTokens(std::vector<Token>* held) const override {
+        held->insert(held->end(), fOut.begin() + static_cast<std::ptrdiff_t>(fNext), fOut.end());
+    }
 
 private:
     void FillSentence();

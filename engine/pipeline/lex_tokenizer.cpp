@@ -84,6 +84,12 @@ Token LexTokenizer::Produce() {
     return token;
 }
 
+void LexTokenizer::AddHeldTokens(std::vector<Token>* held) const {
+    held->insert(held->end(), fOutputQueue.begin(), fOutputQueue.end());
+    for (auto const& waiting : fNonLexQueue) held->push_back(waiting.second);
+    for (auto const& waiting : fSubstQueue) held->push_back(waiting.second);
+}
+
 void LexTokenizer::CreateToken(Token* token, wchar_t const** text, unsigned long* length) {
     if (fTokenCreator == nullptr || fTokenStringDatabase == nullptr)
         throw std::logic_error("tokenizer used before it was linked into a chain");

@@ -30,6 +30,7 @@ public:
                  CompoundTokenDatabase* compounds);
 
     Token Produce() override;
+    void AddHeldTokens(std::vector<Token>* held) const override;
     // A new upstream is new input: the stage forgets what it read and held.
     void SetUpstreamProducer(Producer* upstream) override;
     // Forgets what was read and held, the end of input included.

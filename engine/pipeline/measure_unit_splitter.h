@@ -16,6 +16,9 @@ public:
     void SetConversions(measure_units::Conversions const& conversions) { fConversions = conversions; }
 
     Token Produce() override;
+    void AddHeldTokens(std::vector<Token>* held) const override {
+        held->insert(held->end(), fQueue.begin(), fQueue.end());
+    }
 
 private:
     std::deque<Token> fQueue;

@@ -3,6 +3,8 @@
 // terminal stage asks its upstream stage for a token, which asks its own, and
 // so on up to the source.  A stage never owns its upstream stage, its token
 // creator or its string store; the translator chain owns them all.
+#include <vector>
+
 #include "engine/foundation/token.h"
 
 class TokenStringDatabase;
@@ -23,6 +25,11 @@ public:
     virtual void SetTokenCreator(TokenCreator* creator) { fTokenCreator = creator; }
     virtual void SetTokenStringDatabase(TokenStringDatabase* strings) { fTokenStringDatabase = strings; }
     virtual Token Produce() = 0;
+    // Appends every token the stage keeps between two Produce calls (queued,
+    // buffered or waiting to be handed on): a chain that forgets its oldest
+    // tokens as it goes keeps what its stores know of these.  A stage that
+    // keeps tokens must name them all; this one keeps none.
+    virtual void AddHeldTokens(std::vector<Token>* /*held*/) const {}
 
     TokenCreator* GetTokenCreator() const { return fTokenCreator; }
     TokenStringDatabase* GetTokenStringDatabase() const { return fTokenStringDatabase; }

@@ -13,3 +13,11 @@ bool POSDatabase::Find(uint32_t serial, std::vector<TokenPOS>* out) const {
 }
 
 void POSDatabase::Erase(uint32_t serial) { fSettings.erase(serial); }
+
+void POSDatabase::Forget(uint32_t first, uint32_t end) { EraseSerials(fSettings, first, end); }
+
+void POSDatabase::VisitNamedTokens(NamedTokenVisitor const& named) const {
+    for (auto const& [serial, settings] : fSettings)
+        for (TokenPOS const& setting : settings)
+            for (Token const token : setting.tokens) named(serial, token);
+}

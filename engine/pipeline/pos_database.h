@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/foundation/serial_ranges.h"
 #include "engine/foundation/token.h"
 
 struct TokenPOS {
@@ -24,6 +25,10 @@ public:
     // True and *out replaced by a copy; false and *out untouched when absent.
     bool Find(uint32_t serial, std::vector<TokenPOS>* out) const;
     void Erase(uint32_t serial);
+    // Removes the settings of the serials first..end-1.
+    void Forget(uint32_t first, uint32_t end);
+    // Calls named(serial, token) for each token a stored setting applies to.
+    void VisitNamedTokens(NamedTokenVisitor const& named) const;
 
 private:
     std::map<uint32_t, std::vector<TokenPOS>> fSettings;

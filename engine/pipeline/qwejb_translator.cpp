@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/foundation/serial_ranges.h"
 #include "engine/foundation/sjis_wide_text.h"
 #include "engine/foundation/token_string_database.h"
 #include "engine/foundation/token_types.h"
@@ -22,18 +23,26 @@ void MyProducer::InjectSpecialTokensAtPosition(unsigned long /*position*/) {}
 Token MyProducer::Produce() {
     if (gStop.load() != 0 || fTerminated) throw UserCanceledException();
     if (fQueue.empty()) {
-        if (!fRead) {
+        while (!fSourceEnded && !HasCharactersLeft()) {
             std::string text;
             if (fSource != nullptr) fSource->ReadCharacters(&text);
-            SetText(std::move(text));
-            fRead = true;
+            if (text.empty()) {
+                fSourceEnded = true;
+            } else {
+                fCharactersBefore += GetWideText().size();
+                SetText(std::move(text));
+            }
         }
-        InjectSpecialTokensAtPosition(GetPosition());
+        InjectSpecialTokensAtPosition(GetReadOffset());
         fQueue.push_back(CharacterTokenProducer::Produce());
     }
     Token const token = fQueue.front();
     fQueue.pop_front();
     return token;
+}
+
+void MyProducer::AddHeldTokens(std::vector<Token>* held) const {
+    held->insert(held->end(), fQueue.begin(), fQueue.end());
 }
 
 // ---- Terminal ------------------------------------------------------------------
@@ -121,6 +130,7 @@ bool MyTerminalConsumer::ConsumeSome() {
         tokens.push_back(token);
         if (type == EnglishTokens::kEndOfSentence) {
             WriteSentence(tokens);
+            if (fChain != nullptr) fChain->ForgetWrittenTokens(token);
             tokens.clear();
         }
     }
@@ -208,6 +218,7 @@ QWEJBTranslator::QWEJBTranslator(MemoryTranslationSource* source, MemoryTranslat
     GetEtoJTranslator()->SetWordCheckOnly(false);
     fTerminal.SpecifyDictSourceDatabase(&GetDictSourceDatabase());
     fTerminal.SpecifySentenceDatabase(&GetSentenceTokensDatabase());
+    fTerminal.SpecifyForgettingChain(this);
 }
 
 void QWEJBTranslator::LinkTogetherChainOnce() {
@@ -220,6 +231,17 @@ void QWEJBTranslator::LinkTogetherChainOnce() {
 Producer* QWEJBTranslator::InsertFiltersAfterTranslator(Producer* upstream) {
     fPOSRetriever.SetUpstreamProducer(BasicTranslator::InsertFiltersAfterTranslator(upstream));
     return ProducerOf(&fPOSRetriever);
+}
+
+void QWEJBTranslator::VisitStoredNames(NamedTokenVisitor const& named) const {
+    BasicTranslator::VisitStoredNames(named);
+    fPOSDatabase.VisitNamedTokens(named);
+}
+
+void QWEJBTranslator::ForgetSerials(uint32_t first, uint32_t end) {
+    BasicTranslator::ForgetSerials(first, end);
+    fPOSDatabase.Forget(first, end);
+    EraseSerials(fMissingWordSerials, first, end);
 }
 
 void QWEJBTranslator::Terminate() {

@@ -16,16 +16,19 @@
 #include "engine/pipeline/post_edit.h"
 #include "engine/pipeline/text_stages.h"
 
-// Hands out the memory source's text one character at a time; stops the run
+// Hands out the memory source's text one character at a time, reading the
+// source again each time what it handed out is used up, until it hands out
+// nothing (a source may give its text whole or in pieces); stops the run
 // when the facade's stop flag is set or the road was terminated.
 class MyProducer : public CharacterTokenProducer {
 public:
     MyProducer(MemoryTranslationSource* source, TokenCreator* creator);
 
     Token Produce() override;
+    void AddHeldTokens(std::vector<Token>* held) const override;
     void Terminate() { fTerminated = true; }
     // Characters handed out so far.
-    uint32_t GetReadOffset() const { return static_cast<uint32_t>(GetPosition()); }
+    uint32_t GetReadOffset() const { return static_cast<uint32_t>(fCharactersBefore + GetPosition()); }
 
 protected:
     // Called before each character; a subclass may queue tokens of its own.
@@ -34,7 +37,9 @@ protected:
 
 private:
     MemoryTranslationSource* fSource;
-    bool fRead = false;
+    // Characters of the pieces read before the current one.
+    std::size_t fCharactersBefore = 0;
+    bool fSourceEnded = false;
     bool fTerminated = false;
 };
 
@@ -50,6 +55,9 @@ public:
                        MyProducer* producer, SimpleTranslationProgress* progress, CPostEdit* postEdit);
 
     void SpecifyDictSourceDatabase(DictSourceDatabase* sources) { fDictSources = sources; }
+    // The chain told after each sentence is written, so that it forgets
+    // what no later sentence needs (null: none, everything is kept).
+    void SpecifyForgettingChain(BasicTranslator* chain) { fChain = chain; }
     void SpecifySentenceDatabase(SentenceTokensDatabase* sentences) { fSentences = sentences; }
 
     // Pulls until EOF, writing every sentence as its end token arrives, and
@@ -80,6 +88,7 @@ private:
     void WriteLeftover(std::vector<Token> const& tokens);
 
     MemoryTranslationSink* fSink;
+    BasicTranslator* fChain = nullptr;
     DictSourceDatabase* fDictSources = nullptr;
     SentenceTokensDatabase* fSentences = nullptr;
     SimpleTranslationProgress* fProgress;
@@ -103,6 +112,8 @@ public:
 protected:
     void LinkTogetherChainOnce() override;
     Producer* InsertFiltersAfterTranslator(Producer* upstream) override;
+    void VisitStoredNames(NamedTokenVisitor const& named) const override;
+    void ForgetSerials(uint32_t first, uint32_t end) override;
 
 private:
     MyProducer fProducer;

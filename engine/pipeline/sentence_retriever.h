@@ -15,6 +15,9 @@ public:
     void SetSentenceTokensDatabase(SentenceTokensDatabase* sentences) { fSentences = sentences; }
 
     Token Produce() override;
+    void AddHeldTokens(std::vector<Token>* held) const override {
+        held->insert(held->end(), fPending.begin(), fPending.end());
+    }
 
 private:
     SentenceTokensDatabase* fSentences;

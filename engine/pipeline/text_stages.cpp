@@ -20,16 +20,24 @@ void CharacterTokenProducer::SetText(std::string sjis) {
 Token CharacterTokenProducer::Produce() {
     if (fTokenCreator == nullptr || fTokenStringDatabase == nullptr)
         throw std::logic_error("text source used before it was linked into a chain");
-    if (!fDecoded) {
-        fWide = DecodeSJISLenient(fText, &fByteOffsets);
-        fDecoded = true;
-    }
+    DecodeOnce();
     BeforeEachToken();
     if (fPosition >= fWide.size()) return NewToken(fTokenCreator, kEOFTokenType);
     Token const token = NewToken(fTokenCreator, EnglishTokens::kWord);
     fTokenStringDatabase->Insert(token, &fWide[fPosition], 1);
     ++fPosition;
     return token;
+}
+
+bool CharacterTokenProducer::HasCharactersLeft() {
+    DecodeOnce();
+    return fPosition < fWide.size();
+}
+
+void CharacterTokenProducer::DecodeOnce() {
+    if (fDecoded) return;
+    fWide = DecodeSJISLenient(fText, &fByteOffsets);
+    fDecoded = true;
 }
 
 bool TextCollectingTerminal::ConsumeSome() {

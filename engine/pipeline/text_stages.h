@@ -25,14 +25,18 @@ public:
     // Produce.
     std::wstring const& GetWideText() const { return fWide; }
     std::vector<uint32_t> const& GetByteOffsets() const { return fByteOffsets; }
-    // Characters handed out so far.
+    // Characters of the text handed out so far.
     std::size_t GetPosition() const { return fPosition; }
+    // Whether characters of the text are still to be handed out.
+    bool HasCharactersLeft();
 
 protected:
     // Called before each token is made; a subclass may throw to stop the run.
     virtual void BeforeEachToken() {}
 
 private:
+    void DecodeOnce();
+
     std::string fText;
     std::wstring fWide;
     std::vector<uint32_t> fByteOffsets;

@@ -29,6 +29,16 @@ bool DictSourceDatabase::Find(uint32_t serial, std::vector<TokenDictSource>* out
 
 void DictSourceDatabase::Erase(uint32_t serial) { fSources.erase(serial); }
 
+void DictSourceDatabase::Forget(uint32_t first, uint32_t end) { EraseSerials(fSources, first, end); }
+
+void DictSourceDatabase::VisitNamedTokens(NamedTokenVisitor const& named) const {
+    for (auto const& [serial, records] : fSources)
+        for (TokenDictSource const& record : records) {
+            for (Token const token : record.fSourceTokens) named(serial, token);
+            for (Token const token : record.fOutputTokens) named(serial, token);
+        }
+}
+
 bool TokenDictSourceVectorsMatch(TokenStringDatabase const* strings, std::vector<TokenDictSource> const& a,
                                  std::vector<TokenDictSource> const& b) {
     if (a.size() != b.size()) return false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/foundation/dictionary.h"
+#include "engine/foundation/serial_ranges.h"
 #include "engine/foundation/token.h"
 
 class TokenStringDatabase;
@@ -35,6 +36,11 @@ public:
     // True and *out replaced by a copy; false and *out untouched when absent.
     bool Find(uint32_t serial, std::vector<TokenDictSource>* out) const;
     void Erase(uint32_t serial);
+    // Removes the lists of the serials first..end-1.
+    void Forget(uint32_t first, uint32_t end);
+    // Calls named(serial, token) for each source and output token of each
+    // record stored.
+    void VisitNamedTokens(NamedTokenVisitor const& named) const;
 
 private:
     std::map<uint32_t, std::vector<TokenDictSource>> fSources;

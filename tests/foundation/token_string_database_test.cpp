@@ -171,4 +171,40 @@ TEST_F(TokenStringDatabaseTest, KeepsFarAndLaterReachedSerials) {
     EXPECT_FALSE(fStrings.Find(MakeToken(20001, 23), &text));
 }
 
+// A pipeline forgets its oldest serials in order, a range at a time, and
+// after the largest serial starts again at the smallest.
+TEST_F(TokenStringDatabaseTest, ForgottenSerialsLoseTheirTextsAndAreStoredAnew) {
+    for (uint32_t serial = 1; serial <= 9000; ++serial) fStrings.Insert(MakeToken(serial, 23), std::to_wstring(serial));
+    fStrings.Insert(MakeToken(kMaxTokenSerial, 23), L"far");
+    wchar_t const* kept = nullptr;
+    ASSERT_TRUE(fStrings.Find(MakeToken(5000, 23), &kept));
+
+    // Across the end of one chunk of the table and into the next.
+    fStrings.Forget(1, 3000);
+    fStrings.Forget(3000, 4999);
+    fStrings.Forget(kMaxTokenSerial, kMaxTokenSerial + 1);
+    fStrings.Forget(5001, 5000);  // an empty range forgets nothing
+    std::wstring text;
+    for (uint32_t serial : {1u, 2999u, 3000u, 4095u, 4096u, 4998u, kMaxTokenSerial})
+        EXPECT_FALSE(fStrings.Find(MakeToken(serial, 23), &text)) << serial;
+    for (uint32_t serial : {4999u, 5000u, 9000u}) {
+        ASSERT_TRUE(fStrings.Find(MakeToken(serial, 23), &text)) << serial;
+        EXPECT_EQ(text, std::to_wstring(serial));
+    }
+    // A text of a serial not forgotten stays where Find pointed.
+    EXPECT_EQ(std::wstring(kept), L"5000");
+    // The first chunk of 4,096 serials is wholly forgotten and freed.
+    EXPECT_EQ(fStrings.ChunksInUse(), 2u);
+
+    // Serials forgotten come round again.
+    fStrings.Forget(4999, 9001);
+    for (uint32_t serial : {1u, 4096u, 5000u}) fStrings.Insert(MakeToken(serial, 23), L"again");
+    for (uint32_t serial : {1u, 4096u, 5000u}) {
+        ASSERT_TRUE(fStrings.Find(MakeToken(serial, 23), &text)) << serial;
+        EXPECT_EQ(text, L"again");
+    }
+    EXPECT_FALSE(fStrings.Find(MakeToken(9000, 23), &text));
+    EXPECT_EQ(fStrings.ChunksInUse(), 3u);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "compiled/compiled_test_support.h"
 #include "fake_alternate_words.h"
+#include "piece_source.h"
 #include "untranslating_work.h"
 #include "engine/foundation/dictionary_learning.h"
 #include "engine/foundation/entry.h"
@@ -457,6 +459,33 @@ TEST(CorvanIF, TranslationHandsBackTheTextOnce) {
     EXPECT_FALSE(facade.Translation("abc", -1));
     EXPECT_TRUE(facade.Translation("ab\x82\xA0", 4));
     EXPECT_EQ(facade.GetRatio(), 100);  // characters both ways
+}
+
+// A host that feeds a long text in pieces takes the translation out of the
+// sink sentence by sentence, at each progress notice.
+TEST(CorvanIF, ATextHandedOutInPiecesIsTakenOutOfTheSinkAsItIsWritten) {
+    struct Host {
+        CorvanIF facade;
+        std::vector<std::string> taken;
+    } host;
+    UntranslatingWork const work;
+    SetTranslationIdleCallback(
+        [](void* context) {
+            auto* h = static_cast<Host*>(context);
+            std::string out;
+            h->facade.GetSink(out, nullptr);
+            if (!out.empty()) h->taken.push_back(out);
+        },
+        &host);
+    EXPECT_TRUE(host.facade.Translation(
+        std::make_unique<PieceSource>("It rains. It po\x82\xA0urs.", std::vector<std::size_t>{4, 13})));
+    SetTranslationIdleCallback(nullptr, nullptr);
+    EXPECT_TRUE(host.facade.IsSink());
+    EXPECT_EQ(host.taken, (std::vector<std::string>{"It rains.", " It po\x82\xA0urs."}));
+    // The length was not known ahead.
+    EXPECT_EQ(host.facade.GetRatio(), 0);
+    EXPECT_FALSE(host.facade.Translation(std::unique_ptr<MemoryTranslationSource>()));
+    EXPECT_FALSE(host.facade.IsSink());
 }
 
 TEST(CorvanIF, StoppingFromTheProgressNoticeEndsTheRunWithFalse) {

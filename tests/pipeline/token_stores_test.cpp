@@ -126,11 +126,27 @@ TEST(TokenStores, TokenListsMatchByTypeAndTextNotBySerial) {
     EXPECT_FALSE(TokenDictSourceVectorsMatch(&strings, {left}, {right}));
 }
 
-TEST(TokenStores, SerialsStopAtTheirLimitInsteadOfWrapping) {
+TEST(TokenStores, SerialsStopAtTheirLimitUnlessTheOldestWereReleased) {
     TokenCreator creator = kMaxTokenSerial - 1;
     EXPECT_EQ(TokenSerialOf(NewToken(&creator, kWord)), kMaxTokenSerial);
     EXPECT_THROW(NewToken(&creator, kWord), std::overflow_error);
     EXPECT_EQ(creator, kMaxTokenSerial);
+
+    // Released serials come round again, up to the oldest still in use.
+    creator.Release(2);
+    EXPECT_EQ(creator.AgeOf(kMaxTokenSerial), 0u);
+    EXPECT_EQ(NextTokenSerial(&creator), 1u);
+    EXPECT_EQ(NextTokenSerial(&creator), 2u);
+    EXPECT_EQ(creator.AgeOf(kMaxTokenSerial), 2u);
+    EXPECT_EQ(creator.AgeOf(1), 1u);
+    EXPECT_THROW(NextTokenSerial(&creator), std::overflow_error);
+    EXPECT_EQ(creator, 2u);
+    // Releasing never takes back, nor goes past what was handed out.
+    creator.Release(1);
+    EXPECT_EQ(creator.Released(), 2u);
+    creator.Release(creator.Made() + 10);
+    EXPECT_EQ(creator.Released(), creator.Made());
+    EXPECT_EQ(NextTokenSerial(&creator), 3u);
 
     // A store keeps the first list under a serial, never a later one.
     CompoundTokenDatabase compounds;

@@ -1,6 +1,7 @@
 // e2j translate and e2j facade: the translation facade as a person drives it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include <fcntl.h>
@@ -44,6 +45,31 @@ TEST(E2jFacade, TranslateRunsTheNormalRoad) {
         EXPECT_EQ(outcome.exitCode, c.exitCode) << c.command;
         EXPECT_EQ(outcome.output, c.output) << c.command;
     }
+}
+
+// Standard input is read a piece at a time as the translation asks for it:
+// a piece of 64 KB runs on to its line end, so a character that straddles
+// the 64 KB mark ("\u00e9" here, folded to "e") reaches the engine whole,
+// and what the text given whole makes is what its pieces make.
+TEST(E2jFacade, TranslateReadsALongInputInPiecesAndCutsNoCharacter) {
+    std::string const word(81, 'x');
+    std::string const lines(65536 - 13, '\n');
+    ScratchFolder folder("e2j_pieces");
+    std::string const input = folder / "input.txt";
+    {
+        std::FILE* file = std::fopen(input.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::string const text = lines + "It rains caf\u00e9 " + word + ". Jos\u00e9 came " + word + ".";
+        ASSERT_EQ(text.substr(65535, 2), "\u00e9");
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    }
+    std::string const expected = lines + "It rains cafe " + word + ". Jose came " + word + ".";
+    CommandOutcome const piecewise = Shell("e2j translate < " + input);
+    EXPECT_EQ(piecewise.exitCode, 0);
+    EXPECT_EQ(piecewise.output, expected);
+    CommandOutcome const whole = Shell("e2j translate \"$(cat " + input + ")\"");
+    EXPECT_EQ(whole.output, expected);
 }
 
 TEST(E2jFacade, FacadeAnswersItsOptionsAndDictionaryOperations) {

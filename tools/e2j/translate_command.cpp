@@ -14,6 +14,7 @@
 #include "engine/transfer/sentence_translation.h"
 #include "tools/e2j/dictionaries.h"
 #include "tools/e2j/rule_listing.h"
+#include "tools/e2j/streamed_text.h"
 #include "tools/e2j/subcommands.h"
 #include "tools/e2j/text_io.h"
 
@@ -22,16 +23,26 @@ namespace {
 // The status of a run stopped by --stop-after.
 constexpr int kExitStopped = 2;
 
-// Stops the run after a number of progress notices (one per sentence).
-struct Stopper {
+// At each progress notice (one per sentence): takes what the sink holds
+// into the spool, and stops the run after a number of notices (--stop-after).
+struct Run {
     CorvanIF* facade;
-    long after;
+    OutputSpool* spool;
+    bool sjis;
+    long stopAfter;
     long notices = 0;
 };
 
-void CountNotice(void* context) {
-    auto* stopper = static_cast<Stopper*>(context);
-    if (++stopper->notices == stopper->after) stopper->facade->StopTranslation();
+void TakeSink(Run& run) {
+    std::string translation;
+    run.facade->GetSink(translation, nullptr);
+    run.spool->Append(UserTextFromEngine(translation, run.sjis));
+}
+
+void AtNotice(void* context) {
+    auto& run = *static_cast<Run*>(context);
+    TakeSink(run);
+    if (++run.notices == run.stopAfter) run.facade->StopTranslation();
 }
 
 // --glossary WORD=JAPANESE: a stand-in reading for one word, put before the
@@ -97,30 +108,43 @@ int RunTranslate(Invocation& invocation) {
     CorvanIF facade;
     facade.SetTranslationStyle(invocation.options.style + 1);
     AddDictionaries(facade, DictionaryPaths(invocation.options));
-    std::string text = EngineTextFromUser(ReadUserText(words, invocation), invocation.options.sjis);
 
-    Stopper stopper{&facade, stopAfter};
-    if (stopAfter > 0) SetTranslationIdleCallback(CountNotice, &stopper);
+    // Text from the input is read as the translation goes, and the
+    // translation leaves the sink sentence by sentence: a text of any
+    // length takes the same memory.
+    OutputSpool spool;
+    Run run{&facade, &spool, invocation.options.sjis, stopAfter};
+    SetTranslationIdleCallback(AtNotice, &run);
     if (!glossary.pairs.empty()) SetTranslatorBuiltCallback(AddGlossary, &glossary);
     bool const listing = rules || invocation.options.trace;
     std::unique_ptr<RuleListing> const watch = listing ? std::make_unique<RuleListing>() : nullptr;
-    bool const translated = facade.Translation(&text);
+    bool translated = false;
+    if (words.empty() && invocation.options.text.empty()) {
+        translated = facade.Translation(std::make_unique<StreamedUserText>(invocation.in, invocation.options.sjis));
+    } else {
+        std::string text = EngineTextFromUser(ReadUserText(words, invocation), invocation.options.sjis);
+        translated = facade.Translation(&text);
+    }
     SetTranslationIdleCallback(nullptr, nullptr);
     SetTranslatorBuiltCallback(nullptr, nullptr);
     if (!translated) {
-        bool const stopped = stopAfter > 0 && stopper.notices >= stopAfter;
+        bool const stopped = stopAfter > 0 && run.notices >= stopAfter;
         invocation.err << "e2j: translation " << (stopped ? "stopped" : "failed") << "\n";
         return stopped ? kExitStopped : kExitFailure;
     }
 
-    std::string translation;
-    facade.GetSink(translation, nullptr);
-    invocation.out << UserTextFromEngine(translation, invocation.options.sjis);
+    TakeSink(run);
+    if (!spool.CopyTo(invocation.out)) {
+        invocation.err << "e2j: the translation could not be read back\n";
+        return kExitFailure;
+    }
+    char const last = spool.LastByte();
+    bool const endsOpen = last != '\0' && last != '\n';
     if (postInfo) {
         std::vector<PostIF> info;
         CPostEdit const* post = facade.GetPostEdit();
         if (post != nullptr) facade.GetPostInfo(info, post->fSentenceSource, post->fSentenceTarget);
-        if (!translation.empty() && translation.back() != '\n') invocation.out << "\n";
+        if (endsOpen) invocation.out << "\n";
         for (PostIF const& word : info) {
             invocation.out << "src " << word.sourceStart << "+" << word.sourceLength << " -> tgt " << word.targetStart
                            << "+" << word.targetLength << " dict " << word.entryDictionary;
@@ -131,7 +155,7 @@ int RunTranslate(Invocation& invocation) {
         }
     }
     if (listing) {
-        if (!postInfo && !translation.empty() && translation.back() != '\n') invocation.out << "\n";
+        if (!postInfo && endsOpen) invocation.out << "\n";
         watch->Print(invocation.out, rules, invocation.options.trace, invocation.options.sjis);
     }
     return kExitOk;
