@@ -2,8 +2,9 @@
 // own: its peak memory, which stays the same at every length (a run keeps
 // what the sentences in hand need, reads its text a piece at a time and
 // keeps its translation in a temporary file), and its time, which grows
-// with the length and no faster (bytes_per_second stays the same).  The
-// text: the licences the system ships, real prose, repeated to each length.
+// with the length and no faster (bytes_per_second and, steadier on a busy
+// machine, the processor time per kilobyte stay the same).  The text: the
+// licences the system ships, real prose, repeated to each length.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -44,6 +45,7 @@ void BM_TranslationMemoryByLength(benchmark::State& state) {
     std::ofstream(textPath, std::ios::binary) << RepeatedToSize(LicenceProse(), length);
 
     double peak = 0;
+    double processor = 0;
     for (auto _ : state) {
         // The shell gives e2j its input and becomes it, so the peak is e2j's.
         bench_child::MeasuredRun const run = bench_child::MeasureChild(
@@ -54,9 +56,13 @@ void BM_TranslationMemoryByLength(benchmark::State& state) {
         }
         state.SetIterationTime(run.seconds);
         peak = std::max(peak, run.peakMB);
+        processor += run.cpuSeconds;
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * length));
     state.counters["peak_MB"] = peak;
+    if (processor > 0)
+        state.counters["cpu_ms_per_KB"] =
+            processor * 1000 / (static_cast<double>(length >> 10) * static_cast<double>(state.iterations()));
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_TranslationMemoryByLength)
