@@ -1453,7 +1453,10 @@ ADV    indeed         {実際}        ADV
 ADV    first          {まず}        ADV
 ADJ    first          {最初}-       NAno
 N      first          {最初}        N
-# Ordinals past the first: the number and 番目 ("the fifth day" 五番目の日).
+# Ordinals past the first: the number and 番目 ("the fifth day" 五番目の日);
+# a second of time is its own counter (３０秒).
+ADJ    second         {二番目}-     NAno
+N      second         {秒}          N    sem=unit,time
 ADJ    third          {三番目}-     NAno
 ADJ    fourth         {四番目}-     NAno
 ADJ    fifth          {五番目}-     NAno
@@ -1477,6 +1480,8 @@ VT01   disable        {無効に}s-        VCs
 VT01   invalidate     {無効に}s-        VCs
 VT01   encode         {符号化}su-       Vsu
 VT01   export         {エクスポート}su-  Vsu
+N      export         {輸出}            N
+N      export         {エクスポート}    N    p=-20  domain=technical:1
 VT01   format         {フォーマット}su-  Vsu  past=formatted ing=formatting
 N      format         {形式}            N
 VT01   highlight      {強調表示}su-     Vsu
@@ -1736,7 +1741,7 @@ VT01   exercise         {行使}su-           Vsu
 SCONJ  except_as        {場合を除いて}      CONJ  idiom=5
 # "other kinds of works" 他の種類の仕事; "since you have not signed it"
 # 署名していない (EDICT knows "sign" as a noun only).
-VT01   sign             {署名}su-           Vsu
+VT01   sign             {署名}su-           Vsu  transplant=NP:+ni
 N      sign             {記号}              N
 # "portions thereof", "any part thereof", "any use thereof": what the
 # licence has just named, その before the noun.
@@ -2497,7 +2502,7 @@ N      streaming    {ストリーミング}  N  mass
 # ---- Words of business mail ----
 # EDICT's first sense of these is seldom the one a business letter means
 # (参列 attend, 給付 payment, 順 order, 進呈 presentation, 店員 employee,
-# 取り込む introduce): the sense a letter means.  "order" is an order of
+# 取り込む introduce, 差し出す submit): the sense a letter means.  "order" is an order of
 # goods (注文) where buying, sending or a customer is near it, a sequence
 # (順序) elsewhere (tools/grammar/word_senses.gram).
 VT01  confirm       {確認}su-      Vsu
@@ -2525,6 +2530,13 @@ N     staff         {スタッフ}     N     mass  sem=human
 N     order         {順序}         N
 N     order         {注文}         N     p=-20
 VT01  order         {注文}su-      Vsu
+# A form one fills in, signs and returns is a sheet (用紙); on a web page
+# it is a フォーム, and elsewhere a shape (形)
+# (tools/grammar/word_senses.gram).
+N     form          {形}           N
+N     form          {用紙}         N     p=-20  sem=document
+N     form          {フォーム}     N     p=-20  domain=technical:1
+VT01  submit        {提出}su-      Vsu
 # "in advance" is beforehand (前もって).
 ADV   in_advance    {前もって}     ADV   idiom=5
 # (end of this section)

@@ -23,6 +23,10 @@ TEST(E2jIdioms, FixedPhrasesSayWhereAndHowOften) {
     StyledTranslation const cases[] = {
         {"It rained for three days in a row.", "連続で三日雨が降った。", "連続で三日雨が降りました。"},
         {"The bakery is next door.", "パン屋は隣にある。", "パン屋は隣にあります。"},
+        // "for the Nth day in a row": N days running, 三年連続で.
+        {"She won for the third year in a row.", "彼女は三年連続で勝った。", "彼女は三年連続で勝ちました。"},
+        {"The shop was closed for the second week in a row.", "店は二週連続で閉められた。",
+         "店は二週連続で閉められました。"},
     };
     ExpectPlainAndPolite(cases);
 }

@@ -46,8 +46,8 @@ TEST(E2jLicenceTerms, ExceptionsAndReasons) {
          "このライセンスの下で提供された場合を除いて、あなたはそれを変更してはいけない。",
          "このライセンスの下で提供された場合を除いて、あなたはそれを変更してはいけません。"},
         {"You are not required to accept this License, since you have not signed it.",
-         "あなたがそれを署名していないので、あなたはこのライセンスを受け入れることが求められない。",
-         "あなたがそれを署名していないので、あなたはこのライセンスを受け入れることが求められません。"},
+         "あなたがそれに署名していないので、あなたはこのライセンスを受け入れることが求められない。",
+         "あなたがそれに署名していないので、あなたはこのライセンスを受け入れることが求められません。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

@@ -10,7 +10,7 @@ namespace {
 // is not passive is beside it (のそばで, with be のそばに).
 TEST(E2jParticlesByMeaning, ByATimeAndByAPlace) {
     StyledTranslation const cases[] = {
-        {"Please return the form by Monday.", "月曜日までに形を返してください。", "月曜日までに形を返してください。"},
+        {"Please return the form by Monday.", "月曜日までに用紙を返してください。", "月曜日までに用紙を返してください。"},
         {"I will finish it by Friday.", "私は金曜日までにそれを終える。", "私は金曜日までにそれを終えます。"},
         {"The key is by the window.", "鍵は窓のそばにある。", "鍵は窓のそばにあります。"},
         {"There is a bench by the river.", "川のそばにベンチがある。", "川のそばにベンチがあります。"},

@@ -118,6 +118,11 @@ TEST(E2jWordSenses, WordsOfBusinessMail) {
         {"The files are sorted in alphabetical order.", "ファイルはアルファベット順で並べ替えられる。",
          "ファイルはアルファベット順で並べ替えられます。"},
         {"Please pay in advance.", "前もって払ってください。", "前もって払ってください。"},
+        // A form one fills in, submits and signs is a sheet; elsewhere a shape.
+        {"Please fill in the form.", "用紙を記入してください。", "用紙を記入してください。"},
+        {"Submit the form.", "用紙を提出しろ。", "用紙を提出してください。"},
+        {"Sign the form.", "用紙に署名しろ。", "用紙に署名してください。"},
+        {"Water takes the form of ice.", "水は氷の形を取る。", "水は氷の形を取ります。"},
     };
     ExpectPlainAndPolite(cases);
 }
@@ -138,6 +143,9 @@ TEST(E2jWordSenses, VerbsOfEverydayAndOfPrograms) {
          "私の祖母は彼女の庭でトマトを育てます。"},
         {"After 2010, the town grew.", "２０１０年の後で、町は成長した。", "２０１０年の後で、町は成長しました。"},
         {"Prices rose sharply.", "値段は急に上がった。", "値段は急に上がりました。"},
+        {"Exports rose sharply last year.", "輸出は去年急に上がった。", "輸出は去年急に上がりました。"},
+        {"This module exports functions.", "このモジュールは関数をエクスポートする。",
+         "このモジュールは関数をエクスポートします。"},
         {"She likes dancing.", "彼女は踊ることが好きだ。", "彼女は踊ることが好きです。"},
         {"The company was founded in 2001.", "会社は２００１年に設立された。", "会社は２００１年に設立されました。"},
         {"I found the key.", "私は鍵を見つけた。", "私は鍵を見つけました。"},
