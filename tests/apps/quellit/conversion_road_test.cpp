@@ -7,10 +7,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "apps/quellit/conversion_lock.h"
@@ -50,6 +54,25 @@ bool MountNamespaceUsable() {
     return usable;
 }
 
+// Waits (at most 10 s) until no process has `runtimeBase` as its
+// XDG_RUNTIME_DIR.
+void WaitUntilNoProcessRunsIn(std::string const& runtimeBase) {
+    std::string const nul(1, '\0');
+    std::string const entry = nul + "XDG_RUNTIME_DIR=" + runtimeBase + nul;
+    auto const anyRuns = [&nul, &entry] {
+        std::error_code ignored;
+        for (auto const& process : std::filesystem::directory_iterator("/proc", ignored)) {
+            std::string const name = process.path().filename();
+            if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+            std::ifstream environ(process.path() / "environ", std::ios::binary);
+            std::string const variables((std::istreambuf_iterator<char>(environ)), std::istreambuf_iterator<char>());
+            if ((nul + variables).find(entry) != std::string::npos) return true;
+        }
+        return false;
+    };
+    for (int tries = 0; tries < 1000 && anyRuns(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
 // One user's home: the old dictionary in ~/Old, the new one named by the
 // preferences (~/Documents/New.ud unless a scenario says otherwise).
 // Whatever a scenario left running in its runtime folder ends with it.
@@ -67,7 +90,13 @@ public:
         WritePreferences("UserPath", Plist("<key>EtoJUserDict</key><string>~/Old/Old.ud</string>"));
         WritePreferences("TovikPath", TovikPath("~/Documents"));
     }
-    ~Road() { messaging_test::StopProgramsRegisteredIn(fFolder / "run/tovikan"); }
+    ~Road() {
+        messaging_test::StopProgramsRegisteredIn(fFolder / "run/tovikan");
+        // Companions quit on their own after a run and may still be taking
+        // their registrations away, which would make the folder's removal stop
+        // half-way.
+        WaitUntilNoProcessRunsIn(RuntimeBase());
+    }
     Road(Road const&) = delete;
     Road& operator=(Road const&) = delete;
 
