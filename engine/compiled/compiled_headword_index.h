@@ -5,7 +5,7 @@
 // of the file.  The file format does not change: the index is made from the
 // table the file already has.
 //
-// Two parts, both in dictionary order's folding (ASCII letters lower-cased,
+// Two tables, both in dictionary order's folding (ASCII letters lower-cased,
 // trail bytes of double-byte characters kept):
 //   - an open-addressing hash table from a headword to its run of equal
 //     headwords (the run's first slot, the first entry and the headword's

@@ -36,7 +36,7 @@ uint16_t Parser::AllocInCellHeap(std::vector<uint16_t>& heap, FeatureVector cons
 void Parser::WritePENTRYs(PCHART_CELL& cell) {
     // A unary analysis whose daughter is not written goes too; that can
     // empty its own group in turn.
-    auto const written = [this](FineEntry const& fine) {
+    auto const written = [](FineEntry const& fine) {
         if (fine.state & FineEntry::kPruned) return false;
         return std::any_of(fine.members.begin(), fine.members.end(),
                            [](Member const& m) { return IsEnabled(m.entry); });
