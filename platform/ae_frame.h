@@ -4,6 +4,7 @@
 // whole wire form is in doc/messaging-format.md.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -15,5 +16,14 @@ constexpr uint64_t kMaxFramePayload = uint64_t{1} << 30;
 
 // The payload length of a frame header; false for a foreign or oversized one.
 bool ParseFrameHeader(char const* header, uint64_t* payloadLength);
+
+// Buffers that frames are read into or made in are kept from one frame to
+// the next unless a frame larger than this made them big.
+constexpr std::size_t kKeptFrameBuffer = 64 * 1024;
+
+struct AppleEvent;
+// Makes in *frame (its old contents replaced, its room reused) the frame of
+// an event sent with `returnID` in place of its own.
+void EncodeEventFrame(AppleEvent const& event, int32_t returnID, std::string* frame);
 
 }  // namespace platform

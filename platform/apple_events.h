@@ -45,8 +45,9 @@ constexpr int errAERegistrationFailed = -1;  // Run could not listen or register
 // Reads a 'long' descriptor (exactly 4 bytes).  False for anything else.
 bool AEGetLong(AEDesc const& desc, int32_t* value);
 // Puts item at a 1-based index, replacing the item there; 0 (or one past the
-// end) appends.  errAEIllegalIndex for any other index.
-int AEPutDesc(AEDesc* list, long index, AEDesc const& item);
+// end) appends.  errAEIllegalIndex for any other index.  An item handed
+// over as a temporary is moved in, not copied.
+int AEPutDesc(AEDesc* list, long index, AEDesc item);
 
 constexpr int32_t kAutoGenerateReturnID = -1;
 constexpr int32_t kAnyTransactionID = 0;
@@ -100,7 +101,8 @@ int AESend(AppleEvent const& event, AppleEvent* reply, int32_t sendMode, int32_t
 
 // The wire form of one event (used by AESend and the server; exposed for
 // tests and fuzzing).  Decoding checks every length against what is left of
-// the frame before allocating anything.
+// the frame before allocating anything; when it fails, what it left in
+// *event is not to be used.
 std::string AEEncodeEvent(AppleEvent const& event);
 bool AEDecodeEvent(char const* bytes, std::size_t size, AppleEvent* event);
 
@@ -128,8 +130,9 @@ public:
 
 private:
     AppleEventManager() = default;
-    // The reply to one event: the handler's, or keyErrorNumber alone.
-    AppleEvent Dispatch(AppleEvent const& event, pid_t sender);
+    // Makes in *reply the answer to one event: the handler's, or
+    // keyErrorNumber alone.
+    void Dispatch(AppleEvent const& event, pid_t sender, AppleEvent* reply);
     // Moves one connection on: takes what arrived of its frame, answers a
     // whole one, or sends more of its reply.  False when the connection is
     // done with (closed by the sender, or unusable).
@@ -142,6 +145,10 @@ private:
     };
     std::vector<HandlerEntry> fHandlers;
     bool fTerminateRequested = false;
+    // The event being answered and its reply, kept from one event to the
+    // next so that their room is reused.
+    AppleEvent fEvent;
+    AppleEvent fReply;
 };
 
 }  // namespace platform

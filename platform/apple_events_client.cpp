@@ -11,9 +11,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/ae_frame.h"
 #include "platform/apple_events.h"
@@ -78,6 +79,7 @@ private:
 class ConnectionCache {
 public:
     ConnectionCache() {
+        fConnections.reserve(kMaxKept);
         pthread_atfork(nullptr, nullptr, [] { sForked = true; });
     }
 
@@ -86,21 +88,25 @@ public:
     int Take(pid_t target) {
         std::lock_guard<std::mutex> lock(fMutex);
         ForgetAfterFork();
-        auto const found = fConnections.find(target);
-        if (found == fConnections.end()) return -1;
-        int const fd = found->second;
-        fConnections.erase(found);
-        return fd;
+        for (std::size_t i = 0; i < fConnections.size(); ++i) {
+            if (fConnections[i].first != target) continue;
+            int const fd = fConnections[i].second;
+            fConnections.erase(fConnections.begin() + static_cast<std::ptrdiff_t>(i));
+            return fd;
+        }
+        return -1;
     }
 
+    // The slots are there from the start: one exchange after another
+    // takes and keeps without allocating.
     void Keep(pid_t target, int fd) {
         std::lock_guard<std::mutex> lock(fMutex);
         ForgetAfterFork();
-        if (fConnections.size() >= kMaxKept) {
-            close(fConnections.begin()->second);
+        if (fConnections.size() >= kMaxKept) {  // the one kept longest goes
+            close(fConnections.front().second);
             fConnections.erase(fConnections.begin());
         }
-        fConnections.emplace(target, fd);
+        fConnections.emplace_back(target, fd);
     }
 
 private:
@@ -114,7 +120,7 @@ private:
     }
 
     std::mutex fMutex;
-    std::multimap<pid_t, int> fConnections;
+    std::vector<std::pair<pid_t, int>> fConnections;
 };
 
 ConnectionCache& KeptConnections() {
@@ -156,21 +162,10 @@ int StatusOf(IOStatus status) {
     return connectionInvalid;
 }
 
-}  // namespace
-
-int AESend(AppleEvent const& event, AppleEvent* reply, int32_t sendMode, int32_t /*priority*/, long timeOutInTicks) {
-    ProcessSerialNumber const target = event.target;
-    if (IsNoProcess(target) || target.highLongOfPSN != 0 || target.lowLongOfPSN > static_cast<uint32_t>(INT_MAX)) {
-        return procNotFound;
-    }
-    Deadline const deadline = DeadlineOfTicks(timeOutInTicks);
-
-    AppleEvent sent = event;
-    if (sent.returnID == kAutoGenerateReturnID) sent.returnID = NextReturnID();
-    std::string const frame = AEEncodeEvent(sent);
-    if (frame.size() - kFrameHeaderSize > kMaxFramePayload) return errAEEventFailed;
-
-    pid_t const pid = static_cast<pid_t>(target.lowLongOfPSN);
+// Sends a frame to the program and, with kAEWaitReply, reads the reply
+// into replyFrame and decodes it.
+int Exchange(pid_t pid, std::string const& frame, int32_t returnID, int32_t sendMode, Deadline const& deadline,
+             std::string* replyFrame, AppleEvent* reply) {
     Socket socket(KeptConnections().Take(pid));
     int status = noErr;
     if (socket.fd() >= 0) {
@@ -190,18 +185,42 @@ int AESend(AppleEvent const& event, AppleEvent* reply, int32_t sendMode, int32_t
     // writes anyway must not be read as the next event's.
     if (status != noErr || (sendMode & 3) != kAEWaitReply) return status;
 
-    // The answer cannot be there yet: wait before the first read.
-    std::string replyFrame;
-    status = StatusOf(WaitReadable(socket.fd(), deadline, nullptr));
-    if (status == noErr) status = StatusOf(ReadFrame(socket.fd(), deadline, nullptr, &replyFrame));
+    // The reply is read first and waited for only when it is not there: a
+    // server that runs on this processor has often answered by the time
+    // the send returns, and a wait with a time limit costs more than a read.
+    status = StatusOf(ReadFrame(socket.fd(), deadline, nullptr, replyFrame));
     if (status != noErr) return status;
     AppleEvent decoded;
-    if (!AEDecodeEvent(replyFrame.data(), replyFrame.size(), &decoded) || decoded.returnID != sent.returnID) {
+    if (!AEDecodeEvent(replyFrame->data(), replyFrame->size(), &decoded) || decoded.returnID != returnID) {
         return errAEReplyNotValid;
     }
     KeptConnections().Keep(pid, socket.Release());
     if (reply != nullptr) *reply = std::move(decoded);
     return noErr;
+}
+
+}  // namespace
+
+int AESend(AppleEvent const& event, AppleEvent* reply, int32_t sendMode, int32_t /*priority*/, long timeOutInTicks) {
+    ProcessSerialNumber const target = event.target;
+    if (IsNoProcess(target) || target.highLongOfPSN != 0 || target.lowLongOfPSN > static_cast<uint32_t>(INT_MAX)) {
+        return procNotFound;
+    }
+    Deadline const deadline = DeadlineOfTicks(timeOutInTicks);
+
+    // The frames are made and read in this thread's buffers, kept from one
+    // exchange to the next.
+    thread_local std::string frame;
+    thread_local std::string replyFrame;
+    int32_t const returnID = event.returnID == kAutoGenerateReturnID ? NextReturnID() : event.returnID;
+    EncodeEventFrame(event, returnID, &frame);
+    int const status = frame.size() - kFrameHeaderSize > kMaxFramePayload
+                           ? errAEEventFailed
+                           : Exchange(static_cast<pid_t>(target.lowLongOfPSN), frame, returnID, sendMode, deadline,
+                                      &replyFrame, reply);
+    if (frame.capacity() > kKeptFrameBuffer) frame = std::string();
+    if (replyFrame.capacity() > kKeptFrameBuffer) replyFrame = std::string();
+    return status;
 }
 
 }  // namespace platform

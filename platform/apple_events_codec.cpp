@@ -3,6 +3,8 @@
 // as keyword and descriptor.  Descriptor: type, then for a 'list' its item
 // count and items, for any other type its byte count and bytes.  Integers
 // are big-endian; a descriptor's bytes go as they are.
+#include <endian.h>
+
 #include <cstring>
 
 #include "platform/ae_frame.h"
@@ -19,18 +21,28 @@ constexpr uint32_t kMaxParameters = 256;
 // The smallest encoded descriptor: a type and a 4-byte item count.
 constexpr std::size_t kMinDescriptorSize = 8;
 
+// Writes into a buffer sized beforehand (EncodedSize), so that a frame
+// takes one allocation.
 class Writer {
 public:
-    explicit Writer(std::string* out) : fOut(out) {}
-    void U32(uint32_t value) { Bytes(value, 4); }
-    void U64(uint64_t value) { Bytes(value, 8); }
-    void Raw(std::string const& bytes) { fOut->append(bytes); }
+    explicit Writer(char* out) : fOut(out) {}
+    void U32(uint32_t value) {
+        value = htobe32(value);
+        Raw(reinterpret_cast<char const*>(&value), sizeof value);
+    }
+    void U64(uint64_t value) {
+        value = htobe64(value);
+        Raw(reinterpret_cast<char const*>(&value), sizeof value);
+    }
+    void Raw(char const* bytes, std::size_t size) {
+        if (size == 0) return;
+        std::memcpy(fOut, bytes, size);
+        fOut += size;
+    }
+    void Raw(std::string const& bytes) { Raw(bytes.data(), bytes.size()); }
 
 private:
-    void Bytes(uint64_t value, int count) {
-        for (int i = count - 1; i >= 0; --i) fOut->push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-    }
-    std::string* fOut;
+    char* fOut;
 };
 
 // Every read checks what is left first, so no length in the input can make
@@ -40,12 +52,19 @@ public:
     Reader(char const* bytes, std::size_t size) : fBytes(bytes), fLeft(size) {}
     std::size_t Left() const { return fLeft; }
     bool U32(uint32_t* value) {
-        uint64_t wide = 0;
-        if (!Bytes(4, &wide)) return false;
-        *value = static_cast<uint32_t>(wide);
+        if (fLeft < sizeof *value) return false;
+        std::memcpy(value, fBytes, sizeof *value);
+        *value = be32toh(*value);
+        Skip(sizeof *value);
         return true;
     }
-    bool U64(uint64_t* value) { return Bytes(8, value); }
+    bool U64(uint64_t* value) {
+        if (fLeft < sizeof *value) return false;
+        std::memcpy(value, fBytes, sizeof *value);
+        *value = be64toh(*value);
+        Skip(sizeof *value);
+        return true;
+    }
     bool Raw(uint64_t count, std::string* out) {
         if (count > fLeft) return false;
         out->assign(fBytes, static_cast<std::size_t>(count));
@@ -54,14 +73,6 @@ public:
     }
 
 private:
-    bool Bytes(std::size_t count, uint64_t* value) {
-        if (count > fLeft) return false;
-        uint64_t result = 0;
-        for (std::size_t i = 0; i < count; ++i) result = (result << 8) | static_cast<unsigned char>(fBytes[i]);
-        Skip(count);
-        *value = result;
-        return true;
-    }
     void Skip(std::size_t count) {
         fBytes += count;
         fLeft -= count;
@@ -69,6 +80,19 @@ private:
     char const* fBytes;
     std::size_t fLeft;
 };
+
+std::size_t EncodedSize(AEDesc const& desc) {
+    if (desc.descriptorType != typeAEList) return 4 + 8 + desc.data.size();
+    std::size_t size = 4 + 4;
+    for (AEDesc const& item : desc.items) size += EncodedSize(item);
+    return size;
+}
+
+std::size_t EncodedPayloadSize(AppleEvent const& event) {
+    std::size_t size = 7 * 4;
+    for (auto const& parameter : event.parameters) size += 4 + EncodedSize(parameter.second);
+    return size;
+}
 
 void EncodeDesc(Writer& out, AEDesc const& desc) {
     out.U32(desc.descriptorType);
@@ -96,10 +120,10 @@ bool DecodeDesc(Reader& in, int depth, AEDesc* desc) {
     return true;
 }
 
-void EncodePayload(Writer& out, AppleEvent const& event) {
+void EncodePayload(Writer& out, AppleEvent const& event, int32_t returnID) {
     out.U32(event.eventClass);
     out.U32(event.eventID);
-    out.U32(static_cast<uint32_t>(event.returnID));
+    out.U32(static_cast<uint32_t>(returnID));
     out.U32(static_cast<uint32_t>(event.transactionID));
     out.U32(event.target.highLongOfPSN);
     out.U32(event.target.lowLongOfPSN);
@@ -136,15 +160,18 @@ bool ParseFrameHeader(char const* header, uint64_t* payloadLength) {
     return in.U64(payloadLength) && *payloadLength <= kMaxFramePayload;
 }
 
-std::string AEEncodeEvent(AppleEvent const& event) {
-    std::string payload;
-    Writer payloadOut(&payload);
-    EncodePayload(payloadOut, event);
+void EncodeEventFrame(AppleEvent const& event, int32_t returnID, std::string* frame) {
+    std::size_t const payloadSize = EncodedPayloadSize(event);
+    frame->resize(kFrameHeaderSize + payloadSize);
+    Writer out(frame->data());
+    out.Raw(kFrameMagic, sizeof kFrameMagic);
+    out.U64(payloadSize);
+    EncodePayload(out, event, returnID);
+}
 
-    std::string frame(kFrameMagic, sizeof kFrameMagic);
-    Writer frameOut(&frame);
-    frameOut.U64(payload.size());
-    frame += payload;
+std::string AEEncodeEvent(AppleEvent const& event) {
+    std::string frame;
+    EncodeEventFrame(event, event.returnID, &frame);
     return frame;
 }
 
@@ -154,11 +181,11 @@ bool AEDecodeEvent(char const* bytes, std::size_t size, AppleEvent* event) {
         payloadLength != size - kFrameHeaderSize) {
         return false;
     }
-    AppleEvent decoded;
+    // Decoded in place: an event used again keeps the room of its
+    // parameters.
+    event->parameters.clear();
     Reader in(bytes + kFrameHeaderSize, size - kFrameHeaderSize);
-    if (!DecodePayload(in, &decoded)) return false;
-    *event = std::move(decoded);
-    return true;
+    return DecodePayload(in, event);
 }
 
 }  // namespace platform

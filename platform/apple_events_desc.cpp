@@ -37,13 +37,13 @@ bool AEGetLong(AEDesc const& desc, int32_t* value) {
     return true;
 }
 
-int AEPutDesc(AEDesc* list, long index, AEDesc const& item) {
+int AEPutDesc(AEDesc* list, long index, AEDesc item) {
     if (list->descriptorType != typeAEList) return errAEWrongDataType;
     long const count = static_cast<long>(list->items.size());
     if (index == 0 || index == count + 1) {
-        list->items.push_back(item);
+        list->items.push_back(std::move(item));
     } else if (index >= 1 && index <= count) {
-        list->items[static_cast<std::size_t>(index - 1)] = item;
+        list->items[static_cast<std::size_t>(index - 1)] = std::move(item);
     } else {
         return errAEIllegalIndex;
     }

@@ -4,8 +4,7 @@
 // frames and replies move as far as each socket lets them without waiting,
 // so that a sender that stalls mid-frame holds up nobody else.
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -13,10 +12,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "platform/ae_frame.h"
 #include "platform/apple_events.h"
 #include "platform/event_connection.h"
+#include "platform/event_wait.h"
 #include "platform/launch_report.h"
 #include "platform/process_list_registry.h"
 #include "platform/runtime_folder.h"
@@ -35,48 +38,6 @@ constexpr auto kFinalFlushLimit = std::chrono::milliseconds(2000);
 constexpr std::size_t kMaxConnections = 32;
 constexpr AEEventClass kReplyEventClass = FourCC("aevt");
 constexpr AEEventID kReplyEventID = FourCC("ansr");
-
-volatile sig_atomic_t gStopSignalled = 0;
-
-void NoteStopSignal(int) { gStopSignalled = 1; }
-
-// SIGTERM and SIGINT are blocked except while the loop waits, so that they
-// are seen either before a wait or inside it, never lost in between.  The
-// previous dispositions come back when the loop ends.
-class StopSignals {
-public:
-    StopSignals() {
-        gStopSignalled = 0;
-        struct sigaction action {};
-        action.sa_handler = NoteStopSignal;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGTERM, &action, &fPreviousTerm);
-        sigaction(SIGINT, &action, &fPreviousInt);
-        sigset_t stops;
-        sigemptyset(&stops);
-        sigaddset(&stops, SIGTERM);
-        sigaddset(&stops, SIGINT);
-        sigprocmask(SIG_BLOCK, &stops, &fPreviousMask);
-        fWaitMask = fPreviousMask;
-        sigdelset(&fWaitMask, SIGTERM);
-        sigdelset(&fWaitMask, SIGINT);
-    }
-    ~StopSignals() {
-        sigprocmask(SIG_SETMASK, &fPreviousMask, nullptr);
-        sigaction(SIGTERM, &fPreviousTerm, nullptr);
-        sigaction(SIGINT, &fPreviousInt, nullptr);
-    }
-    StopSignals(StopSignals const&) = delete;
-    StopSignals& operator=(StopSignals const&) = delete;
-    sigset_t const* WaitMask() const { return &fWaitMask; }
-    bool Signalled() const { return gStopSignalled != 0; }
-
-private:
-    struct sigaction fPreviousTerm {};
-    struct sigaction fPreviousInt {};
-    sigset_t fPreviousMask{};
-    sigset_t fWaitMask{};
-};
 
 class FileDescriptor {
 public:
@@ -142,34 +103,45 @@ bool IsPlainFileName(std::string const& name) {
            name.find('\0') == std::string::npos;
 }
 
+// A connection and what the wait watches it for.
+struct ServedConnection {
+    EventConnection connection;
+    uint32_t watchedFor;
+};
+
+uint32_t WantedWatch(EventConnection const& connection) { return connection.Sending() ? EPOLLOUT : EPOLLIN; }
+
 // Takes one waiting connection off the listener; a peer of another user is
 // closed at once.
-void AcceptOne(Listener const& listener, std::vector<EventConnection>* connections) {
+void AcceptOne(Listener const& listener, EventWait* wait, std::vector<ServedConnection>* connections) {
     int const fd = accept4(listener.fd(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) return;
     pid_t const sender = SameUserPeer(fd);
-    if (sender == 0) {
+    if (sender == 0 || !wait->Watch(fd, EPOLLIN)) {
         close(fd);
         return;
     }
     if (connections->size() >= kMaxConnections) connections->erase(connections->begin());
-    connections->emplace_back(fd, sender);
+    connections->push_back(ServedConnection{EventConnection(fd, sender), EPOLLIN});
 }
 
-// How long the loop may wait: until the first frame or reply under way
-// would count as stalled; forever when none is.
-timespec const* WaitLimit(std::vector<EventConnection> const& connections, timespec* storage) {
+// A connection that has a whole frame to answer without reading more.
+bool HasFrameWaiting(EventConnection const& connection) {
+    return !connection.Sending() && connection.Buffered() == EventConnection::Step::kFrameReady;
+}
+
+// How long the loop may wait, in milliseconds: not at all while a frame
+// waits to be answered, else until the first frame or reply under way
+// would count as stalled; without limit (-1) when none is.
+int WaitLimit(std::vector<ServedConnection> const& connections) {
     auto earliest = EventConnection::Clock::time_point::max();
-    for (EventConnection const& connection : connections) {
-        earliest = std::min(earliest, connection.StallTime(kStallLimit));
+    for (ServedConnection const& served : connections) {
+        if (HasFrameWaiting(served.connection)) return 0;
+        earliest = std::min(earliest, served.connection.StallTime(kStallLimit));
     }
-    if (earliest == EventConnection::Clock::time_point::max()) return nullptr;
-    auto const left =
-        std::max(std::chrono::duration_cast<std::chrono::milliseconds>(earliest - EventConnection::Clock::now()),
-                 std::chrono::milliseconds(0));
-    storage->tv_sec = static_cast<time_t>(left.count() / 1000);
-    storage->tv_nsec = static_cast<long>(left.count() % 1000) * 1000000L;
-    return storage;
+    if (earliest == EventConnection::Clock::time_point::max()) return -1;
+    auto const left = std::chrono::ceil<std::chrono::milliseconds>(earliest - EventConnection::Clock::now());
+    return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, kStallLimit.count()));
 }
 
 }  // namespace
@@ -191,39 +163,44 @@ void AppleEventManager::SetEventHandler(AEEventClass eventClass, AEEventID event
 
 void AppleEventManager::Terminate() { fTerminateRequested = true; }
 
-AppleEvent AppleEventManager::Dispatch(AppleEvent const& event, pid_t sender) {
-    AppleEvent reply;
-    reply.eventClass = kReplyEventClass;
-    reply.eventID = kReplyEventID;
-    reply.target = ProcessSerialNumber{0, static_cast<uint32_t>(sender)};
-    reply.returnID = event.returnID;
-    reply.transactionID = event.transactionID;
+void AppleEventManager::Dispatch(AppleEvent const& event, pid_t sender, AppleEvent* reply) {
+    reply->eventClass = kReplyEventClass;
+    reply->eventID = kReplyEventID;
+    reply->target = ProcessSerialNumber{0, static_cast<uint32_t>(sender)};
+    reply->returnID = event.returnID;
+    reply->transactionID = event.transactionID;
+    reply->parameters.clear();
     for (HandlerEntry const& entry : fHandlers) {
         if (entry.eventClass != event.eventClass || entry.eventID != event.eventID) continue;
         try {
-            entry.handler(event, &reply);
+            entry.handler(event, reply);
         } catch (...) {
             // Whatever the handler left half-made is not an answer.
-            reply.parameters.clear();
-            reply.PutParam(keyErrorNumber, AEMakeLongDesc(errAEEventFailed));
+            reply->parameters.clear();
+            reply->PutParam(keyErrorNumber, AEMakeLongDesc(errAEEventFailed));
         }
-        return reply;
+        return;
     }
-    reply.PutParam(keyErrorNumber, AEMakeLongDesc(errAEEventNotHandled));
-    return reply;
+    reply->PutParam(keyErrorNumber, AEMakeLongDesc(errAEEventNotHandled));
 }
 
 bool AppleEventManager::Advance(EventConnection& connection) {
     using Step = EventConnection::Step;
-    if (connection.WantedEvents() == POLLOUT) return connection.WriteSome() != Step::kDrop;
-    Step const step = connection.ReadSome();
+    if (connection.Sending()) return connection.WriteSome() != Step::kDrop;
+    // A frame that came in with the previous one is answered before more is
+    // read.
+    Step step = connection.Buffered();
+    if (step == Step::kKeep) step = connection.ReadSome();
     if (step != Step::kFrameReady) return step != Step::kDrop;
-    AppleEvent event;
-    std::string const frame = connection.TakeFrame();
-    if (!AEDecodeEvent(frame.data(), frame.size(), &event)) return false;
+    std::string_view const frame = connection.Frame();
+    bool const decoded = AEDecodeEvent(frame.data(), frame.size(), &fEvent);
+    connection.DropFrame();
+    if (!decoded) return false;
     // A sender that asked for no reply has closed already; the failed write
     // ends that connection and nothing else.
-    return connection.Reply(AEEncodeEvent(Dispatch(event, connection.Sender()))) != Step::kDrop;
+    Dispatch(fEvent, connection.Sender(), &fReply);
+    EncodeEventFrame(fReply, fReply.returnID, connection.ReplyBuffer());
+    return connection.SendReply() != Step::kDrop;
 }
 
 int AppleEventManager::Run(std::string const& bundleFileName) {
@@ -235,39 +212,51 @@ int AppleEventManager::Run(std::string const& bundleFileName) {
         ReportCannotServe(whyNot);
         return errAERegistrationFailed;
     }
-    StopSignals stops;
+    EventWait wait;
+    if (!wait.Ready()) {
+        ReportCannotServe(std::string("cannot wait for events (") + std::strerror(errno) + ")");
+        return errAERegistrationFailed;
+    }
     Listener listener(folder, bundleFileName);
-    if (!listener.Problem().empty()) {
-        ReportCannotServe(listener.Problem());
+    std::string problem = listener.Problem();
+    if (problem.empty() && !wait.Watch(listener.fd(), EPOLLIN)) {
+        problem = std::string("cannot wait for events (") + std::strerror(errno) + ")";
+    }
+    if (!problem.empty()) {
+        ReportCannotServe(problem);
         return errAERegistrationFailed;
     }
     ReportServing();
-    std::vector<EventConnection> connections;
-    std::vector<pollfd> watched;
-    while (!fTerminateRequested && !stops.Signalled()) {
-        watched.assign(1, pollfd{listener.fd(), POLLIN, 0});
-        for (EventConnection const& connection : connections) {
-            watched.push_back({connection.fd(), connection.WantedEvents(), 0});
-        }
-        timespec limit{};
-        int const ready = ppoll(watched.data(), watched.size(), WaitLimit(connections, &limit), stops.WaitMask());
-        if (ready < 0 && errno != EINTR) break;
+    std::vector<ServedConnection> connections;
+    std::vector<int> ready;
+    while (!fTerminateRequested && !wait.StopRequested()) {
+        if (!wait.Wait(WaitLimit(connections), &ready)) break;
+        auto const isReady = [&ready](int fd) { return std::find(ready.begin(), ready.end(), fd) != ready.end(); };
         // Connections first, oldest first; each ready one moves one step.
-        auto const now = EventConnection::Clock::now();
+        // The clock is read only when something is under way.
+        std::optional<EventConnection::Clock::time_point> now;
         std::size_t kept = 0;
         for (std::size_t i = 0; i < connections.size(); ++i) {
+            ServedConnection& served = connections[i];
             bool keep = true;
-            if (!fTerminateRequested && ready > 0 && watched[i + 1].revents != 0) keep = Advance(connections[i]);
-            if (keep && connections[i].StallTime(kStallLimit) <= now) keep = false;
-            if (keep) connections[kept++] = std::move(connections[i]);
+            bool const due = isReady(served.connection.fd()) || HasFrameWaiting(served.connection);
+            if (!fTerminateRequested && due) keep = Advance(served.connection);
+            if (keep && WantedWatch(served.connection) != served.watchedFor) {
+                served.watchedFor = WantedWatch(served.connection);
+                keep = wait.Change(served.connection.fd(), served.watchedFor);
+            }
+            auto const stallTime = served.connection.StallTime(kStallLimit);
+            if (keep && stallTime != EventConnection::Clock::time_point::max()) {
+                if (!now) now = EventConnection::Clock::now();
+                keep = stallTime > *now;
+            }
+            if (keep) connections[kept++] = std::move(served);
         }
         connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(kept), connections.end());
-        if (!fTerminateRequested && ready > 0 && (watched[0].revents & POLLIN) != 0) {
-            AcceptOne(listener, &connections);
-        }
+        if (!fTerminateRequested && isReady(listener.fd())) AcceptOne(listener, &wait, &connections);
     }
     // Replies already made still go out.
-    for (EventConnection& connection : connections) connection.Flush(kFinalFlushLimit);
+    for (ServedConnection& served : connections) served.connection.Flush(kFinalFlushLimit);
     fTerminateRequested = false;
     return noErr;
 }

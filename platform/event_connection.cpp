@@ -1,6 +1,5 @@
 #include "platform/event_connection.h"
 
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -34,6 +33,7 @@ EventConnection& EventConnection::operator=(EventConnection&& other) noexcept {
         fSender = other.fSender;
         fInbox = std::move(other.fInbox);
         fWanted = other.fWanted;
+        fForeign = other.fForeign;
         fOutbox = std::move(other.fOutbox);
         fSent = other.fSent;
         fLastProgress = other.fLastProgress;
@@ -46,65 +46,87 @@ void EventConnection::Close() {
     fFd = -1;
 }
 
-short EventConnection::WantedEvents() const { return fSent < fOutbox.size() ? POLLOUT : POLLIN; }
-
 EventConnection::Step EventConnection::ReadSome() {
     // The buffer grows with what arrives, never ahead of it: a header that
     // announces much and sends little costs nothing.
     char chunk[kReadChunk];
-    uint64_t const wanted = fWanted != 0 ? fWanted : kFrameHeaderSize;
-    std::size_t const room = static_cast<std::size_t>(std::min<uint64_t>(sizeof chunk, wanted - fInbox.size()));
     ssize_t count;
-    do count = recv(fFd, chunk, room, 0);
+    do count = recv(fFd, chunk, sizeof chunk, 0);
     while (count < 0 && errno == EINTR);
-    if (count < 0) return WouldBlock() ? Step::kKeep : Step::kDrop;
+    if (count < 0) return WouldBlock() ? Buffered() : Step::kDrop;
     if (count == 0) return Step::kDrop;
     fInbox.append(chunk, static_cast<std::size_t>(count));
-    fLastProgress = Clock::now();
-    if (fWanted == 0 && fInbox.size() == kFrameHeaderSize) {
-        uint64_t payloadLength = 0;
-        if (!ParseFrameHeader(fInbox.data(), &payloadLength)) return Step::kDrop;
+    NoteHeader();
+    // One whole frame, the usual case, is answered at once and leaves
+    // nothing under way: no need to note the time.
+    if (fInbox.size() != fWanted) fLastProgress = Clock::now();
+    return Buffered();
+}
+
+void EventConnection::NoteHeader() {
+    if (fWanted != 0 || fForeign || fInbox.size() < kFrameHeaderSize) return;
+    uint64_t payloadLength = 0;
+    if (ParseFrameHeader(fInbox.data(), &payloadLength))
         fWanted = kFrameHeaderSize + payloadLength;
-    }
-    return fWanted != 0 && fInbox.size() == fWanted ? Step::kFrameReady : Step::kKeep;
+    else
+        fForeign = true;
 }
 
-std::string EventConnection::TakeFrame() {
+EventConnection::Step EventConnection::Buffered() const {
+    if (fForeign) return Step::kDrop;
+    return fWanted != 0 && fInbox.size() >= fWanted ? Step::kFrameReady : Step::kKeep;
+}
+
+std::string_view EventConnection::Frame() const {
+    return std::string_view(fInbox).substr(0, static_cast<std::size_t>(fWanted));
+}
+
+void EventConnection::DropFrame() {
+    fInbox.erase(0, static_cast<std::size_t>(std::min<uint64_t>(fWanted, fInbox.size())));
     fWanted = 0;
-    return std::exchange(fInbox, std::string());
+    if (fInbox.empty() && fInbox.capacity() > kKeptFrameBuffer) fInbox = std::string();
+    NoteHeader();
 }
 
-EventConnection::Step EventConnection::Reply(std::string bytes) {
-    fOutbox = std::move(bytes);
+std::string* EventConnection::ReplyBuffer() { return &fOutbox; }
+
+EventConnection::Step EventConnection::SendReply() {
     fSent = 0;
-    fLastProgress = Clock::now();
-    return WriteSome();
+    Step const step = WriteSome();
+    if (Sending()) fLastProgress = Clock::now();  // under way from now
+    return step;
 }
 
 EventConnection::Step EventConnection::WriteSome() {
+    std::size_t const before = fSent;
     while (fSent < fOutbox.size()) {
         ssize_t const count = send(fFd, fOutbox.data() + fSent, fOutbox.size() - fSent, MSG_NOSIGNAL);
         if (count < 0) {
             if (errno == EINTR) continue;
-            return WouldBlock() ? Step::kKeep : Step::kDrop;
+            if (!WouldBlock()) return Step::kDrop;
+            if (fSent != before) fLastProgress = Clock::now();
+            return Step::kKeep;
         }
         fSent += static_cast<std::size_t>(count);
-        fLastProgress = Clock::now();
     }
-    fOutbox = std::string();
-    fSent = 0;
+    DoneWithReply();
     return Step::kKeep;
 }
 
 void EventConnection::Flush(std::chrono::milliseconds limit) {
     if (fSent >= fOutbox.size() || fFd < 0) return;
     WriteAll(fFd, fOutbox.substr(fSent), Deadline::After(limit), nullptr);
-    fOutbox = std::string();
+    DoneWithReply();
+}
+
+void EventConnection::DoneWithReply() {
+    fOutbox.clear();
+    if (fOutbox.capacity() > kKeptFrameBuffer) fOutbox = std::string();
     fSent = 0;
 }
 
 EventConnection::Clock::time_point EventConnection::StallTime(std::chrono::milliseconds limit) const {
-    bool const underWay = !fInbox.empty() || fSent < fOutbox.size();
+    bool const underWay = !fInbox.empty() || Sending();
     return underWay ? fLastProgress + limit : Clock::time_point::max();
 }
 

@@ -2,11 +2,14 @@
 // One sender's connection as the server sees it: the frame being received
 // and the reply being sent, each moved as far as the socket lets it without
 // waiting, so that one slow or stalled sender never holds up the others.
+// What has arrived is read at once, as much as is there: a whole frame
+// takes one read, and bytes of a following frame wait in the buffer.
 #include <sys/types.h>
 
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -24,17 +27,25 @@ public:
 
     int fd() const { return fFd; }
     pid_t Sender() const { return fSender; }
-    // POLLOUT while a reply is going out, else POLLIN.
-    short WantedEvents() const;
+    // A reply is going out: the connection waits to write, not to read.
+    bool Sending() const { return fSent < fOutbox.size(); }
 
-    // Takes what has arrived, never past the end of the frame; kFrameReady
-    // once a whole frame is in (TakeFrame), kDrop when the sender closed or
-    // sent a frame that is not ours.
+    // Takes what has arrived with one read; then as Buffered.  kDrop also
+    // when the sender closed.
     Step ReadSome();
-    std::string TakeFrame();
+    // kFrameReady while a whole frame is buffered (Frame), kDrop once
+    // the buffer begins with a header that is not ours, else kKeep.
+    Step Buffered() const;
+    // The first buffered frame, valid until DropFrame; what came after it
+    // stays buffered.
+    std::string_view Frame() const;
+    void DropFrame();
 
-    // Starts sending a reply and sends what the socket takes now.
-    Step Reply(std::string bytes);
+    // The buffer a reply is made in (SendReply then sends it); its room is
+    // kept from one reply to the next.
+    std::string* ReplyBuffer();
+    // Starts sending the reply and sends what the socket takes now.
+    Step SendReply();
     // Sends more of the reply; kDrop when the sender has gone.
     Step WriteSome();
     // Sends what is left of the reply, waiting up to `limit`.
@@ -47,11 +58,17 @@ public:
 
 private:
     void Close();
+    // Reads the header at the front of the buffer once it is all there.
+    void NoteHeader();
+    // Empties the reply buffer, keeping its room unless a large reply made
+    // it big.
+    void DoneWithReply();
 
     int fFd = -1;
     pid_t fSender = 0;
     std::string fInbox;
-    uint64_t fWanted = 0;  // bytes of the frame in fInbox, once its header is in
+    uint64_t fWanted = 0;   // bytes of the frame at the front of fInbox, once its header is in
+    bool fForeign = false;  // that header is not ours
     std::string fOutbox;
     std::size_t fSent = 0;
     Clock::time_point fLastProgress;

@@ -81,10 +81,6 @@ IOStatus WriteAll(int fd, std::string const& bytes, Deadline const& deadline, si
     return IOStatus::kDone;
 }
 
-IOStatus WaitReadable(int fd, Deadline const& deadline, sigset_t const* waitMask) {
-    return WaitFor(fd, POLLIN, deadline, waitMask);
-}
-
 IOStatus ReadFrame(int fd, Deadline const& deadline, sigset_t const* waitMask, std::string* frame) {
     // Header and payload usually arrive together: read what is there in
     // chunks, never past what the header announces.  A peer sends one frame

@@ -1,6 +1,7 @@
 // The wire form of events and the descriptor operations, without sockets.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,9 @@ TEST(AppleEventCodec, EveryDescriptorShapeSurvivesTheRoundTrip) {
     for (auto const& c : cases) {
         SCOPED_TRACE(c.name);
         std::string const frame = AEEncodeEvent(c.event);
-        AppleEvent decoded;
+        // Into an event that holds parameters already, as a server decodes
+        // one request after another into the same event.
+        AppleEvent decoded = cases[std::size(cases) - 1].event;
         ASSERT_TRUE(AEDecodeEvent(frame.data(), frame.size(), &decoded));
         EXPECT_TRUE(SameEvent(decoded, c.event));
     }
