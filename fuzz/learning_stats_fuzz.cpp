@@ -1,5 +1,6 @@
 // Arbitrary bytes as a learning-statistics file: loading must take only
-// well-formed lines, and what a load saves must load back to the same text.
+// well-formed lines, a file with lines it did not take must stay as it was,
+// and what a load saves must load back to the same text.
 #include <unistd.h>
 
 #include <cmath>
@@ -7,8 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/compiled/learning_stats_manager.h"
 #include "engine/compiled/learning_stats_text.h"
@@ -41,20 +44,27 @@ private:
     std::string fPath;
 };
 
-// The file's text as the manager's file exports it after loading; the file
-// is saved when the handle goes.
-std::string LoadAndExport(std::string const& path) {
+// The file's text as the manager's file exports it after loading, and
+// whether it opened read-only; the file is saved when the handle goes.
+std::string LoadAndExport(std::string const& path, bool* readOnly) {
     auto handle = std::make_unique<QJShared<StatsFile>>(StatsFileManager::Get()->DoOpen(path.c_str()));
     std::string const text = (*handle)->ExportAllEntries();
+    *readOnly = (*handle)->IsReadOnly();
     StatsFileManager::Get()->DoRelease(std::move(handle));
     return text;
+}
+
+std::string Contents(std::string const& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string const bytes(reinterpret_cast<char const*>(data), size);
-    for (LearningStatsLine const& line : ParseLearningStatsText(bytes)) {
+    std::vector<std::size_t> unread;
+    for (LearningStatsLine const& line : ParseLearningStatsText(bytes, &unread)) {
         Check(!line.key.headwordKey.empty() && !line.key.featuresKey.empty() && !line.key.paraphraseKey.empty());
         Check(std::isfinite(line.value));
         std::string const written = FormatLearningStatsLine(line.key, line.value);
@@ -64,7 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     static ScratchFile const file;
     std::ofstream(file.Path(), std::ios::binary | std::ios::trunc) << bytes;
-    std::string const exported = LoadAndExport(file.Path());
-    Check(LoadAndExport(file.Path()) == exported);
+    bool readOnly = false;
+    std::string const exported = LoadAndExport(file.Path(), &readOnly);
+    Check(readOnly == !unread.empty());
+    Check(Contents(file.Path()) == bytes);
+    std::ofstream(file.Path(), std::ios::binary | std::ios::trunc) << exported;
+    Check(LoadAndExport(file.Path(), &readOnly) == exported);
+    Check(!readOnly);
     return 0;
 }

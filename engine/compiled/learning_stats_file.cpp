@@ -1,17 +1,22 @@
 #include "engine/compiled/learning_stats_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstring>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 #include "engine/compiled/learning_stats_manager.h"
 #include "engine/compiled/learning_stats_text.h"
 #include "engine/foundation/entry.h"
-#include "engine/foundation/file_access.h"
 #include "engine/foundation/file_errors.h"
 #include "engine/foundation/module_init.h"
 #include "engine/foundation/warning.h"
 #include "platform/files/file_system.h"
+#include "platform/files/regular_file.h"
+#include "platform/files/replace_file.h"
 
 namespace {
 
@@ -23,23 +28,22 @@ using StatsFile = Dictionary_EX_70Compiled_LearningInterface_Helper::StatsFile;
 
 namespace {
 
-// Room kept ahead while the file's text is built.
-constexpr std::size_t kExportReserve = 10240;
+std::string UnreadReason(std::vector<std::size_t> const& unread) {
+    std::string reason = "line " + std::to_string(unread.front());
+    if (unread.size() > 1) reason += " and " + std::to_string(unread.size() - 1) + " more";
+    return reason + (unread.size() > 1 ? " do" : " does") + " not read as learning statistics";
+}
 
-// Open errors that leave reading possible.
-bool WritingRefused(int error) { return error == EACCES || error == EROFS; }
+struct FreeResolved {
+    void operator()(char* path) const { std::free(path); }
+};
 
 }  // namespace
 
 StatsFile::StatsFile(char const* path) : fPath(path != nullptr ? path : "") {
     AutoCriticalSection lock(fCriticalSection);
-    Open();
-    try {
-        LoadFromFile();
-    } catch (...) {
-        Close();
-        throw;
-    }
+    Locate();
+    LoadFromFile();
     StatsFileManager::Get()->AddMe(this);
 }
 
@@ -51,58 +55,83 @@ StatsFile::~StatsFile() {
     } catch (FileException const& e) {
         PWarning("learning statistics: the values could not be saved", fPath.c_str(), e.Message(), __LINE__);
     }
-    Close();
 }
 
-void StatsFile::Open() {
-    FFSSpec const spec(fPath.c_str());
-    fFile = FOpenAndCreateIfNotThere(spec, "rb+");
-    if (fFile == nullptr) {
-        if (!WritingRefused(errno)) FileException::ThrowLastError(fPath.c_str());
-        fFile = FOpenExisting(spec, "rb", false, false, false);
-        if (fFile == nullptr) FileException::ThrowLastError(fPath.c_str());
-        fReadOnly = true;
+void StatsFile::Locate() {
+    if (fPath.empty()) throw FileException(fPath.c_str(), ENOENT);
+    struct stat status {};
+    if (lstat(fPath.c_str(), &status) != 0) {
+        if (errno != ENOENT) FileException::ThrowLastError(fPath.c_str());
+        // A new file, made by the first save in a folder that is there.
+        struct stat folder {};
+        if (stat(FolderOf(fPath).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode))
+            throw FileException(fPath.c_str(), ENOENT);
+        fSavePath = fPath;
+        fExists = false;
+        return;
     }
-    FileStatus status;
-    if (Files().Status(fileno(fFile), &status) != 0) {
-        int const error = errno;
-        Close();
-        errno = error;
-        FileException::ThrowLastError(fPath.c_str());
-    }
-    fDevice = status.device;
-    fInode = status.inode;
+    std::unique_ptr<char, FreeResolved> const resolved(realpath(fPath.c_str(), nullptr));
+    if (!resolved) FileException::ThrowLastError(fPath.c_str());
+    fSavePath = resolved.get();
+    fExists = true;
 }
 
-void StatsFile::Close() {
-    if (fFile == nullptr) return;
-    if (std::fclose(fFile) != 0)
-        PWarning("learning statistics: the file could not be closed", fPath.c_str(), std::strerror(errno), __LINE__);
-    fFile = nullptr;
+void StatsFile::CheckWritable(bool exists, mode_t mode) {
+    // A file without write bits is read-only for every user: a save renames a
+    // new file into place, which the folder alone would allow.
+    if (exists && ((mode & 0222) == 0 || access(fSavePath.c_str(), W_OK) != 0))
+        fReadOnlyReason = "the file is not writable";
+    else if (access(FolderOf(fSavePath).c_str(), W_OK | X_OK) != 0)
+        fReadOnlyReason = "its folder is not writable";
 }
 
 void StatsFile::LoadFromFile() {
     AutoCriticalSection lock(fCriticalSection);
-    long const size = FileSize(fFile, fPath.c_str());
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (std::fseek(fFile, 0, SEEK_SET) != 0) throw FileSeekError(fPath.c_str(), errno);
-    if (std::fread(text.data(), 1, text.size(), fFile) != text.size()) throw FileReadError(fPath.c_str(), errno);
+    fReadOnlyReason.clear();
+    if (!fExists) {
+        CheckWritable(false, 0);
+        return;
+    }
+    FileStatus status;
+    int const fd = OpenRegularFile(fSavePath.c_str(), O_RDONLY | O_CLOEXEC, &status);
+    if (fd < 0) FileException::ThrowLastError(fPath.c_str());
+    std::string text(static_cast<std::size_t>(status.size), '\0');
+    ssize_t const read = ReadFullyAt(fd, text.data(), text.size(), 0);
+    int const error = errno;
+    Files().Close(fd);
+    if (read != static_cast<ssize_t>(text.size())) throw FileReadError(fPath.c_str(), read < 0 ? error : 0);
+    fDevice = status.device;
+    fInode = status.inode;
+    fMode = status.mode;
+    fOwner = status.owner;
+    fGroup = status.group;
+
+    fUnreadLines.clear();
     fLoading = true;
-    for (LearningStatsLine const& line : ParseLearningStatsText(text))
+    for (LearningStatsLine const& line : ParseLearningStatsText(text, &fUnreadLines))
         SaveThisEntry(line.key.headwordKey, line.key.featuresKey, line.key.paraphraseKey, line.value);
     fLoading = false;
+    if (!fUnreadLines.empty())
+        fReadOnlyReason = UnreadReason(fUnreadLines);
+    else
+        CheckWritable(true, status.mode);
 }
 
 void StatsFile::SaveToFile() {
     AutoCriticalSection lock(fCriticalSection);
-    if (fReadOnly) return;
+    if (IsReadOnly() || !fChanged) return;
     std::string const text = ExportAllEntries();
-    if (std::fseek(fFile, 0, SEEK_SET) != 0) throw FileSeekError(fPath.c_str(), errno);
-    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), fFile) != text.size())
-        throw FileWriteError(fPath.c_str(), errno);
-    if (std::fflush(fFile) != 0) throw FileFlushError(fPath.c_str(), errno);
-    // Bytes of a longer earlier save would otherwise come back on loading.
-    if (Files().Truncate(fileno(fFile), text.size()) != 0) throw FileWriteError(fPath.c_str(), errno);
+    ReplacedFileAttributes attributes;
+    if (fExists) attributes = {fMode, fOwner, fGroup};
+    std::string error;
+    if (!ReplaceFile(fSavePath, text, &error, attributes)) throw FileWriteError(fPath.c_str(), errno);
+    fChanged = false;
+    fExists = true;
+    struct stat saved {};
+    if (stat(fSavePath.c_str(), &saved) == 0) {
+        fDevice = saved.st_dev;
+        fInode = saved.st_ino;
+    }
 }
 
 void StatsFile::SaveThisEntry(std::wstring const& key1, std::wstring const& key2, std::wstring const& key3,
@@ -116,7 +145,6 @@ std::string StatsFile::ExportEntry(Key const& key, float value) const { return F
 std::string StatsFile::ExportAllEntries() const {
     AutoCriticalSection lock(fCriticalSection);
     std::string text;
-    text.reserve(kExportReserve);
     std::size_t unwritable = 0;
     for (auto const& [key, value] : fValues) {
         std::string const line = ExportEntry(key, value);
@@ -131,22 +159,28 @@ std::string StatsFile::ExportAllEntries() const {
 
 void StatsFile::SaveEntry(Key const& key, float value) {
     AutoCriticalSection lock(fCriticalSection);
-    if (fLoading || !fReadOnly) fValues.insert_or_assign(key, value);
+    if (fLoading) {
+        fValues.insert_or_assign(key, value);
+    } else if (!IsReadOnly()) {
+        fValues.insert_or_assign(key, value);
+        fChanged = true;
+    }
 }
 
 void StatsFile::SetLearningValue(FinePOS_EX const& finePOS, Paraphrase_EX const& paraphrase, float value) {
-    AutoCriticalSection lock(fCriticalSection);
-    if (!fReadOnly) fValues.insert_or_assign(Key::Make(finePOS, paraphrase), value);
+    SaveEntry(Key::Make(finePOS, paraphrase), value);
 }
 
 void StatsFile::ClearLearningValue(FinePOS_EX const& finePOS, Paraphrase_EX const& paraphrase) {
     AutoCriticalSection lock(fCriticalSection);
-    if (!fReadOnly) fValues.erase(Key::Make(finePOS, paraphrase));
+    if (!IsReadOnly() && fValues.erase(Key::Make(finePOS, paraphrase)) != 0) fChanged = true;
 }
 
 void StatsFile::DeleteAllEntries() {
     AutoCriticalSection lock(fCriticalSection);
-    if (!fReadOnly) fValues.clear();
+    if (IsReadOnly() || fValues.empty()) return;
+    fValues.clear();
+    fChanged = true;
 }
 
 bool StatsFile::IsRecorded(FinePOS_EX const& finePOS, Paraphrase_EX const& paraphrase) const {

@@ -1,14 +1,20 @@
 #pragma once
 // One learning-statistics file held in memory as a sorted map of learning
 // values, shared by every learning interface opened on it.  Changes stay in
-// memory until SaveToFile, which rewrites the whole file.  Open it through
-// StatsFileManager::DoOpen, which makes every user of a file share one
-// object.
+// memory until SaveToFile, which replaces the whole file at once.  Open it
+// through StatsFileManager::DoOpen, which makes every user of a file share
+// one object.
+//
+// A file is only ever written when every line of it was read, so that what
+// is saved holds every value the file held: a file with lines that do not
+// read as learning statistics (another file named by mistake, a damaged one)
+// is opened read-only and left byte for byte as it is.
 #include <sys/types.h>
 
-#include <cstdio>
+#include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/compiled/compiled_learning.h"
 #include "engine/compiled/learning_stats_key.h"
@@ -18,21 +24,30 @@ public:
     using Key = Dict70CompiledLearningDataKey;
     using ValueMap = std::map<Key, float, Key::Key_MapSorter>;
 
-    // Opens the file at path read-write, creating it when missing, or
-    // read-only when writing is refused (EACCES, EROFS); loads it and
-    // registers with the manager.  Any other failure throws a FileException
-    // and registers nothing.
+    // Reads the regular file at path, or takes a missing one as empty (it is
+    // created by the first save), and registers with the manager.  A symbolic
+    // link stands for its target, which saves replace whole.  Throws a
+    // FileException, registering nothing, when the file cannot be read: a
+    // folder (EISDIR) or another file that is not a regular one (ENXIO) is
+    // refused without waiting, a missing folder or a link to nothing is ENOENT.
     explicit StatsFile(char const* path);
-    // Saves and closes the file and unregisters it; errors are logged through
-    // PWarning, never thrown.
+    // Saves and unregisters; save errors are logged through PWarning, never
+    // thrown.
     ~StatsFile() override;
 
     StatsFile(StatsFile const&) = delete;
     StatsFile& operator=(StatsFile const&) = delete;
 
     std::string const& GetPath() const { return fPath; }
-    bool IsReadOnly() const { return fReadOnly; }
-    // Same device and inode as the file opened.
+    // Read-only when the file or its folder may not be written, or the file
+    // has lines that do not read; ReadOnlyReason says which ("" otherwise).
+    bool IsReadOnly() const { return !fReadOnlyReason.empty(); }
+    std::string const& ReadOnlyReason() const { return fReadOnlyReason; }
+    // The 1-based numbers of the file's lines that did not read.
+    std::vector<std::size_t> const& UnreadLines() const { return fUnreadLines; }
+    // Whether the file was there when read, or has been saved since.
+    bool Exists() const { return fExists; }
+    // Same device and inode as the file read or last saved.
     bool IsSameFile(dev_t device, ino_t inode) const { return device == fDevice && inode == fInode; }
 
     // The changes are refused (nothing happens) on a read-only file.
@@ -43,10 +58,12 @@ public:
     // True and *value when recorded; *value is untouched otherwise.
     bool GetLearningValue(FinePOS_EX const& finePOS, Paraphrase_EX const& paraphrase, float* value) const;
 
-    // Rewrites the file with the map's lines and cuts it to their length;
-    // nothing on a read-only file.  File errors are thrown.
+    // Puts a new file of the map's lines in the file's place, when a value
+    // changed since the file was read or saved; nothing on a read-only file.
+    // File errors are thrown, and the file then holds what it held.
     void SaveToFile();
-    // Adds the file's well-formed lines to the map.
+    // Adds the file's well-formed lines to the map; the lines that do not
+    // read make the file read-only.
     void LoadFromFile();
 
     // Records a loaded value when all three keys are non-empty.
@@ -63,13 +80,23 @@ public:
     ValueMap GetAllEntries() const;
 
 private:
-    void Open();
-    void Close();
+    // Finds the file to read and save, and whether it may be written.
+    void Locate();
+    // Decides whether saves may replace the file.
+    void CheckWritable(bool exists, mode_t mode);
 
-    FILE* fFile = nullptr;
     std::string fPath;
-    bool fReadOnly = false;
+    // The file read and replaced: the path's target when it is a link.
+    std::string fSavePath;
+    std::string fReadOnlyReason;
+    std::vector<std::size_t> fUnreadLines;
+    bool fExists = false;
     bool fLoading = false;
+    bool fChanged = false;
+    // What a save gives the new file: the old one's mode and owner.
+    mode_t fMode = 0600;
+    uid_t fOwner = static_cast<uid_t>(-1);
+    gid_t fGroup = static_cast<gid_t>(-1);
     dev_t fDevice = 0;
     ino_t fInode = 0;
     ValueMap fValues;

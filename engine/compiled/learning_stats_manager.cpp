@@ -21,6 +21,11 @@ QJShared<StatsFile> StatsFileManager::DoOpen(char const* path) {
         for (StatsFile* file : fFiles) {
             if (file->IsSameFile(status.st_dev, status.st_ino)) return QJShared<StatsFile>(file);
         }
+    } else if (path != nullptr) {
+        // A file not saved yet is known by the path that named it.
+        for (StatsFile* file : fFiles) {
+            if (!file->Exists() && file->GetPath() == path) return QJShared<StatsFile>(file);
+        }
     }
     return QJShared<StatsFile>(new StatsFile(path));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The process's registry of open learning-statistics files: every learning
-// interface opened on one file (same device and inode, whatever the path)
-// shares one StatsFile.
+// interface opened on one file (same device and inode, whatever the path;
+// the same path for a file not saved yet) shares one StatsFile.
 //
 // Lock order: the registry's lock, then a file's.  Handles from DoOpen are
 // let go through DoRelease, under the registry's lock, so that a file whose

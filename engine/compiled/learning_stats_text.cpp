@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <set>
 
 #include "engine/foundation/sjis_convert.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr char kFieldSeparator = '\t';
 constexpr char kLineEnd = '\n';
+constexpr char kCarriageReturn = '\r';
 constexpr int kValueDecimals = 6;
 
 // A character written as itself: it has a Shift-JIS form that reads back
@@ -91,6 +93,8 @@ std::wstring ReadableKey(std::string const& field) {
     return MapSJISTowstring(field.c_str());
 }
 
+// A line read to its key and value, whose keys are written back as the
+// bytes they were read from.
 bool ParseLine(std::string const& line, LearningStatsLine* out) {
     std::string::size_type const tab1 = line.find(kFieldSeparator);
     if (tab1 == std::string::npos) return false;
@@ -102,7 +106,9 @@ bool ParseLine(std::string const& line, LearningStatsLine* out) {
     out->key.featuresKey = UnescapedFeaturesKey(ReadableKey(line.substr(tab1 + 1, tab2 - tab1 - 1)));
     out->key.paraphraseKey = ReadableKey(line.substr(tab2 + 1, tab3 - tab2 - 1));
     if (out->key.headwordKey.empty() || out->key.featuresKey.empty() || out->key.paraphraseKey.empty()) return false;
-    return ParseLearningValue(line.substr(tab3 + 1), &out->value);
+    if (!ParseLearningValue(line.substr(tab3 + 1), &out->value)) return false;
+    std::string const written = FormatLearningStatsLine(out->key, out->value);
+    return written.compare(0, tab3 + 1, line, 0, tab3 + 1) == 0;
 }
 
 }  // namespace
@@ -131,13 +137,24 @@ std::string FormatLearningStatsLine(Dict70CompiledLearningDataKey const& key, fl
            FormatLearningValue(value) + kLineEnd;
 }
 
-std::vector<LearningStatsLine> ParseLearningStatsText(std::string const& text) {
+std::vector<LearningStatsLine> ParseLearningStatsText(std::string const& text, std::vector<std::size_t>* unread) {
     std::vector<LearningStatsLine> lines;
-    std::string::size_type start = 0;
-    for (std::string::size_type end = text.find(kLineEnd); end != std::string::npos;
-         start = end + 1, end = text.find(kLineEnd, start)) {
+    std::set<std::wstring> keys;
+    std::size_t number = 0;
+    for (std::string::size_type start = 0; start < text.size(); ++number) {
+        std::string::size_type const end = text.find(kLineEnd, start);
+        if (end == std::string::npos) {
+            if (unread != nullptr) unread->push_back(number + 1);
+            break;
+        }
+        std::string::size_type length = end - start;
+        if (length > 0 && text[end - 1] == kCarriageReturn) --length;
         LearningStatsLine line;
-        if (ParseLine(text.substr(start, end - start), &line)) lines.push_back(std::move(line));
+        if (ParseLine(text.substr(start, length), &line) && keys.insert(line.key.GetKeyString()).second)
+            lines.push_back(std::move(line));
+        else if (unread != nullptr)
+            unread->push_back(number + 1);
+        start = end + 1;
     }
     return lines;
 }

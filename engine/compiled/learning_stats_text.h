@@ -20,11 +20,15 @@ struct LearningStatsLine {
 // hex digits, which the reader takes back; every other key keeps its bytes.
 std::string FormatLearningStatsLine(Dict70CompiledLearningDataKey const& key, float value);
 
-// The well-formed lines of a file's text, in file order.  A line is taken only
-// when it has exactly four TAB-separated fields, three non-empty keys that
-// decode from Shift-JIS, and a finite value in decimal.  Text after the last
-// LF is a line cut short by an interrupted save and is not read.
-std::vector<LearningStatsLine> ParseLearningStatsText(std::string const& text);
+// The well-formed lines of a file's text, in file order.  A line is taken
+// only when it has exactly four TAB-separated fields, three non-empty keys
+// that decode from Shift-JIS and are written back as the same bytes, and a
+// finite value in decimal; it ends with LF, a CR before the LF let go.  The
+// 1-based numbers of the other lines go to *unread when it is given: lines
+// that do not read so, a line whose keys an earlier line already gave, and
+// text after the last LF (a line cut short).
+std::vector<LearningStatsLine> ParseLearningStatsText(std::string const& text,
+                                                      std::vector<std::size_t>* unread = nullptr);
 
 // "%f" in the C locale: "0.500000".
 std::string FormatLearningValue(float value);

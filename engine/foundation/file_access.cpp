@@ -10,6 +10,7 @@
 #include "engine/foundation/file_errors.h"
 #include "engine/foundation/sjis_chars.h"
 #include "platform/files/file_system.h"
+#include "platform/files/regular_file.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ FILE* OpenStream(char const* path, char const* mode) {
         errno = EINVAL;
         return nullptr;
     }
-    int const fd = Files().Open(path, flags, kPlainFilePermissions);
+    int const fd =
+        (flags & O_CREAT) != 0 ? Files().Open(path, flags, kPlainFilePermissions) : OpenRegularFile(path, flags);
     if (fd < 0) return nullptr;
     FILE* file = fdopen(fd, mode);
     if (file == nullptr) {
@@ -103,18 +105,18 @@ FFSSpec::FFSSpec(char const* path) {
 bool FFSSpec::operator==(FFSSpec const& other) const { return std::strcmp(fPath, other.fPath) == 0; }
 
 int OpenReadOnly(FFSSpec const& spec) {
-    int const fd = Files().Open(spec.Path(), O_RDONLY, 0);
+    int const fd = OpenRegularFile(spec.Path(), O_RDONLY);
     if (fd < 0) throw FileException(spec.Path(), 0);
     return fd;
 }
 
 int OpenReadWrite(FFSSpec const& spec) {
-    int const fd = Files().Open(spec.Path(), O_RDWR, 0);
+    int const fd = OpenRegularFile(spec.Path(), O_RDWR);
     if (fd < 0) throw FileException(spec.Path(), errno);
     return fd;
 }
 
-int HandleOpenExisting(FFSSpec const& spec, int flags) { return Files().Open(spec.Path(), flags, 0); }
+int HandleOpenExisting(FFSSpec const& spec, int flags) { return OpenRegularFile(spec.Path(), flags); }
 
 FILE* FCreate(FFSSpec const& spec, char const* mode) {
     int const fd = Files().Open(spec.Path(), O_RDWR | O_CREAT | O_EXCL, kCreatedFilePermissions);

@@ -25,6 +25,10 @@ private:
     char fPath[kPathSize];
 };
 
+// The functions that open an existing file take only a regular one: a FIFO,
+// a device or a folder is refused at once (errno EISDIR or ENXIO), never
+// waited on.
+
 // Descriptor opened read-only; failure throws FileException(path) with code 0.
 int OpenReadOnly(FFSSpec const& spec);
 // Descriptor opened read-write; failure throws FileException(path, errno).

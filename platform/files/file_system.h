@@ -20,7 +20,10 @@ struct FileStatus {
     uint64_t size = 0;
     bool regular = false;
     bool directory = false;
+    // The permission bits (07777).
+    mode_t mode = 0;
     uid_t owner = 0;
+    gid_t group = 0;
     // Together they name the file, whatever path it was opened by.
     dev_t device = 0;
     ino_t inode = 0;

@@ -85,7 +85,9 @@ int PosixFileSystem::Status(int fd, FileStatus* status) {
     status->size = info.st_size < 0 ? 0 : static_cast<uint64_t>(info.st_size);
     status->regular = S_ISREG(info.st_mode);
     status->directory = S_ISDIR(info.st_mode);
+    status->mode = info.st_mode & 07777;
     status->owner = info.st_uid;
+    status->group = info.st_gid;
     status->device = info.st_dev;
     status->inode = info.st_ino;
     return 0;

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -11,6 +13,19 @@
 
 namespace {
 
+std::string Reason(std::string const& what) { return what + ": " + std::strerror(errno); }
+
+// Gives the new file what it takes over; an owner the process may not give
+// is let go (only the privileged may give a file away).
+bool TakeAttributes(int fd, ReplacedFileAttributes const& attributes) {
+    if (attributes.owner != static_cast<uid_t>(-1) || attributes.group != static_cast<gid_t>(-1)) {
+        if (::fchown(fd, attributes.owner, attributes.group) != 0 && errno != EPERM) return false;
+    }
+    return (attributes.mode & 07777) == 0600 || ::fchmod(fd, attributes.mode & 07777) == 0;
+}
+
+}  // namespace
+
 std::string FolderOf(std::string const& path) {
     auto const slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -18,11 +33,8 @@ std::string FolderOf(std::string const& path) {
     return path.substr(0, slash);
 }
 
-std::string Reason(std::string const& what) { return what + ": " + std::strerror(errno); }
-
-}  // namespace
-
-bool ReplaceFile(std::string const& path, std::string const& bytes, std::string* error) {
+bool ReplaceFile(std::string const& path, std::string const& bytes, std::string* error,
+                 ReplacedFileAttributes const& attributes) {
     std::string const pattern = FolderOf(path) + "/.replace.XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
@@ -31,8 +43,9 @@ bool ReplaceFile(std::string const& path, std::string const& bytes, std::string*
         *error = Reason("cannot create a temporary file beside " + path);
         return false;
     }
-    bool ok =
-        WriteFullyAt(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()) && Files().Sync(fd) == 0;
+    bool ok = TakeAttributes(fd, attributes) &&
+              WriteFullyAt(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()) &&
+              Files().Sync(fd) == 0;
     if (!ok) *error = Reason("cannot write " + path);
     if (Files().Close(fd) != 0 && ok) {
         ok = false;
@@ -42,6 +55,10 @@ bool ReplaceFile(std::string const& path, std::string const& bytes, std::string*
         ok = false;
         *error = Reason(path);
     }
-    if (!ok) Files().Remove(name.data());
+    if (!ok) {
+        int const cause = errno;
+        Files().Remove(name.data());
+        errno = cause;
+    }
     return ok;
 }

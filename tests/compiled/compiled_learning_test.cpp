@@ -1,6 +1,7 @@
 #include "engine/compiled/compiled_learning.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -57,7 +58,7 @@ TEST_F(CompiledLearningTest, DictionariesOnOneFileShareValuesAndTheLastToLeaveSa
     EXPECT_TRUE(other.IsDisabled(fRun.finePOS, fRun.paraphrase));
 
     fLearning.SetUseLearning(fDir.File("elsewhere.stats").c_str());
-    EXPECT_EQ(ReadWholeFile(fPath), "") << "still held by the other dictionary";
+    EXPECT_NE(access(fPath.c_str(), F_OK), 0) << "not saved while the other dictionary holds it";
     EXPECT_FALSE(fLearning.IsRecorded(fRun.finePOS, fRun.paraphrase));
     other.SetUseLearning(nullptr);
     EXPECT_FALSE(other.GetUseLearning());

@@ -33,7 +33,9 @@ TEST(LearningStatsText, ReadsOnlyWellFormedLines) {
         {"value with trailing text", std::string("a\tb\t1\t0.5x\n"), false},
         {"value with leading space", std::string("a\tb\t1\t 0.5\n"), false},
         {"a fifth field", std::string("a\tb\t1\t0.5\t2\n"), false},
-        {"CR before LF", std::string("a\tb\t1\t0.5\r\n"), false},
+        {"CR before LF", std::string("a\tb\t1\t0.5\r\n"), true},
+        {"key in UTF-8 whose bytes are Shift-JIS too", std::string("\xe8\xb5\xb0\tb\t1\t0.5\n"), true},
+        {"key in UTF-8 whose bytes are not Shift-JIS", std::string("\xe3\x81\x82\tb\t1\t0.5\n"), false},
         {"not a finite value", std::string("a\tb\t1\tnan\n"), false},
         {"infinite value", std::string("a\tb\t1\tinf\n"), false},
         {"key that is no Shift-JIS", std::string("a\x81\tb\t1\t0.5\n"), false},
@@ -46,9 +48,11 @@ TEST(LearningStatsText, ReadsOnlyWellFormedLines) {
     }
 }
 
-TEST(LearningStatsText, KeepsTheGoodLinesAroundBadOnes) {
+TEST(LearningStatsText, KeepsTheGoodLinesAroundBadOnesAndNumbersTheBadOnes) {
     std::string const text = CP932("走る") + "\tb\t1\t0.500000\n" + "junk\n" + "c\td\t2\t-1.000000\n" + "e\tf\t3\t0.25";
-    std::vector<LearningStatsLine> const lines = ParseLearningStatsText(text);
+    std::vector<std::size_t> unread;
+    std::vector<LearningStatsLine> const lines = ParseLearningStatsText(text, &unread);
+    EXPECT_EQ(unread, (std::vector<std::size_t>{2, 4}));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].key.headwordKey, L"\u8d70\u308b");
     EXPECT_EQ(lines[0].key.featuresKey, L"b");

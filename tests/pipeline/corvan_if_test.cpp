@@ -155,7 +155,7 @@ TEST(CorvanIF, DictionariesAreAddedByPathAndFailuresLeaveNothingOpen) {
     EXPECT_EQ(facade.AddTechDict(user), 0);
     EXPECT_EQ(facade.AddUserDict(files.text, true), 0);
     EXPECT_EQ(facade.AddUserDict(files.folder / "missing.ud", true), -1);
-    EXPECT_EQ(facade.AddUserDict(files.folder.Path(), false), 0);
+    EXPECT_EQ(facade.AddUserDict(files.folder.Path(), false), -1) << "a folder is no file to open";
     EXPECT_EQ(OpenDescriptors(), before);
     EXPECT_FALSE(facade.IsSystemDict());
     EXPECT_TRUE(facade.GetDictVector().empty());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "compiled/compiled_test_support.h"
@@ -144,6 +145,20 @@ TEST(E2jFacade, FacadeAddsDictionariesByPathAndAnswersEachByResult) {
               " --add-user-read-only " + files.user + " --add-tech " + files.text + " --clear-learning apple");
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(outcome.output, "7\n10000\n-1\n-1\n0\n");
+}
+
+// A FIFO opened for reading waits until some program writes to it: every
+// dictionary the facade opens must be refused at once instead.
+TEST(E2jFacade, NoDictionaryOpenWaitsOnAFileThatIsNotRegular) {
+    ScratchFolder folder("e2j_fifo");
+    std::string const fifo = folder / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (std::string const& path : {fifo, folder.Path(), std::string("/dev/zero")}) {
+        CommandOutcome const outcome = Shell("timeout 60 e2j facade --add-sys " + path + " --add-tech " + path +
+                                             " --add-user " + path + " --add-user-read-only " + path);
+        EXPECT_EQ(outcome.exitCode, 0) << path;
+        EXPECT_EQ(outcome.output, "0\n0\n-1\n-1\n") << path;
+    }
 }
 
 }  // namespace

@@ -1,10 +1,19 @@
 // e2j learn: a text through the translation facade, then the user's choice
 // of one alternative for one word of its last sentence, recorded in a
 // learning-statistics file as the facade's learning strength says.
+//
+// The file is opened, and refused, before anything is translated: a file
+// that cannot be written, or whose lines do not all read as learning
+// statistics, is left byte for byte as it is and the run exits 1.
+#include <cerrno>
+#include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/compiled/learning_stats_manager.h"
+#include "engine/foundation/file_errors.h"
 #include "engine/pipeline/corvan_if.h"
 #include "engine/transfer/sentence_translation.h"
 #include "tools/e2j/dictionaries.h"
@@ -29,6 +38,36 @@ Choice ParseChoice(std::string const& value, bool sjis) {
         throw UsageError("learn: --choose takes WORD:N, not '" + value + "'");
     return {EngineTextFromUser(value.substr(0, colon), sjis), std::stoi(value.substr(colon + 1))};
 }
+
+using StatsFile = Dictionary_EX_70Compiled_LearningInterface_Helper::StatsFile;
+using StatsFileManager = Dictionary_EX_70Compiled_LearningInterface_Helper::StatsFileManager;
+
+// Why a statistics file could not be opened.
+std::string OpenFailure(FileException const& e) {
+    switch (e.Code()) {
+        case 0: return "cannot be read";
+        case EISDIR: return "is a folder, not a file";
+        case ENXIO: return "is not a regular file";
+        default: return std::strerror(e.Code());
+    }
+}
+
+// The statistics file held open for the run, so that the facade's
+// dictionaries learn into this very object; its values are saved when it
+// goes, and by Save before.
+class HeldStatsFile {
+public:
+    explicit HeldStatsFile(std::string const& path)
+        : fHandle(std::make_unique<QJShared<StatsFile>>(StatsFileManager::Get()->DoOpen(path.c_str()))) {}
+    ~HeldStatsFile() { StatsFileManager::Get()->DoRelease(std::move(fHandle)); }
+    HeldStatsFile(HeldStatsFile const&) = delete;
+    HeldStatsFile& operator=(HeldStatsFile const&) = delete;
+
+    StatsFile& File() { return **fHandle; }
+
+private:
+    std::unique_ptr<QJShared<StatsFile>> fHandle;
+};
 
 }  // namespace
 
@@ -61,6 +100,19 @@ int RunLearn(Invocation& invocation) {
     }
     if (stats.empty() || !chosen) throw UsageError("learn: --stats FILE and --choose WORD:N are needed");
 
+    std::unique_ptr<HeldStatsFile> held;
+    std::string const named = "e2j: learning statistics '" + stats + "': ";
+    try {
+        held = std::make_unique<HeldStatsFile>(stats);
+    } catch (FileException const& e) {
+        invocation.err << named << OpenFailure(e) << "\n";
+        return kExitFailure;
+    }
+    if (held->File().IsReadOnly()) {
+        invocation.err << named << held->File().ReadOnlyReason() << "; the file is left as it is\n";
+        return kExitFailure;
+    }
+
     InstallSentenceTranslation();
     CorvanIF facade;
     facade.SetTranslationStyle(invocation.options.style + 1);
@@ -77,10 +129,20 @@ int RunLearn(Invocation& invocation) {
     if (post != nullptr) facade.GetPostInfo(info, post->fSentenceSource, post->fSentenceTarget);
     for (PostIF& word : info) {
         if (BytesWithin(post->fSentenceSource, word.sourceStart, word.sourceLength) != choice.word) continue;
+        if (static_cast<uint32_t>(choice.index) >= word.count) {
+            invocation.err << "e2j: '" << UserTextFromEngine(choice.word, invocation.options.sjis) << "' has "
+                           << word.count << " alternatives, numbered from 0; " << choice.index
+                           << " is none of them\n";
+            return kExitFailure;
+        }
         std::string const japanese = BytesWithin(post->fSentenceTarget, word.targetStart, word.targetLength);
-        // The statistics file is written when the facade lets go of its
-        // dictionaries.
         facade.DoLearning(word, choice.word, japanese, choice.index);
+        try {
+            held->File().SaveToFile();
+        } catch (FileException const& e) {
+            invocation.err << named << "the values could not be saved: " << std::strerror(e.Code()) << "\n";
+            return kExitFailure;
+        }
         return kExitOk;
     }
     invocation.err << "e2j: the last sentence has no word '" << UserTextFromEngine(choice.word, invocation.options.sjis)
