@@ -75,3 +75,10 @@ unsigned GlueCutCost(std::vector<PreparsedWord> const& words, unsigned at, unsig
     if (OpensAPiece(after)) return kBeforeOpener;
     return kPlainCut;
 }
+
+GlueCutCosts::GlueCutCosts(std::vector<PreparsedWord> const& words) {
+    for (unsigned at = 0; at < words.size(); ++at) {
+        fOneWord.push_back(GlueCutCost(words, at, 1));
+        fLonger.push_back(GlueCutCost(words, at, 2));
+    }
+}

@@ -19,3 +19,18 @@ constexpr unsigned kCheapestGlueCut = 4;
 // The cost of cutting before word `at` (1 <= at < words.size()) the piece
 // of `pieceWords` words that ends there.
 unsigned GlueCutCost(std::vector<PreparsedWord> const& words, unsigned at, unsigned pieceWords);
+
+// The costs of every cut of a sentence, worked out once: a partition weighs
+// each cut for every length of piece, and the cost depends only on whether
+// the piece is one word or more.
+class GlueCutCosts {
+public:
+    explicit GlueCutCosts(std::vector<PreparsedWord> const& words);
+    unsigned At(unsigned at, unsigned pieceWords) const {
+        return at < fOneWord.size() ? (pieceWords > 1 ? fLonger[at] : fOneWord[at]) : GlueCutCost({}, at, pieceWords);
+    }
+
+private:
+    std::vector<unsigned> fOneWord;
+    std::vector<unsigned> fLonger;
+};

@@ -74,6 +74,7 @@ std::vector<unsigned> ChartToGraph::BestPartition() {
 
     // Per start word s: the cheapest cost of words s .. last, and its first
     // piece's length.
+    GlueCutCosts const cuts(fSentence.Words());
     std::vector<unsigned> cost(last + 2, 0);
     std::vector<unsigned> firstLength(last + 2, 0);
     for (unsigned s = last + 1; s-- > 0;) {
@@ -84,7 +85,7 @@ std::vector<unsigned> ChartToGraph::BestPartition() {
         // Cuts from the right; the first found wins a tie.
         for (unsigned length = words - 1; length >= 1; --length) {
             unsigned const c = PieceCost(fChart.Cell(length - 1, s + length - 1), length - 1) +
-                               GlueCutCost(fSentence.Words(), s + length, length) + cost[s + length];
+                               cuts.At(s + length, length) + cost[s + length];
             if (c < cost[s]) {
                 cost[s] = c;
                 firstLength[s] = length;

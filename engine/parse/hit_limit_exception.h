@@ -3,3 +3,4 @@
 // It carries nothing: the translator stage catches it and gives up on the
 // sentence, never on the text.
 struct HitLimitException {};
+

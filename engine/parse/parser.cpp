@@ -3,6 +3,7 @@
 // translation, and CParse.
 #include "engine/parse/parser.h"
 
+#include <algorithm>
 #include <new>
 
 #include "engine/parse/chart_to_graph.h"
@@ -54,6 +55,8 @@ void Parser::Parse() {
     unsigned const n = static_cast<unsigned>(chart.WordCount());
     // A binary analysis keeps its split in a byte below the two kinds.
     if (n > fLimits.sentenceWords) throw HitLimitException();
+    fEntryBudget = fLimits.entriesPerWord == 0 ? 0 : std::max(fLimits.leastEntries, fLimits.entriesPerWord * n);
+    fOverBudget = false;
     for (unsigned d = 0; d + 1 < n; ++d) {
         for (unsigned e = d; e < n; ++e) {
             if (chart.Cell(d, e).Has(PCHART_CELL::kParseAsUnit)) DoTriangle(d, e);
@@ -91,7 +94,7 @@ void Parser::ParseCell(unsigned d, unsigned e) {
         DictEntriesToConsp(cell, d, e);
         fPruning = fSentence->PruneListLength() != 0 && !fSetPOSCell;
         fPruneList.Clear();
-        for (unsigned k = 0; k < d; ++k) {
+        for (unsigned k = 0; k < d && !fOverBudget; ++k) {
             PCHART_CELL const& left = chart.Cell(d - k - 1, e - k - 1);
             PCHART_CELL const& right = chart.Cell(k, e);
             if (!left.Has(PCHART_CELL::kClosed) && !right.Has(PCHART_CELL::kClosed)) BinaryCombo(k, left, right);

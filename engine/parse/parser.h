@@ -40,6 +40,15 @@ struct ParserLimits {
     uint32_t unaryDepth = 50;            // a chain of unary rules in one cell
     uint32_t sentenceWords = 255;        // a binary analysis names its split in a byte
     uint32_t timeCheckEvery = 20000;     // analyses between looks at the clock
+    // Analyses a sentence may make for each of its words, and at least:
+    // well above what prose makes (a long sentence of licence text makes
+    // under 200 a word), far below what a long list or a run of unknown
+    // words makes, whose analyses combine in every way.  Past it no more
+    // analyses are combined: the stretches analysed so far are glued, as
+    // for a sentence without a whole analysis, at a cost in keeping with
+    // the sentence's length.  0: no budget.
+    uint32_t entriesPerWord = 250;
+    uint32_t leastEntries = 20000;
 };
 
 // Answers of CParse.
@@ -159,6 +168,10 @@ private:
     Sentence* fSentence;
     ExpertContext fScoring;
     ParserLimits fLimits;
+    // The analyses this sentence may make (ParserLimits::entriesPerWord),
+    // and whether it made them: then cells combine no more.
+    uint32_t fEntryBudget = 0;
+    bool fOverBudget = false;
     bool fPruning = false;
     bool fSetPOSCell = false;
     bool fInUnary = false;

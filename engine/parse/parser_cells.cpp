@@ -20,17 +20,6 @@ constexpr uint8_t kDistinguishingFlags = ParseChartEntry::kPreferred | ParseChar
 
 uint16_t KeyOf(unsigned category, bool primed) { return static_cast<uint16_t>(category * 2 + (primed ? 1 : 0)); }
 
-// Where each index record's entries begin.
-std::vector<uint32_t> IndexStarts(PCHART_CELL const& cell) {
-    std::vector<uint32_t> starts;
-    uint32_t next = 0;
-    for (PCHART_CELL::IndexRecord const& record : cell.index) {
-        starts.push_back(next);
-        next += record.count;
-    }
-    return starts;
-}
-
 }  // namespace
 
 void Parser::DictEntriesToConsp(PCHART_CELL& cell, unsigned d, unsigned e) {
@@ -126,9 +115,11 @@ Parser::Added Parser::AddPEntry(uint16_t key, Member const& given, FeatureVector
 
 void Parser::BinaryCombo(unsigned split, PCHART_CELL const& left, PCHART_CELL const& right) {
     if (left.index.empty() || right.index.empty()) return;
-    std::vector<uint32_t> const leftStarts = IndexStarts(left);
-    std::vector<uint32_t> const rightStarts = IndexStarts(right);
-    for (std::size_t l = 0; l < left.index.size() && left.index[l].key != PCHART_CELL::IndexRecord::kEnd; ++l) {
+    // Where each key's entries begin, summed as the keys are passed: this
+    // runs for every split of every cell, so it allocates nothing.
+    uint32_t leftStart = 0;
+    for (std::size_t l = 0; l < left.index.size() && left.index[l].key != PCHART_CELL::IndexRecord::kEnd;
+         leftStart += left.index[l].count, ++l) {
         PCHART_CELL::IndexRecord const& leftKey = left.index[l];
         if (!(leftKey.flags & PCHART_CELL::IndexRecord::kUsable)) continue;
         RuleIndexRecord const& rules = RuleIndexFor(leftKey.key / 2u);
@@ -138,6 +129,7 @@ void Parser::BinaryCombo(unsigned split, PCHART_CELL const& left, PCHART_CELL co
             rules.firstRule + rules.unaryUnprimed + (primed ? unsigned{rules.binaryUnprimed} + rules.unaryPrimed : 0u);
         unsigned pair = rules.rightRuns[primed ? 1 : 0];
         std::size_t r = 0;
+        uint32_t rightStart = 0;
         // Both lists ascend by right key: merge them.
         while (pair < kRuleRHeapCount && kRuleRHeap[pair].rightKey != RuleRHeapPair::kRunEnd &&
                r < right.index.size() && right.index[r].key != PCHART_CELL::IndexRecord::kEnd) {
@@ -147,13 +139,14 @@ void Parser::BinaryCombo(unsigned split, PCHART_CELL const& left, PCHART_CELL co
                 rule += run.count;
                 ++pair;
             } else if (run.rightKey > rightKey.key) {
+                rightStart += rightKey.count;
                 ++r;
             } else {
                 if (rightKey.flags & PCHART_CELL::IndexRecord::kUsable)
-                    DoConspMatches(split, rule, run.count, left, leftKey, leftStarts[l], right, rightKey,
-                                   rightStarts[r]);
+                    DoConspMatches(split, rule, run.count, left, leftKey, leftStart, right, rightKey, rightStart);
                 rule += run.count;
                 ++pair;
+                rightStart += rightKey.count;
                 ++r;
             }
         }

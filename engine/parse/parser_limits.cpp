@@ -10,6 +10,7 @@ void Parser::CountEntry() {
     uint32_t const count = ++fSentence->ParserEntryCount();
     if (fLimits.timeCheckEvery != 0 && (count + 1) % fLimits.timeCheckEvery == 0) CheckTime();
     if (count > fLimits.sentenceEntries) throw HitLimitException();
+    if (fEntryBudget != 0 && count > fEntryBudget) fOverBudget = true;
 }
 
 void Parser::CheckTime() const {

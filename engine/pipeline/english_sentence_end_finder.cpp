@@ -21,6 +21,14 @@ wchar_t const* const kChapterWords[] = {L"act", L"book",    L"bk",   L"chapter",
 constexpr std::size_t kHardCut = 150;
 constexpr std::size_t kRelaxedCut = 130;
 constexpr std::size_t kSemicolonCut = 50;
+// A list: past this many counted tokens, when at least one in
+// kListCommaShare is a comma, the sentence ends at a comma.  Parsing costs
+// grow with the cube of a sentence's length, and a list's items combine in
+// every way, so a text that is one long list ("apple, apple, ...", or commas
+// alone) would cost many times what prose of its size costs; prose reaches
+// such a share of commas over so many tokens hardly ever.
+constexpr std::size_t kListCut = 40;
+constexpr std::size_t kListCommaShare = 3;
 
 // The elements whose text keeps its line ends.
 wchar_t const* const kLineTags[] = {L"PRE", L"SCRIPT", L"STYLE"};
@@ -151,6 +159,11 @@ bool EnglishSentenceEnder::EnsureSentenceTokens(std::size_t i) {
 
 bool EnglishSentenceEnder::Is(std::size_t i, TokenTypeID type) {
     return EnsureSentenceTokens(i) && TokenTypeOf(At(i)) == type;
+}
+
+bool EnglishSentenceEnder::IsComma(std::size_t i) {
+    std::wstring text;
+    return Is(i, T::kWord) && SentenceTokenToString(i, &text) && text == L",";
 }
 
 bool EnglishSentenceEnder::IsBlankAt(std::size_t i) {
@@ -312,7 +325,7 @@ bool EnglishSentenceEnder::EndOfSentenceRelaxed(std::size_t i) {
 }
 
 void EnglishSentenceEnder::FindNextSentence() {
-    std::size_t count = 0, depth = 0, semicolon = 0;
+    std::size_t count = 0, depth = 0, semicolon = 0, commas = 0;
     int state = 0;  // 1: a semicolon is remembered; 2: the sentence is long, the next one ends it
     std::size_t end = 0;
     for (std::size_t i = 0;; ++i) {
@@ -328,6 +341,13 @@ void EnglishSentenceEnder::FindNextSentence() {
         }
         Token const token = At(i);
         if (EnglishTokens::IsNonWhiteTextToken(token)) ++count;
+        bool const comma = IsComma(i);
+        if (comma) ++commas;
+        if (comma && count > kListCut && commas * kListCommaShare >= count) {
+            end = i;
+            AtEndOfSentence(&end);
+            break;
+        }
         if (TokenTypeOf(token) == T::kOpenParen) ++depth;
         if (TokenTypeOf(token) == T::kCloseParen && depth > 0) --depth;
         if (depth == 0 && FoundSemi(i)) {

@@ -105,6 +105,8 @@ protected:
     bool FirstNonWhiteInSentence(std::size_t* j);
     bool HaveSentence(std::size_t i);
     bool SentenceTokenToString(std::size_t i, std::wstring* text);
+    // A Word that is a comma.
+    bool IsComma(std::size_t i);
     bool DigitOrLessThan3(std::size_t i);
     bool ChapterWord(std::size_t i);
     bool IsChapterHeading(std::size_t i);

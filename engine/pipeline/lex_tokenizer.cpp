@@ -28,13 +28,18 @@ constexpr wchar_t kTokenBreakChar = 0x0001;
 // logarithmic number of times, not once per upstream token.
 constexpr std::size_t kLeastRefill = 256;
 
-// Copies text into buffer; U+0001 becomes a space, so that only a TokenBreak
-// puts one into the scanner's input.
+// Copies text into buffer as the scanner reads it.
 void CopyText(wchar_t const* text, std::size_t n, wchar_t* buffer) {
-    for (std::size_t i = 0; i < n; ++i) buffer[i] = text[i] == kTokenBreakChar ? L' ' : text[i];
+    for (std::size_t i = 0; i < n; ++i) buffer[i] = ScannedCharacter(text[i]);
 }
 
 }  // namespace
+
+wchar_t ScannedCharacter(wchar_t c) {
+    bool const lineLayout = c >= L'\t' && c <= L'\r';
+    bool const control = (c >= 0 && c < 0x20 && !lineLayout) || (c >= 0x7F && c < 0xA0);
+    return control ? L' ' : c;
+}
 
 LexTokenizer::LexTokenizer(Producer* upstream, TokenCreator* creator, TokenStringDatabase* strings,
                            CompoundTokenDatabase* compounds)
