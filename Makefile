@@ -36,12 +36,18 @@ fuzz: deps
 	cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTS=OFF -DBUILD_FUZZERS=ON \
 	      -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ) -j $(JOBS)
-	@for f in $(FUZZ)/fuzz/*_fuzzer; do \
+	@failed=""; \
+	for f in $(FUZZ)/fuzz/*_fuzzer; do \
 	  name=$$(basename $$f _fuzzer); \
-	  mkdir -p $(FUZZ)/corpus/$$name; \
+	  mkdir -p $(FUZZ)/corpus/$$name $(FUZZ)/crashes/$$name; \
 	  echo "== fuzzing $$name for $(FUZZ_SECONDS) s"; \
-	  $$f -max_total_time=$(FUZZ_SECONDS) $(FUZZ)/corpus/$$name fuzz/corpus/$$name || exit 1; \
-	done
+	  $$f -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ)/crashes/$$name/ \
+	      $(FUZZ)/corpus/$$name fuzz/corpus/$$name || failed="$$failed $$name"; \
+	done; \
+	if [ -n "$$failed" ]; then \
+	  echo "== fuzz targets that failed (inputs in $(FUZZ)/crashes/<name>/):$$failed"; exit 1; \
+	fi; \
+	echo "== every fuzz target ran $(FUZZ_SECONDS) s clean"
 
 clean:
 	rm -rf $(BUILD)

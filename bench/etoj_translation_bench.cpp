@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench/facade_translation.h"
 #include "engine/compiled/core_lexicon.h"
 #include "engine/pipeline/corvan_if.h"
 #include "engine/transfer/sentence_translation.h"
@@ -27,13 +28,7 @@ void TranslateRepeatedly(benchmark::State& state, std::string const& text, int64
     InstallSentenceTranslation();
     CorvanIF facade;
     if (facade.AddSysDict(CoreLexiconPath()) <= 0) state.SkipWithError("the core lexicon did not open");
-    for (auto _ : state) {
-        std::string copy = text;
-        if (!facade.Translation(&copy)) state.SkipWithError("the translation failed");
-        std::string out;
-        facade.GetSink(out, nullptr);
-        benchmark::DoNotOptimize(out.data());
-    }
+    TranslateEachIteration(state, facade, text);
     state.counters["sentences_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations() * sentences), benchmark::Counter::kIsRate);
 }

@@ -11,6 +11,7 @@
 
 #include "bench/compiled_bench_formats.h"
 #include "bench/compiled_lookup_bench_words.h"
+#include "bench/facade_translation.h"
 #include "bench/repeated_text.h"
 #include "engine/foundation/entry.h"
 #include "engine/foundation/pos_codes.h"
@@ -37,13 +38,7 @@ double PeakMegabytes() {
 void BM_FacadeTranslation(benchmark::State& state) {
     std::string const text = Prose(static_cast<std::size_t>(state.range(0)) << 20);
     CorvanIF facade;
-    for (auto _ : state) {
-        std::string copy = text;
-        if (!facade.Translation(&copy)) state.SkipWithError("the translation failed");
-        std::string out;
-        facade.GetSink(out, nullptr);
-        benchmark::DoNotOptimize(out.data());
-    }
+    TranslateEachIteration(state, facade, text);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
     state.counters["peak_MB"] = PeakMegabytes();
 }

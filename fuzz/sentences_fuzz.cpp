@@ -1,6 +1,9 @@
 // Arbitrary Shift-JIS text through the tokenizer, the splitter and the
 // sentence-end finder: no crash, every sentence closed by one EndOfSentence,
-// and the sentences' texts together are the decoded text again.
+// and the sentences' texts together are the decoded text again, as the
+// scanner reads it (a control character is a blank).  White space after the
+// last sentence, or a text of white space alone, is no sentence and stays
+// outside any.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +12,7 @@
 #include "engine/foundation/token_string_database.h"
 #include "engine/foundation/token_types.h"
 #include "engine/pipeline/compound_token_database.h"
+#include "engine/pipeline/lex_tokenizer.h"
 #include "engine/pipeline/sentence_chain.h"
 
 namespace {
@@ -32,9 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, std::size_t size) {
         if (TokenTypeOf(token) == kEOFTokenType) break;
         std::wstring piece;
         if (chain.Strings().Find(token, &piece)) joined += piece;
-        open = TokenTypeOf(token) != EnglishTokens::kEndOfSentence;
+        if (TokenTypeOf(token) == EnglishTokens::kEndOfSentence)
+            open = false;
+        else if (!EnglishTokens::IsWhite(token, &chain.Strings()))
+            open = true;
     }
     Check(!open);
-    Check(joined == DecodeSJISLenient(text));
+    std::wstring scanned = DecodeSJISLenient(text);
+    for (wchar_t& c : scanned) c = ScannedCharacter(c);
+    Check(joined == scanned);
     return 0;
 }

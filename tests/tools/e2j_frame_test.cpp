@@ -42,6 +42,9 @@ TEST(E2jFrame, CharactersShiftJisLacksTakeTheirNearestForm) {
         {"echo '3 \xC3\x97 4 \xC3\xB7 2'", "3 \xC3\x97 4 \xC3\xB7 2"},  // signs Shift-JIS has stay
         {"sentences 'Thanks to Jos\xC3\xA9 for it. Bye.'", "Thanks to Jose for it.\n Bye.\n"},
         {"echo 'cut \xC3'", "cut \xE3\x80\x93"},  // a sequence cut short is no character
+        // A soft hyphen between two stray bytes is kept: dropped, it would
+        // join them into a character the text never held (C3 A9, an e acute).
+        {"echo 'a\xC3\xC2\xAD\xA9z'", "a\xE3\x80\x93\xE3\x80\x93\xE3\x80\x93z"},
     };
     ExpectE2jPrints(cases);
 }

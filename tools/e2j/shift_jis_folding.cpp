@@ -87,12 +87,22 @@ std::string FoldForShiftJIS(std::string const& utf8) {
     folded.reserve(utf8.size());
     auto const* bytes = reinterpret_cast<unsigned char const*>(utf8.data());
     std::size_t i = 0;
+    // Whether the last byte out was kept as a byte of no character: a
+    // character folded to nothing right after it is kept instead, or the
+    // stray bytes on either side would join into a character the text never
+    // held (C3, then a soft hyphen, then A9 would read as "é"), and folding
+    // the folded text would change it again.
+    bool afterStrayByte = false;
     while (i < utf8.size()) {
         std::size_t length = UTF8SequenceLength(bytes[i]);
         bool wellFormed = length > 1 && i + length <= utf8.size();
         for (std::size_t k = 1; wellFormed && k < length; ++k) wellFormed = (bytes[i + k] & 0xC0) == 0x80;
         if (!wellFormed) length = 1;
-        if (!wellFormed || !AppendFold(Decode(bytes + i, length), folded)) folded.append(utf8, i, length);
+        std::size_t const before = folded.size();
+        bool const kept = !wellFormed || !AppendFold(Decode(bytes + i, length), folded) ||
+                          (afterStrayByte && folded.size() == before);
+        if (kept) folded.append(utf8, i, length);
+        afterStrayByte = !wellFormed && bytes[i] >= 0x80;
         i += length;
     }
     return folded;
