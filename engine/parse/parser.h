@@ -41,14 +41,15 @@ struct ParserLimits {
     uint32_t sentenceWords = 255;        // a binary analysis names its split in a byte
     uint32_t timeCheckEvery = 20000;     // analyses between looks at the clock
     // Analyses a sentence may make for each of its words, and at least:
-    // well above what prose makes (a long sentence of licence text makes
-    // under 200 a word), far below what a long list or a run of unknown
-    // words makes, whose analyses combine in every way.  Past it no more
-    // analyses are combined: the stretches analysed so far are glued, as
-    // for a sentence without a whole analysis, at a cost in keeping with
-    // the sentence's length.  0: no budget.
-    uint32_t entriesPerWord = 250;
-    uint32_t leastEntries = 20000;
+    // above what prose makes (the longest sentences of licence texts make
+    // under 26,000, under 450 a word for those of 50 words), far below what
+    // a run of unknown words or symbols makes, whose analyses combine in
+    // every way.  Past it no more analyses are combined: the stretches
+    // analysed so far are glued, as for a sentence without a whole
+    // analysis, at a cost in keeping with the sentence's length.  0: no
+    // budget.
+    uint32_t entriesPerWord = 200;
+    uint32_t leastEntries = 30000;
 };
 
 // Answers of CParse.

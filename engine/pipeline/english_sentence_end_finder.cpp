@@ -27,7 +27,7 @@ constexpr std::size_t kSemicolonCut = 50;
 // every way, so a text that is one long list ("apple, apple, ...", or commas
 // alone) would cost many times what prose of its size costs; prose reaches
 // such a share of commas over so many tokens hardly ever.
-constexpr std::size_t kListCut = 40;
+constexpr std::size_t kListCut = 30;
 constexpr std::size_t kListCommaShare = 3;
 
 // The elements whose text keeps its line ends.

@@ -36,7 +36,7 @@ void CopyText(wchar_t const* text, std::size_t n, wchar_t* buffer) {
 }  // namespace
 
 wchar_t ScannedCharacter(wchar_t c) {
-    bool const lineLayout = c >= L'\t' && c <= L'\r';
+    bool const lineLayout = c == L'\t' || c == L'\n' || c == L'\f' || c == L'\r';
     bool const control = (c >= 0 && c < 0x20 && !lineLayout) || (c >= 0x7F && c < 0xA0);
     return control ? L' ' : c;
 }

@@ -20,7 +20,7 @@
 class CompoundTokenDatabase;
 
 // The character the scanner reads for a character of upstream text: a
-// control character other than the line layout (TAB, LF, VT, FF, CR) is a
+// control character other than the line layout (TAB, LF, FF, CR) is a
 // space.  Such characters have no meaning in English text; read as words
 // they would reach the translation (a NUL cutting a Japanese string short),
 // and U+0001 is the scanner's own mark of a TokenBreak.

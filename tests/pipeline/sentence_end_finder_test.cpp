@@ -322,10 +322,10 @@ TEST(SentenceEnds, LongTextsAreCutAtTheLimits) {
     EXPECT_EQ(Sentences(L"(a; " + longer + L") end.").sentences.size(), 1u);
 }
 
-// Past 40 counted tokens, a comma ends a sentence where at least one token
+// Past 30 counted tokens, a comma ends a sentence where at least one token
 // in three has been a comma: a list, whose parse would cost many times its
 // length in prose.  Prose with fewer commas runs on to the other limits.
-TEST(SentenceEnds, ListsAreCutAtACommaPast40Tokens) {
+TEST(SentenceEnds, ListsAreCutAtACommaPast30Tokens) {
     auto repeated = [](std::wstring const& piece, int times) {
         std::wstring text;
         for (int i = 0; i < times; ++i) text += piece;
@@ -336,10 +336,10 @@ TEST(SentenceEnds, ListsAreCutAtACommaPast40Tokens) {
         std::wstring text;
         std::vector<std::size_t> sizes;  // characters of each sentence
     } const cases[] = {
-        // 21 items and their commas are 42 tokens: the 21st comma ends it.
-        {"items and commas", repeated(L"apple, ", 30), {21 * 7 - 1, 9 * 7 + 1}},
-        {"commas alone", std::wstring(100, L','), {41, 41, 18}},
-        {"a comma in three", repeated(L"red apple, ", 20), {14 * 11 - 1, 6 * 11 + 1}},
+        // 16 items and their commas are 32 tokens: the 16th comma ends it.
+        {"items and commas", repeated(L"apple, ", 30), {16 * 7 - 1, 14 * 7 + 1}},
+        {"commas alone", std::wstring(100, L','), {31, 31, 31, 7}},
+        {"a comma in three", repeated(L"red apple, ", 20), {11 * 11 - 1, 9 * 11 + 1}},
         {"a comma in four runs on", repeated(L"big red apple, ", 12), {12 * 15}},
         // The share counts from the sentence's start: 30 words of prose
         // before the list keep it going until its 30th comma.

@@ -48,6 +48,7 @@ TEST(E2jOddInput, AControlCharacterIsABlank) {
         {"a bell", "I eat\x07 an apple.", eat},
         {"an escape", "I eat\x1b an apple.", eat},
         {"a delete", "I eat\x7f an apple.", eat},
+        {"a vertical tab", "I eat\x0b an apple.", eat},
         {"NULs between sentences", std::string("I eat an apple.\0\0\0 It rains.", 28),
          eat + "    \u96e8\u304c\u964d\u308a\u307e\u3059\u3002"},  // 雨が降ります。
         {"NULs alone", std::string("\0\0\0", 3), "   "},
@@ -87,14 +88,14 @@ TEST(E2jOddInput, ListsAndCommasGiveOnlyTheirItems) {
 }
 
 // Bytes of no text: whatever they are read as, no brace of the engine's own
-// notation, no NUL and no control character the input lacks comes out.
+// notation, no NUL and no control character but the line layout comes out.
 TEST(E2jOddInput, RandomBytesGiveNoMarkOfTheirOwn) {
     std::string input;
     uint32_t state = 12345;
     while (input.size() < 4000) {
         state = state * 1103515245u + 12345u;
         char const byte = static_cast<char>((state >> 16) & 0xFF);
-        if (byte != '{' && byte != '}' && byte != '\x0b' && byte != '\x0c') input += byte;
+        if (byte != '{' && byte != '}' && byte != '\f') input += byte;
     }
     CommandOutcome const outcome = TranslateBytes(input, "--sjis");
     EXPECT_EQ(outcome.exitCode, 0);
