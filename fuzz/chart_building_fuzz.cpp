@@ -15,6 +15,7 @@
 #include "engine/parse/preparsed_text.h"
 #include "engine/parse/sentence.h"
 #include "engine/pipeline/sentence_chain.h"
+#include "fuzzer_flags.h"
 
 namespace {
 
@@ -48,6 +49,13 @@ void CheckChart(Sentence const& sentence, int status) {
 }
 
 }  // namespace
+
+// The lexicon is opened before the first input is timed.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    UseTheSimpleSchedule(argc, argv);
+    Lookup();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, std::size_t size) {
     std::string const text(reinterpret_cast<char const*>(data), size);

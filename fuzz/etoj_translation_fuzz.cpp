@@ -10,6 +10,7 @@
 #include "engine/compiled/core_lexicon.h"
 #include "engine/pipeline/corvan_if.h"
 #include "engine/transfer/sentence_translation.h"
+#include "fuzzer_flags.h"
 #include "translation_fuzz_checks.h"
 
 namespace {
@@ -26,6 +27,13 @@ CorvanIF& Facade() {
 }
 
 }  // namespace
+
+// The lexicon is opened before the first input is timed.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    UseTheSimpleSchedule(argc, argv);
+    Facade();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, std::size_t size) {
     // Sentences of a few hundred bytes keep each input fast.
