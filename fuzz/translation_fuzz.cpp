@@ -7,7 +7,13 @@
 #include <string>
 
 #include "engine/pipeline/corvan_if.h"
+#include "fuzzer_flags.h"
 #include "translation_fuzz_checks.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    UseTheSimpleSchedule(argc, argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, std::size_t size) {
     static CorvanIF facade;
