@@ -33,6 +33,10 @@ constexpr AEEventID kEventConvert = FourCC("uwCV");
 // convert into, the text file not read, or a run stopped early); its log
 // says why.  A completed run's reply has no 'errn'.
 constexpr int32_t errConversionIncomplete = -10001;
+// The 'errn' of a 'uwNM' reply whose dictionary holds entries that cannot
+// be served (a damaged old dictionary): the count leaves them out, and the
+// reader's messages name them.
+constexpr int32_t errEntriesNotServed = -10002;
 
 // Parameter keywords and descriptor types.
 constexpr AEKeyword keyDirectObject = FourCC("----");

@@ -43,9 +43,15 @@ PreferencesCache& Cache() {
     return cache;
 }
 
-std::optional<PropertyValue> LoadDictionaryFile(std::string const& applicationID) {
-    std::optional<PropertyValue> contents = ReadPropertyListFile(PreferencesFilePath(applicationID));
-    if (!contents || contents->kind != PropertyValue::Kind::Dictionary) return std::nullopt;
+std::optional<PropertyValue> LoadDictionaryFile(std::string const& applicationID, std::string* reason = nullptr) {
+    std::string const path = PreferencesFilePath(applicationID);
+    std::string why;
+    std::optional<PropertyValue> contents = ReadPropertyListFile(path, &why);
+    if (contents && contents->kind != PropertyValue::Kind::Dictionary) {
+        contents.reset();
+        why = "its top level is not a dictionary";
+    }
+    if (!contents && reason != nullptr) *reason = path + ": " + why;
     return contents;
 }
 
@@ -69,8 +75,8 @@ std::string PreferencesFilePath(std::string const& applicationID) {
     return ConfigHome() + "/Quorindal/Tovikan/" + LastPathComponent(applicationID) + ".plist";
 }
 
-bool PreferencesSynchronize(std::string const& applicationID) {
-    std::optional<PropertyValue> contents = LoadDictionaryFile(applicationID);
+bool PreferencesSynchronize(std::string const& applicationID, std::string* reason) {
+    std::optional<PropertyValue> contents = LoadDictionaryFile(applicationID, reason);
     bool const loaded = contents.has_value();
     PreferencesCache& cache = Cache();
     std::lock_guard<std::mutex> lock(cache.mutex);

@@ -13,8 +13,10 @@ namespace platform {
 std::string PreferencesFilePath(std::string const& applicationID);
 
 // Loads (again) the application's file for the current user.  False when the
-// file is missing or malformed, or its top level is not a dictionary.
-bool PreferencesSynchronize(std::string const& applicationID);
+// file is missing, unreadable, not a regular file, larger than
+// kPropertyListFileLimit or malformed, or its top level is not a dictionary;
+// *reason (when given) then names the file and says which.
+bool PreferencesSynchronize(std::string const& applicationID, std::string* reason = nullptr);
 
 // A top-level value of the last synchronized file (the file is loaded on
 // first use when never synchronized).  A value of another type counts as

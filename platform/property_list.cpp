@@ -4,11 +4,10 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <memory>
-#include <sstream>
 
+#include "platform/files/small_regular_file.h"
 #include "platform/property_list_nul_check.h"
 
 namespace platform {
@@ -149,13 +148,14 @@ std::optional<PropertyValue> ParsePropertyList(std::string const& bytes) {
     return value;
 }
 
-std::optional<PropertyValue> ReadPropertyListFile(std::string const& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ParsePropertyList(contents.str());
+std::optional<PropertyValue> ReadPropertyListFile(std::string const& path, std::string* reason) {
+    std::string ignored;
+    std::string& why = reason != nullptr ? *reason : ignored;
+    std::string bytes;
+    if (!ReadSmallRegularFile(path, kPropertyListFileLimit, &bytes, &why)) return std::nullopt;
+    std::optional<PropertyValue> list = ParsePropertyList(bytes);
+    if (!list) why = "not a property list";
+    return list;
 }
 
 }  // namespace platform

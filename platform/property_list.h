@@ -1,6 +1,7 @@
 #pragma once
 // Property-list values read with libplist (XML or binary lists alike), held
 // as plain C++ values so callers never touch the library's handles.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -29,7 +30,13 @@ struct PropertyValue {
 
 // Parses a whole XML or binary property list.  Nullopt when malformed.
 std::optional<PropertyValue> ParsePropertyList(std::string const& bytes);
-// Reads and parses a file.  Nullopt when missing, unreadable or malformed.
-std::optional<PropertyValue> ReadPropertyListFile(std::string const& path);
+// The largest property-list file read: settings and string tables are a few
+// kilobytes; a larger file is no such list.
+inline constexpr std::size_t kPropertyListFileLimit = 1 << 20;
+
+// Reads and parses a file.  Nullopt when missing, unreadable, not a regular
+// file, larger than kPropertyListFileLimit or malformed, with *reason (when
+// given) saying which in a few words.
+std::optional<PropertyValue> ReadPropertyListFile(std::string const& path, std::string* reason = nullptr);
 
 }  // namespace platform

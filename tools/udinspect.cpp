@@ -27,6 +27,7 @@
 #include "engine/userdict/ud_create.h"
 #include "engine/userdict/ud_file_io.h"
 #include "engine/userdict/ud_inspect.h"
+#include "engine/userdict/ud_writer_lock.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ int Inspect(char const* path) {
             return kExitNotVerified;
         case UDFileState::kUnopenable:
             std::printf("state:              cannot be opened: %s\n", CodeText(r.openCode).c_str());
+            for (std::string const& problem : r.problems) std::printf("problem:            %s\n", problem.c_str());
             return kExitNotVerified;
         case UDFileState::kOpened:
             break;
@@ -139,6 +141,10 @@ int Create(char const* path) {
     OpenFile file(path, O_RDWR | O_CREAT);
     if (file.Fd() < 0) {
         std::fprintf(stderr, "udinspect: cannot open %s: %s\n", path, std::strerror(errno));
+        return kExitTrouble;
+    }
+    if (!HoldUserDictForWriting(file.Fd())) {
+        std::fprintf(stderr, "udinspect: %s is being written by another program; not touching it\n", path);
         return kExitTrouble;
     }
     if (UDFileSize(file.Fd()) != 0) {

@@ -6,7 +6,8 @@
 //   The entry counts before and after go to standard error.
 // Exit 0 when every line was taken, 1 when the log is not empty (a refused
 // line, or a text file that could not be read: the log says why), 2 for a
-// usage error or a dictionary that cannot be opened for writing.
+// usage error or a dictionary that cannot be opened for writing (corrupt,
+// being written by another program, or not writable).
 #include <cstdio>
 #include <string>
 
@@ -28,6 +29,13 @@ short OpenDictionary(char const* path) {
     return result;
 }
 
+// Why the facade would not open the dictionary, where it said; else null.
+char const* RefusalReason(short opened) {
+    if (opened == kUserDictDamaged) return "is a damaged user dictionary (code 202)";
+    if (opened == kUserDictInUse) return "is being written by another program";
+    return nullptr;
+}
+
 // The entries of the dictionary, opened anew: the conversion closes it.
 long CountEntries(char const* path) {
     long count = -1;
@@ -47,9 +55,8 @@ int main(int argc, char** argv) {
     char const* textPath = argv[1];
     char const* dictionaryPath = argv[2];
     short const opened = OpenDictionary(dictionaryPath);
-    if (opened == kUserDictDamaged) {
-        std::fprintf(stderr, "uwconvert: %s is a damaged user dictionary (code 202); nothing was written to it\n",
-                     dictionaryPath);
+    if (char const* reason = RefusalReason(opened)) {
+        std::fprintf(stderr, "uwconvert: %s %s; nothing was written to it\n", dictionaryPath, reason);
         return kExitTrouble;
     }
     long before = -1;

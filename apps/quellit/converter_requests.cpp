@@ -29,13 +29,15 @@ std::optional<std::string> ConverterRequests::FirstListItem(AppleEvent const& re
     return item.data;
 }
 
-std::optional<int32_t> ConverterRequests::EntryNumber(ProcessSerialNumber const& target) const {
+std::optional<int32_t> ConverterRequests::EntryNumber(ProcessSerialNumber const& target, bool* whole) const {
+    if (whole) *whole = false;
     auto reply = Send(target, kEventEntryNumber, nullptr, kAEWaitReply, kAEDefaultTimeout);
     if (!reply) return std::nullopt;
     AEDesc count;
     int32_t value = 0;
     if (AEGetParamDesc(*reply, keyDirectObject, typeSInt32, &count) != noErr || !AEGetLong(count, &value))
         return std::nullopt;
+    if (whole) *whole = reply->FindParam(keyErrorNumber) == nullptr;
     return value;
 }
 

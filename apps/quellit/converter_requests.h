@@ -20,8 +20,10 @@ class ConverterRequests {
 public:
     explicit ConverterRequests(EventSender sender);
 
-    // 'uwNM': the count, or nothing.
-    std::optional<int32_t> EntryNumber(platform::ProcessSerialNumber const& target) const;
+    // 'uwNM': the count, or nothing.  *whole tells whether the reader said
+    // that the count holds every entry of its dictionary (a reply without
+    // 'errn').
+    std::optional<int32_t> EntryNumber(platform::ProcessSerialNumber const& target, bool* whole = nullptr) const;
     // 'uwRE': the entry's text bytes as sent, or nothing.
     std::optional<std::string> ReadEntry(platform::ProcessSerialNumber const& target, int32_t index) const;
     // 'uwCV': the log bytes as sent, or nothing.  Waits without a time-out:

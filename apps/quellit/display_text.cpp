@@ -9,7 +9,6 @@ namespace quellit {
 namespace {
 
 constexpr char kReplacementCharacter[] = "\xEF\xBF\xBD";
-constexpr char kBuiltInCountFormat[] = "Entry item %d.";
 
 }  // namespace
 
@@ -34,8 +33,8 @@ bool IsSingleIntegerFormat(std::string const& format) {
     return conversions == 1;
 }
 
-std::string FormatCountLine(std::string const& format, int32_t count) {
-    char const* const chosen = IsSingleIntegerFormat(format) ? format.c_str() : kBuiltInCountFormat;
+std::string FormatCountLine(std::string const& format, int32_t count, char const* builtIn) {
+    char const* const chosen = IsSingleIntegerFormat(format) ? format.c_str() : builtIn;
     int const size = std::snprintf(nullptr, 0, chosen, static_cast<int>(count));
     if (size < 0) return {};
     std::string text(static_cast<std::size_t>(size) + 1, '\0');

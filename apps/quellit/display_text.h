@@ -13,8 +13,11 @@ std::string DecodeForDisplay(std::string const& shiftJIS);
 // no other conversion but "%%", so it is safe to fill with one int.
 bool IsSingleIntegerFormat(std::string const& format);
 
+// The English count line, and what FormatCountLine falls back to.
+inline constexpr char kBuiltInCountFormat[] = "Entry item %d.";
+
 // format filled with count when it is a single-integer format, else the
-// built-in English format filled with it.
-std::string FormatCountLine(std::string const& format, int32_t count);
+// built-in English format (the count line's unless told) filled with it.
+std::string FormatCountLine(std::string const& format, int32_t count, char const* builtIn = kBuiltInCountFormat);
 
 }  // namespace quellit

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "apps/quellit/display_text.h"
+#include "platform/number_list_text.h"
 
 namespace quellit {
 
@@ -15,6 +16,9 @@ constexpr char kNoEntryKey[] = "No Entry.";
 constexpr char kProcEndKey[] = "Proc End";
 constexpr char kCannotWriteKey[] = "The entry lines could not be written:";
 constexpr char kUnreadEntriesKey[] = "Entries not read (index):";
+constexpr char kInAllKey[] = "(%d in all)";
+// A run that loses every entry must not fill the window with their indexes.
+constexpr std::size_t kUnreadEntriesShown = 10;
 constexpr char kNoLogKey[] = "The converter returned no log.";
 constexpr char kBusyKey[] = "Another conversion is running on this computer; this one did not start.";
 constexpr char kNoLockKey[] = "The conversion could not start:";
@@ -54,7 +58,7 @@ std::string UDCAppController::CountLine(int32_t count) const {
 }
 
 bool UDCAppController::initOldConverter() {
-    auto const count = fRequests.EntryNumber(fOldConverter);
+    auto const count = fRequests.EntryNumber(fOldConverter, &fOldDictionaryWhole);
     // A count of 0 or less is no entry: read as unsigned, -1 would ask for
     // four billion entries.
     if (!count || *count <= 0) {
@@ -100,9 +104,12 @@ void UDCAppController::EndRunEnablingButton() {
 void UDCAppController::AppendTroubleNotes() {
     if (!fUnreadEntries.empty()) {
         fDisplayString += '\n';
-        fDisplayString += fServices.localizedString(kUnreadEntriesKey);
-        for (std::size_t i = 0; i < fUnreadEntries.size(); ++i)
-            fDisplayString += (i == 0 ? " " : ", ") + std::to_string(fUnreadEntries[i]);
+        fDisplayString += fServices.localizedString(kUnreadEntriesKey) + " " +
+                          platform::FirstNumbersOf(fUnreadEntries, kUnreadEntriesShown);
+        if (fUnreadEntries.size() > kUnreadEntriesShown) {
+            fDisplayString += " " + FormatCountLine(fServices.localizedString(kInAllKey),
+                                                    static_cast<int32_t>(fUnreadEntries.size()), kInAllKey);
+        }
     }
     if (fLogMissing) {
         fDisplayString += '\n';
@@ -183,7 +190,7 @@ void UDCAppController::RunSteps() {
     }
     procNewConverter();
     AppendTroubleNotes();
-    fRunCompleted = fConverterCompleted && fUnreadEntries.empty();
+    fRunCompleted = fConverterCompleted && fUnreadEntries.empty() && fOldDictionaryWhole;
     std::string const messages = WithCompanionMessages(std::string());
     if (!messages.empty()) fDisplayString += "\n" + messages.substr(0, messages.size() - 1);
     fDisplayString += "\n\n" + fServices.localizedString(kProcEndKey);

@@ -87,6 +87,7 @@ private:
     std::string fLaunchFailure;  // "Vorlip: why it could not be started"
     bool fLogMissing = false;
     bool fConverterCompleted = false;
+    bool fOldDictionaryWhole = false;  // the reader's count holds every entry
     bool fRunCompleted = false;
 };
 

@@ -21,6 +21,21 @@ short OpenUserDictionaryZero(std::string const& path) {
     return result;
 }
 
+// The line after "Engine Error" that says why, where the facade said.
+char const* RefusalNote(short opened) {
+    if (opened == kUserDictDamaged) return "The user dictionary is damaged (code 202); nothing was written to it.";
+    if (opened == kUserDictInUse)
+        return "The user dictionary is being written by another program; nothing was written to it.";
+    return nullptr;
+}
+
+// The whole log of a conversion that could not open its dictionary.
+char const* RefusalLog(short opened) {
+    if (opened == kUserDictDamaged) return kLogDamagedDictionary;
+    if (opened == kUserDictInUse) return kLogDictionaryInUse;
+    return kLogNoUserDictionary;
+}
+
 }  // namespace
 
 int uwEntryNumber() {
@@ -48,11 +63,10 @@ bool MerrowController::uwInitialize() {
     std::optional<std::string> const path = ReadNewUserDictionaryPath();
     if (!path) return false;
     fUserDictionaryPath = *path;
-    short const opened = OpenUserDictionaryZero(fUserDictionaryPath);
-    fUserDictionaryDamaged = opened == kUserDictDamaged;
-    if (opened != kUserDictOpenedReadWrite) {
+    fLastOpen = OpenUserDictionaryZero(fUserDictionaryPath);
+    if (fLastOpen != kUserDictOpenedReadWrite) {
         std::puts("Engine Error");
-        if (fUserDictionaryDamaged) std::puts("The user dictionary is damaged (code 202); nothing was written to it.");
+        if (char const* note = RefusalNote(fLastOpen)) std::puts(note);
         std::fflush(stdout);
         return false;
     }
@@ -71,9 +85,7 @@ void MerrowController::handleAppleEventsNM(platform::AppleEvent const&, platform
 
 void MerrowController::handleAppleEventsCV(platform::AppleEvent const&, platform::AppleEvent* reply) {
     bool const opened = EnsureUserDictionaryOpen();
-    std::string log = opened                   ? uwConvert(fConversionPath.c_str())
-                      : fUserDictionaryDamaged ? kLogDamagedDictionary
-                                               : kLogNoUserDictionary;
+    std::string log = opened ? uwConvert(fConversionPath.c_str()) : RefusalLog(fLastOpen);
     reply->PutParam(platform::keyDirectObject, platform::AEMakeDesc(platform::typeText, std::move(log)));
     // The log alone cannot tell a run that refused no line from one that
     // never started.
@@ -90,7 +102,6 @@ bool MerrowController::EnsureUserDictionaryOpen() {
         // Closed by an earlier conversion, or never opened.
     }
     if (fUserDictionaryPath.empty()) return false;
-    short const opened = OpenUserDictionaryZero(fUserDictionaryPath);
-    fUserDictionaryDamaged = opened == kUserDictDamaged;
-    return opened == kUserDictOpenedReadWrite;
+    fLastOpen = OpenUserDictionaryZero(fUserDictionaryPath);
+    return fLastOpen == kUserDictOpenedReadWrite;
 }

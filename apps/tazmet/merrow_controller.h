@@ -6,6 +6,7 @@
 // can be called in process as well as registered with the event manager.
 #include <string>
 
+#include "engine/userdict/corvan_dict_if.h"
 #include "engine/userdict/uw_convert.h"
 #include "engine/userdict/uw_log_messages.h"
 #include "platform/apple_events.h"
@@ -38,6 +39,6 @@ private:
     bool EnsureUserDictionaryOpen();
 
     std::string fConversionPath;
-    std::string fUserDictionaryPath;      // empty until the preferences gave one
-    bool fUserDictionaryDamaged = false;  // the last open found its blocks damaged
+    std::string fUserDictionaryPath;        // empty until the preferences gave one
+    short fLastOpen = kUserDictOpenFailed;  // AddUserDict's result at the last open
 };

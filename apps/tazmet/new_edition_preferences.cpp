@@ -7,8 +7,9 @@
 
 namespace {
 
-std::nullopt_t Report(char const* line) {
+std::nullopt_t Report(char const* line, std::string const& reason = std::string()) {
     std::puts(line);
+    if (!reason.empty()) std::puts(reason.c_str());
     std::fflush(stdout);
     return std::nullopt;
 }
@@ -17,7 +18,8 @@ std::nullopt_t Report(char const* line) {
 
 std::optional<std::string> ReadNewUserDictionaryPath() {
     using namespace platform;
-    if (!PreferencesSynchronize(kTovikPathApplicationID)) return Report("Error TovikPath.plist");
+    std::string reason;
+    if (!PreferencesSynchronize(kTovikPathApplicationID, &reason)) return Report("Error TovikPath.plist", reason);
 
     std::optional<PropertyValue> const dictionaryPath =
         PreferencesCopyDictionary("DictionaryPath", kTovikPathApplicationID);
@@ -25,6 +27,8 @@ std::optional<std::string> ReadNewUserDictionaryPath() {
     std::optional<std::string> const documentsFolder =
         PreferencesCopyString("DocumentsFolder", kTovikPathApplicationID);
     if (!documentsFolder) return Report("Error TovikPath.plist format");
+    // An empty folder would put the dictionary at the root of the file system.
+    if (documentsFolder->empty()) return Report("Error TovikPath.plist format", "DocumentsFolder is empty");
     std::string const folder = ExpandUserFolderTilde(*documentsFolder);
 
     // The system dictionary's name must be there, though nothing here opens it.

@@ -8,6 +8,8 @@
 inline constexpr char kTovikPathApplicationID[] = "/Library/Application Support/Quorindal/Tovikan/TovikPath";
 
 // DocumentsFolder + "/" + UserDictionaryEJName, a leading "~/" taken from
-// the home folder.  When the preferences are missing or incomplete, prints
-// the line that says what is wrong on standard output and gives nullopt.
+// the home folder.  When the preferences are missing, unusable or incomplete
+// (an empty DocumentsFolder among them), prints the line that says what is
+// wrong on standard output, with a second line of details where there are
+// any, and gives nullopt.
 std::optional<std::string> ReadNewUserDictionaryPath();

@@ -68,14 +68,18 @@ short AddUserDict(FSSpec const& spec, bool readOnly) {
     return RegisterUserDictionary(dictionary, writable, DisplayNameOf(spec));
 }
 
-std::vector<uint32_t> MissingEntriesOfUserDict(short n) {
+UserDictLosses LossesOfUserDict(short n) {
+    UserDictLosses losses;
     try {
         auto* groups = UserDictAt(n).GetDictionary().GetNamedInterfaceOf<UD35EntryGroupInterface_EJ>();
-        if (groups != nullptr) return groups->MissingEntries();
+        if (groups != nullptr) {
+            losses.entries = groups->EntriesNotServedWhole();
+            losses.groupsNotFound = groups->GroupsNotFound();
+        }
     } catch (...) {
         // No such dictionary.
     }
-    return {};
+    return losses;
 }
 
 short MakeNewUserDict(FSSpec const& spec, uint32_t creator, uint32_t type) {

@@ -17,10 +17,19 @@
 // elsewhere: LockAttemptFailed) pass to the caller, the lists unchanged.
 short AddUserDict(FSSpec const& spec, bool readOnly);
 
-// The entries of user dictionary n that cannot be served (a head that
-// cannot be read, or a block a group links to that holds no entry), by block
-// number; empty when there is no such dictionary.
-std::vector<uint32_t> MissingEntriesOfUserDict(short n);
+// What reading user dictionary n would lose: the entries that cannot be
+// served whole (a head that cannot be read, a block a group links to that
+// holds no entry, an entry its group's record cannot hold as stored:
+// UD35EntryGroupInterface_EJ::EntriesNotServedWhole), by block number, and
+// the groups its header counts that its blocks do not hold.  Nothing when
+// there is no such dictionary.  Reads every group.
+struct UserDictLosses {
+    std::vector<uint32_t> entries;
+    uint32_t groupsNotFound = 0;
+
+    bool Any() const { return !entries.empty() || groupsNotFound != 0; }
+};
+UserDictLosses LossesOfUserDict(short n);
 
 // Creates an empty file, only when none is there; creator and type are not
 // used.  0, or -1 when the file exists or cannot be made.

@@ -2,14 +2,19 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "apps/vorlip/corvan_dict_if_file_specifier.h"
 #include "apps/vorlip/entry_text.h"
+#include "engine/foundation/file_errors.h"
 #include "engine/userdict/corvan_dict_if.h"
+#include "engine/userdict/ud_format.h"
 #include "platform/home_path.h"
+#include "platform/number_list_text.h"
 #include "platform/preferences.h"
 
 namespace {
@@ -18,6 +23,43 @@ namespace {
 bool Report(char const* line) {
     std::fprintf(stderr, "%s\n", line);
     return false;
+}
+
+// The second line of an "Engine Error": what kept the old dictionary from
+// being read, where the dictionary said.
+char const* WhyNotOpened(std::exception_ptr const& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (LockAttemptFailed const&) {
+        return "The old user dictionary is being written by another program; it was not read.";
+    } catch (NotAUserDictionaryFile const&) {
+        return "The old user dictionary's file is no user dictionary; it was not read.";
+    } catch (unsigned short code) {
+        if (code == kUDFileCorrupt) return "The old user dictionary is damaged (code 202); it was not read.";
+        if (code == kUDWrongVersion)
+            return "The old user dictionary has another format version (code 5); it was not read.";
+    } catch (...) {
+        // Said in general terms below.
+    }
+    return "The old user dictionary could not be opened.";
+}
+
+// One line for the damaged entries, however many, and one for groups the
+// header counts that are not there.
+void ReportLosses(UserDictLosses const& losses) {
+    std::vector<uint32_t> const& blocks = losses.entries;
+    constexpr std::size_t kShown = 10;
+    if (blocks.size() == 1) {
+        std::fprintf(stderr, "Entry not read: the old dictionary has a damaged entry at block %u\n",
+                     static_cast<unsigned>(blocks.front()));
+    } else if (blocks.size() > 1) {
+        std::fprintf(stderr, "Entry not read: the old dictionary has %zu damaged entries, at blocks %s\n",
+                     blocks.size(), platform::FirstNumbersOf(blocks, kShown).c_str());
+    }
+    if (losses.groupsNotFound != 0) {
+        std::fprintf(stderr, "Entry not read: the old dictionary's header counts %u more entries than it holds\n",
+                     static_cast<unsigned>(losses.groupsNotFound));
+    }
 }
 
 }  // namespace
@@ -43,7 +85,12 @@ void VorlipController::RegisterHandlers(platform::AppleEventManager& manager) {
 
 bool VorlipController::uwInitialize() {
     using namespace platform;
-    if (!PreferencesSynchronize(kUserPathApplicationID)) return Report("Error UserPath.plist");
+    fLosses = UserDictLosses();
+    std::string reason;
+    if (!PreferencesSynchronize(kUserPathApplicationID, &reason)) {
+        Report("Error UserPath.plist");
+        return Report(reason.c_str());
+    }
     std::optional<std::string> const value = PreferencesCopyString("EtoJUserDict", kUserPathApplicationID);
     if (!value) return Report("Error UserPath.plist format");
 
@@ -56,13 +103,11 @@ bool VorlipController::uwInitialize() {
         // written, and whatever needs mending is mended in memory only.
         if (AddUserDict(spec, true) < 0) return Report("Engine Error");
     } catch (...) {
-        // Not a dictionary, corrupt, or locked by another program.
-        return Report("Engine Error");
+        Report("Engine Error");
+        return Report(WhyNotOpened(std::current_exception()));
     }
-    for (uint32_t block : MissingEntriesOfUserDict(0)) {
-        std::fprintf(stderr, "Entry not read: the old dictionary has no readable entry at block %u\n",
-                     static_cast<unsigned>(block));
-    }
+    fLosses = LossesOfUserDict(0);
+    ReportLosses(fLosses);
     return true;
 }
 
@@ -72,6 +117,10 @@ void VorlipController::handleAppleEventsQT(platform::AppleEvent const&, platform
 
 void VorlipController::handleAppleEventsNM(platform::AppleEvent const&, platform::AppleEvent* reply) {
     reply->PutParam(platform::keyDirectObject, platform::AEMakeLongDesc(uwEntryNumber()));
+    // The count cannot include what cannot be served; the front end must
+    // still know that the old dictionary is not whole.
+    if (fLosses.Any())
+        reply->PutParam(platform::keyErrorNumber, platform::AEMakeLongDesc(platform::errEntriesNotServed));
 }
 
 void VorlipController::handleAppleEventsRE(platform::AppleEvent const& event, platform::AppleEvent* reply) {

@@ -4,6 +4,7 @@
 // ('uwQT' quit, 'uwNM' entry count, 'uwRE' one entry's text line).  The
 // handlers are plain member functions so that they can be called in process
 // as well as registered with the event manager.
+#include "apps/vorlip/corvan_dict_if_file_specifier.h"
 #include "platform/apple_events.h"
 
 // The application identifier of the previous edition's preferences.
@@ -24,9 +25,15 @@ public:
     bool uwInitialize();
 
     void handleAppleEventsQT(platform::AppleEvent const& event, platform::AppleEvent* reply);
+    // The count; and 'errn' errEntriesNotServed when the old dictionary
+    // holds entries that cannot be served (uwInitialize named them).
     void handleAppleEventsNM(platform::AppleEvent const& event, platform::AppleEvent* reply);
     // The direct parameter is the entry index ('long'); the reply's is a list
     // of one untyped item, the entry's line, or nothing when the entry cannot
     // be served.
     void handleAppleEventsRE(platform::AppleEvent const& event, platform::AppleEvent* reply);
+
+private:
+    // What reading the old dictionary loses, found once when it is opened.
+    UserDictLosses fLosses;
 };

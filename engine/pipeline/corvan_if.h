@@ -54,8 +54,10 @@ public:
     virtual unsigned short AddTechDict(std::string const& path, std::string const& learningPath);
     // Writable when asked and the file allows it, else read-only.  The
     // number (10000 for the first user dictionary, 10001 for the next...);
-    // -1 when the file cannot be opened or is already added; 0 when it is no
-    // user dictionary.
+    // -1 when the file cannot be opened or is already added, or writable is
+    // asked while another writer holds it (a writable one holds the file
+    // against other writers until it is closed); 0 when it is no user
+    // dictionary.
     virtual int AddUserDict(std::string const& path, bool writable);
     virtual std::vector<std::string> GetDictVector() const { return fDictPaths; }
     virtual void RemoveAllDict();

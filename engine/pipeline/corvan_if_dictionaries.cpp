@@ -11,6 +11,7 @@
 #include "engine/pipeline/startup_init.h"
 #include "engine/pipeline/translation_globals.h"
 #include "engine/userdict/ud35_dictionary.h"
+#include "engine/userdict/ud_writer_lock.h"
 #include "platform/files/file_system.h"
 
 namespace {
@@ -110,7 +111,8 @@ int CorvanIF::AddUserDict(std::string const& path, bool writable) {
         }
         if (file == nullptr) return -1;
         AddedFile const identity = IdentityOf(fileno(file));
-        if (AlreadyAdded(identity)) {
+        // Another writer, in this process or another, refuses a second one.
+        if (AlreadyAdded(identity) || (writable && !HoldUserDictForWriting(fileno(file)))) {
             std::fclose(file);
             return -1;
         }

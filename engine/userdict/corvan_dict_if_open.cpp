@@ -9,6 +9,8 @@
 #include "engine/foundation/file_errors.h"
 #include "engine/userdict/corvan_dict_if.h"
 #include "engine/userdict/corvan_dict_state.h"
+#include "engine/userdict/ud_format.h"
+#include "engine/userdict/ud_writer_lock.h"
 
 CorvanDictIF gCorvanEngine;
 
@@ -46,6 +48,11 @@ short CorvanDictIF::AddUserDict(std::string const& path, bool readOnly) {
         bool writable = false;
         stream = OpenUserDictStream(spec, readOnly, &writable);
         if (stream == nullptr) return kUserDictOpenFailed;
+        // Before a byte is read: another writer may be halfway through.
+        if (writable && !HoldUserDictForWriting(fileno(stream))) {
+            std::fclose(stream);
+            return kUserDictInUse;
+        }
 
         Dictionary_EJ_35UserDict dictionary(stream, writable);
         stream = nullptr;  // the dictionary closes it from here on
@@ -54,6 +61,9 @@ short CorvanDictIF::AddUserDict(std::string const& path, bool readOnly) {
         auto* groups = dictionary.GetNamedInterfaceOf<UD35EntryGroupInterface_EJ>();
         if (writable && groups != nullptr && groups->IsDamaged()) return kUserDictDamaged;
         return RegisterUserDictionary(dictionary, writable);
+    } catch (unsigned short code) {
+        if (stream != nullptr) std::fclose(stream);
+        return code == kUDFileCorrupt ? kUserDictDamaged : kUserDictOpenFailed;
     } catch (...) {
         if (stream != nullptr) std::fclose(stream);
         return kUserDictOpenFailed;

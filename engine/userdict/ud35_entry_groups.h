@@ -98,8 +98,16 @@ public:
     bool IsReadOnly() override;
     // The file's blocks are damaged: nothing is written to it.
     bool IsDamaged() const { return fFile.IsDamaged(); }
-    // Entries of the file that no group serves: see ud_t::MissingEntries.
-    std::vector<uint32_t> MissingEntries() const { return fFile.MissingEntries(); }
+    // Entries that reading the groups would lose: those no group serves
+    // (ud_t::MissingEntries), those of a group that cannot be read, and those
+    // its record cannot hold as they are stored (a POS string that names no form
+    // of the group's kind, a form met twice or out of order, a translation,
+    // answer, flags or particle other than the first entry's).  Block
+    // numbers, ascending.  Reads every group.
+    std::vector<uint32_t> EntriesNotServedWhole();
+    // Groups the file's header counts that its blocks do not hold: see
+    // ud_t::GroupsNotFound.
+    uint32_t GroupsNotFound() const { return fFile.GroupsNotFound(); }
     // The learning operations below do nothing and record nothing.
     void DeleteAllStats() override {}
     void FlushAllStats() override {}
@@ -115,7 +123,9 @@ public:
     // last group read is kept while the file's content stands, so that
     // reading the same group twice in a row (its kind, then its record)
     // reads the file once.
-    UDEntryGroupInfo_EX ExtractInfoFrom(uint32_t leaderID);
+    // Given notWhole, the IDs of the group's entries that the record cannot
+    // hold as they are stored are appended to it (see EntriesNotServedWhole).
+    UDEntryGroupInfo_EX ExtractInfoFrom(uint32_t leaderID, std::vector<uint32_t>* notWhole = nullptr);
 
     // The POS string stored for form `formIndex` of the record ("" for a
     // combination that has none).

@@ -1,6 +1,8 @@
 // Reading an entry group back from its chain of entries, and what a POS
 // string says about the group it came from.
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine/userdict/ud35_entry_groups.h"
 #include "engine/userdict/ud_t_survey.h"
@@ -14,7 +16,37 @@ struct GroupReading {
     UDEntryGroupInfo_EX record;
     uint32_t next = 0;
     uint32_t entriesRead = 0;
+    // The entries the record cannot hold as they are stored, when asked for;
+    // what they are told by: the first entry's strings and the kind and
+    // form of the last entry taken.
+    std::vector<uint32_t>* notWhole = nullptr;
+    UDEntryStrings first;
+    bool haveForm = false;
+    uint32_t kind = 0;
+    uint32_t variant = 0;
+    uint32_t form = 0;
 };
+
+// Whether the record takes the entry as it is stored: a POS string of
+// the group's kind, a form after those already taken, and the strings every
+// entry of a group shares equal to the first entry's.  Anything else is
+// damage that reading the group would lose without a word.
+bool TakesWhole(GroupReading* reading, UDEntryStrings const& strings, bool parsed, uint32_t kind, uint32_t variant,
+                uint32_t form) {
+    if (reading->entriesRead == 1) reading->first = strings;
+    UDEntryStrings const& first = reading->first;
+    bool whole = parsed && strings.translation == first.translation && strings.answer == first.answer &&
+                 strings.flags == first.flags && strings.particle == first.particle;
+    if (parsed && reading->haveForm)
+        whole = whole && kind == reading->kind && variant == reading->variant && form > reading->form;
+    if (parsed) {
+        reading->haveForm = true;
+        reading->kind = kind;
+        reading->variant = variant;
+        reading->form = form;
+    }
+    return whole;
+}
 
 // The Shift-JIS particle of a stored romaji name; "を" (the first row) for an
 // empty or unknown name.
@@ -36,12 +68,14 @@ uint32_t IdiomKindOfFlags(std::string const& flags) {
 
 // The interface holds its read lock for life, so the file layer's content
 // generation covers every change that reaches it.
-UDEntryGroupInfo_EX UD35EntryGroupInterface_EJ::ExtractInfoFrom(uint32_t leaderID) {
+UDEntryGroupInfo_EX UD35EntryGroupInterface_EJ::ExtractInfoFrom(uint32_t leaderID, std::vector<uint32_t>* notWhole) {
     uint64_t const generation = fFile.GetContentGeneration();
-    if (leaderID != 0 && fLastExtracted.leader == leaderID && fLastExtracted.generation == generation) {
+    if (notWhole == nullptr && leaderID != 0 && fLastExtracted.leader == leaderID &&
+        fLastExtracted.generation == generation) {
         return fLastExtracted.info;
     }
     GroupReading reading;
+    reading.notWhole = notWhole;
     for (uint32_t id = leaderID; id != 0; id = reading.next) {
         // The file layer mends every group to at most five entries when it
         // loads; a longer chain is damage.
@@ -70,7 +104,10 @@ void UD35EntryGroupInterface_EJ::Entry_callback(ud_entry_t const& entry, void* d
     uint32_t kind = 0;
     uint32_t variant = 0;
     uint32_t form = 0;
-    if (!ParseUDPOSString(strings.pos.c_str(), &kind, &variant, &form)) return;
+    bool const parsed = ParseUDPOSString(strings.pos.c_str(), &kind, &variant, &form);
+    if (reading.notWhole != nullptr && !TakesWhole(&reading, strings, parsed, kind, variant, form))
+        reading.notWhole->push_back(entry.id);
+    if (!parsed) return;
     switch (kind) {
         case UDEntryGroupInfo_EX::kAdjectiveGroup:
             record.Set_Adjective(strings.english, strings.answer);
@@ -99,6 +136,24 @@ void UD35EntryGroupInterface_EJ::Entry_callback(ud_entry_t const& entry, void* d
             record.forms[UDEntryGroupInfo_EX::kBaseForm] = strings.english;
             break;
     }
+}
+
+std::vector<uint32_t> UD35EntryGroupInterface_EJ::EntriesNotServedWhole() {
+    std::vector<uint32_t> leaders;
+    UD35GroupOrder& order = Order();
+    for (uint32_t leader = order.First(); leader != UD35GroupOrder::kEnd; leader = order.After(leader))
+        leaders.push_back(leader);
+    std::vector<uint32_t> lost = fFile.MissingEntries();
+    for (uint32_t leader : leaders) {
+        try {
+            ExtractInfoFrom(leader, &lost);
+        } catch (...) {
+            lost.push_back(leader);  // a group that cannot be read at all
+        }
+    }
+    std::sort(lost.begin(), lost.end());
+    lost.erase(std::unique(lost.begin(), lost.end()), lost.end());
+    return lost;
 }
 
 std::vector<uint32_t> UD35EntryGroupInterface_EJ::CollectChain(uint32_t leader) {

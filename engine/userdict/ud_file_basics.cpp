@@ -28,6 +28,7 @@ unsigned short ReadUDFileBasics(int fd, UDFileBasics* basics) {
     if (!Holds(fileSize, 0, kUDHeaderSize)) return kUDFileCorrupt;
     UDReadAt(fd, 0, header, sizeof header);
     basics->header = DecodeUDHeader(header);
+    if (!HasUDFixedHeaderWords(header)) return kUDFileCorrupt;
 
     uint64_t const descriptionOffset = basics->header.descriptionOffset;
     if (!Holds(fileSize, descriptionOffset, kUDDescriptionSize)) return kUDFileCorrupt;

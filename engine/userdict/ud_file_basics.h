@@ -21,6 +21,7 @@ struct UDFileBasics {
 //   kUDWrongVersion  the version word is not 2;
 //   kUDFileCorrupt   the file cannot hold the header's version word, the
 //                    whole header, the description, block 0 or all its
-//                    blocks, or the block count is 0.
+//                    blocks, a fixed header word (kUDFixedHeaderWords)
+//                    differs, or the block count is 0.
 // File exceptions pass through.
 unsigned short ReadUDFileBasics(int fd, UDFileBasics* basics);

@@ -38,6 +38,13 @@ UDHeader DecodeUDHeader(unsigned char const* bytes) {
 
 bool HasUDMagic(unsigned char const* bytes) { return BufToULONG(bytes + kUDHeaderMagic) == mthUD; }
 
+bool HasUDFixedHeaderWords(unsigned char const* bytes) {
+    for (UDFixedHeaderWord const& word : kUDFixedHeaderWords) {
+        if (BufToULONG(bytes + word.offset) != word.value) return false;
+    }
+    return true;
+}
+
 void EncodeUDBlock(dblock_t const& block, unsigned char* bytes) {
     std::memset(bytes, 0, kUDBlockSize);
     ULONGToBuf(bytes, block.kind);

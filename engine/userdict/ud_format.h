@@ -84,12 +84,30 @@ struct UDHeader {
     uint32_t changeCount = 0;
 };
 
+// The header words that hold the same value in every file of the format:
+// where the description and the blocks lie, and the two constants.  A file
+// whose words differ is corrupt (kUDFileCorrupt): read at other offsets its
+// blocks are other bytes, and writing through them would overwrite entries.
+struct UDFixedHeaderWord {
+    uint32_t offset;
+    uint32_t value;
+    char const* name;
+};
+inline constexpr UDFixedHeaderWord kUDFixedHeaderWords[] = {
+    {kUDHeaderDescriptionOffset, kUDNewDescriptionOffset, "description offset"},
+    {kUDHeaderBlockAreaOffset, kUDNewBlockAreaOffset, "block-area offset"},
+    {kUDHeaderConstantOne, 1, "constant 1"},
+    {kUDHeaderConstantZero, 0, "constant 0"},
+};
+
 // Writes the 256 header bytes: the magic, the fields, the constants 1 and 0,
 // and zeros everywhere else.
 void EncodeUDHeader(UDHeader const& header, unsigned char* bytes);
 // Reads the fields from the 256 header bytes; the magic is checked apart.
 UDHeader DecodeUDHeader(unsigned char const* bytes);
 bool HasUDMagic(unsigned char const* bytes);
+// Whether every word of kUDFixedHeaderWords holds its value.
+bool HasUDFixedHeaderWords(unsigned char const* bytes);
 
 // ---------------------------------------------------------------------------
 // Blocks

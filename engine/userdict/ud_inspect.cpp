@@ -62,6 +62,7 @@ public:
         }
         if (fResult.openCode != kUDNoError) {
             fResult.state = UDFileState::kUnopenable;
+            if (fResult.openCode == kUDFileCorrupt) ExplainFixedHeaderWords();
             return;
         }
         fResult.state = UDFileState::kOpened;
@@ -82,30 +83,30 @@ private:
         ++fResult.problemCount;
     }
 
-    // The words a writer always writes the same, and regions that do not
-    // overlap: header, description, block area.
+    // The fixed words are checked by ReadUDFileBasics (a file that got this
+    // far has them right); the rest of the header is zero.
     void CheckHeader() {
         unsigned char header[kUDHeaderSize];
         UDReadAt(fFd, 0, header, sizeof header);
-        if (BufToULONG(header + kUDHeaderConstantOne) != 1) Problem("header: word 28 is not 1");
-        if (BufToULONG(header + kUDHeaderConstantZero) != 0) Problem("header: word 32 is not 0");
         for (std::size_t i = kUDHeaderChangeCount + 4; i < sizeof header; ++i) {
             if (header[i] != 0) {
                 Problem("header: byte " + std::to_string(i) + " is not 0");
                 break;
             }
         }
-        UDHeader const& h = fResult.basics.header;
-        uint64_t const description = h.descriptionOffset;
-        uint64_t const blocksStart = h.blockAreaOffset;
-        uint64_t const blocksEnd = blocksStart + uint64_t{kUDBlockSize} * fResult.basics.blockCount;
-        if (description < kUDHeaderSize) {
-            Problem("header: the description at " + std::to_string(description) + " overlaps the header");
-        } else if (description < blocksEnd && blocksStart < description + kUDDescriptionSize) {
-            Problem("header: the description at " + std::to_string(description) + " overlaps the blocks");
+    }
+
+    // Says which fixed header words made a whole header unopenable.
+    void ExplainFixedHeaderWords() {
+        if (fResult.basics.fileSize < kUDHeaderSize) return;
+        unsigned char header[kUDHeaderSize];
+        UDReadAt(fFd, 0, header, sizeof header);
+        for (UDFixedHeaderWord const& word : kUDFixedHeaderWords) {
+            uint32_t const value = BufToULONG(header + word.offset);
+            if (value == word.value) continue;
+            Problem("header: word " + std::to_string(word.offset) + " (" + word.name + ") is " + std::to_string(value) +
+                    ", not " + std::to_string(word.value));
         }
-        if (blocksStart < kUDHeaderSize)
-            Problem("header: the blocks at " + std::to_string(blocksStart) + " overlap the header");
     }
 
     void ReadMapAndIndex() {

@@ -111,6 +111,11 @@ public:
     // The entries found missing when the caches were loaded (see
     // UDBlockSurvey::MissingEntries): block numbers, ascending.
     std::vector<uint32_t> const& MissingEntries() const { return fMissingEntries; }
+    // How many more groups the header counted than the blocks hold, when the
+    // caches were loaded from a file its last writer left whole (map and
+    // index on disk) whose map or index disagrees with the blocks: groups
+    // lost to damage, and such a file is damaged.  0 otherwise.
+    uint32_t GroupsNotFound() const { return fGroupsNotFound; }
     // Changes whenever what reading an entry gives may have changed: at every
     // write into the block area and every load or drop of the caches.  What
     // was read under a lock at one value still holds while it stands.
@@ -336,6 +341,7 @@ private:
     bool fCachesLoaded = false;
     bool fDamaged = false;
     std::vector<uint32_t> fMissingEntries;
+    uint32_t fGroupsNotFound = 0;
     std::vector<unsigned char> fMap;  // bit set = free; a multiple of 32 bytes, bits past the count set
     std::size_t fFirstFreeByte = 0;   // no free bit in the map before this byte
     UDFirstwordIndex fIndex{1};

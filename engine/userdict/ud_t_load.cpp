@@ -66,6 +66,16 @@ void ud_t::LoadCaches() {
     fDamaged = survey.FoundDamage();
     std::vector<UDGroupLinks> const links = survey.RepairGroups();
     fMissingEntries = survey.MissingEntries();
+    // A file its last writer left whole (map and index on disk) whose map or
+    // index no longer agrees with the blocks, and whose header counts more
+    // groups than the blocks hold, has lost those groups to damage (a block
+    // count cut short): writing on would bury them for good.  A wrong count
+    // alone is only a word to mend.
+    bool const leftWhole = basics.header.mapOffset != 0 && basics.header.indexOffset != 0;
+    uint32_t const found = survey.GroupCount();
+    bool const groupsLost = leftWhole && !(mapAgrees && indexAgrees) && basics.header.groupCount > found;
+    fGroupsNotFound = groupsLost ? basics.header.groupCount - found : 0;
+    if (fGroupsNotFound != 0) fDamaged = true;
     if (IsWritable()) {
         StoreRepairs(survey, links, basics.header);
     } else {

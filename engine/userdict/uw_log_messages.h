@@ -33,6 +33,7 @@ extern char const kLogStopWriteError[93];  // ;;辞書に書き込めなかっ�
 extern char const kLogCloseDiskFull[122];  // ;;ディスクがいっぱいのため、辞書の索引を書き込めませんでした（登録した語は残り、次に辞書を開くときに索引を作り直します）
 extern char const kLogCloseWriteError[96];  // ;;辞書の索引を書き込めませんでした（登録した語は残り、次に辞書を開くときに索引を作り直します）
 extern char const kLogDamagedDictionary[97];  // ;;ユーザー辞書が壊れているため（コード202）、変換していません（辞書には何も書き込んでいません）
+extern char const kLogDictionaryInUse[104];  // ;;ユーザー辞書に別のプログラムが書き込んでいるため、変換していません（辞書には何も書き込んでいません）
 extern char const kLogTextMissing[56];  // ;;変換するファイルが見つからないため、変換していません
 extern char const kLogTextIsFolder[54];  // ;;変換するファイルがフォルダのため、変換していません
 extern char const kLogTextIsLink[64];  // ;;変換するファイルがシンボリックリンクのため、変換していません

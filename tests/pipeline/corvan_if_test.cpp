@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <functional>
@@ -216,6 +217,22 @@ TEST(CorvanIF, AUserDictionaryThatCannotBeWrittenIsAddedReadOnly) {
     }
     facade.RemoveAllDict();
     EXPECT_EQ(OpenDescriptors(), before);
+}
+
+// Another program writing to a user dictionary holds it: the facade does not
+// add it for writing too (it may still read it).
+TEST(CorvanIF, AUserDictionaryAnotherWriterHoldsIsNotAddedForWriting) {
+    DictionaryFiles const files;
+    CorvanIF facade;
+    int const other = open(files.user.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    int const before = OpenDescriptors();
+    EXPECT_EQ(facade.AddUserDict(files.user, true), -1);
+    EXPECT_EQ(OpenDescriptors(), before);
+    EXPECT_TRUE(gOptions().fDictionaries.empty());
+    EXPECT_EQ(facade.AddUserDict(files.user, false), 10000);
+    facade.RemoveAllDict();
+    close(other);
 }
 
 TEST(CorvanIF, ClearingLearningClearsEveryReadingOfTheWord) {

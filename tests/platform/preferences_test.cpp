@@ -82,11 +82,13 @@ TEST_F(PreferencesTest, SynchronizeFailsOnUnusableFilesAndForgetsOldValues) {
     struct Case {
         char const* what;
         std::optional<std::string> contents;  // nullopt: no file at all
+        char const* reason;
     } const cases[] = {
-        {"missing", std::nullopt},
-        {"malformed", std::string("<?xml version=\"1.0\"?><plist><dict><key>")},
-        {"not a dictionary", XmlPlist("<array><string>DocumentsFolder</string></array>")},
-        {"empty", std::string()},
+        {"missing", std::nullopt, "No such file or directory"},
+        {"malformed", std::string("<?xml version=\"1.0\"?><plist><dict><key>"), "not a property list"},
+        {"not a dictionary", XmlPlist("<array><string>DocumentsFolder</string></array>"),
+         "its top level is not a dictionary"},
+        {"empty", std::string(), "not a property list"},
     };
     int serial = 0;
     for (Case const& c : cases) {
@@ -98,7 +100,9 @@ TEST_F(PreferencesTest, SynchronizeFailsOnUnusableFilesAndForgetsOldValues) {
         std::remove((config_ / ("Quorindal/Tovikan/" + name + ".plist")).c_str());
         if (c.contents) WritePreferences(name, *c.contents);
 
-        EXPECT_FALSE(PreferencesSynchronize(id)) << c.what;
+        std::string reason;
+        EXPECT_FALSE(PreferencesSynchronize(id, &reason)) << c.what;
+        EXPECT_EQ(reason, PreferencesFilePath(id) + ": " + c.reason) << c.what;
         EXPECT_FALSE(PreferencesCopyString("DocumentsFolder", id)) << c.what;
     }
 }

@@ -2,6 +2,12 @@
 #include "platform/property_list.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
 
 #include "platform/property_list_test_support.h"
 
@@ -95,16 +101,74 @@ TEST(PropertyListTest, MalformedInputGivesNothing) {
     }
 }
 
-TEST(PropertyListTest, ReadsFilesAndRefusesMissingOnes) {
+TEST(PropertyListTest, ReadsFilesAndLinksToThem) {
     ScratchFolder folder;
     platform_test::WriteFile(folder / "list.plist", ToBinaryPlist(XmlPlist("<array><true/></array>")));
-    std::optional<PropertyValue> const read = ReadPropertyListFile(folder / "list.plist");
-    ASSERT_TRUE(read);
-    ASSERT_NE(read->AsArray(), nullptr);
-    EXPECT_TRUE(read->array.at(0).boolean);
+    ASSERT_EQ(symlink((folder / "list.plist").c_str(), (folder / "link.plist").c_str()), 0);
+    for (char const* name : {"list.plist", "link.plist"}) {
+        SCOPED_TRACE(name);
+        std::string reason;
+        std::optional<PropertyValue> const read = ReadPropertyListFile(folder / name, &reason);
+        ASSERT_TRUE(read) << reason;
+        ASSERT_NE(read->AsArray(), nullptr);
+        EXPECT_TRUE(read->array.at(0).boolean);
+    }
+}
 
-    EXPECT_FALSE(ReadPropertyListFile(folder / "missing.plist"));
-    EXPECT_FALSE(ReadPropertyListFile(folder.Path()));  // a folder is no file
+// Whatever the path leads to, the read returns at once with a reason: a
+// FIFO would block a plain open, a device would be read without end.
+TEST(PropertyListTest, RefusesWhatIsNoSmallRegularFileAndSaysWhy) {
+    ScratchFolder folder;
+    std::string const atLimit = XmlPlist("<string>" + std::string(kPropertyListFileLimit - 200, 'a') + "</string>");
+    std::string const overLimit = XmlPlist("<string>" + std::string(kPropertyListFileLimit, 'a') + "</string>");
+    ASSERT_LE(atLimit.size(), kPropertyListFileLimit);
+    struct Case {
+        char const* what;
+        std::function<std::string(std::string const&)> make;  // given a fresh path, makes what it names
+        char const* reason;
+    } const cases[] = {
+        {"missing", [](std::string const& path) { return path; }, "No such file or directory"},
+        {"a folder",
+         [](std::string const& path) {
+             std::filesystem::create_directory(path);
+             return path;
+         },
+         "not a regular file"},
+        {"a FIFO",
+         [](std::string const& path) {
+             EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+             return path;
+         },
+         "not a regular file"},
+        {"a link to /dev/zero",
+         [](std::string const& path) {
+             EXPECT_EQ(symlink("/dev/zero", path.c_str()), 0);
+             return path;
+         },
+         "not a regular file"},
+        {"over 1 MB",
+         [&](std::string const& path) {
+             platform_test::WriteFile(path, overLimit);
+             return path;
+         },
+         "larger than 1048576 bytes"},
+        {"not a list",
+         [](std::string const& path) {
+             platform_test::WriteFile(path, "hello");
+             return path;
+         },
+         "not a property list"},
+    };
+    int serial = 0;
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string const path = c.make(folder / ("case" + std::to_string(serial++)));
+        std::string reason;
+        EXPECT_FALSE(ReadPropertyListFile(path, &reason));
+        EXPECT_EQ(reason, c.reason);
+    }
+    platform_test::WriteFile(folder / "large.plist", atLimit);
+    EXPECT_TRUE(ReadPropertyListFile(folder / "large.plist"));
 }
 
 }  // namespace

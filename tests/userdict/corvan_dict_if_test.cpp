@@ -1,8 +1,10 @@
 // The dictionary facade on user dictionaries: opening and creating files,
 // words of every kind in and out through the records, changing, erasing,
 // numbering and the write lock.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -408,6 +410,41 @@ TEST_F(CorvanDictIFTest, ADamagedDictionaryIsNeverWrittenTo) {
             EXPECT_TRUE(ReadWholeFile(fPath) == bytes) << "the file was written";
         }
     }
+}
+
+// A header word that differs from the format's (here the block area one
+// block on) would have every block read and written at the wrong bytes: the
+// file is corrupt for reading and writing alike, and left as it is.
+TEST_F(CorvanDictIFTest, AFixedHeaderWordThatDiffersMakesTheDictionaryCorrupt) {
+    MakeDictionaryWith({Noun("book", "本"), Noun("pen", "ペン")});
+    std::string bytes = ReadWholeFile(fPath);
+    bytes[10] = 0x03;
+    std::ofstream(fPath, std::ios::binary | std::ios::trunc) << bytes;
+    for (bool readOnly : {false, true}) {
+        EXPECT_EQ(gCorvanEngine.AddUserDict(fPath, readOnly), kUserDictDamaged) << readOnly;
+        EXPECT_THROW(gCorvanEngine.CountUserDictEntry(0), std::out_of_range);
+    }
+    EXPECT_TRUE(ReadWholeFile(fPath) == bytes) << "the file was written";
+}
+
+// One writer at a time, whether the other one is in this process or another:
+// the second is refused before it reads a byte; readers are not.
+TEST_F(CorvanDictIFTest, ASecondWriterIsRefusedUntilTheFirstClosesTheDictionary) {
+    MakeDictionaryWith({Noun("book", "本")});
+    ASSERT_EQ(gCorvanEngine.AddUserDict(fPath, false), kUserDictOpenedReadWrite);
+    EXPECT_EQ(gCorvanEngine.AddUserDict(fPath, false), kUserDictInUse);
+    EXPECT_EQ(gCorvanEngine.AddUserDict(fPath, true), kUserDictOpenedReadOnly);
+    EXPECT_THROW(gCorvanEngine.CountUserDictEntry(2), std::out_of_range);
+    gCorvanEngine.RemoveAllDict();
+
+    int const other = open(fPath.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    std::string const bytes = ReadWholeFile(fPath);
+    EXPECT_EQ(gCorvanEngine.AddUserDict(fPath, false), kUserDictInUse);
+    EXPECT_THROW(gCorvanEngine.CountUserDictEntry(0), std::out_of_range);
+    close(other);
+    EXPECT_TRUE(ReadWholeFile(fPath) == bytes) << "the file was written";
+    EXPECT_EQ(gCorvanEngine.AddUserDict(fPath, false), kUserDictOpenedReadWrite);
 }
 
 TEST_F(CorvanDictIFTest, UserDictionariesAreNumberedInOpeningOrderUntilAllAreRemoved) {

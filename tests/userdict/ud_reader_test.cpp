@@ -202,6 +202,30 @@ TEST(UDReader, EachDamageHasItsExactOutcome) {
     }
 }
 
+TEST(UDReader, AFixedHeaderWordThatDiffersMakesTheFileCorruptAndIsNamed) {
+    SampleDictionary d;
+    struct Case {
+        uint32_t offset;
+        uint32_t value;
+        std::string problem;
+    } const cases[] = {
+        {kUDHeaderDescriptionOffset, 0, "header: word 4 (description offset) is 0, not 256"},
+        {kUDHeaderBlockAreaOffset, 768, "header: word 8 (block-area offset) is 768, not 512"},
+        {kUDHeaderConstantOne, 0, "header: word 28 (constant 1) is 0, not 1"},
+        {kUDHeaderConstantZero, 5, "header: word 32 (constant 0) is 5, not 0"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.problem);
+        Bytes bytes = d.fixture.Bytes();
+        PutUlong(&bytes, c.offset, c.value);
+        MemoryFile file(bytes);
+        UDInspection const r = InspectUDFile(file.Fd());
+        EXPECT_EQ(r.state, UDFileState::kUnopenable);
+        EXPECT_EQ(r.openCode, kUDFileCorrupt);
+        EXPECT_EQ(r.problems, std::vector<std::string>{c.problem});
+    }
+}
+
 // Overwrites the first `from` within the 64 bytes of the block at `at`.
 void ReplaceInBlock(Bytes* bytes, uint64_t at, std::string const& from, std::string const& to) {
     auto const begin = bytes->begin() + static_cast<std::ptrdiff_t>(at);
@@ -264,10 +288,7 @@ TEST(UDReader, DisagreementsBetweenSoundPartsFailVerification) {
         {"translations differing within a group",
          changed([&](Bytes* b) { ReplaceInBlock(b, d.fixture.BlockOffset(d.ContinuationOf(d.apples)), "t", "u"); }),
          "its translation differs"},
-        {"header word 28", changed([](Bytes* b) { PutUlong(b, 28, 0); }), "word 28 is not 1"},
-        {"header word 32", changed([](Bytes* b) { PutUlong(b, 32, 5); }), "word 32 is not 0"},
         {"header reserved byte", changed([](Bytes* b) { (*b)[200] = 1; }), "byte 200 is not 0"},
-        {"description offset 0", changed([](Bytes* b) { PutUlong(b, 4, 0); }), "overlaps the header"},
         {"group without a leader", changed([&](Bytes* b) {
              PutUlong(b, d.HeadWord(d.dont, 4), d.dont);
              PutUlong(b, d.HeadWord(d.dont, 5), d.dont);

@@ -64,6 +64,13 @@ TEST(UDTOpen, RefusesWhatIsNoDictionaryOrCannotBeOne) {
     Bytes missingBlocks = fresh;
     PutUlong(&missingBlocks, kUDNewBlockAreaOffset, 300);  // block 0 counts more blocks than the file has
     Bytes const tiny{0x2F, 0xAD, 0x08};
+    auto withWord = [&fresh](uint32_t offset, uint32_t value) {
+        Bytes bytes = fresh;
+        PutUlong(&bytes, offset, value);
+        return bytes;
+    };
+    Bytes blocksOneOn = fresh;
+    blocksOneOn[kUDHeaderBlockAreaOffset + 2] = 0x03;  // 768: one block on, still inside the file
 
     auto cut = [&fresh](std::size_t size) { return Bytes(fresh.begin(), fresh.begin() + std::ptrdiff_t(size)); };
 
@@ -79,6 +86,12 @@ TEST(UDTOpen, RefusesWhatIsNoDictionaryOrCannotBeOne) {
         {"the header alone", cut(256), kUDFileCorrupt},
         {"cut in the description", cut(300), kUDFileCorrupt},
         {"cut in block 0", cut(575), kUDFileCorrupt},
+        // Each fixed header word: a file that says its blocks lie elsewhere
+        // would be read, and written, at the wrong bytes.
+        {"block area at 768", blocksOneOn, kUDFileCorrupt},
+        {"description at 0", withWord(kUDHeaderDescriptionOffset, 0), kUDFileCorrupt},
+        {"constant 1 is 0", withWord(kUDHeaderConstantOne, 0), kUDFileCorrupt},
+        {"constant 0 is 5", withWord(kUDHeaderConstantZero, 5), kUDFileCorrupt},
     };
     for (RefusedFile const& c : cases) {
         SCOPED_TRACE(c.what);

@@ -67,6 +67,7 @@ struct CorruptCase {
     bool verifies;         // by the inspection, once written back
     std::size_t warnings;  // entries left out of a rebuilt index
     bool damaged = false;  // blocks no writer leaves: nothing is written back
+    uint32_t groupsNotFound = 0;
 };
 
 std::vector<CorruptCase> CorruptCases() {
@@ -76,6 +77,8 @@ std::vector<CorruptCase> CorruptCases() {
     withoutArmy.erase(5);
     std::map<uint32_t, std::string> withoutApplePie = all;
     withoutApplePie.erase(1);
+    std::map<uint32_t, std::string> withoutDont = all;
+    withoutDont.erase(7);
     return {
         {"header words 12 and 16 zero (a writer stopped)", s.BytesWith([](Bytes* b) {
              PutUlong(b, kUDHeaderMapOffset, 0);
@@ -93,7 +96,7 @@ std::vector<CorruptCase> CorruptCases() {
         {"index lists a free block", s.WithIndex([](UDFirstwordIndex& index) { index.FindFword("DON")->ids[0] = 6; }),
          kChangeCount + 1, all, 3, true, 0},
         {"a head linking past the block count", s.BytesWith([&](Bytes* b) { PutUlong(b, s.HeadWord(5, 1), 20); }),
-         kChangeCount, withoutArmy, 2, false, 1, true},
+         kChangeCount, withoutArmy, 2, false, 1, true, 1},
         {"a head whose text breaks off", s.BytesWith([&](Bytes* b) { PutUlong(b, s.HeadWord(1, 1), 0); }), kChangeCount,
          withoutApplePie, 3, false, 1, true},
         {"a cycle in a group's previous links", s.BytesWith([&](Bytes* b) { PutUlong(b, s.HeadWord(1, 4), 3); }),
@@ -102,6 +105,10 @@ std::vector<CorruptCase> CorruptCases() {
          s.BytesWith([&](Bytes* b) { PutUlong(b, s.HeadWord(1, 5), 0); }), kChangeCount, all, 3, true, 0},
         {"a wrong group count", s.BytesWith([](Bytes* b) { PutUlong(b, kUDHeaderGroupCount, 9); }), kChangeCount, all,
          3, true, 0},
+        // The map and the index on disk still count the last block: the
+        // group in it is lost, not a counter to mend.
+        {"a block count cut short", s.BytesWith([](Bytes* b) { PutUlong(b, kUDNewBlockAreaOffset, 7); }), kChangeCount,
+         withoutDont, 2, false, 0, true, 1},
     };
 }
 
@@ -118,6 +125,7 @@ TEST(UDTRebuild, DamagedAndStaleFilesOpenAndAreRebuiltFromTheirBlocks) {
         EXPECT_EQ(d.dictionary.GetGroupCount(), c.groups);
         EXPECT_EQ(gWarnings.size(), c.warnings);
         EXPECT_EQ(d.dictionary.IsDamaged(), c.damaged);
+        EXPECT_EQ(d.dictionary.GroupsNotFound(), c.groupsNotFound);
         if (c.damaged) {
             { SimpleFileLocker_WRITE write(&d.dictionary); }
             EXPECT_TRUE(d.file.Bytes() == c.bytes) << "a damaged file was written";

@@ -1,5 +1,10 @@
-// The dictionary tool prints a user dictionary as a printed dictionary does.
+// The dictionary tool prints a user dictionary as a printed dictionary does,
+// says why it cannot open a corrupt one, and creates only what no other
+// writer holds.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -54,6 +59,32 @@ TEST_F(UdinspectPrintTest, PrintsEveryEntryOrTheEntriesOfAWord) {
 TEST_F(UdinspectPrintTest, RefusesAMissingFileAndExtraArguments) {
     EXPECT_EQ(RunUdinspect("--print " + fPath + ".missing").exitCode, 2);
     EXPECT_EQ(RunUdinspect("--print " + fPath + " record more").exitCode, 2);
+}
+
+TEST_F(UdinspectPrintTest, NamesTheHeaderWordThatMakesAFileCorrupt) {
+    std::string bytes = ReadWholeFile(fPath);
+    bytes[10] = 0x03;  // the block area one block on
+    WriteWholeFile(fPath, bytes);
+    CommandOutcome const inspected = RunUdinspect(fPath);
+    EXPECT_EQ(inspected.exitCode, 1);
+    EXPECT_NE(inspected.output.find("cannot be opened: corrupt (code 202)\n"
+                                    "problem:            header: word 8 (block-area offset) is 768, not 512\n"),
+              std::string::npos)
+        << inspected.output;
+    EXPECT_EQ(RunUdinspect("--list " + fPath).exitCode, 2);
+    EXPECT_TRUE(ReadWholeFile(fPath) == bytes);
+}
+
+TEST_F(UdinspectPrintTest, CreatesNothingInAFileAnotherWriterHolds) {
+    std::string const empty = fFolder / "empty.dic";
+    WriteWholeFile(empty, "");
+    int const other = open(empty.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    CommandOutcome const refused = RunUdinspect("--create " + empty);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(ReadWholeFile(empty), "");
+    close(other);
+    EXPECT_EQ(RunUdinspect("--create " + empty).exitCode, 0);
 }
 
 }  // namespace

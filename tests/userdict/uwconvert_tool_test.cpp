@@ -1,7 +1,10 @@
 // The conversion tool reports the entries before and after a run, from one
 // opening of the dictionary, and says in its exit status whether every line
 // was taken.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -92,6 +95,38 @@ TEST_F(UwconvertToolTest, RefusesADictionaryItCannotWrite) {
     CommandOutcome const outcome = Convert("plum\t" + SJIS("林檎") + "\tNOUN\r", fFolder.Path());
     EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_NE(outcome.output.find("cannot open"), std::string::npos);
+}
+
+// A dictionary it must not write is left byte for byte: corrupt, or being
+// written by another program (which holds the writer's lock on it).
+TEST_F(UwconvertToolTest, RefusesADictionaryItMustNotWriteAndLeavesItAsItIs) {
+    std::string const plum = "plum\t" + SJIS("林檎") + "\tNOUN\r";
+    ASSERT_EQ(Convert(plum, fDictionary).exitCode, 0);
+    std::string const sound = ReadWholeFile(fDictionary);
+    struct Case {
+        char const* what;
+        bool blockAreaMoved;
+        char const* message;
+    } const cases[] = {
+        {"the block area one block on (byte 10)", true, "is a damaged user dictionary (code 202)"},
+        {"another program writing to it", false, "is being written by another program"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = sound;
+        if (c.blockAreaMoved) bytes[10] = 0x03;
+        WriteWholeFile(fDictionary, bytes);
+        int const other = c.blockAreaMoved ? -1 : open(fDictionary.c_str(), O_RDWR | O_CLOEXEC);
+        if (other >= 0) {
+            ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+        }
+        CommandOutcome const outcome = Convert("pear\t" + SJIS("梨") + "\tNOUN\r", fDictionary);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_NE(outcome.output.find(c.message), std::string::npos) << outcome.output;
+        EXPECT_NE(outcome.output.find("nothing was written to it"), std::string::npos) << outcome.output;
+        EXPECT_TRUE(ReadWholeFile(fDictionary) == bytes) << "the dictionary was written";
+        if (other >= 0) close(other);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // preferences and a private home, `Quellit --convert` run as a user would,
 // then its exit status, the window's final text and the new dictionary.
 // Read-only places and a small disk are made in a private mount namespace.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,8 +114,9 @@ public:
     void WritePreferences(std::string const& name, std::string const& bytes) const {
         WriteWholeFile(fFolder / ("config/Quorindal/Tovikan/" + name + ".plist"), bytes);
     }
-    void RemovePreferences(std::string const& name) const {
-        std::filesystem::remove(fFolder / ("config/Quorindal/Tovikan/" + name + ".plist"));
+    void RemovePreferences(std::string const& name) const { std::filesystem::remove(PreferencesPath(name)); }
+    std::string PreferencesPath(std::string const& name) const {
+        return fFolder / ("config/Quorindal/Tovikan/" + name + ".plist");
     }
 
     // Runs go without XDG_RUNTIME_DIR: the runtime folder is /tmp/tovikan-<uid>.
@@ -233,10 +236,40 @@ struct Scenario {
     NewDictionary newDictionary;
 };
 
+// Another program's writer lock on a file (as HoldUserDictForWriting takes
+// it); -1 when it cannot be had.
+int HoldForWriting(std::string const& path) {
+    int const fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// One wrong byte in a dictionary's header: its block area one block on.
+void MoveBlockArea(std::string const& dictionary) {
+    std::string bytes = ReadWholeFile(dictionary);
+    bytes[10] = 0x03;
+    WriteWholeFile(dictionary, bytes);
+}
+
+// What a preferences file is replaced by: a FIFO, or a link to a device.
+void ReplacePreferences(Road const& r, std::string const& name, bool fifo) {
+    r.RemovePreferences(name);
+    std::string const path = r.PreferencesPath(name);
+    if (fifo) {
+        EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+    } else {
+        EXPECT_EQ(symlink("/dev/zero", path.c_str()), 0);
+    }
+}
+
 TEST(ConversionRoad, EachScenarioEndsWithATruthfulStatusAndText) {
     ScratchFolder shared("conversion-road-text");
     std::string const folder = shared.Path();
     quellit::ConversionLock otherRun(folder + "/oldUD.txt");
+    int heldByAnotherWriter = -1;
     Scenario const scenarios[] = {
         {"everything in place",
          [](Road&) {},
@@ -381,15 +414,79 @@ TEST(ConversionRoad, EachScenarioEndsWithATruthfulStatusAndText) {
          {"Entry item 5.\nA companion program could not start: Tazmet: it was ended by signal 9 (Killed) before it "
           "was ready"},
          NewDictionary::kAbsent},
+        // Preferences that are no small regular file are refused at once,
+        // with the reason, instead of blocking or exhausting memory.
         {"old-edition preferences a FIFO",
+         [](Road& r) { ReplacePreferences(r, "UserPath", true); },
+         nullptr,
+         1,
+         {"No Entry.", "Vorlip: Error UserPath.plist", "UserPath.plist: not a regular file"},
+         NewDictionary::kAbsent},
+        {"old-edition preferences a link to /dev/zero",
+         [](Road& r) { ReplacePreferences(r, "UserPath", false); },
+         nullptr,
+         1,
+         {"No Entry.", "Vorlip: Error UserPath.plist", "UserPath.plist: not a regular file"},
+         NewDictionary::kAbsent},
+        {"new-edition preferences a FIFO",
+         [](Road& r) { ReplacePreferences(r, "TovikPath", true); },
+         nullptr,
+         1,
+         {"Tazmet: Error TovikPath.plist", "TovikPath.plist: not a regular file"},
+         NewDictionary::kAbsent},
+        {"new-edition preferences a link to /dev/zero",
+         [](Road& r) { ReplacePreferences(r, "TovikPath", false); },
+         nullptr,
+         1,
+         {"Tazmet: Error TovikPath.plist", "TovikPath.plist: not a regular file"},
+         NewDictionary::kAbsent},
+        // Else the new dictionary would be made at the root of the file system.
+        {"documents folder empty",
+         [](Road& r) { r.WritePreferences("TovikPath", TovikPath("")); },
+         nullptr,
+         1,
+         {"Tazmet: Error TovikPath.plist format", "Tazmet: DocumentsFolder is empty"},
+         NewDictionary::kAbsent},
+        // A header word that differs from the format's makes the file
+        // corrupt: read one block on, every entry would be other bytes, and
+        // writing would destroy entries.
+        {"old dictionary's block area one block on",
+         [](Road& r) { MoveBlockArea(r.OldDictionary()); },
+         nullptr,
+         1,
+         {"No Entry.", "Vorlip: The old user dictionary is damaged (code 202)"},
+         NewDictionary::kAbsent},
+        {"new dictionary's block area one block on",
          [](Road& r) {
-             r.RemovePreferences("UserPath");
-             ASSERT_EQ(mkfifo((r.Folder() + "/config/Quorindal/Tovikan/UserPath.plist").c_str(), 0600), 0);
+             RunTool("uwconvert", r.Scratch("old.txt") + " " + r.NewDictionary());
+             MoveBlockArea(r.NewDictionary());
          },
          nullptr,
          1,
-         {"Vorlip"},
+         {"Tazmet: The user dictionary is damaged (code 202)"},
+         NewDictionary::kUntouched},
+        // One writer at a time: a dictionary another program writes to is
+        // left to it.
+        {"new dictionary being written by another program",
+         [&](Road& r) {
+             RunTool("uwconvert", r.Scratch("old.txt") + " " + r.NewDictionary());
+             heldByAnotherWriter = HoldForWriting(r.NewDictionary());
+             ASSERT_GE(heldByAnotherWriter, 0);
+         },
+         nullptr,
+         1,
+         {"Tazmet: The user dictionary is being written by another program"},
+         NewDictionary::kUntouched},
+        {"old dictionary being written by another program",
+         [&](Road& r) {
+             heldByAnotherWriter = HoldForWriting(r.OldDictionary());
+             ASSERT_GE(heldByAnotherWriter, 0);
+         },
+         nullptr,
+         1,
+         {"No Entry.", "Vorlip: The old user dictionary is being written by another program"},
          NewDictionary::kAbsent},
+        // Last: the lock stays taken.
         {"another conversion running",
          [&](Road&) {
              std::string reason;
@@ -428,6 +525,9 @@ TEST(ConversionRoad, EachScenarioEndsWithATruthfulStatusAndText) {
         // The old dictionary is only read, and the entry lines never stay.
         EXPECT_TRUE(ReadWholeFile(road.OldDictionary()) == oldBefore);
         EXPECT_FALSE(std::filesystem::is_regular_file(road.TextPath())) << road.TextPath();
+        EXPECT_FALSE(std::filesystem::exists("/New.ud"));
+        if (heldByAnotherWriter >= 0) close(heldByAnotherWriter);
+        heldByAnotherWriter = -1;
     }
 }
 
@@ -461,6 +561,7 @@ TEST(ConversionRoad, AFreedHeadBlockInTheOldDictionaryIsReportedAndTheFileLeftAs
     WriteWholeFile(road.OldDictionary(), bytes);
 
     CommandOutcome const outcome = road.Convert();
+    EXPECT_EQ(outcome.exitCode, 1) << outcome.output;  // an entry is lost, however well the rest went
     EXPECT_NE(outcome.output.find("Vorlip: Entry not read"), std::string::npos) << outcome.output;
     EXPECT_NE(outcome.output.find("Proc End"), std::string::npos) << outcome.output;
     EXPECT_TRUE(ReadWholeFile(road.OldDictionary()) == bytes) << "the old dictionary was written";

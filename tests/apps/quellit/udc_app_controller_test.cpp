@@ -43,8 +43,9 @@ struct FakePrograms {
     bool vorlipMissing = false;
     bool writeFails = false;
     bool lockBusy = false;
-    bool convertIncomplete = false;  // the converter's reply carries 'errn'
-    std::string messages;            // what the companion programs printed
+    bool convertIncomplete = false;      // the converter's reply carries 'errn'
+    bool oldDictionaryNotWhole = false;  // the reader's count reply carries 'errn'
+    std::string messages;                // what the companion programs printed
 
     int begins = 0;
     int ends = 0;
@@ -79,6 +80,7 @@ struct FakePrograms {
             *reply = AppleEvent{};
             if (event.eventID == kEventEntryNumber) {
                 if (count) reply->PutParam(keyDirectObject, AEMakeLongDesc(*count));
+                if (oldDictionaryNotWhole) reply->PutParam(keyErrorNumber, AEMakeLongDesc(errEntriesNotServed));
             } else if (event.eventID == kEventReadEntry) {
                 int32_t index = -1;
                 AEGetLong(*event.FindParam(keyDirectObject), &index);
@@ -163,10 +165,19 @@ TEST(ConversionRun, WritesEveryServedEntryAndReportsTheOthers) {
         std::map<int32_t, std::optional<std::string>> entries;
         std::string file;
         std::string note;
+        int32_t count = 3;
     };
     Case const cases[] = {
         {"all served", {}, "\ne0\r\ne1\r\ne2\r", ""},
         {"second unanswered", {{1, std::nullopt}}, "\ne0\r\ne2\r", "\nEntries not read (index): 1"},
+        // A reader that stops answering would otherwise fill the window.
+        {"from the third on unanswered",
+         [] {
+             std::map<int32_t, std::optional<std::string>> lost;
+             for (int32_t i = 2; i < 40; ++i) lost[i] = std::nullopt;
+             return lost;
+         }(),
+         "\ne0\r\ne1\r", "\nEntries not read (index): 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, ... (38 in all)", 40},
         {"empty text", {{1, std::string()}}, "\ne0\r\n\ne2\r", ""},
         {"bytes kept as sent", {{0, std::string("\x82\xA0\xFF\r")}}, "\n\x82\xA0\xFF\r\ne1\r\ne2\r", ""},
     };
@@ -174,14 +185,16 @@ TEST(ConversionRun, WritesEveryServedEntryAndReportsTheOthers) {
         SCOPED_TRACE(c.name);
         Scenario run;
         run.programs.entries = c.entries;
+        run.programs.count = c.count;
         run.Start();
         run.controller->doConvert();
         ASSERT_EQ(run.programs.writes.size(), 1u);
         EXPECT_EQ(run.programs.writes[0], c.file);
-        EXPECT_EQ(run.window.Text(), "Entry item 3.\nline\t;; refused\r" + c.note + "\n\nProc End");
+        EXPECT_EQ(run.window.Text(),
+                  "Entry item " + std::to_string(c.count) + ".\nline\t;; refused\r" + c.note + "\n\nProc End");
         EXPECT_FALSE(run.window.IsButtonEnabled());
         EXPECT_FALSE(run.window.progressShown_);
-        EXPECT_EQ(run.window.lastProgress_, 3u);
+        EXPECT_EQ(run.window.lastProgress_, static_cast<uint32_t>(c.count));
     }
 }
 
@@ -205,6 +218,8 @@ TEST(ConversionRun, EachRunSaysWhetherItCompleted) {
              p.entries = {{1, std::nullopt}};
          },
          false, 1},
+        {"the old dictionary holds entries its reader cannot serve",
+         [](FakePrograms& p) { p.oldDictionaryNotWhole = true; }, false, 1},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);

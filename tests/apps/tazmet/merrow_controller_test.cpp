@@ -1,7 +1,9 @@
 // The converter's requests served in process: the count of a new
 // dictionary, conversions (a second one included), and the orderly answers
 // when the preferences or the dictionary cannot be had.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -58,27 +60,50 @@ TEST_F(TazmetTest, SecondConversionWithoutItsDictionarySaysSo) {
     EXPECT_FALSE(std::filesystem::exists(fDictPath));
 }
 
-// A dictionary whose blocks are damaged is refused with a line saying so,
-// and the conversion writes nothing into it.
-TEST_F(TazmetTest, DamagedDictionaryIsRefusedAndLeftAsItIs) {
+// A dictionary that is corrupt, or that another program is writing to, is
+// refused with a line saying so, and the conversion writes nothing into it.
+TEST_F(TazmetTest, DictionaryItMustNotWriteIsRefusedAndLeftAsItIs) {
     ASSERT_TRUE(Initialize());
     WriteText(kCat + "\n");
     EXPECT_EQ(Convert(), "");
     gCorvanEngine.RemoveAllDict();
-    std::string bytes = ReadWholeFile(fDictPath);
-    bytes[512 + 64 + 3] = 9;  // block 1, the cat's head, of no kind
-    WriteWholeFile(fDictPath, bytes);
+    std::string const sound = ReadWholeFile(fDictPath);
+    struct Case {
+        char const* what;
+        std::function<void(std::string*)> damage;
+        bool heldByAnotherWriter;
+        std::string printed;
+        std::string log;
+    } const cases[] = {
+        {"a block of no kind", [](std::string* b) { (*b)[512 + 64 + 3] = 9; }, false,
+         "The user dictionary is damaged (code 202); nothing was written to it.\n", kLogDamagedDictionary},
+        {"the block area one block on (byte 10)", [](std::string* b) { (*b)[10] = 0x03; }, false,
+         "The user dictionary is damaged (code 202); nothing was written to it.\n", kLogDamagedDictionary},
+        {"another writer holds it", [](std::string*) {}, true,
+         "The user dictionary is being written by another program; nothing was written to it.\n", kLogDictionaryInUse},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = sound;
+        c.damage(&bytes);
+        WriteWholeFile(fDictPath, bytes);
+        int const other = c.heldByAnotherWriter ? open(fDictPath.c_str(), O_RDWR) : -1;
+        if (c.heldByAnotherWriter) {
+            ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+        }
 
-    testing::internal::CaptureStdout();
-    MerrowController controller(fTextPath);
-    EXPECT_FALSE(controller.uwInitialize());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Engine Error\nThe user dictionary is damaged (code 202); nothing was written to it.\n");
-    platform::AppleEvent log;
-    controller.handleAppleEventsCV(platform::AppleEvent{}, &log);
-    ASSERT_NE(log.FindParam(platform::keyDirectObject), nullptr);
-    EXPECT_EQ(log.FindParam(platform::keyDirectObject)->data, kLogDamagedDictionary);
-    EXPECT_TRUE(ReadWholeFile(fDictPath) == bytes) << "the dictionary was written";
+        testing::internal::CaptureStdout();
+        MerrowController controller(fTextPath);
+        EXPECT_FALSE(controller.uwInitialize());
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "Engine Error\n" + c.printed);
+        platform::AppleEvent log;
+        controller.handleAppleEventsCV(platform::AppleEvent{}, &log);
+        ASSERT_NE(log.FindParam(platform::keyDirectObject), nullptr);
+        EXPECT_EQ(log.FindParam(platform::keyDirectObject)->data, c.log);
+        EXPECT_NE(log.FindParam(platform::keyErrorNumber), nullptr);
+        EXPECT_TRUE(ReadWholeFile(fDictPath) == bytes) << "the dictionary was written";
+        if (other >= 0) close(other);
+    }
 }
 
 // The reply tells a run that read its whole file (refused lines or not)
@@ -135,7 +160,7 @@ TEST(TazmetMessages, NoUserDictionaryIsOneCommentLine) {
 struct PreferenceFailure {
     char const* name;
     std::string bytes;  // the preferences file; empty: none
-    char const* expectedLine;
+    std::string expectedLines;
 };
 
 std::string Plist(std::string const& members) {
@@ -146,14 +171,20 @@ TEST_F(TazmetTest, EachPreferenceFailurePrintsItsLineAndAnswersInOrder) {
     std::string const system = PlistString("SystemDictionaryEJName", "system.dic");
     std::string const user = PlistString("UserDictionaryEJName", "user.dic");
     std::string const documents = PlistString("DocumentsFolder", "~/Documents");
+    std::string const file = platform::PreferencesFilePath(kTovikPathApplicationID);
     PreferenceFailure const cases[] = {
-        {"no file", "", "Error TovikPath.plist\n"},
-        {"malformed", "<plist><dict><key>DocumentsFolder", "Error TovikPath.plist\n"},
+        {"no file", "", "Error TovikPath.plist\n" + file + ": No such file or directory\n"},
+        {"malformed", "<plist><dict><key>DocumentsFolder",
+         "Error TovikPath.plist\n" + file + ": not a property list\n"},
         {"no DictionaryPath", Plist(documents), "Error TovikPath.plist format\n"},
         {"DictionaryPath not a dictionary", Plist(PlistString("DictionaryPath", "x") + documents),
          "Error TovikPath.plist format\n"},
         {"no DocumentsFolder", Plist(PlistDictionary("DictionaryPath", system + user)),
          "Error TovikPath.plist format\n"},
+        // Else the dictionary would be made at the root of the file system.
+        {"empty DocumentsFolder",
+         Plist(PlistDictionary("DictionaryPath", system + user) + PlistString("DocumentsFolder", "")),
+         "Error TovikPath.plist format\nDocumentsFolder is empty\n"},
         {"no SystemDictionaryEJName", Plist(PlistDictionary("DictionaryPath", user) + documents),
          "Error TovikPath.plist SystemDictionary\n"},
         {"no UserDictionaryEJName", Plist(PlistDictionary("DictionaryPath", system) + documents),
@@ -175,7 +206,7 @@ TEST_F(TazmetTest, EachPreferenceFailurePrintsItsLineAndAnswersInOrder) {
         testing::internal::CaptureStdout();
         MerrowController controller(fTextPath);
         EXPECT_FALSE(controller.uwInitialize());
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.expectedLine);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.expectedLines);
 
         platform::AppleEvent count;
         controller.handleAppleEventsNM(platform::AppleEvent{}, &count);

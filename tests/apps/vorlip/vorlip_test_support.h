@@ -32,6 +32,19 @@ protected:
     // The count 'uwNM' answers; nullopt when the reply has none.
     std::optional<int32_t> EntryNumber() { return AskEntryNumber(fController); }
 
+    // Whether the 'uwNM' reply says that its count holds every entry of the
+    // old dictionary (no 'errn').
+    bool CountHoldsEveryEntry() {
+        platform::AppleEvent reply;
+        fController.handleAppleEventsNM(platform::AppleEvent{}, &reply);
+        platform::AEDesc const* error = reply.FindParam(platform::keyErrorNumber);
+        int32_t number = 0;
+        if (error == nullptr) return true;
+        EXPECT_TRUE(platform::AEGetLong(*error, &number));
+        EXPECT_EQ(number, platform::errEntriesNotServed);
+        return false;
+    }
+
     // The text 'uwRE' answers for the index; nullopt when the reply has no
     // direct parameter.
     std::optional<std::string> ReadEntry(int32_t index) {
