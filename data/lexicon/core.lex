@@ -676,6 +676,22 @@ ADV    last_night     {昨夜}  ADV  idiom=5
 ADV    last_week      {先週}  ADV  idiom=5
 ADV    last_month     {先月}  ADV  idiom=5
 ADV    last_year      {去年}  ADV  idiom=5
+# A season of last or next year is that year's and に (去年の春に); "ago"
+# after a span of time is 前 (二日前, grammar: ADVP -> NP Ago), and "a year
+# ago" 一年前.
+ADV    last_spring    {去年の春に}  ADV  idiom=5
+ADV    last_summer    {去年の夏に}  ADV  idiom=5
+ADV    last_autumn    {去年の秋に}  ADV  idiom=5
+ADV    last_winter    {去年の冬に}  ADV  idiom=5
+ADV    next_spring    {来年の春に}  ADV  idiom=5
+ADV    next_summer    {来年の夏に}  ADV  idiom=5
+Ago    ago            {前}    OTHER
+ADV    a_year_ago        {一年前}    ADV  idiom=5
+ADV    a_month_ago       {一か月前}  ADV  idiom=5
+ADV    a_week_ago        {一週間前}  ADV  idiom=5
+ADV    a_few_days_ago    {数日前}    ADV  idiom=5
+ADV    a_long_time_ago   {ずっと前}  ADV  idiom=5
+ADV    long_ago          {昔}        ADV  idiom=5
 ADV    next_week      {来週}  ADV  idiom=5
 ADV    next_month     {来月}  ADV  idiom=5
 ADV    next_year      {来年}  ADV  idiom=5

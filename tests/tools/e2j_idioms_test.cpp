@@ -48,6 +48,21 @@ TEST(E2jIdioms, APieceAtATimeAndTheMomentsOfASystem) {
     ExpectPlainAndPolite(cases);
 }
 
+// A span of time and "ago" say when (二日前, 十年前, 一年前, 昔), and a
+// season of last year is that year's (去年の春に).
+TEST(E2jIdioms, AgoAndTheSeasonsOfLastYear) {
+    StyledTranslation const cases[] = {
+        {"I met him two days ago.", "私は二日前彼に会った。", "私は二日前彼に会いました。"},
+        {"Ten years ago, the town was small.", "十年前、町は小さかった。", "十年前、町は小さかったです。"},
+        {"The package was released a year ago.", "パッケージは一年前リリースされた。",
+         "パッケージは一年前リリースされました。"},
+        {"Long ago, a king lived here.", "昔、王がここに住んでいた。", "昔、王がここに住んでいました。"},
+        {"I visited Kyoto last spring.", "私は去年の春に京都を訪問した。", "私は去年の春に京都を訪問しました。"},
+        {"We went to the sea last summer.", "私達は去年の夏に海に行った。", "私達は去年の夏に海に行きました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // "by accident", "by mistake" and "by chance" say how a thing happened
 // unmeant (誤って, 偶然), never by means of an accident.
 TEST(E2jIdioms, WhatHappenedUnmeant) {
