@@ -44,7 +44,8 @@ private:
 
 // Where a rule may start: anywhere, or only inside or only outside the
 // clauses spelt in plain style (list 36: relative and subordinate clauses,
-// which keep plain forms in a polite sentence).
+// which keep plain forms in a polite sentence; and a glue piece before
+// another piece's clause, as the sentence ends in its last clause).
 enum class PlainClauseScope : uint8_t { kAnywhere, kInside, kOutside };
 
 // The node or one of its ancestors is a clause spelt in plain style.
@@ -80,7 +81,7 @@ private:
     short fCount;
     AnalConstit const* fConstits;
     AnalyzeCodesContext* fContext;
-    PlainClauseScope fScope;  // where the first constituent may match
+    PlainClauseScope fScope;                     // where the first constituent may match
     std::vector<PARSED_NODE const*> fAncestors;  // the span tests' first list, nearest first
     std::string fSpanPattern;
     PARSED_NODE* fSpanningNode = nullptr;

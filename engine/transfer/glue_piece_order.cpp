@@ -450,3 +450,17 @@ void OrderGluePieces(PARSED_NODE* tree, Sentence const& sentence) {
     for (; commaUsed < commas.size(); ++commaUsed) dropped.push_back(commas[commaUsed]);
     for (PARSED_NODE* piece : dropped) FreeSubtree(piece);
 }
+
+bool IsGluePieceBeforeAClause(PARSED_NODE const* piece) {
+    if (piece->category != kGluePieceCategory) return false;
+    // A clause in brackets or quotes is an aside, not where the sentence ends.
+    auto const isBracket = [](PARSED_NODE const* node) {
+        return node->category == grammar::kLPAREN || node->category == grammar::kRPAREN ||
+               node->category == grammar::kOPENQ || node->category == grammar::kCLOSEQ;
+    };
+    for (PARSED_NODE const* after = piece->rightSibling; after != nullptr; after = after->rightSibling) {
+        if (after->category == kGluePieceCategory && IsClause(after) && !AnyNodeOfTree(after->firstChild, isBracket))
+            return true;
+    }
+    return false;
+}

@@ -15,3 +15,8 @@ struct PARSED_NODE;
 
 // Reorders the pieces under a glue top; any other tree is left alone.
 void OrderGluePieces(PARSED_NODE* tree, Sentence const& sentence);
+
+// Whether a glue piece comes before another piece that is a clause.  The
+// sentence ends in its last clause, so only that one takes the polite
+// ending; the clauses before it are spelt in plain style.
+bool IsGluePieceBeforeAClause(PARSED_NODE const* piece);

@@ -128,4 +128,22 @@ TEST(E2jLongSentences, OneCommaPartsThePieces) {
     ExpectGluedInPlainAndPolite(cases);
 }
 
+// The sentence ends in its last clause, so in polite style only that one
+// takes です or ます: a clause of a piece before it is spelt in plain style,
+// as a clause joined to the next is in a sentence that parses whole.
+TEST(E2jLongSentences, OnlyTheLastClauseIsPolite) {
+    StyledTranslation const cases[] = {
+        {"The daemon knows very little about the network, and will simply forward every packet to the gateway.",
+         "デーモンはとても知っている、ネットについて、少な、そして、単に出口に全てのパケットを転送する。",
+         "デーモンはとても知っている、ネットについて、少な、そして、単に出口に全てのパケットを転送します。"},
+        {"Grandfather walks the dog along the river every morning, and grandmother reads the newspaper in the kitchen.",
+         "祖父は歩く川に沿った犬毎朝、そして、祖母は台所で新聞を読む。",
+         "祖父は歩く川に沿った犬毎朝、そして、祖母は台所で新聞を読みます。"},
+        {"The hotel was expensive, but the rooms were small and the breakfast came cold every single day.",
+         "ホテルは高かった、しかし、部屋は小さく、朝食は来た寒全ての単一な日。",
+         "ホテルは高かった、しかし、部屋は小さく、朝食は来ました寒全ての単一な日。"},
+    };
+    ExpectGluedInPlainAndPolite(cases);
+}
+
 }  // namespace
