@@ -105,6 +105,22 @@ TEST(E2jClauses, SubordinateClausesComeFirstInPlainForm) {
     ExpectPlainAndPolite(cases);
 }
 
+// "so" before an adjective and a clause after "that" say how far the
+// adjective goes: the clause, in plain form with its subject taking が,
+// comes before the adjective with ほど, and "so" has no word of its own.
+TEST(E2jClauses, SoAnAdjectiveThatAClauseSaysHowFar) {
+    StyledTranslation const cases[] = {
+        {"The room was so dark that we could not see the door.",
+         "部屋は私達がドアを見ることができなかったほど暗かった。",
+         "部屋は私達がドアを見ることができなかったほど暗かったです。"},
+        {"The exam was so difficult that many students failed it.", "試験は多くの学生がそれを失敗したほど難しかった。",
+         "試験は多くの学生がそれを失敗したほど難しかったです。"},
+        {"The streets were so quiet that we heard the river.", "通りは私達が川を聞いたほど静かだった。",
+         "通りは私達が川を聞いたほど静かでした。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // Clauses joined by "and": the first ends in its i-form (ず when negated,
 // ており in the progressive) and a comma, and verb phrases of one subject
 // in the て form and a comma; the last carries the tense and style.  "but",
