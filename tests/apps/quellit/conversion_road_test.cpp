@@ -221,8 +221,10 @@ void LeaveReaderRunning(Road& r) {
 }
 
 // The folders of the road's run, for a namespace with a /tmp of its own.
+// The road's own folders and the build's programs, which may be in /tmp too.
 std::vector<std::string> RoadFolders(Road const& r) {
-    return {r.Folder(), std::filesystem::path(r.TextPath()).parent_path()};
+    return {r.Folder(), std::filesystem::path(r.TextPath()).parent_path(),
+            std::filesystem::path(BUNDLE_DIR).parent_path()};
 }
 
 enum class NewDictionary { kEveryOldEntry, kAbsent, kUntouched };
