@@ -24,7 +24,7 @@ private:
     static constexpr std::size_t kChunkBytes = std::size_t{64} * 1024;
     // Slot value: 0 for no key, else the key's place + 1.
     char* At(uint32_t place) const { return fChunks[place / kChunkBytes].get() + place % kChunkBytes; }
-    uint32_t Append(char const* const (&parts)[3], std::size_t const (&lengths)[3]);
+    uint32_t Append(char const* const (&fields)[3], std::size_t const (&lengths)[3]);
     void Repack();
 
     std::vector<uint32_t> fSlots;

@@ -2,7 +2,7 @@
 // Replacing a whole file at once: the new bytes go to a new private file
 // (mode 0600) in the same folder, are synced, and the new file is renamed over
 // the name, so a reader of the name meets the old contents or the new ones,
-// never a part.
+// never half of either.
 #include <sys/types.h>
 
 #include <string>
