@@ -453,6 +453,9 @@ void OrderGluePieces(PARSED_NODE* tree, Sentence const& sentence) {
 
 bool IsGluePieceBeforeAClause(PARSED_NODE const* piece) {
     if (piece->category != kGluePieceCategory) return false;
+    // An order keeps its polite form: in plain style it reads as a curt command.
+    auto const isOrder = [](PARSED_NODE const* node) { return node->category == grammar::kSIMP; };
+    if (AnyNodeOfTree(piece->firstChild, isOrder)) return false;
     // A clause in brackets or quotes is an aside, not where the sentence ends.
     auto const isBracket = [](PARSED_NODE const* node) {
         return node->category == grammar::kLPAREN || node->category == grammar::kRPAREN ||

@@ -146,4 +146,18 @@ TEST(E2jLongSentences, OnlyTheLastClauseIsPolite) {
     ExpectGluedInPlainAndPolite(cases);
 }
 
+// An order in a piece before the last clause stays an order of the style: in
+// polite style a plain command reads as curt.
+TEST(E2jLongSentences, AnOrderBeforeTheLastClauseKeepsTheStyle) {
+    StyledTranslation const cases[] = {
+        {"If the error continues after you restart the machine, please contact our office with your ticket number and a short description.",
+         "エラーがあなたの後で続いたら、機械を再び始めろ、あなたの切符数と短い記述を持った私達の事務所に連絡してください。",
+         "エラーがあなたの後で続いたら、機械を再び始めてください、あなたの切符数と短い記述を持った私達の事務所に連絡してください。"},
+        {"If the noise continues after you clean the filter, please contact our shop with your receipt number and a short message.",
+         "雑音があなたの後で続いたら、フィルターを掃除しろ、あなたの受領数と短いメッセージを持った私達の店に連絡してください。",
+         "雑音があなたの後で続いたら、フィルターを掃除してください、あなたの受領数と短いメッセージを持った私達の店に連絡してください。"},
+    };
+    ExpectGluedInPlainAndPolite(cases);
+}
+
 }  // namespace
