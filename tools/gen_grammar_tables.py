@@ -488,7 +488,7 @@ def write_graph_tables_cpp(grammar, tables):
     graph = grammar.graph
     nodes = graph.glue_nodes or [0, 0, 0]
     out = [f"// {GENERATED}", "", '#include "engine/parse/graph_tables.h"', ""]
-    out.append(f"uint16_t const kGluePieceCategory = {nodes[0]};  // {grammar.names.get(nodes[0], '-')}")
+    out.append(f"uint16_t const kGlueSegmentCategory = {nodes[0]};  // {grammar.names.get(nodes[0], '-')}")
     out.append(f"uint16_t const kGlueTopCategory = {nodes[1]};  // {grammar.names.get(nodes[1], '-')}")
     out.append(f"uint16_t const kEmptyGlueCategory = {nodes[2]};  // {grammar.names.get(nodes[2], '-')}")
     out.append("")

@@ -139,7 +139,7 @@ ALLP_TOP* ChartToGraph::MakeGlomNode(unsigned start, unsigned length) {
     if (daughters.empty()) daughters.push_back(EmptyPiece(d, e, cellFlags));
 
     EXPERT_VIEW view;
-    StartView(&view, kGluePieceCategory, false, d, e, cellFlags);
+    StartView(&view, kGlueSegmentCategory, false, d, e, cellFlags);
     view.wordCount = static_cast<uint8_t>(std::min(length, kMostCountedWords));
     ALLP_TOP* node = NewTop(view);
     for (ALLP_TOP* daughter : daughters) AddSource(node, 0, daughter, nullptr, ALLP_SOURCE::kNoRule);

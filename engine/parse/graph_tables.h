@@ -20,7 +20,7 @@ struct CommaPenaltyCatRow {
     uint16_t parent;
 };
 
-extern uint16_t const kGluePieceCategory;
+extern uint16_t const kGlueSegmentCategory;
 extern uint16_t const kGlueTopCategory;
 extern uint16_t const kEmptyGlueCategory;
 

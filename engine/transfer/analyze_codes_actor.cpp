@@ -14,7 +14,7 @@
 #include "engine/parse/semantic_match.h"
 #include "engine/transfer/analysis_bitmap.h"
 #include "engine/transfer/analysis_node_tests.h"
-#include "engine/transfer/glue_piece_order.h"
+#include "engine/transfer/glue_segment_order.h"
 #include "engine/transfer/pin_tail.h"
 #include "engine/transfer/transfer_trace.h"
 #include "engine/transfer/wildcard_match.h"
@@ -184,13 +184,13 @@ AnalyzeCodesContext::~AnalyzeCodesContext() {
 
 bool InPlainStyleClause(PARSED_NODE const* node) {
     for (PARSED_NODE const* at = node; at != nullptr; at = GetParent(at))
-        if (InCategoryList(kPlainStyleClauseList, at->category) || IsGluePieceBeforeAClause(at)) return true;
+        if (InCategoryList(kPlainStyleClauseList, at->category) || IsGlueSegmentBeforeAClause(at)) return true;
     return false;
 }
 
 bool HasPlainStyleClause(PARSED_NODE const* tree) {
     return AnyNodeOfTree(tree, [](PARSED_NODE const* at) {
-        return InCategoryList(kPlainStyleClauseList, at->category) || IsGluePieceBeforeAClause(at);
+        return InCategoryList(kPlainStyleClauseList, at->category) || IsGlueSegmentBeforeAClause(at);
     });
 }
 

@@ -4,7 +4,7 @@
 #include "engine/parse/sentence.h"
 #include "engine/transfer/analyze_codes.h"
 #include "engine/transfer/decimal_numbers.h"
-#include "engine/transfer/glue_piece_order.h"
+#include "engine/transfer/glue_segment_order.h"
 #include "engine/transfer/japanese_extent.h"
 #include "engine/transfer/japanese_extraction.h"
 #include "engine/transfer/synthesis_tree_rules.h"
@@ -40,7 +40,7 @@ ParsedTree ExtractAndTrans(Sentence* sentence) {
     UseGenericCCodes(tree.get(), sentence);
     UseJapaneseCCodes(tree.get(), sentence);
     PerformJSynthesis(tree.get(), sentence, synthesisFlag);
-    OrderGluePieces(tree.get(), *sentence);
+    OrderGlueSegments(tree.get(), *sentence);
     return tree;
 }
 

@@ -16,7 +16,7 @@
 
 #include "compiled/compiled_test_support.h"
 #include "fake_alternate_words.h"
-#include "piece_source.h"
+#include "chunk_source.h"
 #include "untranslating_work.h"
 #include "engine/foundation/dictionary_learning.h"
 #include "engine/foundation/entry.h"
@@ -495,7 +495,7 @@ TEST(CorvanIF, ATextHandedOutInPiecesIsTakenOutOfTheSinkAsItIsWritten) {
         },
         &host);
     EXPECT_TRUE(host.facade.Translation(
-        std::make_unique<PieceSource>("It rains. It po\x82\xA0urs.", std::vector<std::size_t>{4, 13})));
+        std::make_unique<ChunkSource>("It rains. It po\x82\xA0urs.", std::vector<std::size_t>{4, 13})));
     SetTranslationIdleCallback(nullptr, nullptr);
     EXPECT_TRUE(host.facade.IsSink());
     EXPECT_EQ(host.taken, (std::vector<std::string>{"It rains.", " It po\x82\xA0urs."}));

@@ -11,7 +11,7 @@
 #include "engine/pipeline/qwejb_translator.h"
 #include "engine/pipeline/translation_globals.h"
 #include "engine/pipeline/user_canceled.h"
-#include "piece_source.h"
+#include "chunk_source.h"
 
 namespace {
 
@@ -197,7 +197,7 @@ TEST(NormalRoad, ASourceMayHandOutItsTextInPieces) {
         {"a character a piece", characters},
     };
     for (auto const& c : cases) {
-        PieceSource source(text, c.lengths);
+        ChunkSource source(text, c.lengths);
         SimpleTranslationProgress progress;
         progress.SetTotalSize(static_cast<int>(DecodeSJISLenient(text).size()));
         Road road("", &progress, &source);

@@ -1,4 +1,4 @@
-#include "engine/transfer/glue_piece_order.h"
+#include "engine/transfer/glue_segment_order.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -16,7 +16,7 @@ namespace {
 
 constexpr char kJapaneseComma[] = "\x81\x41";  // 、
 
-// What a conjunction standing alone between two pieces says.
+// What a conjunction standing alone between two segments says.
 struct Connective {
     char const* english;
     char const* japanese;
@@ -28,22 +28,22 @@ constexpr Connective kConnectives[] = {
     {"nor", "\x82\xDC\x82\xBD"},          // また
 };
 
-enum class PieceKind {
+enum class SegmentKind {
     kStop,         // punctuation that ends a stretch: nothing moves across it
-    kComma,        // a comma: where pieces separate
+    kComma,        // a comma: where segments separate
     kArticle,      // an article alone: no Japanese of its own
-    kDeterminer,   // another determiner alone: leads into the piece after it
-    kPreposition,  // a preposition alone: follows the piece after it
+    kDeterminer,   // another determiner alone: leads into the segment after it
+    kPreposition,  // a preposition alone: follows the segment after it
     kConjunction,  // a coordinating conjunction alone: joins its neighbours in place
-    kPhrase,       // an adverbial phrase: goes before the piece it follows
+    kPhrase,       // an adverbial phrase: goes before the segment it follows
     kSubordinate,  // a subordinate clause: goes before the clause it follows
     kMain,         // a clause or a phrase of its own
 };
 
-// Pieces that move together: a lone preposition with the piece after it.
+// Segments that move together: a lone preposition with the segment after it.
 struct Unit {
-    std::vector<PARSED_NODE*> pieces;
-    PieceKind kind;
+    std::vector<PARSED_NODE*> segments;
+    SegmentKind kind;
     bool clause = false;  // a clause of its own, which a subordinate clause may go before
     // Within its stretch: the unit's place in the English, and whether a
     // comma stood before it there.
@@ -97,9 +97,9 @@ bool IsClauseCategory(uint32_t category) {
 bool IsPrepositionCategory(uint32_t category) { return category == grammar::kPREP || category == grammar::kPREPADV; }
 
 // The category under the code-token wrapping of a word's reading.
-uint32_t ContentCategory(PARSED_NODE const* piece) {
-    PARSED_NODE const* content = piece->firstChild;
-    if (content == nullptr) return piece->category;
+uint32_t ContentCategory(PARSED_NODE const* segment) {
+    PARSED_NODE const* content = segment->firstChild;
+    if (content == nullptr) return segment->category;
     while (content->category == grammar::kCODETOKEN && content->firstChild != nullptr &&
            content->firstChild->rightSibling == nullptr)
         content = content->firstChild;
@@ -115,54 +115,54 @@ bool HasVerb(PARSED_NODE const* node) {
 
 // A clause by its category and a verb in it: a noun phrase alone may
 // stand for a sentence ("every night").
-bool IsClause(PARSED_NODE const* piece) {
-    return IsClauseCategory(ContentCategory(piece)) && HasVerb(piece->firstChild);
+bool IsClause(PARSED_NODE const* segment) {
+    return IsClauseCategory(ContentCategory(segment)) && HasVerb(segment->firstChild);
 }
 
 // A verb phrase or a clause, where a noun phrase may hold a verb only in
 // a clause of its own.
-bool HasPredicate(PARSED_NODE const* piece) {
-    uint32_t const category = ContentCategory(piece);
-    return category != grammar::kNP && category != grammar::kNBAR && HasVerb(piece->firstChild);
+bool HasPredicate(PARSED_NODE const* segment) {
+    uint32_t const category = ContentCategory(segment);
+    return category != grammar::kNP && category != grammar::kNBAR && HasVerb(segment->firstChild);
 }
 
-std::string FirstWord(PARSED_NODE const* piece, Sentence const& sentence) {
+std::string FirstWord(PARSED_NODE const* segment, Sentence const& sentence) {
     std::vector<PreparsedWord> const& words = sentence.Words();
-    std::size_t const first = piece->endWord - piece->span;
+    std::size_t const first = segment->endWord - segment->span;
     return first < words.size() ? Lower(words[first].fText) : std::string();
 }
 
-bool HoldsBracket(PARSED_NODE const* piece, Sentence const& sentence) {
+bool HoldsBracket(PARSED_NODE const* segment, Sentence const& sentence) {
     std::vector<PreparsedWord> const& words = sentence.Words();
-    for (std::size_t w = piece->endWord - piece->span; w <= piece->endWord && w < words.size(); ++w) {
+    for (std::size_t w = segment->endWord - segment->span; w <= segment->endWord && w < words.size(); ++w) {
         if (OneOf(words[w].fText, {"(", ")", "[", "]", "{", "}", "zxjOPENQ", "zxjCLOSEQ"})) return true;
     }
     return false;
 }
 
-PieceKind KindOf(PARSED_NODE const* piece, Sentence const& sentence) {
-    uint32_t const category = ContentCategory(piece);
-    std::string const word = FirstWord(piece, sentence);
-    if (piece->span == 0) {
-        if (word == ",") return PieceKind::kComma;
-        if (IsPunctuation(word)) return PieceKind::kStop;
-        if (OneOf(word, {"a", "an", "the"})) return PieceKind::kArticle;
+SegmentKind KindOf(PARSED_NODE const* segment, Sentence const& sentence) {
+    uint32_t const category = ContentCategory(segment);
+    std::string const word = FirstWord(segment, sentence);
+    if (segment->span == 0) {
+        if (word == ",") return SegmentKind::kComma;
+        if (IsPunctuation(word)) return SegmentKind::kStop;
+        if (OneOf(word, {"a", "an", "the"})) return SegmentKind::kArticle;
         if (OneOf(word, {"all", "each", "every", "both", "any", "some", "no", "such", "these", "those", "its", "their",
                          "my", "your", "our"}))
-            return PieceKind::kDeterminer;
-        if (ConnectiveOf(word) != nullptr) return PieceKind::kConjunction;
-        return IsPrepositionCategory(category) ? PieceKind::kPreposition : PieceKind::kMain;
+            return SegmentKind::kDeterminer;
+        if (ConnectiveOf(word) != nullptr) return SegmentKind::kConjunction;
+        return IsPrepositionCategory(category) ? SegmentKind::kPreposition : SegmentKind::kMain;
     }
-    if (IsPrepositionCategory(category)) return PieceKind::kPreposition;  // "up to", "because of"
-    // A bracket or quote inside a piece may pair with one outside it: the
-    // piece stays where it is, and nothing moves across it.
-    if (HoldsBracket(piece, sentence)) return PieceKind::kStop;
-    if (IsSubordinateCategory(category) || IsSubordinator(word)) return PieceKind::kSubordinate;
-    return IsPhraseCategory(category) ? PieceKind::kPhrase : PieceKind::kMain;
+    if (IsPrepositionCategory(category)) return SegmentKind::kPreposition;  // "up to", "because of"
+    // A bracket or quote inside a segment may pair with one outside it: the
+    // segment stays where it is, and nothing moves across it.
+    if (HoldsBracket(segment, sentence)) return SegmentKind::kStop;
+    if (IsSubordinateCategory(category) || IsSubordinator(word)) return SegmentKind::kSubordinate;
+    return IsPhraseCategory(category) ? SegmentKind::kPhrase : SegmentKind::kMain;
 }
 
-bool IsContent(PieceKind kind) {
-    return kind == PieceKind::kPhrase || kind == PieceKind::kSubordinate || kind == PieceKind::kMain;
+bool IsContent(SegmentKind kind) {
+    return kind == SegmentKind::kPhrase || kind == SegmentKind::kSubordinate || kind == SegmentKind::kMain;
 }
 
 bool SpansOneWord(PARSED_NODE const* node, uint16_t word) { return node->span == 0 && node->endWord == word; }
@@ -219,14 +219,14 @@ bool StartsWithComma(std::string const& japanese) {
     return japanese.compare(start, 2, kJapaneseComma) == 0;
 }
 
-// A piece that begins or ends in a comma gives the comma up, so that it
-// separates the pieces wherever they go: the highest node over the comma alone
-// on the piece's edge leaves it.
-PARSED_NODE* TakeEdgeComma(PARSED_NODE* piece, Sentence const& sentence, bool atEnd) {
+// A segment that begins or ends in a comma gives the comma up, so that it
+// separates the segments wherever they go: the highest node over the comma alone
+// on the segment's edge leaves it.
+PARSED_NODE* TakeEdgeComma(PARSED_NODE* segment, Sentence const& sentence, bool atEnd) {
     std::vector<PreparsedWord> const& words = sentence.Words();
-    uint16_t const word = atEnd ? piece->endWord : static_cast<uint16_t>(piece->endWord - piece->span);
-    if (piece->span == 0 || word >= words.size() || words[word].fText != ",") return nullptr;
-    for (PARSED_NODE* node = piece->firstChild; node != nullptr; node = node->firstChild) {
+    uint16_t const word = atEnd ? segment->endWord : static_cast<uint16_t>(segment->endWord - segment->span);
+    if (segment->span == 0 || word >= words.size() || words[word].fText != ",") return nullptr;
+    for (PARSED_NODE* node = segment->firstChild; node != nullptr; node = node->firstChild) {
         if (atEnd) node = GetLastSibling(node);
         if (!SpansOneWord(node, word)) continue;
         if (node->back == GetParent(node) && node->rightSibling == nullptr) return nullptr;  // an only child
@@ -239,91 +239,91 @@ PARSED_NODE* TakeEdgeComma(PARSED_NODE* piece, Sentence const& sentence, bool at
     return nullptr;
 }
 
-// A conjunction alone says what joins the pieces it stands between.
-void SayConnective(PARSED_NODE* piece, Sentence const& sentence) {
-    char const* japanese = ConnectiveOf(FirstWord(piece, sentence));
-    PARSED_NODE* leaf = piece;
+// A conjunction alone says what joins the segments it stands between.
+void SayConnective(PARSED_NODE* segment, Sentence const& sentence) {
+    char const* japanese = ConnectiveOf(FirstWord(segment, sentence));
+    PARSED_NODE* leaf = segment;
     while (leaf->firstChild != nullptr) leaf = leaf->firstChild;
     if (japanese != nullptr) leaf->SetJapanese(japanese);
 }
 
-// The pieces as units: articles gone, each lone preposition after the
-// piece it leads into, the two an adverbial phrase.
+// The segments as units: articles gone, each lone preposition after the
+// segment it leads into, the two an adverbial phrase.
 std::vector<Unit> MakeUnits(std::vector<PARSED_NODE*> const& all, Sentence const& sentence,
                             std::vector<PARSED_NODE*>* dropped) {
     std::vector<PARSED_NODE*> kept;
-    for (PARSED_NODE* piece : all) {
-        if (KindOf(piece, sentence) == PieceKind::kArticle)
-            dropped->push_back(piece);
+    for (PARSED_NODE* segment : all) {
+        if (KindOf(segment, sentence) == SegmentKind::kArticle)
+            dropped->push_back(segment);
         else
-            kept.push_back(piece);
+            kept.push_back(segment);
     }
-    std::vector<PARSED_NODE*> const& pieces = kept;
-    // The content that starts at piece j: a clause or phrase, or a lone
-    // determiner with the one it leads into; its pieces (0 when none).
+    std::vector<PARSED_NODE*> const& segments = kept;
+    // The content that starts at segment j: a clause or phrase, or a lone
+    // determiner with the one it leads into; its segments (0 when none).
     auto const contentAt = [&](std::size_t j) -> std::size_t {
-        if (j >= pieces.size()) return 0;
-        PieceKind const kind = KindOf(pieces[j], sentence);
+        if (j >= segments.size()) return 0;
+        SegmentKind const kind = KindOf(segments[j], sentence);
         if (IsContent(kind)) return 1;
-        if (kind == PieceKind::kDeterminer && j + 1 < pieces.size() && IsContent(KindOf(pieces[j + 1], sentence)))
+        if (kind == SegmentKind::kDeterminer && j + 1 < segments.size() && IsContent(KindOf(segments[j + 1], sentence)))
             return 2;
         return 0;
     };
     std::vector<Unit> units;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        PieceKind const kind = KindOf(pieces[i], sentence);
-        std::size_t const own = kind == PieceKind::kPreposition ? 0 : contentAt(i);
-        std::size_t const next = kind == PieceKind::kPreposition ? contentAt(i + 1) : 0;
-        PARSED_NODE* content = pieces[i];
-        if (kind == PieceKind::kPreposition) {
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        SegmentKind const kind = KindOf(segments[i], sentence);
+        std::size_t const own = kind == SegmentKind::kPreposition ? 0 : contentAt(i);
+        std::size_t const next = kind == SegmentKind::kPreposition ? contentAt(i + 1) : 0;
+        PARSED_NODE* content = segments[i];
+        if (kind == SegmentKind::kPreposition) {
             // One left behind by its clause ("the report that he asked
             // for", then a clause, a phrase or the end) leads into nothing:
             // Japanese has no place for it.
-            content = next == 0 ? nullptr : pieces[i + next];
-            bool const stranded = content == nullptr || KindOf(content, sentence) == PieceKind::kPhrase ||
-                                  HasPredicate(content) || IsPrepositionWord(FirstWord(pieces[i + 1], sentence));
+            content = next == 0 ? nullptr : segments[i + next];
+            bool const stranded = content == nullptr || KindOf(content, sentence) == SegmentKind::kPhrase ||
+                                  HasPredicate(content) || IsPrepositionWord(FirstWord(segments[i + 1], sentence));
             if (stranded) {
                 // What it stood between is separated as by a comma.
-                dropped->push_back(pieces[i]);
+                dropped->push_back(segments[i]);
                 if (next != 0 && !units.empty() && IsContent(units.back().kind))
-                    units.push_back({{}, PieceKind::kComma});
+                    units.push_back({{}, SegmentKind::kComma});
                 continue;
             }
-            Unit unit{{}, PieceKind::kPhrase};
-            for (std::size_t k = 1; k <= next; ++k) unit.pieces.push_back(pieces[i + k]);
-            unit.pieces.push_back(pieces[i]);
+            Unit unit{{}, SegmentKind::kPhrase};
+            for (std::size_t k = 1; k <= next; ++k) unit.segments.push_back(segments[i + k]);
+            unit.segments.push_back(segments[i]);
             units.push_back(unit);
             i += next;
         } else if (own == 2) {
-            content = pieces[i + 1];
-            units.push_back({{pieces[i], content}, KindOf(content, sentence), IsClause(content)});
+            content = segments[i + 1];
+            units.push_back({{segments[i], content}, KindOf(content, sentence), IsClause(content)});
             ++i;
         } else {
-            units.push_back({{pieces[i]}, kind == PieceKind::kDeterminer ? PieceKind::kMain : kind, IsClause(content)});
+            units.push_back({{segments[i]}, kind == SegmentKind::kDeterminer ? SegmentKind::kMain : kind, IsClause(content)});
         }
-        if (units.back().kind == PieceKind::kConjunction) SayConnective(content, sentence);
-        if (PARSED_NODE* comma = TakeEdgeComma(units.back().pieces.front(), sentence, false))
-            units.insert(units.end() - 1, {{comma}, PieceKind::kComma});
-        if (PARSED_NODE* comma = TakeEdgeComma(content, sentence, true)) units.push_back({{comma}, PieceKind::kComma});
+        if (units.back().kind == SegmentKind::kConjunction) SayConnective(content, sentence);
+        if (PARSED_NODE* comma = TakeEdgeComma(units.back().segments.front(), sentence, false))
+            units.insert(units.end() - 1, {{comma}, SegmentKind::kComma});
+        if (PARSED_NODE* comma = TakeEdgeComma(content, sentence, true)) units.push_back({{comma}, SegmentKind::kComma});
     }
     return units;
 }
 
 bool EndsInComma(Unit const& unit) {
-    return !unit.pieces.empty() && TrailingCommaAt(LastJapanese(unit.pieces.back())) != std::string::npos;
+    return !unit.segments.empty() && TrailingCommaAt(LastJapanese(unit.segments.back())) != std::string::npos;
 }
 
 bool BeginsWithComma(Unit const& unit) {
-    if (unit.pieces.empty()) return false;
-    PARSED_NODE const* first = FirstJapaneseOf(unit.pieces.front());
+    if (unit.segments.empty()) return false;
+    PARSED_NODE const* first = FirstJapaneseOf(unit.segments.front());
     return first != nullptr && StartsWithComma(first->japanese);
 }
 
 // The Japanese of a unit that ends the sentence keeps no 、 of its own (a
 // subordinate clause's, made to stand before its clause).
 void DropTrailingComma(Unit const& unit) {
-    if (unit.pieces.empty()) return;
-    PARSED_NODE* last = LastJapaneseOf(unit.pieces.back());
+    if (unit.segments.empty()) return;
+    PARSED_NODE* last = LastJapaneseOf(unit.segments.back());
     if (last == nullptr) return;
     std::string japanese = last->japanese;
     std::size_t const at = TrailingCommaAt(japanese);
@@ -339,25 +339,25 @@ void DropTrailingComma(Unit const& unit) {
 void OrderStretch(std::vector<Unit> const& stretch, std::vector<Unit>* out) {
     if (stretch.empty()) return;
     // A comma at a stretch's edge separates it from the stop beside it.
-    bool const commaFirst = stretch.front().kind == PieceKind::kComma;
-    bool const commaLast = stretch.size() > 1 && stretch.back().kind == PieceKind::kComma;
-    if (commaFirst) out->push_back({{}, PieceKind::kComma});
+    bool const commaFirst = stretch.front().kind == SegmentKind::kComma;
+    bool const commaLast = stretch.size() > 1 && stretch.back().kind == SegmentKind::kComma;
+    if (commaFirst) out->push_back({{}, SegmentKind::kComma});
     std::vector<std::vector<Unit>> groups;
     std::size_t anchor = 0;  // in the last group, where adverbial phrases go
     std::size_t place = 0;
     bool comma = false;
     for (Unit unit : stretch) {
         if (!IsContent(unit.kind)) {
-            comma = comma || unit.kind == PieceKind::kComma;
+            comma = comma || unit.kind == SegmentKind::kComma;
             continue;
         }
         unit.place = ++place;
         unit.commaBefore = comma;
         comma = false;
-        if (groups.empty() || unit.kind == PieceKind::kMain) {
+        if (groups.empty() || unit.kind == SegmentKind::kMain) {
             groups.push_back({unit});
             anchor = 0;
-        } else if (unit.kind == PieceKind::kPhrase) {
+        } else if (unit.kind == SegmentKind::kPhrase) {
             std::vector<Unit>& group = groups.back();
             group.insert(group.begin() + static_cast<std::ptrdiff_t>(anchor), unit);
             ++anchor;
@@ -378,16 +378,16 @@ void OrderStretch(std::vector<Unit> const& stretch, std::vector<Unit>* out) {
     Unit const* previous = nullptr;
     for (std::vector<Unit> const& group : groups) {
         for (Unit const& unit : group) {
-            // Pieces the English ran together without a comma stay so; a
+            // Segments the English ran together without a comma stay so; a
             // subordinate clause's Japanese may end in its own 、.
             bool const ranTogether = previous != nullptr && unit.place == previous->place + 1 && !unit.commaBefore;
             if (previous != nullptr && !ranTogether && !EndsInComma(*previous) && !BeginsWithComma(unit))
-                out->push_back({{}, PieceKind::kComma});
+                out->push_back({{}, SegmentKind::kComma});
             out->push_back(unit);
             previous = &unit;
         }
     }
-    if (commaLast && previous != nullptr && !EndsInComma(*previous)) out->push_back({{}, PieceKind::kComma});
+    if (commaLast && previous != nullptr && !EndsInComma(*previous)) out->push_back({{}, SegmentKind::kComma});
 }
 
 PARSED_NODE* NewComma() {
@@ -398,12 +398,12 @@ PARSED_NODE* NewComma() {
 
 }  // namespace
 
-void OrderGluePieces(PARSED_NODE* tree, Sentence const& sentence) {
+void OrderGlueSegments(PARSED_NODE* tree, Sentence const& sentence) {
     if (tree == nullptr || tree->category != kGlueTopCategory || tree->firstChild == nullptr) return;
-    std::vector<PARSED_NODE*> pieces;
-    for (PARSED_NODE* piece = tree->firstChild; piece != nullptr; piece = piece->rightSibling) pieces.push_back(piece);
+    std::vector<PARSED_NODE*> segments;
+    for (PARSED_NODE* segment = tree->firstChild; segment != nullptr; segment = segment->rightSibling) segments.push_back(segment);
     std::vector<PARSED_NODE*> dropped;
-    std::vector<Unit> const units = MakeUnits(pieces, sentence, &dropped);
+    std::vector<Unit> const units = MakeUnits(segments, sentence, &dropped);
 
     std::vector<Unit> ordered;
     std::vector<Unit> stretch;
@@ -413,56 +413,56 @@ void OrderGluePieces(PARSED_NODE* tree, Sentence const& sentence) {
         stretch.clear();
     };
     for (Unit const& unit : units) {
-        if (unit.kind == PieceKind::kStop || unit.kind == PieceKind::kConjunction) {
+        if (unit.kind == SegmentKind::kStop || unit.kind == SegmentKind::kConjunction) {
             flush();
             ordered.push_back(unit);
         } else {
-            if (unit.kind == PieceKind::kComma) commas.insert(commas.end(), unit.pieces.begin(), unit.pieces.end());
+            if (unit.kind == SegmentKind::kComma) commas.insert(commas.end(), unit.segments.begin(), unit.segments.end());
             stretch.push_back(unit);
         }
     }
     flush();
     // A comma never stands before the full stop.
-    if (ordered.size() >= 2 && ordered[ordered.size() - 2].kind == PieceKind::kComma &&
-        ordered.back().kind == PieceKind::kStop) {
+    if (ordered.size() >= 2 && ordered[ordered.size() - 2].kind == SegmentKind::kComma &&
+        ordered.back().kind == SegmentKind::kStop) {
         Unit const& comma = ordered[ordered.size() - 2];
-        dropped.insert(dropped.end(), comma.pieces.begin(), comma.pieces.end());
+        dropped.insert(dropped.end(), comma.segments.begin(), comma.segments.end());
         ordered.erase(ordered.end() - 2);
     }
-    if (ordered.size() >= 2 && ordered.back().kind == PieceKind::kStop && IsContent(ordered[ordered.size() - 2].kind))
+    if (ordered.size() >= 2 && ordered.back().kind == SegmentKind::kStop && IsContent(ordered[ordered.size() - 2].kind))
         DropTrailingComma(ordered[ordered.size() - 2]);
 
-    // Relink the pieces in their new order; a comma between two units
-    // reuses an English comma's piece while one is left.
-    for (PARSED_NODE* piece : pieces) {
-        piece->back = nullptr;
-        piece->rightSibling = nullptr;
+    // Relink the segments in their new order; a comma between two units
+    // reuses an English comma's segment while one is left.
+    for (PARSED_NODE* segment : segments) {
+        segment->back = nullptr;
+        segment->rightSibling = nullptr;
     }
     tree->firstChild = nullptr;
     std::size_t commaUsed = 0;
     for (Unit const& unit : ordered) {
-        if (unit.kind == PieceKind::kComma && unit.pieces.empty()) {
+        if (unit.kind == SegmentKind::kComma && unit.segments.empty()) {
             AppendChild(tree, commaUsed < commas.size() ? commas[commaUsed++] : NewComma());
             continue;
         }
-        for (PARSED_NODE* piece : unit.pieces) AppendChild(tree, piece);
+        for (PARSED_NODE* segment : unit.segments) AppendChild(tree, segment);
     }
     for (; commaUsed < commas.size(); ++commaUsed) dropped.push_back(commas[commaUsed]);
-    for (PARSED_NODE* piece : dropped) FreeSubtree(piece);
+    for (PARSED_NODE* segment : dropped) FreeSubtree(segment);
 }
 
-bool IsGluePieceBeforeAClause(PARSED_NODE const* piece) {
-    if (piece->category != kGluePieceCategory) return false;
+bool IsGlueSegmentBeforeAClause(PARSED_NODE const* segment) {
+    if (segment->category != kGlueSegmentCategory) return false;
     // An order keeps its polite form: in plain style it reads as a curt command.
     auto const isOrder = [](PARSED_NODE const* node) { return node->category == grammar::kSIMP; };
-    if (AnyNodeOfTree(piece->firstChild, isOrder)) return false;
+    if (AnyNodeOfTree(segment->firstChild, isOrder)) return false;
     // A clause in brackets or quotes is an aside, not where the sentence ends.
     auto const isBracket = [](PARSED_NODE const* node) {
         return node->category == grammar::kLPAREN || node->category == grammar::kRPAREN ||
                node->category == grammar::kOPENQ || node->category == grammar::kCLOSEQ;
     };
-    for (PARSED_NODE const* after = piece->rightSibling; after != nullptr; after = after->rightSibling) {
-        if (after->category == kGluePieceCategory && IsClause(after) && !AnyNodeOfTree(after->firstChild, isBracket))
+    for (PARSED_NODE const* after = segment->rightSibling; after != nullptr; after = after->rightSibling) {
+        if (after->category == kGlueSegmentCategory && IsClause(after) && !AnyNodeOfTree(after->firstChild, isBracket))
             return true;
     }
     return false;

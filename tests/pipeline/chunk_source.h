@@ -1,5 +1,5 @@
 #pragma once
-// A translation source that hands out its text in pieces, as a host reading
+// A translation source that hands out its text in chunks, as a host reading
 // a long text does.
 #include <cstddef>
 #include <string>
@@ -8,11 +8,11 @@
 
 #include "engine/pipeline/memory_translation.h"
 
-// Hands out its text in pieces of the given lengths in bytes, the rest last,
+// Hands out its text in chunks of the given lengths in bytes, the rest last,
 // then "".
-class PieceSource : public MemoryTranslationSource {
+class ChunkSource : public MemoryTranslationSource {
 public:
-    PieceSource(std::string text, std::vector<std::size_t> lengths)
+    ChunkSource(std::string text, std::vector<std::size_t> lengths)
         : fText(std::move(text)), fLengths(std::move(lengths)) {}
     bool ReadCharacters(std::string* out) override {
         std::size_t const length = fNext < fLengths.size() ? fLengths[fNext++] : fText.size() - fRead;
