@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/foundation/sjis_wide_text.h"
 #include "engine/foundation/token_string_database.h"
 #include "engine/foundation/token_types.h"
 #include "engine/pipeline/compound_token_database.h"
@@ -85,3 +86,15 @@ private:
     EnglishSentenceEndFinder fFinder;
     SentenceRetriever fRetriever;
 };
+
+// The sentences of Shift-JIS text, each as Shift-JIS.  The dictionaries add
+// their word lists (titles that end no sentence, ...) to the built-in ones.
+inline std::vector<std::string> SentenceTextsOf(std::string const& sjis,
+                                                std::vector<Dictionary_EX> const& dictionaries = {}) {
+    SentenceChain chain(sjis);
+    chain.Finder().SetDictionaries(dictionaries);
+    std::vector<std::string> sentences;
+    for (std::wstring sentence; chain.NextSentenceText(&sentence);)
+        sentences.push_back(EncodeSJISLenient(sentence.data(), sentence.size()));
+    return sentences;
+}

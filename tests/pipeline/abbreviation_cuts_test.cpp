@@ -7,19 +7,13 @@
 #include <vector>
 
 #include "engine/compiled/core_lexicon.h"
-#include "engine/foundation/sjis_wide_text.h"
 #include "engine/pipeline/sentence_chain.h"
 
 namespace {
 
 std::vector<std::string> Sentences(std::string const& text) {
     static std::vector<Dictionary_EX> const dictionaries = {OpenCoreLexicon()};
-    SentenceChain chain(text);
-    chain.Finder().SetDictionaries(dictionaries);
-    std::vector<std::string> sentences;
-    for (std::wstring sentence; chain.NextSentenceText(&sentence);)
-        sentences.push_back(EncodeSJISLenient(sentence.data(), sentence.size()));
-    return sentences;
+    return SentenceTextsOf(text, dictionaries);
 }
 
 TEST(AbbreviationCuts, AnAbbreviationsPeriodEndsNoSentenceUnlessANewOneStarts) {

@@ -118,13 +118,7 @@ private:
     std::string fCurrent;
 };
 
-std::vector<std::string> ListedSentences(std::string const& text) {
-    SentenceChain chain(text);
-    std::vector<std::string> sentences;
-    for (std::wstring sentence; chain.NextSentenceText(&sentence);)
-        sentences.push_back(EncodeSJISLenient(sentence.data(), sentence.size()));
-    return sentences;
-}
+std::vector<std::string> ListedSentences(std::string const& text) { return SentenceTextsOf(text); }
 
 std::vector<std::string> JudgedSentences(std::string text) {
     CorvanIF facade;

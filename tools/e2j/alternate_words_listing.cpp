@@ -6,7 +6,6 @@
 
 #include "engine/foundation/english_pos_classes.h"
 #include "engine/foundation/pos_class_tests.h"
-#include "engine/foundation/sjis_wide_text.h"
 #include "engine/foundation/token_types.h"
 #include "engine/pipeline/corvan_if.h"
 #include "engine/pipeline/post_edit.h"
@@ -21,16 +20,6 @@
 namespace {
 
 using SetHolder = std::unique_ptr<AW_SET, void (*)(AW_SET*)>;
-
-// The sentences of the text, each as Shift-JIS.
-std::vector<std::string> SentencesOf(std::string const& text, std::vector<Dictionary_EX> const& dictionaries) {
-    SentenceChain chain(text);
-    chain.Finder().SetDictionaries(dictionaries);
-    std::vector<std::string> sentences;
-    for (std::wstring sentence; chain.NextSentenceText(&sentence);)
-        sentences.push_back(EncodeSJISLenient(sentence.data(), sentence.size()));
-    return sentences;
-}
 
 std::string Slice(std::string const& text, uint32_t start, uint32_t length) {
     if (start >= text.size()) return std::string();
@@ -114,7 +103,7 @@ int ListAlternateWords(Invocation& invocation, std::vector<std::string> const& t
     std::string const text = EngineTextFromUser(ReadUserText(textWords, invocation), invocation.options.sjis);
 
     int status = kExitOk;
-    for (std::string sentence : SentencesOf(text, OpenDictionaries(paths))) {
+    for (std::string sentence : SentenceTextsOf(text, OpenDictionaries(paths))) {
         invocation.out << "# " << UserTextFromEngine(sentence, invocation.options.sjis) << "\n";
         std::string const source = sentence;
         if (!facade.Translation(&sentence)) {
