@@ -39,6 +39,7 @@ TEST(E2jFrame, CharactersShiftJisLacksTakeTheirNearestForm) {
         {"echo 'Jos\xC3\xA9 \xC5\x81\xC3\xB3" "d\xC5\xBA Stra\xC3\x9F\x65 \xC3\x86sir'", "Jose Lodz Strasse AEsir"},
         {"echo '\xC2\xA9 2020, \xE2\x89\xA5 3 \xE2\x80\x93 4 \xE2\x80\x94 \xE2\x80\xA2 x\xC2\xA0y \xE2\x9C\x93'",
          "(C) 2020, >= 3 - 4 \xE2\x80\x95 \xE3\x83\xBB x y \xE3\x80\x93"},
+        {"echo 'the \xC2\xAB" "debian/control\xC2\xBB file, \xE2\x80\xB9x\xE2\x80\xBA'", "the \"debian/control\" file, 'x'"},
         {"echo '3 \xC3\x97 4 \xC3\xB7 2'", "3 \xC3\x97 4 \xC3\xB7 2"},  // signs Shift-JIS has stay
         {"sentences 'Thanks to Jos\xC3\xA9 for it. Bye.'", "Thanks to Jose for it.\n Bye.\n"},
         {"echo 'cut \xC3'", "cut \xE3\x80\x93"},  // a sequence cut short is no character

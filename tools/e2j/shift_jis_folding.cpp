@@ -43,6 +43,10 @@ char const* SymbolFold(char32_t c) {
         case 0x0219: return "s";
         case 0x021A: return "T";
         case 0x021B: return "t";
+        case 0x00AB: return "\"";      // guillemets: the quotes the reader of English text knows
+        case 0x00BB: return "\"";
+        case 0x2039: return "'";
+        case 0x203A: return "'";
         case 0x2013: return "-";       // en dash
         case 0x2014: return "\u2015";  // em dash: the horizontal bar Japanese text uses
         case 0x2022: return "\u30FB";  // bullet: the middle dot
