@@ -16,7 +16,9 @@ void* SimpleDataHeap::AllocMem(std::size_t bytes) {
     std::size_t const size = RoundUp(bytes == 0 ? 1 : bytes);
     while (fCurrent < fSubHeaps.size() && fSubHeaps[fCurrent].used + size > kSubHeapUnits * kAlignment) ++fCurrent;
     if (fCurrent == fSubHeaps.size())
-        fSubHeaps.push_back(SubHeap{std::make_unique<std::max_align_t[]>(kSubHeapUnits), 0});
+        // Left uninitialised, as promised: zeroing two sub-heaps a sentence
+        // cost short sentences several per cent of their time.
+        fSubHeaps.push_back(SubHeap{std::unique_ptr<std::max_align_t[]>(new std::max_align_t[kSubHeapUnits]), 0});
     SubHeap& heap = fSubHeaps[fCurrent];
     void* const result = reinterpret_cast<unsigned char*>(heap.memory.get()) + heap.used;
     heap.used += size;
