@@ -283,6 +283,8 @@ VT01  take        {取}r-        VCr   past=took pastpart=taken
 # What a thing takes of time is how long it lasts, without を: "It takes two
 # hours." 二時間かかる.
 VT01  take        {かか}r-      VCr   past=took pastpart=taken obj=time transplant=NP:+<> p=-20
+# Medicine and drinks are taken by mouth: "take the medicine" 薬を飲む.
+VT01  take        {飲}m-        VCm   past=took pastpart=taken obj=drink p=-20
 VT01  make        {作}r-        VCr   past=made pastpart=made
 # "run make": the build tool, kept as written.
 N      make        {make}        N
@@ -307,6 +309,9 @@ VT01  find        {見つけ}-     VV    past=found pastpart=found
 VT01   find     {思}w-      VCw   past=found pastpart=found takes=complement p=-5
 VT01  tell        {話}s-        VCs   past=told pastpart=told
 VT02  tell        {話}s-        VCs   past=told pastpart=told
+# "told him to stay": what one tells someone to do is said (言う), the
+# one told taking に (analysis rules: objinf-ni).
+VT02  tell        {言}w-        VCw   past=told pastpart=told takes=to
 VI01  become      {な}r-        VCr   past=became pastpart=become ing=becoming takes=complement
 VT01  leave       {去}r-        VCr   past=left pastpart=left
 # Without an object a verb of change is the intransitive one of its
@@ -711,6 +716,8 @@ N  photo       {写真}   N  sem=document,flat_thing
 N  stamp       {切手}   N  sem=document,flat_thing
 # "What time is it?" 何時ですか, "How old are you?" 何歳ですか.
 WHAT   what_time  {何時}  N  f0=M31B1 idiom=5
+# "What time does the bus leave?" asks when: 何時に, as "when" does.
+WHQADV what_time  {何時に}  ADV  idiom=5
 WHAT   how_old    {何歳}  N  f0=M31B1 idiom=5
 # "how many" asks a number: 何 and the counter (何匹), else いくつ.
 NUMBERhow how_many {何}  N  f0=PPPC1101110M000 idiom=5
@@ -974,6 +981,8 @@ N  moon         {月}            N
 N  star         {星}            N
 N  sky          {空}            N  sem=place
 N  snow         {雪}            N  mass  sem=substance
+# "It snowed." says the weather, as "rain" does: 雪が降った.
+VI01  snow        {雪が降}r-    VCr
 N  wind         {風}            N
 N  tree         {木}            N  sem=plant,long_thing
 N  flower       {花}            N  sem=plant,long_thing
@@ -1372,6 +1381,43 @@ ADV    bit_by_bit        {少しずつ}      ADV  idiom=5
 ADV    day_by_day        {日に日に}      ADV  idiom=5
 ADV    side_by_side      {並んで}        ADV  idiom=5
 HERE   next_door    {隣に}       ADV  idiom=5
+# Everyday idioms of a textbook, each one Japanese verb or phrase: "have a
+# cold" is a state (風邪をひいている); "have a picnic" ピクニックをする; "go
+# fishing" 釣りに行く and the other "go -ing" of pastimes; "hand in" 提出する;
+# "stay in bed" 寝ている; "on the way home" 帰り道に, "on the way to school"
+# 学校へ行く途中で, "all the way to the park" 公園までずっと; "after school"
+# 放課後; "twice a year" 年に二回.
+VI01   have_a_cold      {風邪をひいてい}-        VV   third=has_a_cold past=had_a_cold pastpart=had_a_cold ing=having_a_cold idiom=5
+VI01   have_a_bad_cold  {ひどい風邪をひいてい}-  VV   third=has_a_bad_cold past=had_a_bad_cold pastpart=had_a_bad_cold ing=having_a_bad_cold idiom=5
+VI01   catch_a_cold     {風邪をひ}k-             VCk  third=catches_a_cold past=caught_a_cold pastpart=caught_a_cold ing=catching_a_cold idiom=5
+VI01   have_a_picnic    {ピクニックを}su-        Vsu  third=has_a_picnic past=had_a_picnic pastpart=had_a_picnic ing=having_a_picnic idiom=5
+VI01   go_fishing       {釣りに行}k-             VCik third=goes_fishing past=went_fishing pastpart=gone_fishing ing=going_fishing idiom=5
+VI01   go_swimming      {泳ぎに行}k-             VCik third=goes_swimming past=went_swimming pastpart=gone_swimming ing=going_swimming idiom=5
+VI01   go_shopping      {買い物に行}k-           VCik third=goes_shopping past=went_shopping pastpart=gone_shopping ing=going_shopping idiom=5
+VI01   go_skiing        {スキーに行}k-           VCik third=goes_skiing past=went_skiing pastpart=gone_skiing ing=going_skiing idiom=5
+VI01   go_camping       {キャンプに行}k-         VCik third=goes_camping past=went_camping pastpart=gone_camping ing=going_camping idiom=5
+VI01   go_hiking        {ハイキングに行}k-       VCik third=goes_hiking past=went_hiking pastpart=gone_hiking ing=going_hiking idiom=5
+VT01   hand_in          {提出}su-                Vsu  third=hands_in past=handed_in pastpart=handed_in ing=handing_in idiom=5
+VI01   stay_in_bed      {寝てい}-                VV   third=stays_in_bed past=stayed_in_bed pastpart=stayed_in_bed ing=staying_in_bed idiom=5
+ADV    on_the_way_home  {帰り道に}               ADV  idiom=5
+ADV    on_my_way_home   {帰り道に}               ADV  idiom=5
+ADV    on_our_way_home  {帰り道に}               ADV  idiom=5
+ADV    on_his_way_home  {帰り道に}               ADV  idiom=5
+ADV    on_her_way_home  {帰り道に}               ADV  idiom=5
+PREP   on_the_way_to    {へ行く途中で}           idiom=5
+PREP   on_my_way_to     {へ行く途中で}           idiom=5
+PREP   all_the_way_to   {までずっと}             idiom=5
+ADV    after_school     {放課後}                 ADV  idiom=5
+ADV    once_a_day       {一日に一回}             ADV  idiom=5
+ADV    twice_a_day      {一日に二回}             ADV  idiom=5
+ADV    once_a_week      {週に一回}               ADV  idiom=5
+ADV    twice_a_week     {週に二回}               ADV  idiom=5
+ADV    once_a_month     {月に一回}               ADV  idiom=5
+ADV    twice_a_month    {月に二回}               ADV  idiom=5
+ADV    once_a_year      {年に一回}               ADV  idiom=5
+ADV    twice_a_year     {年に二回}               ADV  idiom=5
+ADV    for_an_hour      {一時間}                 ADV  idiom=5
+ADV    for_a_while      {しばらく}               ADV  idiom=5
 # "a present" is a gift (プレゼント); the adjective and the verb keep their
 # own readings.
 N      present     {プレゼント}  N
@@ -1426,6 +1472,48 @@ N  basketball   {バスケットボール} N  mass  sem=activity
 N  golf         {ゴルフ}          N  mass  sem=activity
 N  chess        {チェス}          N  mass  sem=activity
 N  weather      {天気}            N  mass
+# The weather words: "sunny" 晴れ (EDICT: 朗らか, a cheerful person), "cloudy"
+# 曇り, "rainy" 雨; "rain heavily" 激しく (EDICT: べたべた).
+ADJ  sunny      {晴れ}-     NAno
+ADJ  cloudy     {曇り}-     NAno
+ADJ  rainy      {雨}-       NAno
+ADV  heavily    {激しく}    ADV
+# Practising an instrument or a sport is 練習する (EDICT: 営む); a picture
+# is painted 描く, a wall 塗る; a picture hangs on a wall 掛かっている, one
+# hangs it 掛ける; a wall of a room is 壁 (EDICT: 塀).
+VT01 practice   {練習}su-   Vsu
+VI01 practice   {練習}su-   Vsu
+N    practice   {練習}      N   sem=activity
+VT01 practise   {練習}su-   Vsu
+VI01 practise   {練習}su-   Vsu
+VT01 paint      {塗}r-      VCr
+VT01 paint      {描}k-      VCk  obj=flat_thing p=-10
+VI01 paint      {絵を描}k-  VCk
+N    paint      {ペンキ}    N   mass sem=substance
+VI01 hang       {掛か}r-    VCr  past=hung pastpart=hung
+VT01 hang       {掛け}-     VV   past=hung pastpart=hung
+N    wall       {壁}        N   sem=place
+# "hard" after a verb of doing is how hard one tries (一生懸命); said of a
+# task it is 難しい, of a thing 硬い.
+ADV  hard       {一生懸命}  ADV
+ADJ  hard       {難し}-     ADJ  comparative=harder superlative=hardest
+ADJ  hard       {硬}-       ADJ  comparative=harder superlative=hardest p=-20
+# Medicine is taken by mouth (薬を飲む) and studied as a science (医学:
+# word senses); a test or an exam is passed
+# (合格する), a thing passed on (渡す).
+N    medicine   {薬}        N   mass sem=drink
+N    medicine   {医学}      N   mass sem=activity p=-10
+VT01 pass       {渡}s-      VCs
+VT02 pass       {渡}s-      VCs
+VT01 pass       {合格}su-   Vsu  obj=activity p=-10 transplant=NP:+ni
+VI01 pass       {過ぎ}-     VV
+N    exam       {試験}      N   sem=activity
+# A hand is raised (挙げる), a price or a flag lifted (上げる).
+VT01 raise      {上げ}-     VV
+VT01 raise      {挙げ}-     VV   obj=body_part p=-10
+N    examination {試験}     N   sem=activity
+N    entrance_exam        {入学試験}  N   sem=activity
+N    entrance_examination {入学試験}  N   sem=activity
 N  rose         {ばら}            N  sem=plant
 
 # ---- Verbs of meaning and verbs with their preposition ----

@@ -144,4 +144,51 @@ TEST(E2jEveryday, HereAndThereTakeTheParticleOfTheirVerb) {
     ExpectPlainAndPolite(cases);
 }
 
+// A textbook idiom is one Japanese phrase, not its English words one by
+// one: "have a cold" is a state, "go fishing" a going, "on the way home"
+// 帰り道に, "twice a year" 年に二回; what one tells someone to do is said
+// with ように.
+TEST(E2jEveryday, TextbookIdiomsAreOneJapanesePhrase) {
+    StyledTranslation const cases[] = {
+        {"I have a cold.", "私は風邪をひいている。", "私は風邪をひいています。"},
+        {"She has a bad cold.", "彼女はひどい風邪をひいている。", "彼女はひどい風邪をひいています。"},
+        {"We had a picnic in the park.", "私達は公園でピクニックをした。", "私達は公園でピクニックをしました。"},
+        {"I went fishing with my father.", "私は私の父と釣りに行った。", "私は私の父と釣りに行きました。"},
+        {"He handed in his homework.", "彼は彼の宿題を提出した。", "彼は彼の宿題を提出しました。"},
+        {"Raise your hand.", "あなたの手を挙げろ。", "あなたの手を挙げてください。"},
+        {"You should stay in bed today.", "あなたは今日寝ているべきだ。", "あなたは今日寝ているべきです。"},
+        {"I met her on the way home.", "私は帰り道に彼女に会った。", "私は帰り道に彼女に会いました。"},
+        {"We walked all the way to the park.", "私達は公園までずっと歩いた。", "私達は公園までずっと歩きました。"},
+        {"I visit my aunt twice a year.", "私は年に二回私の叔母を訪問する。", "私は年に二回私の叔母を訪問します。"},
+        {"We play baseball after school.", "私達は放課後野球をする。", "私達は放課後野球をします。"},
+        {"I studied for an hour.", "私は一時間勉強した。", "私は一時間勉強しました。"},
+        {"My mother told me to clean my room.", "私の母は私に私の部屋を掃除するように言った。",
+         "私の母は私に私の部屋を掃除するように言いました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Everyday words whose dictionary's first sense is another: the weather is
+// 晴れ and snows 激しく, the piano is practised (練習する), a picture
+// painted (描く) where a wall is painted (塗る) and hangs (掛かっている),
+// one studies hard (一生懸命), passes an exam (合格する) and takes medicine
+// (飲む) or studies it (医学).
+TEST(E2jEveryday, EverydayWordsOfTextbooksTakeTheirEverydaySense) {
+    StyledTranslation const cases[] = {
+        {"It is sunny today.", "今日晴れだ。", "今日晴れです。"},
+        {"It snowed heavily last night.", "昨夜激しく雪が降った。", "昨夜激しく雪が降りました。"},
+        {"I practice the piano every day.", "私は毎日ピアノを練習する。", "私は毎日ピアノを練習します。"},
+        {"She painted a picture of the sea.", "彼女は海の絵を描いた。", "彼女は海の絵を描きました。"},
+        {"He painted the wall.", "彼は壁を塗った。", "彼は壁を塗りました。"},
+        {"A picture is hanging on the wall.", "絵が壁に掛かっている。", "絵が壁に掛かっています。"},
+        {"He studies hard.", "彼は一生懸命勉強する。", "彼は一生懸命勉強します。"},
+        {"This question is hard.", "この質問は難しい。", "この質問は難しいです。"},
+        {"She passed the exam.", "彼女は試験に合格した。", "彼女は試験に合格しました。"},
+        {"Pass me the salt.", "塩を私に渡せ。", "塩を私に渡してください。"},
+        {"Take this medicine.", "この薬を飲め。", "この薬を飲んでください。"},
+        {"He studied medicine in Tokyo.", "彼は東京で医学を勉強した。", "彼は東京で医学を勉強しました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace

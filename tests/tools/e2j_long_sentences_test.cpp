@@ -64,9 +64,9 @@ TEST(E2jLongSentences, ATrailingAdverbialPhraseGoesBeforeItsClause) {
         {"A channel can be specified as JSON/YAML passed in as a string through the --channel-content flag or as a "
          "file through the --channel-content-from-file flag.",
          "--channel-content 旗を通って、または --channel-content-from-file "
-         "旗を通ってのファイルとして文字列として、海峡が / YAML が与えた JSON として指定されることができる。",
+         "旗を通ってのファイルとして文字列として、海峡が / YAML が渡した JSON として指定されることができる。",
          "--channel-content 旗を通って、または --channel-content-from-file "
-         "旗を通ってのファイルとして文字列として、海峡が / YAML が与えた JSON として指定されることができます。"},
+         "旗を通ってのファイルとして文字列として、海峡が / YAML が渡した JSON として指定されることができます。"},
         {"These libraries read and write the files of many common formats, all under a simple interface.",
          "全ての簡素なインターフェースの下で、これらのライブラリは多くの共通な形式のファイルを読み、書く。",
          "全ての簡素なインターフェースの下で、これらのライブラリは多くの共通な形式のファイルを読み、書きます。"},

@@ -58,4 +58,18 @@ TEST(E2jPlaceOfDoing, AToPhraseAfterTheObjectOfSendingIsWhereItGoes) {
     ExpectPlainAndPolite(cases);
 }
 
+// A person after "with" inside the object or the place of a verb is whom
+// the doing is done with (と); a thing after "with" stays what the noun has.
+TEST(E2jPlaceOfDoing, APersonWithTheDoingIsWhomItIsDoneWith) {
+    StyledTranslation const cases[] = {
+        {"We played tennis with our friends.", "私達は私達の友達とテニスをした。",
+         "私達は私達の友達とテニスをしました。"},
+        {"She went to the library with her sister.", "彼女は彼女の姉妹と図書館に行った。",
+         "彼女は彼女の姉妹と図書館に行きました。"},
+        {"I played soccer with him.", "私は彼とサッカーをした。", "私は彼とサッカーをしました。"},
+        {"I saw a man with a telescope.", "私は望遠鏡を持った男を見た。", "私は望遠鏡を持った男を見ました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
