@@ -33,6 +33,9 @@ ADVERB = "111100100000____________"
 # what came before; it may also stand at the clause's front between commas
 # or end it after one ("The program, however, is free").
 SENTENCE_ADVERB = "111110100000____________"
+# An adverb that names a time ("next week", "last year") may also stand where
+# a time does after "the end of" ("the end of last year" 去年末).
+TIME_ADVERB = "111100101000____________"
 
 
 # Nouns as the engine's compiled dictionaries store them: the plural suffix
@@ -165,7 +168,7 @@ PARTICLE = re.compile(r"^[a-z][a-z_]*$")
 NOUN_KEYS = {"plural", "mass", "proper", "sem"}
 VERB_KEYS = {"third", "past", "pastpart", "ing", "needs", "subj", "obj", "pp", "takes"}
 ADJECTIVE_KEYS = {"comparative", "superlative"}
-ADVERB_KEYS = {"sentence"}
+ADVERB_KEYS = {"sentence", "time"}
 FIXED_KEYS = {"f0", "f1", "f2", "forms"}
 COMMON_KEYS = {"p", "transplant", "idiom", "cannotend", "domain"}
 
@@ -347,7 +350,8 @@ def readings_of_line(category, headword, cooked, jpos, keys, number):
                 forms.append(reading(keys[degree], [adjective_features(degree)]))
     elif category == "ADV":
         check_keys(keys, ADVERB_KEYS, category, number)
-        base = reading(headword, [SENTENCE_ADVERB if "sentence" in keys else ADVERB])
+        features = SENTENCE_ADVERB if "sentence" in keys else TIME_ADVERB if "time" in keys else ADVERB
+        base = reading(headword, [features])
     elif category == "PREP":
         # The first set names the preposition as a particle: readings that
         # need it stay in a sentence only where it stands.

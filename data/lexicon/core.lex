@@ -467,6 +467,9 @@ VT01  finish      {終え}-       VV    takes=ing
 VI01  finish      {終わ}r-      VCr
 VI01  end         {終わ}r-      VCr
 N     end         {終わり}      N   # "by the end of next year": the core answers for every reading of its words
+# "the end of next year", "the beginning of May": the end or start of a
+# time, a time itself (grammar: TIMENP -> ART N2 PREP NP), 来年末, ５月初め.
+N2    end         {の終わり}    N   f0=SSSC1101110M0__
 VT01  enjoy       {楽し}m-      VCm   takes=ing
 VT01  enter       {入}r-        VCr   transplant=NP:+ni
 VT01  climb       {登}r-        VCr
@@ -667,20 +670,41 @@ MONTH  September  {９月}  N  f0=SSSC1102110M000
 MONTH  October    {１０月}  N  f0=SSSC1102110M000
 MONTH  November   {１１月}  N  f0=SSSC1102110M000
 MONTH  December   {１２月}  N  f0=SSSC1102110M000
-# Times that say when by themselves, like "yesterday": no particle.
+# Times that say when by themselves, like "yesterday": no particle.  A
+# week, month or year named from now is also a time whose end or start is
+# named ("the end of this year" 今年末): an adverb of time (grammar:
+# TIMENP -> ART N2 PREP ADV).
 ADV    every_day      {毎日}  ADV  idiom=5
 ADV    one_day        {ある日}  ADV  idiom=5
 ADV    every_morning  {毎朝}  ADV  idiom=5
 ADV    every_week     {毎週}  ADV  idiom=5
 ADV    every_year     {毎年}  ADV  idiom=5
+ADV    every_month    {毎月}  ADV  idiom=5
+ADV    every_evening  {毎晩}  ADV  idiom=5
+ADV    every_night    {毎晩}  ADV  idiom=5
+ADV    every_afternoon {毎日午後}  ADV  idiom=5
+ADV    every_weekend  {毎週末}  ADV  idiom=5
+ADV    every_hour     {毎時間}  ADV  idiom=5
+ADV    every_spring   {毎年春}  ADV  idiom=5
+ADV    every_summer   {毎年夏}  ADV  idiom=5
+ADV    every_autumn   {毎年秋}  ADV  idiom=5
+ADV    every_winter   {毎年冬}  ADV  idiom=5
+ADV    every_Monday    {毎週月曜日}  ADV  idiom=5
+ADV    every_Tuesday   {毎週火曜日}  ADV  idiom=5
+ADV    every_Wednesday {毎週水曜日}  ADV  idiom=5
+ADV    every_Thursday  {毎週木曜日}  ADV  idiom=5
+ADV    every_Friday    {毎週金曜日}  ADV  idiom=5
+ADV    every_Saturday  {毎週土曜日}  ADV  idiom=5
+ADV    every_Sunday    {毎週日曜日}  ADV  idiom=5
 ADV    this_morning   {今朝}  ADV  idiom=5
-ADV    this_week      {今週}  ADV  idiom=5
-ADV    this_year      {今年}  ADV  idiom=5
+ADV    this_week      {今週}  ADV  idiom=5  time
+ADV    this_year      {今年}  ADV  idiom=5  time
+ADV    this_month     {今月}  ADV  idiom=5  time
 ADV    tonight        {今夜}  ADV
 ADV    last_night     {昨夜}  ADV  idiom=5
-ADV    last_week      {先週}  ADV  idiom=5
-ADV    last_month     {先月}  ADV  idiom=5
-ADV    last_year      {去年}  ADV  idiom=5
+ADV    last_week      {先週}  ADV  idiom=5  time
+ADV    last_month     {先月}  ADV  idiom=5  time
+ADV    last_year      {去年}  ADV  idiom=5  time
 # A season of last or next year is that year's and に (去年の春に); "ago"
 # after a span of time is 前 (二日前, grammar: ADVP -> NP Ago), and "a year
 # ago" 一年前.
@@ -697,10 +721,11 @@ ADV    a_week_ago        {一週間前}  ADV  idiom=5
 ADV    a_few_days_ago    {数日前}    ADV  idiom=5
 ADV    a_long_time_ago   {ずっと前}  ADV  idiom=5
 ADV    long_ago          {昔}        ADV  idiom=5
-ADV    next_week      {来週}  ADV  idiom=5
-ADV    next_month     {来月}  ADV  idiom=5
-ADV    next_year      {来年}  ADV  idiom=5
+ADV    next_week      {来週}  ADV  idiom=5  time
+ADV    next_month     {来月}  ADV  idiom=5  time
+ADV    next_year      {来年}  ADV  idiom=5  time
 ADV    this_afternoon      {今日の午後}  ADV  idiom=5
+ADV    by_the_end_of_the_day  {今日中に}  ADV  idiom=5
 ADV    this_evening        {今晩}  ADV  idiom=5
 ADV    yesterday_morning   {昨日の朝}  ADV  idiom=5
 ADV    yesterday_afternoon {昨日の午後}  ADV  idiom=5
@@ -2445,6 +2470,7 @@ VI01   remain       {残}r-             VCr   takes=complement
 # Words of the licences' terms.
 ADJ    effective    {有効}-            NAna
 N      beginning    {冒頭}             N
+N2     beginning    {の初め}           N   f0=SSSC1101110M0__
 N      body         {本体}             N
 VT01   precede      {先行}su-          Vsu   transplant=NP:+ni
 VT01   fit          {合}w-             VCw   past=fit ing=fitting transplant=NP:+ni
