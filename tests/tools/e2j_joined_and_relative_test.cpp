@@ -63,6 +63,26 @@ TEST(E2jJoinedAndRelative, WhichAfterAWholeClause) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A relative clause after a passive predicate says more of the subject and
+// goes before it; after an object, or a phrase ending in a noun, it is that
+// noun's.
+TEST(E2jJoinedAndRelative, RelativeClauseAfterAPassive) {
+    StyledTranslation const cases[] = {
+        {"A new version was released that fixes the bug.", "バグを直す新しいバージョンがリリースされた。",
+         "バグを直す新しいバージョンがリリースされました。"},
+        {"A message is printed which shows the version.", "バージョンを表示するメッセージが表示される。",
+         "バージョンを表示するメッセージが表示されます。"},
+        {"A child was found who knew the answer.", "答えを知っていた子供が見つけられた。",
+         "答えを知っていた子供が見つけられました。"},
+        {"The library is used by applications that need the file.",
+         "ライブラリはファイルを必要とするアプリケーションによって使われる。",
+         "ライブラリはファイルを必要とするアプリケーションによって使われます。"},
+        {"The program reads a file which contains the data.", "プログラムはデータを含むファイルを読む。",
+         "プログラムはデータを含むファイルを読みます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 // Infinitives joined by "and" or "or", each with its "to": the first in its
 // i-form and a comma, or its dictionary form and か、, the last carrying
 // the purpose's ために or the verb's own ending.
