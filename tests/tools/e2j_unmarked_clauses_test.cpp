@@ -19,6 +19,19 @@ TEST(E2jUnmarkedClauses, RelativeClauseWithoutAPronoun) {
     ExpectPlainAndPolite(cases);
 }
 
+// A verb of giving keeps its first object in the clause and lacks the
+// second, the noun the clause says more of; the first takes に.
+TEST(E2jUnmarkedClauses, RelativeClauseLackingTheSecondObject) {
+    StyledTranslation const cases[] = {
+        {"I read the file you sent me.", "私はあなたが私に送ったファイルを読んだ。",
+         "私はあなたが私に送ったファイルを読みました。"},
+        {"The book she gave him was old.", "彼女が彼に与えた本は古かった。", "彼女が彼に与えた本は古かったです。"},
+        {"She showed me the photo he sent her.", "彼女は彼が彼女に送った写真を私に見せた。",
+         "彼女は彼が彼女に送った写真を私に見せました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // An adverb or a time phrase before the subject keeps its place; the
 // clause after it is an ordinary one.
 TEST(E2jUnmarkedClauses, FrontedAdverbialWithoutAComma) {
