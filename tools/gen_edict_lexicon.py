@@ -8,8 +8,9 @@ English headwords with their Japanese translations.
 EDICT is the EUC-JP file (/usr/share/edict/edict), CORE_LEX the core
 lexicon's source (its headwords are left to it), WORDNET_DIR the folder of
 WordNet's exception lists (verb.exc, noun.exc, adj.exc) for irregular English
-forms and of its indexes (index.noun, ...) for the words English has, OUT
-the dictionary text to write (the format cdictcompile reads).
+forms, of its indexes (index.noun, ...) for the words English has and of
+its adverbs (data.adv) for those made from an adjective, OUT the dictionary
+text to write (the format cdictcompile reads).
 
 Of each entry, every gloss that is one English word (nouns: up to two)
 becomes a reading of that word: EDICT's part-of-speech tags give the category
@@ -25,7 +26,10 @@ rank lower, and a word keeps its first few.  A sense's field tag
 kept beside the first few; its weight in domain counting tells how surely
 the word names the domain.  A sense marked as usually written in kana gives
 its reading.  Regular English forms are spelt by the rules the core
-lexicon's generator uses, irregular ones come from WordNet.
+lexicon's generator uses, irregular ones come from WordNet.  An adverb in
+-ly that WordNet makes from an adjective ("uniquely" of "unique") and that
+no dictionary glosses takes the adjective's first translation as an adverb
+(一意に, 自動的に, 大きく).
 """
 
 import collections
@@ -166,7 +170,7 @@ def renders_otherwise(japanese, english, rare):
 # The words WordNet's indexes know: of any part of speech (also as words of
 # their phrases), and as nouns and as verbs of their own ("covered" is no
 # noun for being a word of "covered_bridge").
-WordNetWords = collections.namedtuple("WordNetWords", "all nouns verbs")
+WordNetWords = collections.namedtuple("WordNetWords", "all nouns verbs adverbs")
 
 
 def read_lemmas(folder):
@@ -180,7 +184,41 @@ def read_lemmas(folder):
                     lemma = line.split(" ", 1)[0]
                     kinds[kind].add(lemma)
                     words.update(lemma.split("_"))
-    return WordNetWords(words, kinds["noun"], kinds["verb"])
+    return WordNetWords(words, kinds["noun"], kinds["verb"], adverbs_of_adjectives(folder))
+
+
+def adverbs_of_adjectives(folder):
+    """The adverbs whose first sense WordNet makes from an adjective (its
+    pertainym pointer, from that word or from all of the synset):
+    "uniquely", "automatically"; not "hardly", "shortly" or "fairly", whose
+    first sense is no longer the adjective's."""
+    made = set()
+    with open(f"{folder}/data.adv", encoding="utf-8", errors="replace") as data:
+        for line in data:
+            if line.startswith(" "):
+                continue
+            fields = line.split(" | ", 1)[0].split()
+            count = int(fields[3], 16)
+            lemmas = [fields[4 + 2 * i].lower() for i in range(count)]
+            at = 4 + 2 * count
+            pointers = int(fields[at])
+            sources = {int(fields[at + 1 + 4 * i + 3][:2], 16) for i in range(pointers)
+                       if fields[at + 1 + 4 * i] == "\\"}
+            for number, lemma in enumerate(lemmas, 1):
+                # data.adv is in offset order, which is not sense order:
+                # the index names the first sense (below).
+                if sources & {0, number}:
+                    made.add((lemma, int(fields[0])))
+    firsts = set()
+    with open(f"{folder}/index.adv", encoding="utf-8", errors="replace") as index:
+        for line in index:
+            if line.startswith(" "):
+                continue
+            fields = line.split()
+            senses = int(fields[2])
+            firsts.add((fields[0], int(fields[-senses])))
+    return {lemma for lemma, _ in made & firsts}
+
 
 
 def read_exceptions(path):
@@ -197,13 +235,14 @@ def read_exceptions(path):
 # headwords and their forms, the irregular ones it gives and the regular ones
 # morphology makes); participles, the -ing forms of its verbs that are no
 # headword of it, which EDICT may know as nouns ("meeting" 会議); names, its
-# names in lower case ("john").
-CoreWords = collections.namedtuple("CoreWords", "words participles names")
+# names in lower case ("john"); adjectives, the translations of each of its
+# adjectives as (cooked, jpos, (p-value, domain weights)).
+CoreWords = collections.namedtuple("CoreWords", "words participles names adjectives")
 
 
 def core_words(path):
     """The CoreWords of the core lexicon's source."""
-    words, headwords, participles, names = set(), set(), set(), set()
+    words, headwords, participles, names, adjectives = set(), set(), set(), set(), {}
     with open(path, encoding="utf-8") as source:
         for text in source:
             text = text.split(" #", 1)[0].strip()
@@ -231,6 +270,8 @@ def core_words(path):
                               gen_lexicon.present_participle(word)})
             elif parts[0].startswith("ADJ"):
                 words.update({word + "er", word + "est"})
+                if len(parts) > 3:
+                    adjectives.setdefault(word, []).append((parts[2], parts[3], core_keys_of_reading(parts[4:])))
             keys = dict(item.partition("=")[::2] for item in parts[3:])
             if parts[0].startswith("V") and " " not in word:
                 participles.add(keys.get("ing", gen_lexicon.present_participle(word)).lower())
@@ -239,7 +280,52 @@ def core_words(path):
                     words.add(value.replace("_", " ").lower())
                 elif key == "forms":
                     words.update(form.partition(":")[0].replace("_", " ").lower() for form in value.split(","))
-    return CoreWords(words, participles - headwords, names)
+    return CoreWords(words, participles - headwords, names, adjectives)
+
+
+def core_keys_of_reading(fields):
+    """(p-value, ((domain, weight), ...)) of a core lexicon line's keys."""
+    keys = dict(field.partition("=")[::2] for field in fields)
+    domains = tuple((name, int(weight)) for name, _, weight in
+                    (item.partition(":") for item in keys.get("domain", "").split(",") if item))
+    return int(keys.get("p", 0)), domains
+
+
+def adverb_spellings(adjective):
+    """The spellings an adverb in -ly of the adjective may take: "uniquely",
+    "simply", "happily", "automatically", "fully", "truly"."""
+    spellings = {adjective + "ly"}
+    if adjective.endswith("le"):
+        spellings.add(adjective[:-1] + "y")
+    if adjective.endswith("y"):
+        spellings.add(adjective[:-1] + "ily")
+    if adjective.endswith("ic"):
+        spellings.add(adjective + "ally")
+    if adjective.endswith("ll"):
+        spellings.add(adjective + "y")
+    if adjective.endswith("ue"):
+        spellings.add(adjective[:-1] + "ly")
+    return spellings
+
+
+# The Japanese of an adverb made from an adjective's cooked Japanese, by the
+# adjective's Japanese part of speech: 一意 → 一意に, 本当 → 本当に, 大き- → 大きく.
+ADVERB_ENDINGS = {"NAna": "に", "NAno": "に", "ADJ": "く"}
+
+
+def adverbs_of(adjectives, adverbs, taken):
+    """(english, cooked, p-value, domain weights) of each adverb in -ly
+    WordNet makes from one of the adjectives ({english: [(cooked, jpos, (p,
+    domain weights))]}) that is no word taken, one a translation of the
+    adjective, in its order: "uniquely" 独特に, and in software's texts 一意に."""
+    made = []
+    for adjective, translations in sorted(adjectives.items()):
+        for adverb in sorted(adverb_spellings(adjective) & adverbs - taken):
+            for cooked, jpos, (p, domains) in translations:
+                match = re.fullmatch(r"\{([^{}]+)\}-", cooked)
+                if jpos in ADVERB_ENDINGS and match:
+                    made.append((adverb, "{" + match.group(1) + ADVERB_ENDINGS[jpos] + "}", p, domains))
+    return made
 
 
 # EDICT's notes on a sense that make its word a poor first choice, with how
@@ -557,6 +643,17 @@ def lexicon_lines(edict_path, core, wordnet, exceptions):
     of_doing a verb made from its noun of doing."""
     kept = kept_translations(edict_translations(edict_path, core, wordnet))
     weights = domain_weights(kept)
+    # An adverb in -ly of an adjective either dictionary knows, which no
+    # dictionary glosses: the core's adjective before EDICT's.
+    adjectives = {}
+    for index, (english, category, cooked, jpos, *_) in enumerate(kept):
+        if category == "ADJ":
+            later = LATER_TRANSLATION_P if english in adjectives else 0
+            adjectives.setdefault(english, []).append((cooked, jpos, (later, weights.get(index, ()))))
+    adjectives.update(core.adjectives)
+    glossed = core.words | {english for english, category, *_ in kept if category == "ADV"}
+    for english, cooked, p, domains in adverbs_of(adjectives, wordnet.adverbs, glossed):
+        yield "ADV", english, cooked, "ADV", {"p": str(p)} if p else {}, False, domains, False
     # A core noun's regular plurals are the core's already: only EDICT's
     # own nouns can make a gloss a plural.
     nouns = {english for english, category, *_ in kept if category == "N"}

@@ -543,6 +543,7 @@ N      kind             {種類}              N
 ADJ  quiet        {静か}-      NAna   comparative=quieter superlative=quietest
 ADJ  free         {暇}-        NAna
 ADJ  free         {自由}-      NAna   p=-20  domain=technical:1
+VT01 free         {解放}su-    Vsu
 ADJ  important    {重要}-      NAna
 ADJ  famous       {有名}-      NAna
 ADJ  afraid       {怖}-        ADJ
@@ -1265,7 +1266,7 @@ N     copyright     {著作権}           N
 # "Copyright (C)" opens a notice; both words keep their readings as nouns.
 N          copyright  {著作権}  N    mass
 COPYRIGHT  copyright  {著作権}  N    f0=SSSC1102110M000
-N     default       {デフォルト}       N
+N     default       {デフォルト}       N  domain=technical:1
 N     dependency    {依存関係}         N
 N     document      {文書}             N  sem=document
 VT01   document       {文書化}su-       Vsu
@@ -1617,11 +1618,11 @@ VT01   highlight      {強調表示}su-     Vsu
 VT01   implement      {実装}su-         Vsu
 VT01   initialize     {初期化}su-       Vsu
 VT01   package        {パッケージ化}su-  Vsu
-N      package        {パッケージ}      N
+N      package        {パッケージ}      N  domain=technical:2
 VT01   port           {移植}su-         Vsu
 N      port           {ポート}          N  domain=technical:2
 VT01   process        {処理}su-         Vsu
-N      process        {プロセス}        N
+N      process        {プロセス}        N  domain=technical:2
 N      process        {過程}            N  p=-20
 VT01   render         {描画}su-         Vsu
 VT01   render   {}su-       Vsu   takes=complement p=-5
@@ -1629,8 +1630,8 @@ VT01   rename         {改名}su-         Vsu
 VT01   revert         {元に戻}s-        VCs
 VT01   specify        {指定}su-         Vsu
 VT01   supersede      {置き換え}-       VV
-VT01   cache          {キャッシュ}su-   Vsu
-N      cache          {キャッシュ}      N
+VT01   cache          {キャッシュ}su-   Vsu  domain=technical:3
+N      cache          {キャッシュ}      N  domain=technical:3
 VT01   clarify        {明確に}s-        VCs
 VT01   reinstate      {復活}su-         Vsu
 VT01   rework         {作り直}s-        VCs
@@ -2099,7 +2100,7 @@ N  wrapper        {ラッパー}  N
 N  buffer         {バッファ}  N  domain=technical:2
 N  archive        {アーカイブ}  N
 N  functionality  {機能}  N  mass
-N  socket         {ソケット}  N
+N  socket         {ソケット}  N  domain=technical:2
 N  syntax         {構文}  N
 N  programmer     {プログラマ}  N  sem=human
 N  runtime        {ランタイム}  N
@@ -2108,14 +2109,14 @@ N  subdirectory   {サブディレクトリ}  N  plural=subdirectories
 N  benchmark      {ベンチマーク}  N
 N  fallback       {フォールバック}  N
 N  tarball        {tarボール}  N
-N  locale         {ロケール}  N
+N  locale         {ロケール}  N  domain=technical:2
 N  merchantability {商品性}  N  mass
 N  modification   {変更}  N
-N  application    {アプリケーション}  N
+N  application    {アプリケーション}  N  domain=technical:1
 N  section        {節}  N
 N  derivative     {派生物}  N
 ADJ  derivative     {派生的}-       NAna
-N  debugging      {デバッグ}  N  mass
+N  debugging      {デバッグ}  N  mass  domain=technical:3
 N  upgrade        {アップグレード}  N
 N  workaround     {回避策}  N
 N  backend        {バックエンド}  N
@@ -2253,7 +2254,7 @@ N      log-in    {ログイン}       N
 # When and how a build does things: "enabled by default" (デフォルトで
 # 有効だ), "found at configure time" (configure時に見つけられる),
 # "modified at run time" (実行時に変更される).
-ADV    by_default         {デフォルトで}    ADV  sentence
+ADV    by_default         {デフォルトで}    ADV  sentence  domain=technical:2
 ADV    at_configure_time  {configure時に}   ADV  idiom=5
 ADV    at_run_time        {実行時に}        ADV  idiom=5
 # How a thing happened unmeant: "by accident" 誤って, "by chance" 偶然.
@@ -2490,10 +2491,10 @@ N  libdbus  {libdbus}  N  proper
 # common words: written with their capital they are the name, kept as
 # written or in the company's katakana ("written in Ruby" Ruby で, "works
 # at Apple" アップルで); in lower case the common word keeps its reading.
-N  Ruby      {Ruby}          N  proper  sem=mental_object
-N  Rust      {Rust}          N  proper  sem=mental_object
-N  Python    {Python}        N  proper  sem=mental_object
-N  Java      {Java}          N  proper  sem=mental_object
+N  Ruby      {Ruby}          N  proper  sem=mental_object  domain=technical:2
+N  Rust      {Rust}          N  proper  sem=mental_object  domain=technical:2
+N  Python    {Python}        N  proper  sem=mental_object  domain=technical:3
+N  Java      {Java}          N  proper  sem=mental_object  domain=technical:2
 N  Falcon    {Falcon}        N  proper  sem=product
 N  Flask     {Flask}         N  proper  sem=product
 N  Curses    {Curses}        N  proper  sem=product
@@ -2717,10 +2718,88 @@ N     disk         {ディスク}        N  domain=technical:2
 N     terminal     {端末}            N  domain=technical:2
 N     folder       {フォルダ}        N  domain=technical:2
 N     web          {ウェブ}          N  domain=technical:2
+N     font         {フォント}        N  domain=technical:2
+N     filename     {ファイル名}      N  domain=technical:3
+VT01  debug        {デバッグ}su-     Vsu  past=debugged ing=debugging  domain=technical:3
+N     timeout      {タイムアウト}    N  domain=technical:3
 N     framework    {枠組み}          N
 N     framework    {フレームワーク}  N  p=-20  domain=technical:1
 N     utility      {効用}            N
 N     utility      {ユーティリティ}  N  p=-20  plural=utilities  domain=technical:1
+N     flag         {旗}              N
+N     flag         {フラグ}          N  p=-20  domain=technical:1
+N     control      {管理}            N
+N     control      {制御}            N  p=-20  domain=technical:1
+VT01  control      {管理}su-         Vsu  past=controlled ing=controlling
+VT01  control      {制御}su-         Vsu  past=controlled ing=controlling p=-20  domain=technical:1
+N     capability   {能力}            N  plural=capabilities
+N     capability   {機能}            N  p=-20  plural=capabilities  domain=technical:1
+N     usage        {使い方}          N
+N     usage        {使用量}          N  p=-20  domain=technical:1
+N     cluster      {集団}            N
+N     cluster      {クラスタ}        N  p=-20  domain=technical:1
+N     partition    {仕切り}          N
+N     partition    {パーティション}  N  p=-20  domain=technical:1
+VT01  partition    {分割}su-         Vsu
+N     architecture  {建築}           N
+N     architecture  {アーキテクチャ} N  p=-20  domain=technical:1
+N     reference    {参考}            N
+N     reference    {参照}            N  p=-20  domain=technical:1
+VT01  reference    {参照}su-         Vsu
+N     argument     {議論}            N
+N     argument     {引数}            N  p=-20  domain=technical:1
+N     client       {顧客}            N  sem=human
+N     client       {クライアント}    N  p=-20  domain=technical:1
+N     device       {装置}            N
+N     device       {デバイス}        N  p=-20  domain=technical:1
+ADJ   unique       {独特}-           NAna
+ADJ   unique       {一意}-           NAna  p=-20  domain=technical:1
+ADJ   remote       {遠}-             ADJ
+ADJ   remote       {リモート}-       NAno  p=-20  domain=technical:1
+ADJ   native       {固有}-           NAno
+ADJ   native       {ネイティブ}-     NAno  p=-20  domain=technical:1
+VT01  remove       {取り除}k-        VCk
+VT01  remove       {削除}su-         Vsu  p=-20  domain=technical:1
+# The transitive reading ranks low, so that "is connected to the computer"
+# stays the state (接続されている) over the passive with its "to" phrase.
+VT01  connect      {接続}su-         Vsu  p=-600
+VI01  connect      {接続}su-         Vsu
+VT01  identify     {特定}su-         Vsu
+VT01  identify     {識別}su-         Vsu  p=-20  domain=technical:1
+# A hex is a curse only in tales: in any text one meets, a base-16 number.
+N     hex          {十六進数}        N  mass  domain=technical:2
+# "attach to a running process" (プロセスにアタッチする): a debugger or a
+# tracer; one attaches a thing to another (付ける).
+VT01  attach       {付け}-           VV
+VI01  attach       {アタッチ}su-     Vsu  domain=technical:1
+# Words of software's texts EDICT gives a rarer first sense (呪咀 for hex,
+# 威勢 for power, 運行 for service, 鮮明 for distinct, 房 for cluster,
+# 総理大臣 for premier, 遺伝性 for inheritable): the reading a learner's
+# dictionary gives, which software's texts share.
+N     API          {API}             N  domain=technical:3
+N     data         {データ}          N  mass  domain=technical:1
+N     kernel       {カーネル}        N  domain=technical:2
+N     network      {ネットワーク}    N  domain=technical:2
+N     descriptor   {記述子}          N  domain=technical:2
+N     service      {サービス}        N
+N     power        {力}              N
+N     power        {累乗}            N  p=-20  domain=mathematics:1
+N     block        {ブロック}        N
+N     band         {バンド}          N
+N     goal         {目標}            N
+N     goal         {ゴール}          N  p=-20  domain=sports:1
+N     fragment     {断片}            N
+N     image        {画像}            N  domain=technical:1
+N     size         {大きさ}          N
+N     size         {サイズ}          N  p=-20  domain=technical:1
+ADJ   distinct     {異な}r-          VCr
+ADJ   inheritable  {継承可能}-       NAna
+ADJ   premier      {一流}-           NAno
+VT01  intercept    {傍受}su-         Vsu
+# Free memory and space are what is left to use (空き), not free (自由).
+N     free_memory      {空きメモリ}      N  mass  idiom=5  domain=technical:2
+N     free_space       {空き容量}        N  mass  idiom=5  domain=technical:2
+N     free_disk_space  {ディスクの空き容量}  N  mass  idiom=5  domain=technical:2
 # Verbs whose everyday reading a program's doing takes another word for:
 # one adds salt (加える) but adds a user to a group (追加する), applies a
 # patch (適用する), and a rule applies to a case (当てはまる); one sorts

@@ -13,10 +13,17 @@
 #include "engine/foundation/sjis_chars.h"
 #include "engine/parse/parse_chart_creator.h"
 #include "engine/parse/sentence.h"
+#include "engine/pipeline/dictionary_priorities.h"
 
 int gDomainClearThreshold = 0;
 
 namespace {
+
+constexpr uint32_t kTechnicalDomain = 1;
+// As a word one of whose translations is weakly of the domain: a sentence
+// needs more than one such name, or another word of software, to be
+// technical.
+constexpr uint32_t kUnknownNameWeight = 1;
 
 // The words recorded while counting one sentence.
 constexpr std::size_t kMaxRecordedWords = 40;
@@ -56,6 +63,34 @@ bool DomainCounterForChartCell::CountDomainsForFinePOS(FinePOS_EX const& fp, boo
         }
     }
     return counted;
+}
+
+void DomainCounterForChartCell::CountUnknownNameOfSoftware(std::string const& text) {
+    uint32_t& count = fCounts[static_cast<std::size_t>(kTechnicalDomain) - 1];
+    if (count >= kUnknownNameWeight) return;
+    count = kUnknownNameWeight;
+    if (gbTrackDomainActivation)
+        std::printf("DOMAINS: unknown '%s' adds %u for %s\n", text.c_str(), kUnknownNameWeight,
+                    NameOf(DomainID{kTechnicalDomain}).c_str());
+}
+
+bool LooksLikeANameOfSoftware(std::string const& text) {
+    bool letter = false, digit = false, inside = false, capitalInside = false, lowerAnywhere = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char const c = text[i];
+        bool const lower = c >= 'a' && c <= 'z';
+        bool const upper = c >= 'A' && c <= 'Z';
+        letter = letter || lower || upper;
+        lowerAnywhere = lowerAnywhere || lower;
+        digit = digit || (c >= '0' && c <= '9');
+        if (i > 0 && i + 1 < text.size() && (c == '/' || c == '_' || c == '.')) inside = true;
+        if (upper && i > 0 && text[i - 1] >= 'a' && text[i - 1] <= 'z') capitalInside = true;
+    }
+    if (!letter) return false;
+    char const first = text[0];
+    bool const inCapitals = !lowerAnywhere && text.size() >= 2;
+    return (first >= 'a' && first <= 'z') || digit || inside || first == '-' || first == '/' || capitalInside ||
+           inCapitals;
 }
 
 uint32_t DomainCounterForChartCell::Count(DomainID domain) const {
@@ -108,10 +143,22 @@ void ParseChartCreator::CountDomains() {
             }
             DomainCounterForChartCell counter;
             bool counted = false;
-            for (ParseChartEntry const& entry : chart.Cell(d, e).entries)
-                if (entry.kind == ParseChartEntry::kDictionaryReading &&
-                    counter.CountDomainsForFinePOS(chart.FinePOSOf(entry), secondInstance))
-                    counted = true;
+            // Unknown: read only by the readings made for words no
+            // dictionary holds (a word an idiom covers has none left).
+            bool known = false, unknown = false;
+            for (ParseChartEntry const& entry : chart.Cell(d, e).entries) {
+                if (entry.kind != ParseChartEntry::kDictionaryReading) continue;
+                FinePOS_EX const& fp = chart.FinePOSOf(entry);
+                if (GetDictType(fp.GetEntry().GetDictionary()) < kMissingWordDictType)
+                    known = true;
+                else
+                    unknown = true;
+                if (counter.CountDomainsForFinePOS(fp, secondInstance)) counted = true;
+            }
+            if (word != nullptr && unknown && !known && LooksLikeANameOfSoftware(*word)) {
+                counter.CountUnknownNameOfSoftware(*word);
+                counted = true;
+            }
             counter.AddTo(domains);
             if (counted && word != nullptr && seen == nullptr && recorded.size() < kMaxRecordedWords &&
                 word->size() <= kMaxRecordedWordLength)

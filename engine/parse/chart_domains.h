@@ -3,6 +3,7 @@
 // the domains the sentence is about can be activated.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "engine/foundation/active_domains.h"
 #include "engine/foundation/entry.h"
@@ -23,6 +24,9 @@ public:
     // exactly 1.  Domains outside 1..80 are ignored.  True when anything
     // counted.
     bool CountDomainsForFinePOS(FinePOS_EX const& fp, bool secondInstance);
+    // A word no dictionary holds, written as software's texts write names
+    // (LooksLikeANameOfSoftware), counts 1 for technical.
+    void CountUnknownNameOfSoftware(std::string const& text);
     // 0 for a domain outside 1..80.
     uint32_t Count(DomainID domain) const;
     // Adds the counts to the sentence's.
@@ -31,6 +35,14 @@ public:
 private:
     uint32_t fCounts[kDomainCount] = {};  // domain 1 first
 };
+
+// Whether a word that no dictionary holds is written as software's texts
+// write commands, files, options and libraries: in lower case ("usermod",
+// "netlink"), with a digit beside its letters ("Python3", "libfoo2"), with a
+// slash, an underscore or a dot inside, led by a hyphen ("--verbose"), with
+// a capital inside ("LibRaw"), or in capitals ("JSON", "SDK").  A
+// capitalised word ("Tanaka") is no such name, nor a number.
+bool LooksLikeANameOfSoftware(std::string const& text);
 
 // A list of domain numbers long enough for every domain.
 using DomainList = uint32_t[kDomainCount];

@@ -295,6 +295,38 @@ TEST_F(DomainCounting, ClearingDropsEarlierDomainsAndRestoresThemWhenNoNewOneCom
     }
 }
 
+TEST_F(DomainCounting, AWordNoDictionaryHoldsWrittenAsCodeCountsOneForTechnical) {
+    struct Case {
+        std::vector<std::string> words;
+        std::vector<bool> known;  // read by the system dictionary, else only by the missing words'
+        int technical;
+    } const cases[] = {
+        // A name, a number and a known word spelt as code count nothing.
+        {{"usermod", "Tanaka", "42", "libfoo2"}, {false, false, false, true}, 1},
+        {{"usermod", "/etc/hosts", "JSON"}, {false, false, false}, 3},
+    };
+    Dictionary_EX_Temporary missing = DictionaryNumbered(kMissingWordDictionaryID);
+    for (Case const& c : cases) {
+        Chart chart(c.words);
+        for (std::size_t w = 0; w < c.words.size(); ++w)
+            chart.Add(AddReading(c.known[w] ? fSystem : missing, c.words[w], kCatN), static_cast<int>(w));
+        chart.Creator().CountDomains();
+        EXPECT_EQ(CountOf(chart.GetSentence().Domains(), 1), c.technical) << c.words[0] << " " << c.words[1];
+    }
+}
+
+TEST(UnknownWords, NamesOfSoftwareAreWrittenInLowerCaseOrAsCode) {
+    struct Case {
+        char const* text;
+        bool software;
+    } const cases[] = {
+        {"usermod", true}, {"Python3", true},    {"/etc/hosts", true}, {"--verbose", true},
+        {"libc.so", true}, {"snake_case", true}, {"LibRaw", true},     {"JSON", true},
+        {"Tanaka", false}, {"42", false},        {"3,000", false},     {"I", false},
+    };
+    for (Case const& c : cases) EXPECT_EQ(LooksLikeANameOfSoftware(c.text), c.software) << c.text;
+}
+
 TEST_F(DomainCounting, EveryActiveDomainFitsTheList) {
     ActiveDomains domains;
     DomainIDSet all;

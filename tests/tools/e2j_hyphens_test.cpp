@@ -24,7 +24,7 @@ TEST(E2jHyphens, HyphenatedCompoundsAreOneWord) {
 // says in Japanese.
 TEST(E2jHyphens, APluralEndingInParenthesesIsPartOfItsNoun) {
     StyledTranslation const cases[] = {
-        {"Remove the file(s) now.", "今ファイルを外せ。", "今ファイルを外してください。"},
+        {"Remove the file(s) now.", "今ファイルを削除しろ。", "今ファイルを削除してください。"},
         {"List the directory(ies).", "ディレクトリを列挙しろ。", "ディレクトリを列挙してください。"},
         {"The user(s) must log in.", "ユーザーはログインしなければならない。", "ユーザーはログインしなければなりません。"},
     };

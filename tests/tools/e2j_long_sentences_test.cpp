@@ -40,9 +40,9 @@ TEST(E2jLongSentences, ASubordinateClauseGoesBeforeItsClause) {
          "許諾画面の上で現れません。"},
         {"External forwarding rules are accessible from the internet, while internal forwarding rules are only "
          "accessible from within their VPC networks.",
-         "彼らの VPC ネット内で、規則を転送する国内がだけアクセス可能な間に、規則を転送する外付は internet "
+         "彼らの VPC ネットワーク内で、規則を転送する国内がだけアクセス可能な間に、規則を転送する外付は internet "
          "からアクセス可能だ。",
-         "彼らの VPC ネット内で、規則を転送する国内がだけアクセス可能な間に、規則を転送する外付は internet "
+         "彼らの VPC ネットワーク内で、規則を転送する国内がだけアクセス可能な間に、規則を転送する外付は internet "
          "からアクセス可能です。"},
     };
     ExpectGluedInPlainAndPolite(cases);
@@ -63,10 +63,10 @@ TEST(E2jLongSentences, ATrailingAdverbialPhraseGoesBeforeItsClause) {
          "祭日の上で、彼女は月曜日から金曜日まで事務所で働きます。"},
         {"A channel can be specified as JSON/YAML passed in as a string through the --channel-content flag or as a "
          "file through the --channel-content-from-file flag.",
-         "--channel-content 旗を通って、または --channel-content-from-file "
-         "旗を通ってのファイルとして文字列として、海峡が / YAML が渡した JSON として指定されることができる。",
-         "--channel-content 旗を通って、または --channel-content-from-file "
-         "旗を通ってのファイルとして文字列として、海峡が / YAML が渡した JSON として指定されることができます。"},
+         "--channel-content フラグを通って、または --channel-content-from-file "
+         "フラグを通ってのファイルとして文字列として、海峡が / YAML が渡した JSON として指定されることができる。",
+         "--channel-content フラグを通って、または --channel-content-from-file "
+         "フラグを通ってのファイルとして文字列として、海峡が / YAML が渡した JSON として指定されることができます。"},
         {"These libraries read and write the files of many common formats, all under a simple interface.",
          "全ての簡素なインターフェースの下で、これらのライブラリは多くの共通な形式のファイルを読み、書く。",
          "全ての簡素なインターフェースの下で、これらのライブラリは多くの共通な形式のファイルを読み、書きます。"},
@@ -90,7 +90,7 @@ TEST(E2jLongSentences, AStrandedPrepositionLeavesNoStrayWord) {
          "管理者が尋ねた報告、会議は金曜日に終えられた。",
          "管理者が尋ねた報告、会議は金曜日に終えられました。"},
         {"The tool that the users asked for last year is now part of the package.",
-         "ユーザーが尋ねた道具、去年今パッケージの部分である。", "ユーザーが尋ねた道具、去年今パッケージの部分である。"},
+         "ユーザーが尋ねたツール、去年今パッケージの部分である。", "ユーザーが尋ねたツール、去年今パッケージの部分である。"},
         {"You may choose to offer, and to charge a fee for, warranty, support, indemnity or liability obligations to "
          "one or more recipients of Covered Software.",
          "あなたは供え、料金を請求するために選んでもいい、保証、サポート、償いまたは Covered "
@@ -116,10 +116,10 @@ TEST(E2jLongSentences, OneCommaPartsThePieces) {
         {"It is possible to run different versions of PostgreSQL simultaneously, and indeed to run the same version on "
          "separate database clusters simultaneously.",
          "同時に PostgreSQL "
-         "の異質なバージョンを実行することは可能だ、そして実際同時に別々なデータベース房の上の同じバージョンを実行する"
+         "の異質なバージョンを実行することは可能だ、そして実際同時に別々なデータベースクラスタの上の同じバージョンを実行する"
          "。",
          "同時に PostgreSQL "
-         "の異質なバージョンを実行することは可能です、そして実際同時に別々なデータベース房の上の同じバージョンを実行す"
+         "の異質なバージョンを実行することは可能です、そして実際同時に別々なデータベースクラスタの上の同じバージョンを実行す"
          "る。"},
         {"The tool can compress the files in a directory, and also to check them against the originals later.",
          "ツールはディレクトリのファイルを圧縮することができる、そしてまた後でオリジナルに対して彼らを調べ。",
@@ -134,8 +134,8 @@ TEST(E2jLongSentences, OneCommaPartsThePieces) {
 TEST(E2jLongSentences, OnlyTheLastClauseIsPolite) {
     StyledTranslation const cases[] = {
         {"The daemon knows very little about the network, and will simply forward every packet to the gateway.",
-         "デーモンはとても知っている、ネットについて、少な、そして、単に出口に全てのパケットを転送する。",
-         "デーモンはとても知っている、ネットについて、少な、そして、単に出口に全てのパケットを転送します。"},
+         "デーモンはとても知っている、ネットワークについて、少な、そして、単に出口に全てのパケットを転送する。",
+         "デーモンはとても知っている、ネットワークについて、少な、そして、単に出口に全てのパケットを転送します。"},
         {"Grandfather walks the dog along the river every morning, and grandmother reads the newspaper in the kitchen.",
          "祖父は歩く川に沿った犬毎朝、そして、祖母は台所で新聞を読む。",
          "祖父は歩く川に沿った犬毎朝、そして、祖母は台所で新聞を読みます。"},

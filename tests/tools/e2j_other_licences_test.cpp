@@ -41,8 +41,8 @@ TEST(E2jOtherLicences, AReflexiveStressingANoun) {
 TEST(E2jOtherLicences, GerundsAndParticiplesOfVerbs) {
     StyledTranslation const cases[] = {
         {"It controls the reading or further copying of the copies.",
-         "それはコピーを読むかさらにコピーすることを取り締まる。",
-         "それはコピーを読むかさらにコピーすることを取り締まります。"},
+         "それはコピーを読むかさらにコピーすることを管理する。",
+         "それはコピーを読むかさらにコピーすることを管理します。"},
         {"The copying of the program is free.", "プログラムをコピーすることは自由だ。",
          "プログラムをコピーすることは自由です。"},
         {"You may copy or further distribute the program.", "あなたはプログラムをコピーするかさらに配布してもいい。",

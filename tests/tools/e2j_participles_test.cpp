@@ -70,7 +70,7 @@ TEST(E2jParticiples, AdjectivesAndTheirParticles) {
         {"This function is similar to the old function.", "この関数は古い関数と同様だ。",
          "この関数は古い関数と同様です。"},
         {"The manual is suitable for beginners.", "マニュアルは初心者に適切だ。", "マニュアルは初心者に適切です。"},
-        {"Remove the existing files.", "既存のファイルを外せ。", "既存のファイルを外してください。"},
+        {"Remove the existing files.", "既存のファイルを削除しろ。", "既存のファイルを削除してください。"},
         {"The compiled executable is small.", "コンパイルされた実行ファイルは小さい。",
          "コンパイルされた実行ファイルは小さいです。"},
     };

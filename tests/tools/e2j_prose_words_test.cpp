@@ -52,8 +52,8 @@ TEST(E2jProseWords, PhrasalVerbs) {
         {"Look up the word.", "言葉を調べろ。", "言葉を調べてください。"},
         {"Back up your files.", "あなたのファイルをバックアップしろ。", "あなたのファイルをバックアップしてください。"},
         {"It needs to figure out the cause.", "それは原因を理解する必要がある。", "それは原因を理解する必要があります。"},
-        {"A network interface came up.", "ネットインターフェースが立ち上がった。",
-         "ネットインターフェースが立ち上がりました。"},
+        {"A network interface came up.", "ネットワークインターフェースが立ち上がった。",
+         "ネットワークインターフェースが立ち上がりました。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

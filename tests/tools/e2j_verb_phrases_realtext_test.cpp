@@ -72,8 +72,8 @@ TEST(E2jVerbPhrasesRealText, ParticiplePhrasesAfterANoun) {
     StyledTranslation const cases[] = {
         {"The notes are for people living in Japan.", "注記は日本に住んでいる人のためにある。",
          "注記は日本に住んでいる人のためにあります。"},
-        {"It stops the processes running in the background.", "それは背景で走るプロセスを止める。",
-         "それは背景で走るプロセスを止めます。"},
+        {"It stops the processes running in the background.", "それはバックグランドで動作するプロセスを止める。",
+         "それはバックグランドで動作するプロセスを止めます。"},
         {"The files not used by the program are old.", "プログラムによって使われないファイルは古い。",
          "プログラムによって使われないファイルは古いです。"},
     };

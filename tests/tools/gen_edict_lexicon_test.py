@@ -86,6 +86,8 @@ EDICT = """\
 乗算 [じょうざん] /(n,vs) multiplication/(P)/
 連想 [れんそう] /(n,vs) association/(P)/
 付属 [ふぞく] /(n) associated/(P)/
+美しい [うつくしい] /(adj-i) beautiful/(P)/
+堅い [かたい] /(adj-i) hard/(P)/
 """
 CORE = """\
 VT01  eat  {食べ}-  VV
@@ -102,6 +104,20 @@ LEMMAS = ("hot", "days", "ruby", "by", "the", "widget", "user", "guide", "firmwa
 VERB_EXC = "bypast bypass\nwrote write\nwritten write\nran run\nswam swim\nswum swim\nswimming swim\n"
 NOUN_EXC = "children child\n"
 ADJ_EXC = "bigger big\nbiggest big\n"
+# WordNet's adverbs: those whose first sense is made from an adjective (the
+# pointer from the word) and "hardly", which no longer means "hard".
+INDEX_ADV = ("  1 a licence line\n"
+             "quietly r 1 1 \\ 1 0 00000100\n"
+             "beautifully r 1 1 \\ 1 0 00000200\n"
+             "interestingly r 1 1 \\ 1 0 00000300\n"
+             "hardly r 2 1 \\ 2 0 00000400 00000500\n")
+DATA_ADV = ("  1 a licence line\n"
+            "00000100 02 r 01 quietly 0 001 \\ 00000010 a 0101 | in a quiet manner\n"
+            "00000200 02 r 01 beautifully 0 001 \\ 00000011 a 0101 | in a beautiful manner\n"
+            "00000300 02 r 02 interestingly 0 amusingly 0 002 \\ 00000012 a 0101 \\ 00000013 a 0201 | so as to "
+            "interest\n"
+            "00000400 02 r 01 hardly 0 000 | almost not\n"
+            "00000500 02 r 01 hardly 0 001 \\ 00000014 a 0101 | with difficulty\n")
 
 
 def generate():
@@ -117,7 +133,8 @@ def generate():
                                            "validate v 1 0\nconfirm v 1 0\nverify v 1 0\ninstall v 1 0\n"
                                            "deploy v 1 0\nassociate v 1 0\n", encoding="utf-8")
         (folder / "index.adj").write_text("covered a 1 0\n", encoding="utf-8")
-        (folder / "index.adv").write_text("", encoding="utf-8")
+        (folder / "index.adv").write_text(INDEX_ADV, encoding="utf-8")
+        (folder / "data.adv").write_text(DATA_ADV, encoding="utf-8")
         out = folder / "edict.txt"
         subprocess.run([sys.executable, str(GENERATOR), str(folder / "edict"), str(folder / "core.lex"),
                         str(folder), str(out)], cwd=ROOT, check=True)
@@ -337,6 +354,15 @@ class WholeEdict(unittest.TestCase):
         self.assertNotIn("meeting", self.entries)
         self.assertEqual(self.entries["meetings"], [["N", "{会議}", "N"]])
         self.assertIn("features0=PPPC1100120M0__", self.text[self.text.index("entry\tmeetings\n"):][:200])
+
+    def test_an_adverb_made_from_an_adjective_takes_its_translations(self):
+        # A na-adjective's with に, an i-adjective's in く, the core's own
+        # adjective's ("interesting" 面白い); not an adverb whose first sense
+        # is no longer the adjective's ("hardly" of "hard").
+        self.assertEqual(self.entries["quietly"], [["ADV", "{静かに}", "ADV"]])
+        self.assertEqual(self.entries["beautifully"], [["ADV", "{美しく}", "ADV"]])
+        self.assertEqual(self.entries["interestingly"], [["ADV", "{面白く}", "ADV"]])
+        self.assertNotIn("hardly", self.entries)
 
     def test_a_rare_plural_gloss_ranks_below_the_singulars_plural(self):
         # 防衛線, then the plural of 線 ("line") as a later translation.
