@@ -30,14 +30,12 @@ TEST(E2jLongSentences, ASubordinateClauseGoesBeforeItsClause) {
          "GNU一般公衆ライセンスの条項に従わなくてもいい。",
          "マクロのテキストの部分が彼らで現れるけれども、そのようなスクリプトを使うか配布するとき、あなたは "
          "GNU一般公衆ライセンスの条項に従わなくてもいいです。"},
-        {"Your domain will not appear on the OAuth consent screen until it is reviewed after you manually start a "
-         "review process in Google Cloud Platform Console.",
-         "あなたが手動で Google "
-         "雲プラットフォームのプロセスが慰める復習を始めた後で、それが見直されるまで、あなたの領域は OAuth "
-         "許諾画面の上で現れない。",
-         "あなたが手動で Google "
-         "雲プラットフォームのプロセスが慰める復習を始めた後で、それが見直されるまで、あなたの領域は OAuth "
-         "許諾画面の上で現れません。"},
+        {"The new version cannot be installed on older machines until the firmware is updated, although the old "
+         "version keeps working as before.",
+         "古いバージョンが働くことを保つけれども、ファームウェアが更新されるまで、新しいバージョンは古い機械の上でイン"
+         "ストールされることができない。",
+         "古いバージョンが働くことを保つけれども、ファームウェアが更新されるまで、新しいバージョンは古い機械の上でイン"
+         "ストールされることができません。"},
         {"External forwarding rules are accessible from the internet, while internal forwarding rules are only "
          "accessible from within their VPC networks.",
          "彼らの VPC ネットワーク内で、規則を転送する国内がだけアクセス可能な間に、規則を転送する外付は internet "
@@ -150,12 +148,15 @@ TEST(E2jLongSentences, OnlyTheLastClauseIsPolite) {
 // polite style a plain command reads as curt.
 TEST(E2jLongSentences, AnOrderBeforeTheLastClauseKeepsTheStyle) {
     StyledTranslation const cases[] = {
-        {"If the error continues after you restart the machine, please contact our office with your ticket number and a short description.",
-         "エラーがあなたの後で続いたら、機械を再び始めろ、あなたの切符数と短い記述を持った私達の事務所に連絡してください。",
-         "エラーがあなたの後で続いたら、機械を再び始めてください、あなたの切符数と短い記述を持った私達の事務所に連絡してください。"},
-        {"If the noise continues after you clean the filter, please contact our shop with your receipt number and a short message.",
-         "雑音があなたの後で続いたら、フィルターを掃除しろ、あなたの受領数と短いメッセージを持った私達の店に連絡してください。",
-         "雑音があなたの後で続いたら、フィルターを掃除してください、あなたの受領数と短いメッセージを持った私達の店に連絡してください。"},
+        {"Unplug the cable for ten seconds when the screen stays dark, and then please call our office with your "
+         "ticket number.",
+         "画面がいるとき、十秒ケーブルを抜け暗、そしてそれからあなたの切符数を持った私達の事務所を呼んでください。",
+         "画面がいるとき、十秒ケーブルを抜いてください暗、そしてそれからあなたの切符数を持った私達の事務所を呼んでくだ"
+         "さい。"},
+        {"Hold the button for five seconds when the light stays green, and then please call our shop with your "
+         "receipt number.",
+         "電気がいるとき、五秒ボタンを持て緑、そしてそれからあなたの受領数を持った私達の店を呼んでください。",
+         "電気がいるとき、五秒ボタンを持ってください緑、そしてそれからあなたの受領数を持った私達の店を呼んでください。"},
     };
     ExpectGluedInPlainAndPolite(cases);
 }

@@ -78,6 +78,45 @@ TEST(E2jSubclauses, ReducedClausesLeaveTheirSubjectUnsaid) {
     ExpectPlainAndPolite(cases);
 }
 
+// A condition or a time may hold a subordinate clause of its own: that
+// clause goes first within it, its subject taking が as the condition's own
+// subject does ("If the error continues after you restart the machine").
+TEST(E2jSubclauses, ASubordinateClauseWithinAConditionGoesFirstWithinIt) {
+    StyledTranslation const cases[] = {
+        {"If the error continues after you restart the machine, please contact our office with your ticket number "
+         "and a short description.",
+         "あなたが機械を再び始めた後で、エラーが続いたら、あなたの切符数と短い記述を持った私達の事務所に連絡してくだ"
+         "さい。",
+         "あなたが機械を再び始めた後で、エラーが続いたら、あなたの切符数と短い記述を持った私達の事務所に連絡してくだ"
+         "さい。"},
+        {"When the bell rings before the class ends, the students leave the room.",
+         "授業が終わる前に、鐘が鳴るとき、学生は部屋を去る。", "授業が終わる前に、鐘が鳴るとき、学生は部屋を去ります。"},
+        {"Because the train stopped before we arrived, we took a taxi.",
+         "私達が着く前に、電車が止まったので、私達はタクシーを取った。",
+         "私達が着く前に、電車が止まったので、私達はタクシーを取りました。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// A reduced condition set off by commas after the subject ("The file, if
+// given, is read first.") opens the clause, as a sentence adverb between
+// commas does; a participle denied after "if" or "when" is a plain negative
+// passive before なら or とき.
+TEST(E2jSubclauses, AReducedConditionAfterTheSubjectOpensTheClause) {
+    StyledTranslation const cases[] = {
+        {"The file, if given, is read first.", "与えられたら、ファイルはまず読まれる。",
+         "与えられたら、ファイルはまず読まれます。"},
+        {"The port, if not given on the command line, is read from the configuration file.",
+         "コマンドラインの上で与えられないなら、ポートは設定ファイルから読まれる。",
+         "コマンドラインの上で与えられないなら、ポートは設定ファイルから読まれます。"},
+        {"If not specified, the default value is used.", "指定されないなら、デフォルト価値は使われる。",
+         "指定されないなら、デフォルト価値は使われます。"},
+        {"When not needed, the cache is removed.", "必要とされないとき、キャッシュは外される。",
+         "必要とされないとき、キャッシュは外されます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 // A clause after "that" or "whether" is a verb's object, in plain form with
 // its subject taking が: ということ or かどうか and the object's particle (に
 // before 注意する), or と alone after verbs of saying and thinking.
