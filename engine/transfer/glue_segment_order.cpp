@@ -45,6 +45,12 @@ struct Unit {
     std::vector<PARSED_NODE*> segments;
     SegmentKind kind;
     bool clause = false;  // a clause of its own, which a subordinate clause may go before
+    // A noun phrase or an adverb standing alone; once ordered, whether it was
+    // cut off after a clause.  There it says when or how the clause holds
+    // ("every evening", "next month") or is an object the clause's verb could
+    // not take; either way it goes before the clause, as an adverbial phrase
+    // does, and the clause's verb ends the sentence.
+    bool trailing = false;
     // Within its stretch: the unit's place in the English, and whether a
     // comma stood before it there.
     std::size_t place = 0;
@@ -92,6 +98,28 @@ bool IsClauseCategory(uint32_t category) {
     return category == grammar::kS || category == grammar::kSDECL || category == grammar::kSQ ||
            category == grammar::kSIMP || category == grammar::kQWH || category == grammar::kSJOIN ||
            category == grammar::kSCOORD || category == grammar::kTHEREBE;
+}
+
+bool IsNounOrAdverbCategory(uint32_t category) {
+    return category == grammar::kNP || category == grammar::kNBAR || category == grammar::kTIMENP ||
+           category == grammar::kADVP || category == grammar::kADV;
+}
+
+// The leaf over the English word, or null.
+PARSED_NODE const* LeafOfWord(PARSED_NODE const* node, std::size_t word) {
+    if (node->firstChild == nullptr) return node->span == 0 && node->endWord == word ? node : nullptr;
+    for (PARSED_NODE const* child = node->firstChild; child != nullptr; child = child->rightSibling) {
+        if (PARSED_NODE const* leaf = LeafOfWord(child, word)) return leaf;
+    }
+    return nullptr;
+}
+
+// A segment that opens with a bare noun, no article or determiner before it,
+// is the head the clause's last words lead into ("the first" | "Friday of
+// next month", "on Sunday" | "mornings"): moved, it would leave them.
+bool OpensWithNoun(PARSED_NODE const* segment) {
+    PARSED_NODE const* leaf = LeafOfWord(segment, segment->endWord - segment->span);
+    return leaf != nullptr && (leaf->category == grammar::kN || leaf->category == grammar::kWEEKDAY);
 }
 
 bool IsPrepositionCategory(uint32_t category) { return category == grammar::kPREP || category == grammar::kPREPADV; }
@@ -252,12 +280,22 @@ void SayConnective(PARSED_NODE* segment, Sentence const& sentence) {
 std::vector<Unit> MakeUnits(std::vector<PARSED_NODE*> const& all, Sentence const& sentence,
                             std::vector<PARSED_NODE*>* dropped) {
     std::vector<PARSED_NODE*> kept;
+    std::vector<PARSED_NODE const*> afterArticle;  // segments an article led into
     for (PARSED_NODE* segment : all) {
-        if (KindOf(segment, sentence) == SegmentKind::kArticle)
+        if (KindOf(segment, sentence) == SegmentKind::kArticle) {
             dropped->push_back(segment);
-        else
+            afterArticle.push_back(nullptr);
+        } else {
+            if (!afterArticle.empty() && afterArticle.back() == nullptr) afterArticle.back() = segment;
             kept.push_back(segment);
+        }
     }
+    // A noun phrase or an adverb of its own, which may trail a clause.
+    auto const standsAlone = [&](PARSED_NODE const* first, PARSED_NODE const* content) {
+        bool const led = first != content ||
+                         std::find(afterArticle.begin(), afterArticle.end(), first) != afterArticle.end();
+        return IsNounOrAdverbCategory(ContentCategory(content)) && (led || !OpensWithNoun(first));
+    };
     std::vector<PARSED_NODE*> const& segments = kept;
     // The content that starts at segment j: a clause or phrase, or a lone
     // determiner with the one it leads into; its segments (0 when none).
@@ -296,10 +334,12 @@ std::vector<Unit> MakeUnits(std::vector<PARSED_NODE*> const& all, Sentence const
             i += next;
         } else if (own == 2) {
             content = segments[i + 1];
-            units.push_back({{segments[i], content}, KindOf(content, sentence), IsClause(content)});
+            units.push_back({{segments[i], content}, KindOf(content, sentence), IsClause(content),
+                             standsAlone(segments[i], content)});
             ++i;
         } else {
-            units.push_back({{segments[i]}, kind == SegmentKind::kDeterminer ? SegmentKind::kMain : kind, IsClause(content)});
+            units.push_back({{segments[i]}, kind == SegmentKind::kDeterminer ? SegmentKind::kMain : kind, IsClause(content),
+                             standsAlone(content, content)});
         }
         if (units.back().kind == SegmentKind::kConjunction) SayConnective(content, sentence);
         if (PARSED_NODE* comma = TakeEdgeComma(units.back().segments.front(), sentence, false))
@@ -354,6 +394,11 @@ void OrderStretch(std::vector<Unit> const& stretch, std::vector<Unit>* out) {
         unit.place = ++place;
         unit.commaBefore = comma;
         comma = false;
+        bool const afterClause = !groups.empty() && groups.back()[anchor].clause;
+        if (unit.kind == SegmentKind::kMain && unit.trailing && !unit.commaBefore && afterClause)
+            unit.kind = SegmentKind::kPhrase;
+        else
+            unit.trailing = false;
         if (groups.empty() || unit.kind == SegmentKind::kMain) {
             groups.push_back({unit});
             anchor = 0;
@@ -378,9 +423,11 @@ void OrderStretch(std::vector<Unit> const& stretch, std::vector<Unit>* out) {
     Unit const* previous = nullptr;
     for (std::vector<Unit> const& group : groups) {
         for (Unit const& unit : group) {
-            // Segments the English ran together without a comma stay so; a
-            // subordinate clause's Japanese may end in its own 、.
-            bool const ranTogether = previous != nullptr && unit.place == previous->place + 1 && !unit.commaBefore;
+            // Segments the English ran together without a comma stay so, but
+            // for noun phrases cut off from their clause, which would read as
+            // one; a subordinate clause's Japanese may end in its own 、.
+            bool const ranTogether = previous != nullptr && unit.place == previous->place + 1 && !unit.commaBefore &&
+                                     !(unit.trailing && previous->trailing);
             if (previous != nullptr && !ranTogether && !EndsInComma(*previous) && !BeginsWithComma(unit))
                 out->push_back({{}, SegmentKind::kComma});
             out->push_back(unit);

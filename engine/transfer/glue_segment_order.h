@@ -3,8 +3,9 @@
 // glue segments the parser cut it into).  Left in English order the segments
 // read as a garble, so the segments are put in Japanese order before their
 // Japanese is read off: an adverbial segment (a prepositional phrase, a
-// subordinate clause, a participle with its object) that trails the clause
-// it belongs to goes before that clause; a preposition cut off from its
+// subordinate clause, a participle with its object) or a noun phrase or
+// adverb standing alone that trails the clause it belongs to goes before
+// that clause; a preposition cut off from its
 // noun phrase follows it as a particle does; an article standing alone is
 // dropped; segments are separated by 、.  Punctuation that ends a stretch (a
 // semicolon, a colon, a bracket, a quote, the full stop) stays in place and

@@ -78,6 +78,22 @@ TEST(E2jLongSentences, ATrailingAdverbialPhraseGoesBeforeItsClause) {
     ExpectGluedInPlainAndPolite(cases);
 }
 
+// A noun phrase or an adverb cut off after its clause ("every morning", an
+// object the verb could not take) goes before the clause, as a trailing
+// prepositional phrase does, so that the clause's verb ends the sentence;
+// noun phrases so moved are parted by 、.
+TEST(E2jLongSentences, ATrailingNounPhraseGoesBeforeItsClause) {
+    StyledTranslation const cases[] = {
+        {"My aunt walks her two dogs around the lake every morning before breakfast.",
+         "湖の周りの彼女の二匹の犬、毎朝朝食の前に、私の叔母は歩く。",
+         "湖の周りの彼女の二匹の犬、毎朝朝食の前に、私の叔母は歩きます。"},
+        {"The students in my class speak English with the teacher after lunch every Friday.",
+         "全ての金曜日、私の授業の学生はお昼の後の先生を持った英語を話す。",
+         "全ての金曜日、私の授業の学生はお昼の後の先生を持った英語を話します。"},
+    };
+    ExpectGluedInPlainAndPolite(cases);
+}
+
 // A preposition left behind by its clause ("the report that the manager
 // asked for", then a clause, a phrase or a comma) leads into nothing in
 // Japanese: no stray particle stands in the sentence or at its start; what
@@ -135,8 +151,8 @@ TEST(E2jLongSentences, OnlyTheLastClauseIsPolite) {
          "デーモンはとても知っている、ネットワークについて、少な、そして、単に出口に全てのパケットを転送する。",
          "デーモンはとても知っている、ネットワークについて、少な、そして、単に出口に全てのパケットを転送します。"},
         {"Grandfather walks the dog along the river every morning, and grandmother reads the newspaper in the kitchen.",
-         "祖父は歩く川に沿った犬毎朝、そして、祖母は台所で新聞を読む。",
-         "祖父は歩く川に沿った犬毎朝、そして、祖母は台所で新聞を読みます。"},
+         "川に沿った犬、毎朝、祖父は歩く、そして、祖母は台所で新聞を読む。",
+         "川に沿った犬、毎朝、祖父は歩く、そして、祖母は台所で新聞を読みます。"},
         {"The hotel was expensive, but the rooms were small and the breakfast came cold every single day.",
          "ホテルは高かった、しかし、部屋は小さく、朝食は来た寒全ての単一な日。",
          "ホテルは高かった、しかし、部屋は小さく、朝食は来ました寒全ての単一な日。"},
