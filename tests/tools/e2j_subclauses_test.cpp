@@ -117,6 +117,28 @@ TEST(E2jSubclauses, AReducedConditionAfterTheSubjectOpensTheClause) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// "as" opening a clause gives a reason, as "because" does (ので, a noun's
+// copula な); with a verb of saying or knowing it says whose account the
+// main clause follows (ように), with a verb of moving or changing when it
+// happens (とき).
+TEST(E2jSubclauses, AsOpeningAClauseGivesAReasonAnAccountOrATime) {
+    StyledTranslation const cases[] = {
+        {"As he is a student, he gets a discount.", "彼が学生なので、彼は割引を得る。",
+         "彼が学生なので、彼は割引を得ます。"},
+        {"We stayed at home as the weather was bad.", "天気が悪かったので、私達は家にいた。",
+         "天気が悪かったので、私達は家にいました。"},
+        {"As you know, the office is closed on Monday.", "あなたが知っているように、事務所は月曜日に閉まっている。",
+         "あなたが知っているように、事務所は月曜日に閉まっています。"},
+        {"As we agreed last week, the price includes delivery.", "私達が先週同意したように、値段は配達を含む。",
+         "私達が先週同意したように、値段は配達を含みます。"},
+        {"The picture moves as you turn the wheel.", "あなたがホイールを回すとき、絵は動く。",
+         "あなたがホイールを回すとき、絵は動きます。"},
+        {"The numbers change as you type the name.", "あなたが名前を入力するとき、数は変わる。",
+         "あなたが名前を入力するとき、数は変わります。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 // A clause after "that" or "whether" is a verb's object, in plain form with
 // its subject taking が: ということ or かどうか and the object's particle (に
 // before 注意する), or と alone after verbs of saying and thinking.
