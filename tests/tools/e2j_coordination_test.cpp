@@ -102,4 +102,22 @@ TEST(E2jCoordination, SetAsideChoicesAndSetWords) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// "then" after a comma joins the next step as "and then" does: the step
+// before ends in its て or i-form and a comma, それから opens the next, and
+// the last keeps the tense and the sentence's style.
+TEST(E2jCoordination, ThenAfterACommaJoinsTheNextStep) {
+    StyledTranslation const cases[] = {
+        {"It prints a prompt, then reads a line, then returns an object.",
+         "それはプロンプトを表示して、それから行を読んで、それからオブジェクトを返す。",
+         "それはプロンプトを表示して、それから行を読んで、それからオブジェクトを返します。"},
+        {"The program reads the file, then writes the result to the disk.",
+         "プログラムはファイルを読んで、それからディスクに結果を書く。",
+         "プログラムはファイルを読んで、それからディスクに結果を書きます。"},
+        {"We visited the museum in the morning, then had lunch near the river.",
+         "私達は朝の博物館を訪問し、それから川の近くで昼ご飯を食べた。",
+         "私達は朝の博物館を訪問し、それから川の近くで昼ご飯を食べました。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace

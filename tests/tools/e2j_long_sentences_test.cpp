@@ -88,8 +88,8 @@ TEST(E2jLongSentences, ATrailingNounPhraseGoesBeforeItsClause) {
          "湖の周りの彼女の二匹の犬、毎朝朝食の前に、私の叔母は歩く。",
          "湖の周りの彼女の二匹の犬、毎朝朝食の前に、私の叔母は歩きます。"},
         {"The students in my class speak English with the teacher after lunch every Friday.",
-         "全ての金曜日、私の授業の学生はお昼の後の先生を持った英語を話す。",
-         "全ての金曜日、私の授業の学生はお昼の後の先生を持った英語を話します。"},
+         "全ての金曜日、私の授業の学生はお昼の後の先生と英語を話す。",
+         "全ての金曜日、私の授業の学生はお昼の後の先生と英語を話します。"},
     };
     ExpectGluedInPlainAndPolite(cases);
 }
