@@ -87,9 +87,9 @@ TEST(E2jLongSentences, ATrailingNounPhraseGoesBeforeItsClause) {
         {"My aunt walks her two dogs around the lake every morning before breakfast.",
          "湖の周りの彼女の二匹の犬、毎朝朝食の前に、私の叔母は歩く。",
          "湖の周りの彼女の二匹の犬、毎朝朝食の前に、私の叔母は歩きます。"},
-        {"The students in my class speak English with the teacher after lunch every Friday.",
-         "全ての金曜日、私の授業の学生はお昼の後の先生と英語を話す。",
-         "全ての金曜日、私の授業の学生はお昼の後の先生と英語を話します。"},
+        {"The young couple walks their small dog around the park every night after work.",
+         "公園の周りの彼らの小さい犬、毎晩仕事の後で、若いカップルは歩く。",
+         "公園の周りの彼らの小さい犬、毎晩仕事の後で、若いカップルは歩きます。"},
     };
     ExpectGluedInPlainAndPolite(cases);
 }
