@@ -111,8 +111,8 @@ TEST(E2jSubclauses, AReducedConditionAfterTheSubjectOpensTheClause) {
          "コマンドラインの上で与えられないなら、ポートは設定ファイルから読まれます。"},
         {"If not specified, the default value is used.", "指定されないなら、デフォルト価値は使われる。",
          "指定されないなら、デフォルト価値は使われます。"},
-        {"When not needed, the cache is removed.", "必要とされないとき、キャッシュは外される。",
-         "必要とされないとき、キャッシュは外されます。"},
+        {"When not needed, the cache is removed.", "必要とされないとき、キャッシュは削除される。",
+         "必要とされないとき、キャッシュは削除されます。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }
