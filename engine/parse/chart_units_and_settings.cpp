@@ -81,10 +81,30 @@ void ParseChartCreator::MarkForcedUnits() {
         unitEnd = j + right;
         for (int w = j + 1; w <= unitEnd; ++w)
             if (starts(w)) return;
-        // The cells that cut into the unit at its two joints.
-        for (int k = left + 1; k <= i; ++k) chart.Cell(k, i).flags |= PCHART_CELL::kForcedUnitCrossing;
-        for (int y = n - 1; y > unitEnd; --y) chart.Cell(y - j, y).flags |= PCHART_CELL::kForcedUnitCrossing;
+        MarkCellsCuttingUnit(i, j, i - left, unitEnd);
         i = unitEnd + 1;
+    }
+}
+
+// A cell of two or more words cuts the hyphen sequence first..last when it
+// holds some of the sequence's words and not all of them: one that reaches
+// into it from outside ("the systemd" of "the systemd-networkd") and one
+// that holds a part of it only ("systemd -", which a name-and-dash line
+// would take).  The readings that widen the unit at its ends (those ending
+// at its first word from unitStart, those starting at its last word up to
+// unitEnd) do not cut it.
+void ParseChartCreator::MarkCellsCuttingUnit(int first, int last, int unitStart, int unitEnd) {
+    ParseChart& chart = Chart();
+    int const n = static_cast<int>(chart.WordCount());
+    for (int e = first; e < n; ++e) {
+        for (int s = 0; s < e && s <= last; ++s) {
+            bool const holdsAll = s <= first && e >= last;
+            bool const widensLeft = s >= unitStart && e == first;
+            bool const widensRight = s == last && e <= unitEnd;
+            if (!holdsAll && !widensLeft && !widensRight)
+                chart.Cell(static_cast<std::size_t>(e - s), static_cast<std::size_t>(e)).flags |=
+                    PCHART_CELL::kForcedUnitCrossing;
+        }
     }
 }
 

@@ -43,11 +43,16 @@ float ExpertContext::RunExperts(EXPERT_VIEW* view, ALLP_TOP const* left, ALLP_TO
     return score;
 }
 
-float ExpertContext::RunRuleExpert(ParseChartEntry const& entry) {
+float ExpertContext::RunRuleExpert(ParseChartEntry const& entry, bool crossesForcedUnit) {
     // A view of its own per call: the parser may score from several threads.
     EXPERT_VIEW view;
     view.category = entry.category;
     if (entry.category == 0 || entry.category >= kFirstGlueCategory) view.flags = EXPERT_VIEW::kDictionaryOrGlue;
+    // The graph's penalty for a real category that cuts a hyphenated unit,
+    // so that pruning does not drop the unit's analysis for one the graph
+    // would score below it.
+    else if (crossesForcedUnit)
+        view.flags = EXPERT_VIEW::kCrossesForcedUnit;
     return kExpertWeight_rulep * RuleExpert(&view, nullptr, nullptr, entry.rule);
 }
 

@@ -69,8 +69,9 @@ public:
     // (glue pieces, learned usage).
     float RunExperts(EXPERT_VIEW* view, ALLP_TOP const* left, ALLP_TOP const* right, uint16_t rule);
 
-    // The parser's score of an analysis it made by a rule.
-    float RunRuleExpert(ParseChartEntry const& entry);
+    // The parser's score of an analysis it made by a rule, in a cell that
+    // crosses a forced unit or not.
+    float RunRuleExpert(ParseChartEntry const& entry, bool crossesForcedUnit);
     // The score of a dictionary reading over words e-d .. e: the parser's,
     // which knows no paraphrase, and the graph's.
     float RunDictExperts(FinePOS_EX const& finePOS, unsigned d, unsigned e);

@@ -104,6 +104,7 @@ public:
 
     // ---- chart_units_and_settings.cpp ------------------------------------
     void MarkForcedUnits();
+    void MarkCellsCuttingUnit(int first, int last, int unitStart, int unitEnd);
     void ClearForcedUnits();
     void MarkLiteralBrackets(Dictionary_EX special);
     void MarkChartForSetPOS(Dictionary_EX special);

@@ -174,8 +174,14 @@ void JTranslationExtractor::AddRawString(PARSED_NODE* node, bool parenthesised,
                                          std::vector<PreparsedWord> const& words) {
     if (node->endWord >= words.size() || node->span > node->endWord) return;
     std::size_t const first = node->endWord - node->span;
+    // The words as written: a blank only where the source has one, so that
+    // "D-Bus" and "GNOME-Colors" stay one name.
     std::vector<std::string> english;
-    for (std::size_t i = first; i <= node->endWord; ++i) english.push_back(words[i].fText);
+    std::vector<bool> blankAfter;
+    for (std::size_t i = first; i <= node->endWord; ++i) {
+        english.push_back(words[i].fText);
+        blankAfter.push_back(words[i].WhiteFollows());
+    }
     if (parenthesised) {
         std::string joined;
         for (std::string const& word : english) joined += word;
@@ -206,10 +212,10 @@ void JTranslationExtractor::AddRawString(PARSED_NODE* node, bool parenthesised,
     bool const ascii = std::none_of(english.begin(), english.end(), [](std::string const& word) {
         return std::any_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     });
-    if (ascii) AddPlain(" ");
+    if (ascii && !KanaStringEndsWithWhitespace()) AddPlain(" ");
     if (parenthesised) AddPlain("(");
     for (std::size_t i = 0; i < english.size(); ++i) {
-        if (i != 0) AddPlain(" ");
+        if (i != 0 && blankAfter[i - 1]) AddPlain(" ");
         AddPlain(english[i].c_str());
     }
     if (parenthesised) AddPlain(")");

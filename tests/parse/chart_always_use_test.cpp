@@ -341,9 +341,13 @@ struct UnitCase {
 
 TEST_F(ChartDecisions, HyphenSequencesAreProtectedAsUnits) {
     UnitCase const cases[] = {
-        {"one sequence", {{2, 4}}, {{2, 4}}, {{1, 2}, {0, 2}, {4, 5}}},
-        {"extended to the left over a longer span", {{2, 4}}, {{1, 2}, {2, 4}}, {{0, 2}, {4, 5}}},
-        {"extended to the right up to the sentence's end", {{2, 4}}, {{4, 5}}, {{1, 2}, {0, 2}}},
+        // Cells that reach into it from either side, and those that hold a
+        // part of it only ("systemd -" of "systemd-networkd").
+        {"one sequence", {{2, 4}}, {{2, 4}}, {{0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}, {3, 4}, {3, 5}, {4, 5}}},
+        {"extended to the left over a longer span", {{2, 4}}, {{1, 2}, {2, 4}},
+         {{0, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 4}, {3, 5}, {4, 5}}},
+        {"extended to the right up to the sentence's end", {{2, 4}}, {{4, 5}},
+         {{0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}, {3, 4}, {3, 5}}},
         {"a sequence without an end", {{2, 6}}, {}, {}},
         // Words 1..4 reach back into the first unit (words 0..2): no unit is kept.
         {"units that overlap", {{0, 2}, {4, 5}}, {{1, 4}}, {}},

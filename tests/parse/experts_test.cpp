@@ -170,21 +170,27 @@ TEST_F(ExpertsTest, AlternateProbabilitiesFollowTheDialogueAndParenthesisSwitche
     }
 }
 
+// The penalty for a cell that cuts a hyphenated unit counts where the rule's
+// probability does, as the graph counts it, so that pruning keeps the
+// unit's analysis.
 TEST_F(ExpertsTest, ParserRuleScoreCountsNamedCategoriesOnly) {
     struct {
         uint16_t category;
+        bool crossing;
         float expected;
     } const cases[] = {
-        {45, 0.178f * -410 / kUnit},
-        {12, 0.178f * (2.0f - 410 / kUnit)},
-        {15000, 0.0f},  // a piece of a split rule: counted at its top piece
-        {0, 0.0f},
+        {45, false, 0.178f * -410 / kUnit},
+        {12, false, 0.178f * (2.0f - 410 / kUnit)},
+        {15000, false, 0.0f},  // a piece of a split rule: counted at its top piece
+        {0, false, 0.0f},
+        {45, true, 0.178f * (-410 / kUnit - 5.0f)},
+        {15000, true, 0.0f},
     };
     for (auto const& c : cases) {
         ParseChartEntry entry;
         entry.category = c.category;
         entry.rule = RuleOf(21);
-        EXPECT_FLOAT_EQ(fContext->RunRuleExpert(entry), c.expected) << c.category;
+        EXPECT_FLOAT_EQ(fContext->RunRuleExpert(entry, c.crossing), c.expected) << c.category << " " << c.crossing;
     }
 }
 
