@@ -78,9 +78,20 @@ generate_tables(analysis_tables
   DEPENDS ${ANALYSIS_GENERATOR} ${GRAMMAR_GENERATOR} ${SEMANTIC_GENERATOR} ${GRAMMAR_SOURCES} ${ATOM_NAMES}
           ${CORE_LEXICON_SOURCE}
   BYPRODUCTS ${ANALYSIS_TABLE_SOURCES})
+# Where WordNet is installed, the core lexicon's generator refuses a verb or
+# an adjective whose irregular forms ("submitted", "freer") the source leaves
+# to rules that would misspell them.
+set(WORDNET_FOLDER /usr/share/wordnet)
+set(CORE_LEXICON_WORDNET "")
+set(CORE_LEXICON_WORDNET_LISTS "")
+if(EXISTS ${WORDNET_FOLDER}/verb.exc AND EXISTS ${WORDNET_FOLDER}/adj.exc)
+  set(CORE_LEXICON_WORDNET --wordnet ${WORDNET_FOLDER})
+  set(CORE_LEXICON_WORDNET_LISTS ${WORDNET_FOLDER}/verb.exc ${WORDNET_FOLDER}/adj.exc)
+endif()
 generate_tables(core_lexicon_text
-  COMMAND ${LEXICON_GENERATOR} ${CORE_LEXICON_SOURCE} ${CORE_LEXICON_TEXT}
+  COMMAND ${LEXICON_GENERATOR} ${CORE_LEXICON_WORDNET} ${CORE_LEXICON_SOURCE} ${CORE_LEXICON_TEXT}
   DEPENDS ${LEXICON_GENERATOR} ${CORE_LEXICON_SOURCE} ${GRAMMAR_SOURCES} ${ATOM_NAMES} ${DOMAIN_NAMES}
+          ${CORE_LEXICON_WORDNET_LISTS}
   BYPRODUCTS ${CORE_LEXICON_TEXT})
 
 add_custom_target(language_tables

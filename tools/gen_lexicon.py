@@ -3,11 +3,12 @@
 text (data/lexicon/core.txt), which the build compiles with cdictcompile into
 the engine's core system dictionary.
 
-    gen_lexicon.py [--check] SOURCE OUT
+    gen_lexicon.py [--check] [--wordnet DIR] SOURCE OUT
 
 writes OUT (with --check: exits 1 when OUT is not what SOURCE gives).  The
 build runs it into <build>/generated/data/lexicon/core.txt; the text is never
-kept in git.
+kept in git.  With --wordnet, the folder of WordNet's exception lists, a verb
+or an adjective whose irregular forms the source does not give is refused.
 
 The source format is described in doc/core-lexicon.md.  The generator checks
 every line (known categories and Japanese parts of speech, well-formed cooked
@@ -406,6 +407,60 @@ def read_source(path):
     return readings
 
 
+# ---- WordNet's irregular forms ------------------------------------------------------
+
+
+def read_exception_forms(path):
+    """{base: [form, ...]} of one of WordNet's exception lists."""
+    forms = {}
+    with open(path, encoding="utf-8") as exceptions:
+        for line in exceptions:
+            parts = line.split()
+            if len(parts) >= 2 and "_" not in line:
+                for base in parts[1:]:
+                    forms.setdefault(base, []).append(parts[0])
+    return forms
+
+
+def doubles_its_last_consonant(form, base):
+    """Whether the form spells the base's last consonant twice before its
+    ending ("submitted", "quitting"); an "l" doubled is British spelling
+    beside the American one the rule spells ("travelled", "traveled")."""
+    last = base[-1]
+    return last not in VOWELS + "lwxy" and form.startswith(base + last) and form[len(base) + 1:] in ("ed", "ing")
+
+
+def check_wordnet_forms(readings, folder):
+    """Refuses a verb whose doubled-consonant forms (WordNet's verb.exc:
+    "submitted", "quitting") or an adjective whose degrees (adj.exc: "freer",
+    "redder") the source does not give: spelt by rule they would be no
+    English ("submited"), and the word would stay untranslated.  A form that
+    is a word of the lexicon already ("better" of "good" beside "well") and
+    the other irregular forms WordNet lists beside regular ones ("learnt",
+    "gotten", "fishes") are not asked for, nor a doubled form where the
+    source gives the form of its slot ("fit" past=fit beside "fitted")."""
+    verbs = read_exception_forms(f"{folder}/verb.exc")
+    adjectives = read_exception_forms(f"{folder}/adj.exc")
+    words = {reading.headword for reading in readings}
+    for reading in readings:
+        if reading.base is not None:
+            continue
+        given = {form.headword for form in reading.forms}
+        if reading.category in ("VT01", "VT02", "VI01"):
+            spelt_by_rule = {"ed": past_tense(reading.headword), "ing": present_participle(reading.headword)}
+            wanted = [form for form in verbs.get(reading.headword, [])
+                      if doubles_its_last_consonant(form, reading.headword) and
+                      spelt_by_rule["ing" if form.endswith("ing") else "ed"] in given]
+        elif reading.category == "ADJ":
+            wanted = [form for form in adjectives.get(reading.headword, []) if form not in words]
+        else:
+            continue
+        missing = [form for form in wanted if form not in given]
+        if missing:
+            raise LexiconError(f"line {reading.line}: {reading.headword} needs its irregular forms given: "
+                               + " ".join(missing))
+
+
 # ---- Dictionary text -----------------------------------------------------------
 
 
@@ -497,12 +552,18 @@ def main(argv):
     check = bool(args) and args[0] == "--check"
     if check:
         args = args[1:]
+    wordnet = None
+    if len(args) >= 2 and args[0] == "--wordnet":
+        wordnet, args = args[1], args[2:]
     if len(args) != 2:
-        print("usage: gen_lexicon.py [--check] SOURCE OUT", file=sys.stderr)
+        print("usage: gen_lexicon.py [--check] [--wordnet DIR] SOURCE OUT", file=sys.stderr)
         return 2
     source, out = args
     try:
-        text = write_text(read_source(source))
+        readings = read_source(source)
+        if wordnet:
+            check_wordnet_forms(readings, wordnet)
+        text = write_text(readings)
     except LexiconError as error:
         print(f"gen_lexicon.py: {source}: {error}", file=sys.stderr)
         return 1

@@ -530,8 +530,8 @@ N      light      {電気}       N
 ADJ    light      {軽}-        ADJ
 ADJ  dark         {暗}-        ADJ   comparative=darker superlative=darkest
 ADJ  bright       {明る}-      ADJ   comparative=brighter superlative=brightest
-ADJ  red          {赤}-        ADJ
-ADJ  blue         {青}-        ADJ
+ADJ  red          {赤}-        ADJ  comparative=redder superlative=reddest
+ADJ  blue         {青}-        ADJ  comparative=bluer superlative=bluest
 ADJ  white        {白}-        ADJ
 ADJ  black        {黒}-        ADJ
 ADJ  dirty        {汚}-        ADJ   comparative=dirtier superlative=dirtiest
@@ -541,7 +541,7 @@ ADJ  happy        {幸せ}-      NAna   comparative=happier superlative=happiest
 ADJ  kind         {親切}-      NAna   comparative=kinder superlative=kindest
 N      kind             {種類}              N
 ADJ  quiet        {静か}-      NAna   comparative=quieter superlative=quietest
-ADJ  free         {暇}-        NAna
+ADJ  free         {暇}-        NAna  comparative=freer superlative=freest
 ADJ  free         {自由}-      NAna   p=-20  domain=technical:1
 VT01 free         {解放}su-    Vsu
 ADJ  important    {重要}-      NAna
@@ -567,7 +567,7 @@ ADJ  enabled      {有効}-          NAna  p=20
 ADJ  disabled     {無効}-          NAna  p=20
 ADJ  deprecated   {非推奨}-        NAno  p=20
 ADJ  green        {緑}-        NAno
-ADJ  true         {本当}-      NAno
+ADJ  true         {本当}-      NAno  comparative=truer superlative=truest
 ADJ  same         {同じ}-      NAna
 
 # ---- Adverbs ---------------------------------------------------------------------------------
@@ -787,7 +787,10 @@ MORE   more   {}  OTHER
 MOST   most   {一番}  OTHER
 
 # ---- Nouns ---------------------------------------------------------------------------------
-# Semantic atoms after sem=; mass: uncountable; proper: a name.
+# Semantic atoms after sem=; mass: uncountable; proper: a name.  A mass noun
+# whose countable sense means the same gives its plural (plural=foods); one
+# whose countable sense is another word has a countable reading beside it
+# (paper 紙, papers 書類).
 N  man          {男}            N  plural=men  sem=human
 N  woman        {女}            N  plural=women  sem=human
 N  child        {子供}          N  plural=children  sem=human
@@ -875,6 +878,7 @@ N  bed          {ベッド}        N  sem=furniture
 N  pen          {ペン}          N  sem=instrument,long_thing
 N  telescope    {望遠鏡}        N  sem=instrument
 N  paper        {紙}            N  mass  sem=product,flat_thing
+N  paper        {書類}          N  p=-20  sem=document
 N  letter       {手紙}          N  sem=document,communication
 N  phone        {電話}          N  sem=machine
 N  computer     {コンピュータ}  N  sem=machine  domain=technical:2
@@ -904,18 +908,18 @@ N  gift         {贈り物}        N  sem=product
 N  toy          {おもちゃ}      N  sem=product
 N  ball         {ボール}        N  sem=product
 N  knife        {ナイフ}        N  plural=knives  sem=tool
-N  food         {食べ物}        N  mass  sem=food
+N  food         {食べ物}        N  mass  plural=foods  sem=food
 N  water        {水}            N  mass  sem=drink
 N  rice         {米}            N  mass  sem=food
 N  bread        {パン}          N  mass  sem=food
-N  meat         {肉}            N  mass  sem=food
+N  meat         {肉}            N  mass  plural=meats  sem=food
 N  apple        {りんご}        N  sem=food
 N  Apple        {アップル}      N  proper  sem=organization  # the company, written with its capital
 N  egg          {卵}            N  sem=food
 N  vegetable    {野菜}          N  sem=food
 N  milk         {牛乳}          N  mass  sem=drink
-N  tea          {お茶}          N  mass  sem=drink
-N  coffee       {コーヒー}      N  mass  sem=drink
+N  tea          {お茶}          N  mass  plural=teas  sem=drink
+N  coffee       {コーヒー}      N  mass  plural=coffees  sem=drink
 N  chopstick    {箸}            N  sem=instrument
 N  spoon        {スプーン}      N  sem=instrument
 N  fork         {フォーク}      N  sem=instrument
@@ -926,7 +930,7 @@ N  bean         {豆}            N  sem=food
 N  account      {口座}          N  sem=money
 N  account      {説明}          N  sem=communication p=-20
 N  account      {アカウント}    N  p=-20  domain=technical:1
-N  balance      {残高}          N  mass sem=money
+N  balance      {残高}          N  mass  plural=balances sem=money
 N  trip         {旅行}          N  sem=event
 N  day          {日}            N  sem=time,unit
 N  night        {夜}            N  sem=time
@@ -962,9 +966,9 @@ N  life         {生活}          N  plural=lives  sem=state
 N  war          {戦争}          N  sem=event
 N  peace        {平和}          N  mass  sem=state
 N  news         {ニュース}      N  mass  sem=communication
-N  history      {歴史}          N  mass  sem=mental_object
-N  art          {芸術}          N  mass  sem=mental_object
-N  science      {科学}          N  mass  sem=mental_object
+N  history      {歴史}          N  mass  plural=histories  sem=mental_object
+N  art          {芸術}          N  mass  plural=arts  sem=mental_object
+N  science      {科学}          N  mass  plural=sciences  sem=mental_object
 N  plan         {計画}          N  sem=mental_object
 VT01   plan        {計画}su-     Vsu   past=planned ing=planning takes=to
 N      plan        {計画}        N
@@ -1012,7 +1016,7 @@ VI01  snow        {雪が降}r-    VCr
 N  wind         {風}            N
 N  tree         {木}            N  sem=plant,long_thing
 N  flower       {花}            N  sem=plant,long_thing
-N  grass        {草}            N  mass  sem=plant
+N  grass        {草}            N  mass  plural=grasses  sem=plant
 N  stone        {石}            N  sem=substance
 N  fire         {火}            N  sem=substance
 N  air          {空気}          N  mass  sem=substance
@@ -1298,7 +1302,7 @@ VT01  obtain        {入手}su-          Vsu
 N     output        {出力}             N  domain=technical:2
 N     password      {パスワード}       N  domain=technical:2
 N     project       {プロジェクト}     N
-N     redistribution  {再配布}         N  mass
+N     redistribution  {再配布}         N  mass  plural=redistributions
 N     release       {リリース}         N
 VT01   release        {リリース}su-     Vsu
 N     requirement   {要件}             N
@@ -1500,9 +1504,9 @@ N  chess        {チェス}          N  mass  sem=activity
 N  weather      {天気}            N  mass
 # The weather words: "sunny" 晴れ (EDICT: 朗らか, a cheerful person), "cloudy"
 # 曇り, "rainy" 雨; "rain heavily" 激しく (EDICT: べたべた).
-ADJ  sunny      {晴れ}-     NAno
-ADJ  cloudy     {曇り}-     NAno
-ADJ  rainy      {雨}-       NAno
+ADJ  sunny      {晴れ}-     NAno  comparative=sunnier superlative=sunniest
+ADJ  cloudy     {曇り}-     NAno  comparative=cloudier superlative=cloudiest
+ADJ  rainy      {雨}-       NAno  comparative=rainier superlative=rainiest
 ADV  heavily    {激しく}    ADV
 # Practising an instrument or a sport is 練習する (EDICT: 営む); a picture
 # is painted 描く, a wall 塗る; a picture hangs on a wall 掛かっている, one
@@ -2099,7 +2103,7 @@ N  config         {設定}  N
 N  wrapper        {ラッパー}  N
 N  buffer         {バッファ}  N  domain=technical:2
 N  archive        {アーカイブ}  N
-N  functionality  {機能}  N  mass
+N  functionality  {機能}  N  mass  plural=functionalities
 N  socket         {ソケット}  N  domain=technical:2
 N  syntax         {構文}  N
 N  programmer     {プログラマ}  N  sem=human
@@ -2324,7 +2328,7 @@ VT01   make_use_of  {利用}su-       Vsu  third=makes_use_of past=made_use_of p
 VI01   have_fun     {楽し}m-        VCm  third=has_fun past=had_fun pastpart=had_fun ing=having_fun idiom=5
 # "Mail me": the person written to takes に (私にメールしてください).
 VT01   mail         {メール}su-     Vsu  transplant=NP:+ni
-N      mail         {メール}        N    mass  sem=communication
+N      mail         {メール}        N    mass  plural=mails  sem=communication
 VT01   email        {メール}su-     Vsu  transplant=NP:+ni
 N      email        {メール}        N  sem=communication
 # "works OK": without trouble.
@@ -2335,7 +2339,7 @@ ENOUGHPOST  enough  {十分}          ADV
 ADJ    enough       {十分}-         NAna  p=-10
 ADJ    straightforward  {簡単}-     NAna
 ADV    very_much    {とても}        ADV  idiom=5
-N      memory       {メモリ}        N    mass  domain=technical:2
+N      memory       {メモリ}        N    mass  plural=memories  domain=technical:2
 N      allocation   {割り当て}      N
 N      group        {グループ}      N
 N      extension    {拡張}          N
@@ -2462,7 +2466,7 @@ ADJ   clear     {明らか}-   NAna
 VT01  clear     {消去}su-   Vsu
 N     rest      {残り}      N    mass
 VI01  rest      {休}m-      VCm
-N     absence   {欠如}      N    mass
+N     absence   {欠如}      N    mass  plural=absences
 # (end of this section)
 
 # ---- Verbs of becoming and staying; nouns of documents ----
@@ -2605,7 +2609,7 @@ VI01   seem     {見え}-     VV    takes=complement p=-5
 ADJ    insensitive  {無効}-  NAna
 ADJ    immature     {未熟}-  NAna
 ADV    vaguely      {漠然と}  ADV
-N      migration    {移行}    N    mass
+N      migration    {移行}    N    mass  plural=migrations
 # Phrasal verbs of README prose, each kept alone over its words.
 VI01   end_up       {行き着}k-        VCk   third=ends_up past=ended_up ing=ending_up idiom=5
 VI01   stand_out    {目立}t-          VCt   third=stands_out past=stood_out pastpart=stood_out ing=standing_out idiom=5
@@ -2667,7 +2671,7 @@ VT01  order         {注文}su-      Vsu
 N     form          {形}           N
 N     form          {用紙}         N     p=-20  sem=document
 N     form          {フォーム}     N     p=-20  domain=technical:1
-VT01  submit        {提出}su-      Vsu
+VT01  submit        {提出}su-      Vsu   past=submitted ing=submitting
 # "in advance" is beforehand (前もって).
 ADV   in_advance    {前もって}     ADV   idiom=5
 # (end of this section)
@@ -2691,8 +2695,8 @@ N     string     {ひも}          N
 N     string     {文字列}        N    p=-20  domain=technical:1
 VT01  save       {救}w-          VCw
 VT01  save       {保存}su-       Vsu  p=-20  domain=technical:1
-VT01  quit       {辞め}-         VV
-VT01  quit       {終了}su-       Vsu  p=-20  domain=technical:1
+VT01  quit       {辞め}-         VV   past=quit ing=quitting
+VT01  quit       {終了}su-       Vsu  past=quit ing=quitting  p=-20  domain=technical:1
 N     escape     {脱出}          N
 N     escape     {エスケープ}    N    p=-20  domain=technical:1
 N     object     {物}            N

@@ -12,14 +12,20 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 GENERATOR = ROOT / "tools" / "gen_lexicon.py"
 
 
-def generate(source, text=None):
+def generate(source, text=None, wordnet=None):
     """The generator's exit status and error output; with text a list, the
-    dictionary text written is appended to it."""
+    dictionary text written is appended to it; with wordnet, {list name:
+    text} of WordNet's exception lists to check the source's forms against."""
     with tempfile.TemporaryDirectory() as folder:
         path = pathlib.Path(folder) / "core.lex"
         path.write_text(source, encoding="utf-8")
         out = pathlib.Path(folder) / "core.txt"
-        run = subprocess.run([sys.executable, str(GENERATOR), str(path), str(out)],
+        options = []
+        if wordnet is not None:
+            for name, lines in wordnet.items():
+                (pathlib.Path(folder) / name).write_text(lines, encoding="utf-8")
+            options = ["--wordnet", folder]
+        run = subprocess.run([sys.executable, str(GENERATOR)] + options + [str(path), str(out)],
                              capture_output=True, text=True, cwd=ROOT)
         if text is not None and run.returncode == 0:
             text.append(out.read_text(encoding="utf-8"))
@@ -54,6 +60,42 @@ class RefusesBadSources(unittest.TestCase):
         code, stderr = generate("N  dog  {犬}  N\n# chasing\nVT01  dog  {追}w-  VCw\nN  Dog  {ドッグ}  N  proper\n")
         self.assertEqual(code, 0, stderr)
 
+
+class WordNetForms(unittest.TestCase):
+    """Forms the rules would misspell ("submited", "reder") are refused
+    unless the source gives them; WordNet's alternatives beside a regular
+    form ("learnt") are not asked for."""
+    WORDNET = {"verb.exc": "fitted fit\nlearnt learn\nsubmitted submit\nsubmitting submit\ntravelled travel\n",
+               "adj.exc": "better good\nbetter well\nredder red\nreddest red\n"}
+    # (what, source, error or None)
+    CASES = [
+        ("a verb without its doubled forms", "VT01  submit  {提出}su-  Vsu\n",
+         "line 1: submit needs its irregular forms given: submitted submitting"),
+        ("a second reading without them",
+         "VT01  submit  {提出}su-  Vsu  past=submitted ing=submitting\nVI01  submit  {従}w-  VCw\n",
+         "line 2: submit needs its irregular forms given"),
+        ("an adjective without its degrees", "ADJ  red  {赤}-  ADJ\n",
+         "line 1: red needs its irregular forms given: redder reddest"),
+        ("a verb with its doubled forms", "VT01  submit  {提出}su-  Vsu  past=submitted ing=submitting\n", None),
+        ("a past given in another spelling", "VT01  fit  {合}w-  VCw  past=fit ing=fitting\n", None),
+        ("alternatives beside regular forms", "VT01  learn  {学}b-  VCb\nVI01  travel  {旅行}su-  Vsu\n", None),
+        ("a degree that is another word's", "ADJ  good  {良}-  ADJ  comparative=better\nADJ  well  {元気}-  NAna\n",
+         None),
+    ]
+
+    def test_forms_the_rules_misspell_are_asked_for(self):
+        for what, source, error in self.CASES:
+            with self.subTest(what):
+                code, stderr = generate(source, wordnet=self.WORDNET)
+                if error is None:
+                    self.assertEqual(code, 0, stderr)
+                else:
+                    self.assertEqual(code, 1, stderr)
+                    self.assertIn(error, stderr)
+
+    def test_without_wordnet_the_source_is_taken_as_it_is(self):
+        code, stderr = generate("VT01  submit  {提出}su-  Vsu\n")
+        self.assertEqual(code, 0, stderr)
 
 
 class Domains(unittest.TestCase):
