@@ -39,6 +39,7 @@ import re
 import sys
 import unicodedata
 
+import english_derivations
 import gen_lexicon
 
 # EDICT's godan tags: the romaji of the verb's last kana, and its class.
@@ -170,7 +171,38 @@ def renders_otherwise(japanese, english, rare):
 # The words WordNet's indexes know: of any part of speech (also as words of
 # their phrases), and as nouns and as verbs of their own ("covered" is no
 # noun for being a word of "covered_bridge").
-WordNetWords = collections.namedtuple("WordNetWords", "all nouns verbs adverbs")
+WordNetWords = collections.namedtuple("WordNetWords", "all nouns verbs adjectives adverbs")
+
+
+# The prefixes and suffixes that make English words of English words, for
+# terms of a field WordNet lacks ("subtree", "linker", "virtualization").
+ENGLISH_PREFIXES = ("sub", "super", "un", "re", "non", "multi", "inter", "pre", "post", "co", "de", "auto",
+                    "meta", "micro", "hyper", "over", "under", "up", "down", "cross", "bi", "tri")
+ENGLISH_SUFFIXES = ("er", "or", "ing", "ed", "able", "ability", "ity", "ness", "ize", "ise", "ization",
+                    "isation", "ation", "ment", "less", "al", "ic", "ism", "ist", "ware", "s", "es")
+# The shortest word that counts as one of a compound's ("tool" and "kit",
+# not "read" and "me").
+SHORTEST_PART = 3
+
+
+def made_of_english(word, known):
+    """Whether the word is English: known, or a known word with an English
+    prefix or suffix, or two known words joined ("toolkit", "username")."""
+    word = word.strip("-")
+    if word in known:
+        return True
+    parts = [part for part in word.split("-") if part]
+    if len(parts) > 1:
+        return all(made_of_english(part, known) for part in parts)
+    for prefix in ENGLISH_PREFIXES:
+        if word.startswith(prefix) and len(word) - len(prefix) >= SHORTEST_PART and word[len(prefix):] in known:
+            return True
+    for suffix in ENGLISH_SUFFIXES:
+        stem = word[:-len(suffix)]
+        if word.endswith(suffix) and len(stem) >= SHORTEST_PART and (stem in known or stem + "e" in known):
+            return True
+    return any(word[:cut] in known and word[cut:] in known
+               for cut in range(SHORTEST_PART, len(word) - SHORTEST_PART + 1))
 
 
 def read_lemmas(folder):
@@ -184,7 +216,7 @@ def read_lemmas(folder):
                     lemma = line.split(" ", 1)[0]
                     kinds[kind].add(lemma)
                     words.update(lemma.split("_"))
-    return WordNetWords(words, kinds["noun"], kinds["verb"], adverbs_of_adjectives(folder))
+    return WordNetWords(words, kinds["noun"], kinds["verb"], kinds["adj"], adverbs_of_adjectives(folder))
 
 
 def adverbs_of_adjectives(folder):
@@ -218,7 +250,6 @@ def adverbs_of_adjectives(folder):
             senses = int(fields[2])
             firsts.add((fields[0], int(fields[-senses])))
     return {lemma for lemma, _ in made & firsts}
-
 
 
 def read_exceptions(path):
@@ -269,7 +300,7 @@ def core_words(path):
                 words.update({gen_lexicon.third_person(word), gen_lexicon.past_tense(word),
                               gen_lexicon.present_participle(word)})
             elif parts[0].startswith("ADJ"):
-                words.update({word + "er", word + "est"})
+                words.update(gen_lexicon.regular_degrees(word) or ())
                 if len(parts) > 3:
                     adjectives.setdefault(word, []).append((parts[2], parts[3], core_keys_of_reading(parts[4:])))
             keys = dict(item.partition("=")[::2] for item in parts[3:])
@@ -523,10 +554,17 @@ def edict_translations(edict_path, core, wordnet):
                 # An entry not marked common gives only words of English,
                 # a phrase only as a loanword (below): most of them give
                 # nothing, which is soonest seen here.
+                # A sense of a subject field ("(comp)", "(med)") names a term
+                # of that field, English even where WordNet lacks it when it
+                # is made of English words ("linker" リンカ, "toolkit"); not a
+                # name of a program or a file ("gzip", "readme").
+                field = sense.domain() is not None and all(
+                    made_of_english(word, wordnet.all)
+                    for word in (sense.gloss[3:] if sense.gloss.startswith("to ") else sense.gloss).split(" "))
                 if rare:
                     words = (sense.gloss[3:] if sense.gloss.startswith("to ") else sense.gloss).split(" ")
-                    if not all(word in wordnet.all for word in words) or (len(words) > 1 and
-                                                                     katakana_romaji(japanese) is None):
+                    if not (field or all(word in wordnet.all for word in words)) or (
+                            len(words) > 1 and katakana_romaji(japanese) is None):
                         continue
                 for category, english, cooked, jpos, derived in readings_of_gloss(japanese, sense.tags, sense.gloss,
                                                                                   wordnet.verbs):
@@ -537,8 +575,10 @@ def edict_translations(edict_path, core, wordnet):
                     # not file or program names ("readme" りどめ, "gzip"), and
                     # a noun only for a word English has as a noun (not 有蓋
                     # for "covered").
-                    if rare and (not all(word in wordnet.all for word in english.split(" ")) or
-                                 (category == "N" and " " not in english and english not in wordnet.nouns)):
+                    in_wordnet = all(word in wordnet.all for word in english.split(" "))
+                    if rare and ((not in_wordnet and not field) or
+                                 (in_wordnet and category == "N" and " " not in english and
+                                  english not in wordnet.nouns)):
                         continue
                     # Nor a word the core has as a name: "john" (亡八) beside
                     # "John"; nor a phrase but a loanword ("user guide"
@@ -679,6 +719,24 @@ def lexicon_lines(edict_path, core, wordnet, exceptions):
         yield category, english, cooked, jpos, keys, plural, weights.get(index, ()), of_doing
 
 
+def known_words(core_path, lines):
+    """The first reading of each word and category of both dictionaries, as
+    english_derivations.KnownWord: what a prefix can make a new word of."""
+    known = {}
+    for reading in gen_lexicon.read_source(core_path):
+        if reading.base is None and " " not in reading.headword:
+            participles = [form.headword for form in reading.forms
+                           if form.features[0][:1] in ("N", "D") and form.features[0][3:4] == "1"]
+            known.setdefault((reading.headword, reading.category), english_derivations.KnownWord(
+                reading.category, reading.headword, reading.cooked, reading.jpos, (participles or [None])[0], True))
+    for category, english, cooked, jpos, keys, *_ in lines:
+        if " " not in english:
+            participle = english_derivations.participle_of(english, keys) if category in ("VT01", "VT02") else None
+            known.setdefault((english, category), english_derivations.KnownWord(category, english, cooked, jpos,
+                                                                                participle))
+    return list(known.values())
+
+
 def main(argv):
     if len(argv) != 5:
         print(__doc__.split("\n\n")[1], file=sys.stderr)
@@ -687,8 +745,12 @@ def main(argv):
     exceptions = tuple(read_exceptions(f"{wordnet}/{kind}.exc") for kind in ("verb", "noun", "adj"))
     core = core_words(core_path)
     readings = []
-    lines = list(lexicon_lines(edict_path, core, read_lemmas(wordnet), exceptions))
+    lemmas = read_lemmas(wordnet)
+    lines = list(lexicon_lines(edict_path, core, lemmas, exceptions))
     glossed = {line[1].lower() for line in lines}
+    lines += [(category, english, cooked, jpos, keys_of(category, english, exceptions), False, (), False)
+              for category, english, cooked, jpos in english_derivations.derived_lines(
+                  known_words(core_path, lines), lemmas, glossed | core.words)]
     for number, (category, english, cooked, jpos, keys, plural, domains, of_doing) in enumerate(lines, 1):
         try:
             base = gen_lexicon.readings_of_line(category, english, cooked, jpos, keys, number)[0]
@@ -709,6 +771,10 @@ def main(argv):
         # that it agrees with "these" and a plural verb.
         if plural:
             base.features[0] = gen_lexicon.IRREGULAR_PLURAL_NOUN
+        # Degrees spelt by rule are an English adjective's: a noun EDICT
+        # glosses as an adjective ("joy" 嬉しい) has none.
+        if english not in lemmas.adjectives:
+            base.forms = [form for form in base.forms if not form.by_rule]
         # A form that is a word of the core lexicon ("interesting" of
         # "interest") is left to the core, as the word itself would be.
         base.forms = [form for form in base.forms if form.headword.lower() not in core.words]

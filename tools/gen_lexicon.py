@@ -115,6 +115,44 @@ def verb_features(form, transitive, takes=()):
 
 ADJECTIVE_DEGREES = {"plain": "P", "comparative": "C", "superlative": "S"}
 
+# Adjectives too long for -er take "more" and "most", which the grammar
+# reads; so do participles and words of these endings ("useful", "famous").
+LONG_ADJECTIVE_ENDINGS = ("ed", "ing", "ful", "ous", "ive", "al", "ic", "less", "able", "ible", "ish", "ant",
+                          "ent", "ary", "ory")
+
+
+# Adjectives that pick a thing out rather than grade it: ordinals (ending
+# in "th" besides these), "only", "same".
+UNGRADED_ADJECTIVES = {"first", "second", "third", "only", "other", "same", "ok", "further", "main", "whole",
+                       "own", "next", "last", "former", "latter", "such", "total", "mere", "sole", "chief"}
+
+
+def syllables(word):
+    """The vowel groups of the word, a final silent e not counted ("late" 1,
+    "simple" 2)."""
+    groups = len(re.findall(r"[aeiou]+|(?<=[^aeiou])y", word))
+    if word.endswith("e") and not word.endswith(("le", "ee", "ye")) and len(word) > 2 and word[-2] not in VOWELS:
+        groups -= 1
+    return max(groups, 1)
+
+
+def regular_degrees(word):
+    """(comparative, superlative) spelt by rule for an adjective that takes
+    -er and -est: one syllable ("great", "fast"), or two ending in y, le, ow
+    or er ("easy", "simple", "narrow", "clever"); None for the others.  A
+    last consonant doubled ("big", "bigger") is WordNet's to give."""
+    if (not word.isalpha() or not word.islower() or word.endswith(LONG_ADJECTIVE_ENDINGS) or
+            word in UNGRADED_ADJECTIVES or (word.endswith("th") and word not in ("smooth",))):
+        return None
+    count = syllables(word)
+    if count > 2 or (count == 2 and not (ends_consonant_y(word) or word.endswith(("le", "ow", "er")))):
+        return None
+    if word.endswith("e"):
+        return word + "r", word + "st"
+    if ends_consonant_y(word):
+        return word[:-1] + "ier", word[:-1] + "iest"
+    return word + "er", word + "est"
+
 
 def adjective_features(degree):
     return ADJECTIVE_DEGREES[degree] + "BY"
@@ -193,6 +231,7 @@ class Reading:
         self.line = line
         self.base = None  # the reading this is an irregular form of
         self.forms = []   # irregular forms of this reading, in order
+        self.by_rule = False  # a degree spelt by rule, yielding to a word so spelt
 
 
 def check_atoms(atoms, line):
@@ -349,6 +388,13 @@ def readings_of_line(category, headword, cooked, jpos, keys, number):
         for degree in ("comparative", "superlative"):
             if degree in keys:
                 forms.append(reading(keys[degree], [adjective_features(degree)]))
+        # Degrees not given are spelt by rule where the word takes -er
+        # ("greater", "simpler"); one that is a word of its own ("later",
+        # "owner") is left to that word (write_text).
+        spelt = regular_degrees(headword) if not forms else None
+        for degree, word in zip(("comparative", "superlative"), spelt or ()):
+            forms.append(reading(word, [adjective_features(degree)]))
+            forms[-1].by_rule = True
     elif category == "ADV":
         check_keys(keys, ADVERB_KEYS, category, number)
         features = SENTENCE_ADVERB if "sentence" in keys else TIME_ADVERB if "time" in keys else ADVERB
@@ -508,8 +554,18 @@ def add_shadowed_plurals(readings):
     return readings + plurals
 
 
+def drop_shadowed_degrees(readings):
+    """An adjective's degree spelt by rule that is a word of its own ("later"
+    of "late", "owner" of "own") is left to that word."""
+    words = {reading.headword.lower() for reading in readings if reading.base is None}
+    shadowed = {id(reading) for reading in readings if reading.by_rule and reading.headword.lower() in words}
+    for reading in readings:
+        reading.forms = [form for form in reading.forms if id(form) not in shadowed]
+    return [reading for reading in readings if id(reading) not in shadowed]
+
+
 def write_text(readings, source="data/lexicon/core.lex", dictionary_id=1):
-    readings = add_shadowed_plurals(readings)
+    readings = add_shadowed_plurals(drop_shadowed_degrees(readings))
     by_headword = {}
     for reading in readings:
         by_headword.setdefault(reading.headword, []).append(reading)

@@ -923,6 +923,7 @@ N  coffee       {コーヒー}      N  mass  plural=coffees  sem=drink
 N  chopstick    {箸}            N  sem=instrument
 N  spoon        {スプーン}      N  sem=instrument
 N  fork         {フォーク}      N  sem=instrument
+VT01  fork         {フォーク}su-   Vsu
 N  piano        {ピアノ}        N  sem=instrument
 N  guitar       {ギター}        N  sem=instrument
 N  bean         {豆}            N  sem=food
@@ -2102,7 +2103,9 @@ N  header         {ヘッダ}  N
 N  config         {設定}  N
 N  wrapper        {ラッパー}  N
 N  buffer         {バッファ}  N  domain=technical:2
+VT01  buffer         {バッファリング}su-  Vsu
 N  archive        {アーカイブ}  N
+VT01  archive        {アーカイブ}su-  Vsu
 N  functionality  {機能}  N  mass  plural=functionalities
 N  socket         {ソケット}  N  domain=technical:2
 N  syntax         {構文}  N
@@ -2111,6 +2114,7 @@ N  runtime        {ランタイム}  N
 N  filesystem     {ファイルシステム}  N
 N  subdirectory   {サブディレクトリ}  N  plural=subdirectories
 N  benchmark      {ベンチマーク}  N
+VT01  benchmark      {ベンチマーク}su-  Vsu
 N  fallback       {フォールバック}  N
 N  tarball        {tarボール}  N
 N  locale         {ロケール}  N  domain=technical:2
@@ -2122,6 +2126,7 @@ N  derivative     {派生物}  N
 ADJ  derivative     {派生的}-       NAna
 N  debugging      {デバッグ}  N  mass  domain=technical:3
 N  upgrade        {アップグレード}  N
+VT01  upgrade        {アップグレード}su-  Vsu
 N  workaround     {回避策}  N
 N  backend        {バックエンド}  N
 N  frontend       {フロントエンド}  N
@@ -2725,6 +2730,7 @@ N     web          {ウェブ}          N  domain=technical:2
 N     font         {フォント}        N  domain=technical:2
 N     filename     {ファイル名}      N  domain=technical:3
 VT01  debug        {デバッグ}su-     Vsu  past=debugged ing=debugging  domain=technical:3
+N     debug        {デバッグ}        N  mass  domain=technical:3
 N     timeout      {タイムアウト}    N  domain=technical:3
 N     framework    {枠組み}          N
 N     framework    {フレームワーク}  N  p=-20  domain=technical:1
@@ -2830,3 +2836,294 @@ N     accident   {事故}          N    sem=event
 N     GNU        {GNU}           N    proper
 N     GNOME      {GNOME}         N    proper
 N     meson      {meson}         N    proper
+
+# ---- Words of documentation prose ----
+# The words most often left in English in Debian's package descriptions and
+# manual pages that neither dictionary had, or had only as another part of
+# speech (the core answers for a headword in every category: "log" the verb
+# stands beside ログ the noun here).  Technical readings where documentation
+# means them: linker リンカ, scripting スクリプト.
+# Verbs.
+VT01  parse          {解析}su-          Vsu  domain=technical:3
+N     parse          {解析}              N    domain=technical:3
+VT01  encrypt        {暗号化}su-        Vsu  domain=technical:3
+VT01  decrypt        {復号}su-          Vsu  domain=technical:3
+VT01  filter         {フィルタリング}su-  Vsu
+N     filter         {フィルター}        N
+VI01  interact       {やり取り}su-       Vsu
+VT01  customize      {カスタマイズ}su-   Vsu
+VT01  customise      {カスタマイズ}su-   Vsu
+VT01  decompress     {解凍}su-          Vsu  domain=technical:3
+VT01  uncompress     {解凍}su-          Vsu  domain=technical:3
+VT01  replicate      {複製}su-          Vsu
+VT01  concatenate    {連結}su-          Vsu
+VT01  encapsulate    {カプセル化}su-     Vsu
+VT01  deactivate     {無効化}su-        Vsu
+VT01  analyse        {分析}su-          Vsu
+VT01  parallelize    {並列化}su-        Vsu
+VT01  randomize      {ランダム化}su-     Vsu
+VT01  tweak          {微調整}su-        Vsu
+VT01  log            {記録}su-          Vsu  past=logged ing=logging
+N     log            {ログ}              N    domain=technical:1
+VT01  queue          {キューに入れ}-      VV   ing=queuing
+N     queue          {キュー}            N    domain=technical:1
+VT01  tag            {タグ付け}su-       Vsu  past=tagged ing=tagging
+N     tag            {タグ}              N
+VT01  track          {追跡}su-          Vsu
+N     track          {トラック}          N
+VT01  monitor        {監視}su-          Vsu
+N     monitor        {モニター}          N
+VT01  mirror         {ミラーリング}su-   Vsu
+N     mirror         {ミラー}            N
+VT01  clone          {複製}su-          Vsu
+N     clone          {クローン}          N
+VT01  tune           {調整}su-          Vsu
+N     tune           {曲}                N
+VT01  sync           {同期}su-          Vsu
+N     sync           {同期}              N    mass
+VT01  strip          {取り除}k-          VCk  past=stripped ing=stripping
+N     strip          {ストリップ}        N
+VT01  pad            {パディング}su-     Vsu  past=padded ing=padding
+N     pad            {パッド}            N
+VT01  label          {ラベル付け}su-     Vsu
+N     label          {ラベル}            N
+VT01  populate       {埋め}-            VV
+VT01  spawn          {起動}su-          Vsu
+VT01  pipe           {パイプで渡}s-      VCs
+N     pipe           {パイプ}            N
+VT01  scale          {スケーリング}su-   Vsu
+N     scale          {規模}              N
+VI01  zoom           {ズーム}su-         Vsu
+N     zoom           {ズーム}            N
+VT01  subscribe      {購読}su-          Vsu
+VT01  instrument     {計装}su-          Vsu
+N     instrument     {楽器}              N
+VT01  alias          {別名を付け}-       VV
+N     alias          {別名}              N
+VT01  bookmark       {ブックマーク}su-   Vsu
+N     bookmark       {ブックマーク}      N
+VT01  normalize      {正規化}su-        Vsu
+VT01  serialize      {シリアライズ}su-   Vsu
+VT01  tokenize       {トークン化}su-     Vsu
+VT01  enumerate      {列挙}su-          Vsu
+# Nouns: gerunds of technical work and names of tools and parts.
+N     scripting      {スクリプト}        N    mass  domain=technical:3
+N     prototyping    {プロトタイピング}  N    mass
+N     templating     {テンプレート}      N    mass  domain=technical:3
+N     versioning     {バージョン管理}    N    mass  domain=technical:3
+N     tooling        {ツール}            N    mass
+N     threading      {スレッド処理}      N    mass  domain=technical:3
+N     multiplexing   {多重化}            N    mass
+N     polling        {ポーリング}        N    mass  domain=technical:3
+N     windowing      {ウィンドウ}        N    mass
+N     provisioning   {プロビジョニング}  N    mass
+N     compositing    {合成}              N    mass
+N     journaling     {ジャーナリング}    N    mass
+N     smoothing      {平滑化}            N    mass
+N     fuzzing        {ファジング}        N    mass  domain=technical:3
+N     pipelining     {パイプライン処理}  N    mass
+N     queueing       {キューイング}      N    mass
+N     peering        {ピアリング}        N    mass
+N     graphing       {グラフ作成}        N    mass
+N     authoring      {オーサリング}      N    mass
+N     proxying       {プロキシ処理}      N    mass
+N     linker         {リンカ}            N    domain=technical:3
+N     toolkit        {ツールキット}      N    domain=technical:3
+N     metapackage    {メタパッケージ}    N    domain=technical:3
+N     pathname       {パス名}            N    domain=technical:3
+N     login          {ログイン}          N    domain=technical:3
+N     keyring        {キーリング}        N    domain=technical:3
+N     preprocessor   {プリプロセッサ}    N    domain=technical:3
+N     newline        {改行}              N    domain=technical:3
+N     hostname       {ホスト名}          N    domain=technical:3
+N     middleware     {ミドルウェア}      N    mass  domain=technical:3
+N     userspace      {ユーザー空間}      N    mass  domain=technical:3
+N     multicast      {マルチキャスト}    N    mass  domain=technical:3
+N     dataset        {データセット}      N    domain=technical:3
+N     bytecode       {バイトコード}      N    mass  domain=technical:3
+N     resolver       {リゾルバ}          N    domain=technical:3
+N     codec          {コーデック}        N    domain=technical:3
+N     admin          {管理者}            N
+N     math           {数学}              N    mass
+N     maths          {数学}              N    mass
+N     concurrency    {並行性}            N    mass  domain=technical:3
+N     credential     {認証情報}          N    domain=technical:3
+N     delimiter      {区切り文字}        N    domain=technical:3
+N     renderer       {レンダラー}        N    domain=technical:3
+N     robustness     {堅牢性}            N    mass
+N     matcher        {マッチャー}        N    domain=technical:3
+N     mapper         {マッパー}          N    domain=technical:3
+N     allocator      {アロケータ}        N    domain=technical:3
+N     heuristic      {ヒューリスティック}  N
+ADJ   heuristic      {発見的}-       NAna
+N     randomness     {ランダム性}        N    mass
+N     singleton      {シングルトン}      N
+N     deprecation    {非推奨}            N    mass
+N     recommender    {推薦システム}      N
+N     linter         {リンター}          N    domain=technical:3
+N     picker         {ピッカー}          N
+N     shim           {シム}              N
+N     checkout       {チェックアウト}    N
+N     tagger         {タガー}            N
+N     thumbnailer    {サムネイル作成ツール}  N
+N     minifier       {ミニファイア}      N
+N     estimator      {推定量}            N
+N     analytics      {分析}              N    mass
+N     experimentation {実験}             N    mass
+N     caveat         {注意点}            N
+N     rationale      {根拠}              N
+N     hazard         {危険}              N
+N     visuals        {映像}              N
+N     info           {情報}              N    mass
+N     cascade        {カスケード}        N
+VT01  cascade        {カスケード}su-     Vsu
+N     goodies        {おまけ}            N
+# Adjectives: the classifying ones of technical prose are の-adjectives (非同期の);
+# a state said with a participle is ている as in the adjectives above.
+ADJ   asynchronous   {非同期}-     NAno
+ADJ   modular        {モジュール式}-  NAno
+ADJ   scalable       {スケーラブル}-  NAna
+ADJ   consistent     {一貫的}-       NAna
+ADJ   structured     {構造化されてい}-  VV  p=20
+ADJ   compliant      {準拠してい}-    VV  p=20
+ADJ   molecular      {分子}-         NAno
+ADJ   privileged     {特権}-         NAno
+ADJ   computational  {計算}-         NAno
+ADJ   boolean        {ブール}-       NAno
+ADJ   hexadecimal    {十六進}-       NAno
+ADJ   octal          {八進}-         NAno
+ADJ   hierarchical   {階層的}-       NAna
+ADJ   semantic       {意味的}-       NAna
+ADJ   incoming       {受信}-         NAno
+ADJ   outgoing       {送信}-         NAno
+ADJ   printable      {印刷可能}-      NAna
+ADJ   algebraic      {代数的}-       NAna
+ADJ   lowercase      {小文字}-       NAno
+ADJ   uppercase      {大文字}-       NAno
+ADJ   relational     {関係}-         NAno
+ADJ   canonical      {正規}-         NAno
+ADJ   textual        {テキスト}-     NAno
+ADJ   diagnostic     {診断}-         NAno
+ADJ   lossless       {可逆}-         NAno
+ADJ   lossy          {非可逆}-       NAno
+ADJ   morphological  {形態的}-       NAna
+ADJ   analogous      {類似}-         NAno
+ADJ   syntactic      {構文的}-       NAna
+ADJ   italic         {イタリック}-   NAno
+ADJ   neural         {ニューラル}-   NAno
+ADJ   biological     {生物学的}-     NAna
+ADJ   elliptic       {楕円}-         NAno
+ADJ   tabular        {表形式}-       NAno
+ADJ   multivariate   {多変量}-       NAno
+ADJ   conditional    {条件付き}-     NAno
+ADJ   redundant      {冗長}-         NAna
+ADJ   collaborative  {共同}-         NAno
+ADJ   alphanumeric   {英数字}-       NAno
+ADJ   phylogenetic   {系統}-         NAno
+ADJ   combinatorial  {組み合わせ}-   NAno
+ADJ   asymmetric     {非対称}-       NAno
+ADJ   extendable     {拡張可能}-     NAna
+ADJ   expressive     {表現力豊か}-   NAna
+ADJ   authoritative  {権威}-         NAno
+ADJ   positional     {位置}-         NAno
+ADJ   contiguous     {連続した}      N
+ADJ   magnetic       {磁気}-         NAno
+ADJ   iterative      {反復的}-       NAna
+ADJ   stateless      {ステートレス}-  NAna
+ADJ   callable       {呼び出し可能}-  NAna
+ADJ   representable  {表現可能}-     NAna
+ADJ   dimensional    {次元}-         NAno
+ADJ   multilingual   {多言語}-       NAno
+ADJ   reproducible   {再現可能}-     NAna
+ADJ   mutable        {変更可能}-     NAna
+ADJ   parametric     {パラメトリック}-  NAna
+ADJ   architectural  {建築的}-       NAna
+ADJ   repetitive     {反復的}-       NAna
+ADJ   hyperbolic     {双曲線}-       NAno
+ADJ   evolutionary   {進化的}-       NAna
+ADJ   interoperable  {相互運用可能}-  NAna
+ADJ   bidirectional  {双方向}-       NAno
+ADJ   unidirectional {単方向}-       NAno
+ADJ   ongoing        {進行中}-       NAno
+ADJ   porous         {多孔質}-       NAno
+ADJ   electrical     {電気的}-       NAna
+ADJ   reachable      {到達可能}-     NAna
+ADJ   alphabetic     {アルファベット}-  NAno
+ADJ   alphabetical   {アルファベット}-  NAno
+ADJ   erroneous      {誤った}        N
+ADJ   multidimensional  {多次元}-    NAno
+ADJ   phonetic       {音声}-         NAno
+ADJ   literate       {文芸的}-       NAna
+ADJ   applicative    {適用的}-       NAna
+ADJ   ordinal        {序数}-         NAno
+ADJ   associative    {連想}-         NAno
+ADJ   informational  {情報提供}-     NAno
+ADJ   contextual     {文脈的}-       NAna
+ADJ   cellular       {細胞}-         NAno
+ADJ   environmental  {環境}-         NAno
+ADJ   directional    {方向性}-       NAno
+ADJ   topological    {位相的}-       NAna
+ADJ   headless       {ヘッドレス}-   NAno
+ADJ   polymorphic    {多態的}-       NAna
+ADJ   ambient        {周囲}-         NAno
+ADJ   triangular     {三角}-         NAno
+ADJ   corporate      {企業}-         NAno
+ADJ   maximal        {極大}-         NAno
+ADJ   minimal        {最小限}-       NAno
+ADJ   forensic       {法医学}-       NAno
+ADJ   taxonomic      {分類学的}-     NAna
+ADJ   dynamical      {力学的}-       NAna
+ADJ   affine         {アフィン}-     NAno
+ADJ   quadratic      {二次}-         NAno
+ADJ   typographic    {組版}-         NAno
+ADJ   typographical  {組版}-         NAno
+ADJ   postal         {郵便}-         NAno
+ADJ   upcoming       {今度}-         NAno
+ADJ   bibliographic  {書誌}-         NAno
+ADJ   inexact        {不正確}-       NAna
+ADJ   volumetric     {体積}-         NAno
+ADJ   orthogonal     {直交}-         NAno
+ADJ   cubic          {立方}-         NAno
+ADJ   unwanted       {不要}-         NAna
+ADJ   repeatable     {再現可能}-     NAna
+ADJ   comprehensible {理解可能}-     NAna
+ADJ   viewable       {閲覧可能}-     NAna
+ADJ   unordered      {順序のな}-     ADJ
+ADJ   adjustable     {調整可能}-     NAna
+ADJ   predictive     {予測}-         NAno
+ADJ   logistic       {ロジスティック}-  NAno
+ADJ   traceable      {追跡可能}-     NAna
+ADJ   painless       {簡単}-         NAna
+ADJ   celestial      {天体}-         NAno
+ADJ   meteorological {気象}-         NAno
+ADJ   cognitive      {認知的}-       NAna
+ADJ   archival       {アーカイブ用}-  NAno
+ADJ   clinical       {臨床}-         NAno
+ADJ   marginal       {周辺}-         NAno
+ADJ   microbial      {微生物}-       NAno
+ADJ   supplemental   {補足的}-       NAna
+ADJ   observable     {観測可能}-     NAna
+ADJ   nifty          {気の利いた}    N
+ADJ   unsafe         {安全でな}-     ADJ
+ADJ   unstable       {不安定}-       NAna
+ADJ   absent         {存在しな}-     ADJ
+ADJ   incorrect      {正しくな}-     ADJ
+ADJ   few            {少な}-         ADJ  comparative=fewer superlative=fewest
+ADJ   customizable   {カスタマイズ可能}-  NAna
+ADJ   former         {元}-           NAno
+N     former         {前者}          N
+N     latter         {後者}          N
+ADJ   resulting      {結果として得られる}  N
+# Adverbs and prepositions.
+ADV   perhaps        {多分}          ADV  sentence
+ADV   maybe          {多分}          ADV  sentence
+ADV   anyway         {とにかく}      ADV  sentence
+ADV   nevertheless   {それでも}      ADV  sentence
+ADV   thereby        {それによって}  ADV
+ADV   elsewhere      {他の場所で}    ADV
+ADV   forth          {前へ}          ADV
+ADV   onward         {以降}          ADV
+ADV   onwards        {以降}          ADV
+ADV   underway       {進行中で}      ADV
+PREP  alongside      {と並んで}
+PREP  atop           {の上に}

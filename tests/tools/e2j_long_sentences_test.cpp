@@ -70,9 +70,9 @@ TEST(E2jLongSentences, ATrailingAdverbialPhraseGoesBeforeItsClause) {
          "全ての簡素なインターフェースの下で、これらのライブラリは多くの共通な形式のファイルを読み、書きます。"},
         {"This module presents string and data transformations from third-party modules like templating libraries or "
          "compilers, all under a consistent interface.",
-         "全ての consistent インターフェースの下で、このモジュールは文字列と templating "
+         "全ての一貫的なインターフェースの下で、このモジュールは文字列とテンプレート"
          "ライブラリまたはコンパイラのようなサードパーティのモジュールからのデータ変形を提示する。",
-         "全ての consistent インターフェースの下で、このモジュールは文字列と templating "
+         "全ての一貫的なインターフェースの下で、このモジュールは文字列とテンプレート"
          "ライブラリまたはコンパイラのようなサードパーティのモジュールからのデータ変形を提示します。"},
     };
     ExpectGluedInPlainAndPolite(cases);

@@ -11,7 +11,8 @@ namespace {
 // A verb that doubles its last consonant ("submitted", "quitting") and an
 // adjective whose degrees are irregular ("redder") have those forms given in
 // the lexicon; spelt by rule ("submited") they were no word and stayed in
-// English.
+// English.  A short adjective's regular degrees are spelt by rule
+// ("simpler").
 TEST(E2jVocabulary, DoubledConsonantsAndIrregularDegrees) {
     StyledTranslation const cases[] = {
         {"She submitted her report yesterday.", "彼女は昨日彼女の報告を提出した。",
@@ -19,6 +20,7 @@ TEST(E2jVocabulary, DoubledConsonantsAndIrregularDegrees) {
         {"He is submitting a patch.", "彼はパッチを提出している。", "彼はパッチを提出しています。"},
         {"They quit the project.", "彼らはプロジェクトを辞めた。", "彼らはプロジェクトを辞めました。"},
         {"The water is redder than usual.", "水は普段より赤い。", "水は普段より赤いです。"},
+        {"The new version is simpler.", "新しいバージョンは簡素だ。", "新しいバージョンは簡素です。"},
     };
     ExpectPlainAndPolite(cases);
 }
@@ -35,6 +37,42 @@ TEST(E2jVocabulary, PluralsOfMassNouns) {
         {"Modern computers have large memories.", "モダンなコンピュータが大きいメモリを持っている。",
          "モダンなコンピュータが大きいメモリを持っています。"},
         {"I need some paper.", "私は紙を必要とする。", "私は紙を必要とします。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A word made of a prefix and a word the dictionaries know, where they lack
+// it: "un-" before a participle is されていない, before an adjective でない;
+// "non-" before an adjective 非; "re-" before a verb 再.
+TEST(E2jVocabulary, WordsOfAPrefixAndAKnownWord) {
+    StyledTranslation const cases[] = {
+        {"This function is undocumented.", "この関数は文書化されていない。", "この関数は文書化されていないです。"},
+        {"The patch is untested.", "パッチはテストされていない。", "パッチはテストされていないです。"},
+        {"The server is unreachable.", "サーバは到達可能でない。", "サーバは到達可能でないです。"},
+        {"It is a noncommercial license.", "それは非商業的なライセンスだ。", "それは非商業的なライセンスです。"},
+        {"Reinstall the package.", "パッケージを再インストールしろ。", "パッケージを再インストールしてください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Words of documentation prose that were left in English, with the readings
+// documentation means: technical verbs beside the nouns the lexicon had
+// (log 記録する, queue キューに入れる), terms EDICT marks as computing though
+// WordNet lacks them, classifying adjectives as の-adjectives.
+TEST(E2jVocabulary, WordsOfDocumentation) {
+    StyledTranslation const cases[] = {
+        {"Errors are logged in the system log.", "エラーはシステムログで記録される。",
+         "エラーはシステムログで記録されます。"},
+        {"The packets are queued.", "パケットはキューに入れられる。", "パケットはキューに入れられます。"},
+        {"The data is encrypted.", "データは暗号化される。", "データは暗号化されます。"},
+        {"The scripting language is simple.", "スクリプト言語は簡素だ。", "スクリプト言語は簡素です。"},
+        {"The toolkit provides a timeout.", "ツールキットはタイムアウトを提供する。",
+         "ツールキットはタイムアウトを提供します。"},
+        {"The task is asynchronous.", "タスクは非同期だ。", "タスクは非同期です。"},
+        {"The interface is customizable.", "インターフェースはカスタマイズ可能だ。",
+         "インターフェースはカスタマイズ可能です。"},
+        {"The latter is faster.", "後者は速い。", "後者は速いです。"},
+        {"It snowed last night.", "昨夜雪が降った。", "昨夜雪が降りました。"},
     };
     ExpectPlainAndPolite(cases);
 }
