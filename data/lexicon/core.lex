@@ -418,7 +418,9 @@ N  start   {開始}      N
 VT01  stop        {止め}-       VV    past=stopped ing=stopping
 VI01  stop        {止ま}r-      VCr   past=stopped ing=stopping
 VT01  call        {呼}b-        VCb
-N  call    {呼び出し}  N
+# A telephone call (電話) beside a program's call of a function (呼び出し).
+N  call    {電話}  N  sem=event
+N  call    {呼び出し}  N  p=-20  domain=technical:1
 VT02   call          {呼}b-          VCb
 VT01  ask         {尋ね}-       VV
 VT02   ask         {頼}m-        VCm   takes=to
@@ -897,7 +899,9 @@ N  newspaper    {新聞}          N  sem=document
 N  bus          {バス}          N  sem=vehicle
 N  train        {電車}          N  sem=vehicle
 N  ship         {船}            N  sem=vehicle
-VT01   ship           {同梱}su-         Vsu  past=shipped ing=shipping
+# Goods are shipped (発送する); what a package ships is in it (同梱する).
+VT01   ship           {発送}su-         Vsu  past=shipped ing=shipping
+VT01   ship           {同梱}su-         Vsu  past=shipped ing=shipping  p=-20  domain=technical:1
 N  plane        {飛行機}        N  sem=vehicle
 N  shoe         {靴}            N  sem=clothing
 N  hat          {帽子}          N  sem=clothing
@@ -2121,6 +2125,9 @@ N  locale         {ロケール}  N  domain=technical:2
 N  merchantability {商品性}  N  mass
 N  modification   {変更}  N
 N  application    {アプリケーション}  N  domain=technical:1
+# An application one submits and has approved is a request (申請;
+# tools/grammar/word_senses.gram).
+N  application    {申請}  N  p=-20  sem=document
 N  section        {節}  N
 N  derivative     {派生物}  N
 ADJ  derivative     {派生的}-       NAna
@@ -2679,6 +2686,109 @@ N     form          {フォーム}     N     p=-20  domain=technical:1
 VT01  submit        {提出}su-      Vsu   past=submitted ing=submitting
 # "in advance" is beforehand (前もって).
 ADV   in_advance    {前もって}     ADV   idiom=5
+# More words of mail whose EDICT reading is another field's (手形 draft,
+# 滑り台 slide, 分かつ share, 維持 maintenance, 保留 reservation, 許す
+# approve, 満ちる expire, 教習 training): the reading a letter means.
+VT01  approve       {承認}su-      Vsu
+N     approval      {承認}         N     mass
+# One attaches a file to a mail (添付する), a debugger to a process or a
+# thing to a window (アタッチする; tools/grammar/word_senses.gram).
+VT01  attach        {添付}su-      Vsu
+VT01  attach        {アタッチ}su-  Vsu   p=-20  domain=technical:1
+VI01  attach        {アタッチ}su-  Vsu
+# "the attached file", "The file is attached.": a state, as "closed" is.
+ADJ   attached      {添付されてい}-  VV  p=20
+VT01  share         {共有}su-      Vsu   pp=with:human,organization
+N     share         {シェア}       N
+N     slide         {スライド}     N     sem=document
+VI01  slide         {滑}r-         VCr   past=slid ing=sliding
+N     draft         {草案}         N     sem=document
+VT01  draft         {起草}su-      Vsu
+N     comment       {コメント}     N     sem=communication
+VI01  comment       {コメント}su-  Vsu
+N     maintenance   {メンテナンス} N     mass
+N     marketing     {マーケティング}  N  mass
+N     reservation   {予約}         N
+N     training      {研修}         N     mass
+N     due_date      {期日}         N     sem=time
+VI01  expire        {期限が切れ}-  VV
+VT01  suit          {合}w-         VCw   transplant=NP:+ni
+N     suit          {スーツ}       N     sem=clothing
+# One joins a call or a team (参加する, に); tables and strings are joined
+# in software (結合する).
+VT01  join          {参加}su-      Vsu   transplant=NP:+ni
+VT01  join          {結合}su-      Vsu   p=-20  domain=technical:1
+VI01  join          {参加}su-      Vsu
+# A company's branch (支店) beside a tree's (枝) and a repository's
+# (ブランチ; tools/grammar/word_senses.gram).
+N     branch        {枝}           N
+N     branch        {支店}         N     p=-20  sem=organization
+N     branch        {ブランチ}     N     p=-20  domain=technical:1
+VI01  branch        {分岐}su-      Vsu
+# The record of a meeting (議事録); "ten minutes" stays a span of time.
+N     the_minutes      {議事録}    N     sem=document  idiom=5
+N     meeting_minutes  {議事録}    N     sem=document
+N     short_notice     {急な連絡}  N
+ADV   at_short_notice  {急に}      ADV   idiom=5
+ADV   on_short_notice  {急に}      ADV   idiom=5
+ADV   for_your_reference    {ご参考までに}  ADV  idiom=5
+ADV   for_reference         {参考までに}    ADV  idiom=5
+ADV   for_your_information  {ご参考までに}  ADV  idiom=5
+ADV   for_your_review       {ご確認のため}  ADV  idiom=5
+# "This item is out of stock.": 在庫切れだ; "I will be out of the office"
+# is away, a state (不在にしている).
+ADJ   out_of_stock       {在庫切れ}-  NAno  idiom=5
+# "The meeting will take place in room 3.": 行われる.
+VI01  be_out_of_the_office  {不在にしてい}-  VV  third=is_out_of_the_office past=was_out_of_the_office pastpart=been_out_of_the_office ing=being_out_of_the_office idiom=5
+VI01  be_out_of_office      {不在にしてい}-  VV  third=is_out_of_office past=was_out_of_office pastpart=been_out_of_office ing=being_out_of_office idiom=5
+VI01  take_place    {行われ}-      VV    third=takes_place past=took_place pastpart=taken_place ing=taking_place idiom=5
+VI01  reply_to_all  {全員に返信}su-  Vsu  third=replies_to_all past=replied_to_all pastpart=replied_to_all ing=replying_to_all idiom=5
+# "Please find attached the invoice": the sender attaches it, the reader
+# checks it (添付の請求書を確認してください).
+VT01  find_attached  {確認}su-     Vsu   third=finds_attached past=found_attached pastpart=found_attached ing=finding_attached idiom=5 transplant=NP:-<添付の>
+# Openers of mail that frame the news after them: "I am afraid (that)" and
+# "we regret to inform you that" are 残念ながら, "we are pleased to inform
+# you that" 嬉しいことに, "as we discussed" 話し合ったとおり.  "I am afraid"
+# alone is no idiom, so that "I am afraid of dogs" keeps 怖い.
+ADV   i_am_afraid                        {残念ながら、}    ADV  sentence
+ADV   i_am_afraid_that                   {残念ながら、}    ADV  idiom=5  sentence
+ADV   i'm_afraid                         {残念ながら、}    ADV  sentence
+ADV   i'm_afraid_that                    {残念ながら、}    ADV  idiom=5  sentence
+ADV   we_regret_to_inform_you_that       {残念ながら、}    ADV  idiom=5  sentence
+ADV   i_regret_to_inform_you_that        {残念ながら、}    ADV  idiom=5  sentence
+ADV   we_are_sorry_to_inform_you_that    {残念ながら、}    ADV  idiom=5  sentence
+ADV   we_are_pleased_to_inform_you_that  {嬉しいことに、}  ADV  idiom=5  sentence
+ADV   i_am_pleased_to_inform_you_that    {嬉しいことに、}  ADV  idiom=5  sentence
+ADV   we_are_happy_to_inform_you_that    {嬉しいことに、}  ADV  idiom=5  sentence
+ADV   i_am_pleased_to_let_you_know_that  {嬉しいことに、}  ADV  idiom=5  sentence
+ADV   we_are_pleased_to_let_you_know_that  {嬉しいことに、}  ADV  idiom=5  sentence
+ADV   we're_pleased_to_inform_you_that   {嬉しいことに、}  ADV  idiom=5  sentence
+ADV   as_we_discussed              {話し合ったとおり}  ADV  idiom=5  sentence
+ADV   as_agreed                    {合意したとおり}    ADV  idiom=5  sentence
+# A storey of a building (階) beside the floor one stands on (床); after an
+# ordinal it is the storey's number (五階, analysis rules).
+N     floor          {床}           N
+N     floor          {階}           N    p=-20
+# One talks a matter over (話し合う; "as discussed" 話し合われたように).
+VT01  discuss        {話し合}w-     VCw
+# "Please be aware that ...": what the reader is to heed (ことに注意して
+# ください), as after "note"; "she is in charge of sales": 販売を担当している;
+# "take the time to meet": 会うために時間を割く.
+VT01  be_aware       {注意}su-      Vsu  third=is_aware past=was_aware pastpart=been_aware ing=being_aware idiom=5 takes=that transplant=NP:+ni
+VT01  be_in_charge_of  {担当してい}-  VV  third=is_in_charge_of past=was_in_charge_of pastpart=been_in_charge_of ing=being_in_charge_of idiom=5
+N     person_in_charge  {担当者}     N   sem=human
+VI01  take_the_time  {時間を割}k-   VCk  third=takes_the_time past=took_the_time pastpart=taken_the_time ing=taking_the_time idiom=5
+# "Sorry for the short notice.": an apology and what it is for, で before
+# it (急な連絡ですみません); "I am sorry": 申し訳ない.
+HELLO sorry          {すみません}   OTHER
+ADJ   sorry          {申し訳な}-    ADJ
+# Closing lines of a letter.
+HELLO best_regards          {よろしくお願いします}  OTHER  idiom=5
+HELLO kind_regards          {よろしくお願いします}  OTHER  idiom=5
+HELLO regards               {よろしくお願いします}  OTHER
+HELLO have_a_nice_weekend   {良い週末を}           OTHER  idiom=5
+HELLO have_a_good_weekend   {良い週末を}           OTHER  idiom=5
+HELLO have_a_nice_day       {良い一日を}           OTHER  idiom=5
 # (end of this section)
 
 # ---- Words with a reading of a subject domain ----

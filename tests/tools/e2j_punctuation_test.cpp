@@ -55,7 +55,7 @@ TEST(E2jPunctuation, RemarksOfVerbPhrasesClausesAndLists) {
 
 // A dash, a semicolon or a colon between two sentences keeps both in their
 // order, each in the sentence's style; an infinitive of purpose after a dash
-// goes first, as one after a comma does (分かつために、).
+// goes first, as one after a comma does (共有するために、).
 TEST(E2jPunctuation, SentencesJoinedByADashASemicolonOrAColon) {
     StyledTranslation const cases[] = {
         {"Don't skip this - it is an important step!", "これを抜かすな―それは重要な段だ！",
@@ -68,8 +68,8 @@ TEST(E2jPunctuation, SentencesJoinedByADashASemicolonOrAColon) {
         {"The answer is simple: the file must be old.", "答えは簡素だ：ファイルは古くなければならない。",
          "答えは簡素です：ファイルは古くなければなりません。"},
         {"The license protects your freedom--to share the program.",
-         "ライセンスはプログラムを分かつために、あなたのフリーダムを守る。",
-         "ライセンスはプログラムを分かつために、あなたのフリーダムを守ります。"},
+         "ライセンスはプログラムを共有するために、あなたのフリーダムを守る。",
+         "ライセンスはプログラムを共有するために、あなたのフリーダムを守ります。"},
         {"The program needs two files: the book and the manual.", "プログラムはファイルを二つ必要とする：本とマニュアル。",
          "プログラムはファイルを二つ必要とします：本とマニュアル。"},
     };

@@ -1,0 +1,127 @@
+// e2j translate on the set phrases of business mail: telling someone a
+// thing, the openers that frame news, thanks and apologies, closing lines,
+// and the words a letter means in their letter's sense.
+#include <gtest/gtest.h>
+
+#include "e2j_translations.h"
+
+namespace {
+
+// "let X know" is telling X (知らせる), with or without what is told; "let
+// me" before another verb asks leave to do it (確認させてください).
+TEST(E2jMailPhrases, LettingSomeoneKnowAndAskingLeave) {
+    StyledTranslation const cases[] = {
+        {"Please let me know whether you can come.", "私にあなたが来ることができるかどうかを知らせてください。",
+         "私にあなたが来ることができるかどうかを知らせてください。"},
+        {"I will let you know the result tomorrow.", "私はあなたに明日結果を知らせる。",
+         "私はあなたに明日結果を知らせます。"},
+        {"I will let you know that the meeting has moved.", "私はあなたに会議が動いたということを知らせる。",
+         "私はあなたに会議が動いたということを知らせます。"},
+        {"Let me introduce our new manager.", "私達の新しい管理者を紹介させろ。", "私達の新しい管理者を紹介させてください。"},
+        {"Let me check the schedule.", "日程を調べさせろ。", "日程を調べさせてください。"},
+        {"Please let us wait here.", "ここで待たせてください。", "ここで待たせてください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Openers that frame the news after them (残念ながら、, 嬉しいことに、,
+// 話し合ったとおり、) and the notice to heed (ことに注意してください).
+TEST(E2jMailPhrases, OpenersFrameTheNews) {
+    StyledTranslation const cases[] = {
+        {"I'm afraid the room is not available.", "残念ながら、部屋は利用可能ではない。",
+         "残念ながら、部屋は利用可能ではありません。"},
+        {"I am afraid that we cannot accept your offer.", "残念ながら、私達はあなたの提供を受け入れることができない。",
+         "残念ながら、私達はあなたの提供を受け入れることができません。"},
+        {"I am afraid of dogs.", "私は犬が怖い。", "私は犬が怖いです。"},
+        {"We regret to inform you that the event has been cancelled.", "残念ながら、行事は取り消された。",
+         "残念ながら、行事は取り消されました。"},
+        {"We are pleased to inform you that your order has been shipped.", "嬉しいことに、あなたの注文は発送された。",
+         "嬉しいことに、あなたの注文は発送されました。"},
+        {"As we discussed, the deadline is Friday.", "話し合ったとおり、締切は金曜日だ。",
+         "話し合ったとおり、締切は金曜日です。"},
+        {"As discussed at the meeting, we will change the date.", "会議で話し合われたように、私達は日付を変える。",
+         "会議で話し合われたように、私達は日付を変えます。"},
+        {"Please be aware that the price will change.", "値段が変わるということに注意してください。",
+         "値段が変わるということに注意してください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Thanks for what someone did: the doing's て form and くれて, politely
+// いただき; an apology's reason takes で.  Closing lines are the Japanese
+// ones.
+TEST(E2jMailPhrases, ThanksApologiesAndClosingLines) {
+    StyledTranslation const cases[] = {
+        {"Thank you for coming.", "来てくれてありがとう。", "来ていただきありがとうございます。"},
+        {"Thank you for sending the file.", "ファイルを送ってくれてありがとう。",
+         "ファイルを送っていただきありがとうございます。"},
+        {"Thank you for taking the time to read this.", "これを読むために時間を割いてくれてありがとう。",
+         "これを読むために時間を割いていただきありがとうございます。"},
+        {"Thank you for your help.", "あなたの助けをありがとう。", "あなたの助けをありがとうございます。"},
+        {"Sorry for the short notice.", "急な連絡ですみません。", "急な連絡ですみません。"},
+        {"I am sorry for the delay.", "私は遅れで申し訳ない。", "私は遅れで申し訳ないです。"},
+        {"Best regards,", "よろしくお願いします", "よろしくお願いします"},
+        {"Have a nice weekend.", "良い週末を。", "良い週末を。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Attachments: "find attached" is the reader's checking what is attached;
+// an attached file is a state (添付されている), a reference 参考.
+TEST(E2jMailPhrases, Attachments) {
+    StyledTranslation const cases[] = {
+        {"Please find attached the invoice.", "添付の請求書を確認してください。", "添付の請求書を確認してください。"},
+        {"Please check the attached file.", "添付されているファイルを調べてください。",
+         "添付されているファイルを調べてください。"},
+        {"I am attaching the agenda for your reference.", "私はご参考までに議題を添付している。",
+         "私はご参考までに議題を添付しています。"},
+        {"You can also attach it to an existing window.", "あなたはまた既存の窓にそれをアタッチすることができる。",
+         "あなたはまた既存の窓にそれをアタッチすることができます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Where someone is and who does what: in charge of (担当している), out of
+// the office (不在にしている), out of stock, taking place (行われる), a
+// storey after an ordinal (五階), a company's branch (支店).
+TEST(E2jMailPhrases, WhoDoesWhatAndWhere) {
+    StyledTranslation const cases[] = {
+        {"She is in charge of sales.", "彼女は販売を担当している。", "彼女は販売を担当しています。"},
+        {"I will be out of the office until Monday.", "私は月曜日まで不在にしている。",
+         "私は月曜日まで不在にしています。"},
+        {"This item is out of stock.", "この一品は在庫切れだ。", "この一品は在庫切れです。"},
+        {"The meeting will take place in room 3.", "会議は部屋３で行われる。", "会議は部屋３で行われます。"},
+        {"The meeting room is on the fifth floor.", "ミーティングルームは五階にある。",
+         "ミーティングルームは五階にあります。"},
+        {"The cat sat on the floor.", "猫は床の上で座った。", "猫は床の上で座りました。"},
+        {"Our branch in Osaka is closed.", "大阪の私達の支店は閉まっている。", "大阪の私達の支店は閉まっています。"},
+        {"The bird sat on a branch of the tree.", "鳥は木の枝の上で座った。", "鳥は木の枝の上で座りました。"},
+        {"Please reply to all.", "全員に返信してください。", "全員に返信してください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Words a letter means in its own sense: goods shipped (発送する), slides
+// shared (共有する), the minutes of a meeting (議事録), an application
+// approved (申請, 承認する), a reservation, a call one joins, training
+// (研修), a draft (草案), a due date (期日).
+TEST(E2jMailPhrases, WordsInTheSenseALetterMeans) {
+    StyledTranslation const cases[] = {
+        {"We will ship the goods tomorrow.", "私達は明日品物を発送する。", "私達は明日品物を発送します。"},
+        {"Please share the slides with the team.", "チームとスライドを共有してください。",
+         "チームとスライドを共有してください。"},
+        {"Please send me the minutes of the meeting.", "会議の議事録を私に送ってください。",
+         "会議の議事録を私に送ってください。"},
+        {"Your application was approved.", "あなたの申請は承認された。", "あなたの申請は承認されました。"},
+        {"Your reservation is confirmed.", "あなたの予約は確認される。", "あなたの予約は確認されます。"},
+        {"Your password will expire next week.", "あなたのパスワードは来週期限が切れる。",
+         "あなたのパスワードは来週期限が切れます。"},
+        {"Can you join the call?", "あなたは電話に参加することができるか？", "あなたは電話に参加することができますか？"},
+        {"The training starts at nine.", "研修は九時に始まる。", "研修は九時に始まります。"},
+        {"Please review the draft.", "草案を見直してください。", "草案を見直してください。"},
+        {"The due date is June 5.", "期日は６月５日だ。", "期日は６月５日です。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+}  // namespace
