@@ -369,6 +369,9 @@ VI01  sleep       {眠}r-        VCr   past=slept pastpart=slept
 VI01  swim        {泳}g-        VCg   past=swam pastpart=swum ing=swimming
 VT01  win         {勝}t-        VCt   past=won pastpart=won ing=winning
 VT01  understand  {理解}su-     Vsu   past=understood pastpart=understood
+# "Thank you for your understanding.": the noun (理解), which the verb's
+# -ing form would hide.
+N     understanding  {理解}     N     mass
 VT01  forget      {忘れ}-       VV    past=forgot pastpart=forgotten ing=forgetting takes=to
 VT01  show        {見せ}-       VV    past=showed pastpart=shown
 VT02  show        {見せ}-       VV    past=showed pastpart=shown
@@ -2782,7 +2785,33 @@ VI01  take_the_time  {時間を割}k-   VCk  third=takes_the_time past=took_the_
 # it (急な連絡ですみません); "I am sorry": 申し訳ない.
 HELLO sorry          {すみません}   OTHER
 ADJ   sorry          {申し訳な}-    ADJ
-# Closing lines of a letter.
+# One thanks a person for a thing: 皆に感謝する, and what one thanks for
+# takes に too (analysis rules).
+VT01  thank          {感謝}su-      Vsu   transplant=NP:+ni
+# "We apologize for the delay.": what one apologises for is the object
+# (遅れをお詫びする); "at your earliest convenience" ご都合のよいときに; "hear from you" is having word
+# from you (あなたから連絡をもらう).
+VT01  apologize_for  {お詫び}su-    Vsu  third=apologizes_for past=apologized_for pastpart=apologized_for ing=apologizing_for idiom=5
+VT01  apologise_for  {お詫び}su-    Vsu  third=apologises_for past=apologised_for pastpart=apologised_for ing=apologising_for idiom=5
+N     inconvenience  {ご不便}       N    mass
+N     patience       {辛抱}         N    mass
+ADV   at_your_earliest_convenience  {ご都合のよいときに}  ADV  idiom=5
+VT01  hear_from      {連絡をもら}w-  VCw  third=hears_from past=heard_from pastpart=heard_from ing=hearing_from idiom=5 transplant=NP:+kara
+# "The payment is due on Friday.": what falls due then (期限だ).
+ADJ   due            {期限}-        NAno
+# Greetings and closing lines of a letter: "Dear all," 皆様, "Thanks in
+# advance" よろしくお願いします, "Sincerely," 敬具 (the adverb stays 心から).
+HELLO hi                    {こんにちは}           OTHER
+HELLO dear_all              {皆様}                 OTHER  idiom=5
+HELLO dear_sir_or_madam     {ご担当者様}           OTHER  idiom=5
+HELLO thanks_in_advance     {よろしくお願いします}  OTHER  idiom=5
+HELLO thank_you_in_advance  {よろしくお願いします}  OTHER  idiom=5
+HELLO i_hope_this_email_finds_you_well    {お元気でお過ごしのことと思います}  OTHER  idiom=5
+HELLO i_hope_this_message_finds_you_well  {お元気でお過ごしのことと思います}  OTHER  idiom=5
+HELLO looking_forward_to_hearing_from_you  {ご連絡をお待ちしています}  OTHER  idiom=5
+HELLO sincerely             {敬具}                 OTHER
+ADV   sincerely             {心から}               ADV
+HELLO yours_sincerely       {敬具}                 OTHER  idiom=5
 HELLO best_regards          {よろしくお願いします}  OTHER  idiom=5
 HELLO kind_regards          {よろしくお願いします}  OTHER  idiom=5
 HELLO regards               {よろしくお願いします}  OTHER

@@ -17,6 +17,8 @@ TEST(E2jMailPhrases, LettingSomeoneKnowAndAskingLeave) {
          "私はあなたに明日結果を知らせます。"},
         {"I will let you know that the meeting has moved.", "私はあなたに会議が動いたということを知らせる。",
          "私はあなたに会議が動いたということを知らせます。"},
+        {"Could you let me know the result?", "あなたは私に結果を知らせてくれないか？",
+         "あなたは私に結果を知らせてくれませんか？"},
         {"Let me introduce our new manager.", "私達の新しい管理者を紹介させろ。", "私達の新しい管理者を紹介させてください。"},
         {"Let me check the schedule.", "日程を調べさせろ。", "日程を調べさせてください。"},
         {"Please let us wait here.", "ここで待たせてください。", "ここで待たせてください。"},
@@ -60,8 +62,50 @@ TEST(E2jMailPhrases, ThanksApologiesAndClosingLines) {
         {"Thank you for your help.", "あなたの助けをありがとう。", "あなたの助けをありがとうございます。"},
         {"Sorry for the short notice.", "急な連絡ですみません。", "急な連絡ですみません。"},
         {"I am sorry for the delay.", "私は遅れで申し訳ない。", "私は遅れで申し訳ないです。"},
-        {"Best regards,", "よろしくお願いします", "よろしくお願いします"},
+        {"Best regards,", "よろしくお願いします、", "よろしくお願いします、"},
         {"Have a nice weekend.", "良い週末を。", "良い週末を。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A letter's salutation is the name and 様 ("Dear" and the English title
+// have no word); its greetings and closing lines are the Japanese ones.
+TEST(E2jMailPhrases, SalutationsGreetingsAndClosings) {
+    StyledTranslation const cases[] = {
+        {"Dear Mr. Tanaka,", "Tanaka 様、", "Tanaka 様、"},
+        {"Dear John,", "ジョン様、", "ジョン様、"},
+        {"Dear all,", "皆様、", "皆様、"},
+        {"He is my dear friend.", "彼は私の懐かしい友達だ。", "彼は私の懐かしい友達です。"},
+        {"Hi John,", "こんにちはジョン、", "こんにちはジョン、"},
+        {"I hope this email finds you well.", "お元気でお過ごしのことと思います。", "お元気でお過ごしのことと思います。"},
+        {"Thanks in advance.", "よろしくお願いします。", "よろしくお願いします。"},
+        {"Looking forward to hearing from you.", "ご連絡をお待ちしています。", "ご連絡をお待ちしています。"},
+        {"Sincerely,", "敬具、", "敬具、"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Requests, thanks and apologies inside a clause: "could you please" asks
+// as "could you" does (送ってくれませんか); one thanks for a thing and
+// apologises for it with に and を (サポートに感謝したい, 遅れをお詫びします);
+// hearing from someone is word from them (あなたから連絡をもらう).
+TEST(E2jMailPhrases, RequestsThanksAndApologiesInAClause) {
+    StyledTranslation const cases[] = {
+        {"Could you please send me the updated version?", "あなたは更新されたバージョンを私に送ってくれないか？",
+         "あなたは更新されたバージョンを私に送ってくれませんか？"},
+        {"Could you please check the file?", "あなたはファイルを調べてくれないか？",
+         "あなたはファイルを調べてくれませんか？"},
+        {"We would like to thank you for your support.", "私達はあなたのサポートに感謝したい。",
+         "私達はあなたのサポートに感謝したいです。"},
+        {"I want to thank you for the gift.", "私は贈り物に感謝したい。", "私は贈り物に感謝したいです。"},
+        {"We apologize for the delay.", "私達は遅れをお詫びする。", "私達は遅れをお詫びします。"},
+        {"We apologize for any inconvenience.", "私達はご不便をお詫びする。", "私達はご不便をお詫びします。"},
+        {"Thank you for your understanding.", "あなたの理解をありがとう。", "あなたの理解をありがとうございます。"},
+        {"We look forward to hearing from you soon.", "私達はすぐにあなたから連絡をもらうことを楽しみにしている。",
+         "私達はすぐにあなたから連絡をもらうことを楽しみにしています。"},
+        {"Please reply at your earliest convenience.", "ご都合のよいときに答えてください。",
+         "ご都合のよいときに答えてください。"},
+        {"The payment is due on Friday.", "支払いは金曜日に期限だ。", "支払いは金曜日に期限です。"},
     };
     ExpectPlainAndPolite(cases);
 }
@@ -71,6 +115,7 @@ TEST(E2jMailPhrases, ThanksApologiesAndClosingLines) {
 TEST(E2jMailPhrases, Attachments) {
     StyledTranslation const cases[] = {
         {"Please find attached the invoice.", "添付の請求書を確認してください。", "添付の請求書を確認してください。"},
+        {"Please find the report attached.", "添付の報告を確認してください。", "添付の報告を確認してください。"},
         {"Please check the attached file.", "添付されているファイルを調べてください。",
          "添付されているファイルを調べてください。"},
         {"I am attaching the agenda for your reference.", "私はご参考までに議題を添付している。",
