@@ -2694,11 +2694,13 @@ ADV   in_advance    {前もって}     ADV   idiom=5
 # approve, 満ちる expire, 教習 training): the reading a letter means.
 VT01  approve       {承認}su-      Vsu
 N     approval      {承認}         N     mass
-# One attaches a file to a mail (添付する), a debugger to a process or a
-# thing to a window (アタッチする; tools/grammar/word_senses.gram).
+# One attaches a file to a mail (添付する), a label to a thing (付ける),
+# and a debugger or a tracer to a running process, a thing to a window
+# (アタッチする; tools/grammar/word_senses.gram).
 VT01  attach        {添付}su-      Vsu
+VT01  attach        {付け}-        VV    p=-20
 VT01  attach        {アタッチ}su-  Vsu   p=-20  domain=technical:1
-VI01  attach        {アタッチ}su-  Vsu
+VI01  attach        {アタッチ}su-  Vsu   domain=technical:1
 # "the attached file", "The file is attached.": a state, as "closed" is.
 ADJ   attached      {添付されてい}-  VV  p=20
 VT01  share         {共有}su-      Vsu   pp=with:human,organization
@@ -2917,10 +2919,6 @@ VT01  identify     {特定}su-         Vsu
 VT01  identify     {識別}su-         Vsu  p=-20  domain=technical:1
 # A hex is a curse only in tales: in any text one meets, a base-16 number.
 N     hex          {十六進数}        N  mass  domain=technical:2
-# "attach to a running process" (プロセスにアタッチする): a debugger or a
-# tracer; one attaches a thing to another (付ける).
-VT01  attach       {付け}-           VV
-VI01  attach       {アタッチ}su-     Vsu  domain=technical:1
 # Words of software's texts EDICT gives a rarer first sense (呪咀 for hex,
 # 威勢 for power, 運行 for service, 鮮明 for distinct, 房 for cluster,
 # 総理大臣 for premier, 遺伝性 for inheritable): the reading a learner's
