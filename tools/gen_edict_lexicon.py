@@ -349,13 +349,19 @@ def adverbs_of(adjectives, adverbs, taken):
     WordNet makes from one of the adjectives ({english: [(cooked, jpos, (p,
     domain weights))]}) that is no word taken, one a translation of the
     adjective, in its order: "uniquely" 独特に, and in software's texts 一意に."""
-    made = []
+    made, seen = [], set()
     for adjective, translations in sorted(adjectives.items()):
         for adverb in sorted(adverb_spellings(adjective) & adverbs - taken):
             for cooked, jpos, (p, domains) in translations:
                 match = re.fullmatch(r"\{([^{}]+)\}-", cooked)
-                if jpos in ADVERB_ENDINGS and match:
-                    made.append((adverb, "{" + match.group(1) + ADVERB_ENDINGS[jpos] + "}", p, domains))
+                if jpos not in ADVERB_ENDINGS or not match:
+                    continue
+                # Two adjectives may make one adverb ("economically" of
+                # "economic" and "economical", 経済的に each): once.
+                japanese = "{" + match.group(1) + ADVERB_ENDINGS[jpos] + "}"
+                if (adverb, japanese) not in seen:
+                    seen.add((adverb, japanese))
+                    made.append((adverb, japanese, p, domains))
     return made
 
 

@@ -2939,6 +2939,21 @@ N     fragment     {断片}            N
 N     image        {画像}            N  domain=technical:1
 N     size         {大きさ}          N
 N     size         {サイズ}          N  p=-20  domain=technical:1
+N     binding      {装丁}            N
+N     binding      {バインディング}  N  p=-20  domain=technical:1
+N     stage        {舞台}            N
+N     stage        {段階}            N  p=-20  domain=technical:1
+N     addition     {追加}            N
+N     alternative  {代替}            N
+ADJ   alternative  {代替}-           NAno
+N     exception    {例外}            N
+N     future       {将来}            N
+ADJ   lightweight  {軽量}-           NAno
+ADJ   valid        {有効}-           NAna
+VT01  optimize     {最適化}su-       Vsu
+VT01  invoke       {呼び出}s-        VCs
+N     manual_page  {マニュアルページ}  N  idiom=5  domain=technical:3
+N     man_page     {マニュアルページ}  N  idiom=5  domain=technical:3
 ADJ   distinct     {異な}r-          VCr
 ADJ   inheritable  {継承可能}-       NAna
 ADJ   premier      {一流}-           NAno

@@ -68,8 +68,9 @@ TEST(E2jDomains, AnUnknownWordWrittenAsCodeCountsForSoftware) {
 
 // Words whose first sense in EDICT is one a reader of software's texts
 // never means (呪咀 for hex, 運行 for service, 隔て for partition, 自由 for
-// free memory), and adverbs in -ly made from the adjectives the
-// dictionaries know (一意に, 美しく, 別々に).
+// free memory, 手動のページ for a manual page, 叩く for invoke, 最速化 for
+// optimize, ライト級 for lightweight, 妥当 for valid), and adverbs in -ly
+// made from the adjectives the dictionaries know (一意に, 美しく, 別々に).
 TEST(E2jDomains, SoftwaresWordsAndAdverbsOfKnownAdjectives) {
     StyledTranslation const cases[] = {
         {"The daemon writes its output in hex.", "デーモンは十六進数でその出力を書く。",
@@ -81,6 +82,15 @@ TEST(E2jDomains, SoftwaresWordsAndAdverbsOfKnownAdjectives) {
          "コマンドは空きメモリを表示します。"},
         {"Each user is uniquely identified by the server.", "各ユーザーが一意にサーバによって識別される。",
          "各ユーザーが一意にサーバによって識別されます。"},
+        {"Read the manual page for details.", "詳細についてはマニュアルページを読め。",
+         "詳細についてはマニュアルページを読んでください。"},
+        {"The shell invokes the script.", "シェルはスクリプトを呼び出す。", "シェルはスクリプトを呼び出します。"},
+        {"The library provides bindings for Python.", "ライブラリは Python のためのバインディングを提供する。",
+         "ライブラリは Python のためのバインディングを提供します。"},
+        {"The compiler optimizes the code.", "コンパイラはコードを最適化する。", "コンパイラはコードを最適化します。"},
+        {"The kernel module is a lightweight driver.", "カーネルモジュールは軽量のドライバだ。",
+         "カーネルモジュールは軽量のドライバです。"},
+        {"This ticket is valid for one year.", "この切符は一年有効だ。", "この切符は一年有効です。"},
         {"She sings beautifully.", "彼女は美しく歌う。", "彼女は美しく歌います。"},
         {"The server stores each value separately.", "サーバは別々に各値を保存する。",
          "サーバは別々に各値を保存します。"},

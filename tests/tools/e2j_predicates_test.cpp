@@ -100,8 +100,8 @@ TEST(E2jPredicates, BeBeforeAColonOrAClauseReadsAsJapanese) {
         {"The official web site is:", "オフィシャルなウェブサイトは次のとおりだ：", "オフィシャルなウェブサイトは次のとおりです："},
         {"This is because the program is slow.", "これはプログラムが遅いからだ。", "これはプログラムが遅いからです。"},
         {"This is because he is a student.", "これは彼が学生だからだ。", "これは彼が学生だからです。"},
-        {"The one exception is when the file is old.", "一つの除外はファイルが古いときだ。",
-         "一つの除外はファイルが古いときです。"},
+        {"The one exception is when the file is old.", "一つの例外はファイルが古いときだ。",
+         "一つの例外はファイルが古いときです。"},
     };
     ExpectPlainAndPolite(cases);
 }
