@@ -26,7 +26,8 @@ rank lower, and a word keeps its first few.  A sense's field tag
 kept beside the first few; its weight in domain counting tells how surely
 the word names the domain.  A sense marked as usually written in kana gives
 its reading.  Regular English forms are spelt by the rules the core
-lexicon's generator uses, irregular ones come from WordNet.  An adverb in
+lexicon's generator uses, irregular ones come from WordNet, and a verb
+whose past is its base ("put", "set") says so.  An adverb in
 -ly that WordNet makes from an adjective ("uniquely" of "unique") and that
 no dictionary glosses takes the adjective's first translation as an adverb
 (一意に, 自動的に, 大きく).
@@ -491,12 +492,21 @@ def readings_of_gloss(japanese, tags, gloss, verbs):
     return readings
 
 
+# Verbs whose past and participle are spelt as the base ("is put", "was
+# set"): WordNet's exception list names only forms that differ from it, so
+# it never gives these.
+UNCHANGED_PAST = {"bet", "bid", "broadcast", "burst", "cast", "cost", "cut", "fit", "hit", "hurt", "let", "put",
+                  "quit", "rid", "set", "shed", "shut", "slit", "split", "spread", "thrust", "upset", "wet"}
+
+
 def keys_of(category, english, exceptions):
     """The irregular forms of the word, as the core lexicon writes them."""
     verbs, nouns, adjectives = exceptions
     keys = {}
     if category in ("VT01", "VI01"):
         forms = [form for form in verbs.get(english, []) if not form.endswith("ing")]
+        if english in UNCHANGED_PAST:
+            forms = forms or [english]
         # Participles end in n (eaten, given) or take u where the past has a
         # (swum beside swam, sung beside sang).
         participles = [form for form in forms if form.endswith("n")] or [

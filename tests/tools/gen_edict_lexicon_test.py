@@ -20,6 +20,7 @@ EDICT = """\
 行く [いく] /(v5k-s,vi) to go/to move/(P)/
 走る [はしる] /(v5r,vi) (1) to run/(2) to travel (movement of vehicles)/(P)/
 泳ぐ [およぐ] /(v5g,vi) to swim/(P)/
+置く [おく] /(v5k,vt) to put/to place/(P)/
 勉強 [べんきょう] /(n,vs) (1) study/(2) to study/(P)/
 食べる [たべる] /(v1,vt) to eat/(P)/
 大きい [おおきい] /(adj-i) big/large/great/(P)/
@@ -101,7 +102,8 @@ N  help  {助け}  N
 # WordNet's indexes: the words of English an entry not marked common may give.
 LEMMAS = ("hot", "days", "ruby", "by", "the", "widget", "user", "guide", "firmware", "directory", "dough", "report", "line", "lines", "spreadsheet",
           "many", "books")
-VERB_EXC = "bypast bypass\nwrote write\nwritten write\nran run\nswam swim\nswum swim\nswimming swim\n"
+VERB_EXC = ("bypast bypass\nwrote write\nwritten write\nran run\nswam swim\nswum swim\nswimming swim\n"
+            "putting put\n")
 NOUN_EXC = "children child\n"
 ADJ_EXC = "bigger big\nbiggest big\n"
 # WordNet's adverbs: those whose first sense is made from an adjective (the
@@ -246,6 +248,18 @@ class EdictLexicon(unittest.TestCase):
                     self.text.splitlines()[self.text.splitlines().index(line) - 1] == "entry\tswum")
         self.assertIn("features0=N", swum)
         self.assertIn("dictionary\tid=2", self.text)
+
+    def test_a_verb_whose_past_is_its_base_has_its_past_and_participle(self):
+        # WordNet lists only "putting"; "is put" and "put it yesterday" need
+        # the past and the participle under the base's own spelling.
+        lines = self.text.splitlines()
+        at = lines.index("entry\tput")
+        end = next(i for i in range(at + 1, len(lines)) if lines[i].startswith("entry\t"))
+        forms = {line.split("features0=")[1][:4] for line in lines[at + 1:end] if line.startswith("fpos")}
+        # The base, and the past that is also the passive participle, as
+        # the core lexicon stores "cut".
+        self.assertLessEqual({"B1T0", "D2T1"}, forms)
+        self.assertIn("putting", self.entries)
 
     def test_a_plural_spelt_as_a_verb_form_is_stored_with_the_form(self):
         # "studies" is found as written, so morphology would not strip it to
