@@ -377,6 +377,7 @@ VT01  show        {見せ}-       VV    past=showed pastpart=shown
 VT02  show        {見せ}-       VV    past=showed pastpart=shown
 VT01  show        {表示}su-     Vsu   past=showed pastpart=shown p=-20  domain=technical:1
 VI01  walk        {歩}k-        VCk
+N     walk        {散歩}        N
 VI01  talk        {話}s-        VCs
 N  talk    {話}        N
 VI01  work        {働}k-        VCk
@@ -480,6 +481,8 @@ VT01  enter       {入}r-        VCr   transplant=NP:+ni
 VT01  climb       {登}r-        VCr
 VT01  push        {押}s-        VCs
 VT01  break       {壊}s-        VCs   past=broke pastpart=broken
+# "take a break", "a ten-minute break": a rest.
+N     break       {休憩}        N
 VT01  pull        {引}k-        VCk
 
 # ---- Adjectives -------------------------------------------------------------------------------
@@ -2430,6 +2433,43 @@ N      front-end        {フロントエンド}     N
 N      back-end         {バックエンド}       N
 N      run-time         {実行時}             N
 N      compile-time     {コンパイル時}       N
+# Combining forms: the second half of a hyphenated compound the dictionary
+# does not hold whole.  An N form is the counter after a number ("a
+# five-minute break" 5分の, "a 64-bit system" 64ビットの, "a two-day meeting"
+# 2日間の); an ADJ form makes an adjective of the noun or name before it
+# ("web-based" ウェブベースの, "platform-independent" プラットフォームに依存しない).
+N      -second          {秒}                 N
+N      -minute          {分}                 N
+N      -hour            {時間}               N
+N      -day             {日間}               N
+N      -week            {週間}               N
+N      -month           {か月}               N
+N      -year            {年}                 N
+N      -bit             {ビット}             N
+N      -byte            {バイト}             N
+N      -core            {コア}               N
+N      -digit           {桁}                 N
+N      -page            {ページ}             N
+N      -step            {段階}               N
+N      -story           {階建て}             N
+N      -person          {人}                 N
+N      -dimensional     {次元}               N
+ADJ    -based           {ベース}-            NAno
+ADJ    -specific        {固有}-              NAno
+ADJ    -defined         {定義}-              NAno
+ADJ    -oriented        {指向}-              NAno
+ADJ    -related         {関連}-              NAno
+ADJ    -compatible      {互換}-              NAno
+ADJ    -aware           {対応}-              NAno
+ADJ    -enabled         {対応}-              NAno
+ADJ    -driven          {駆動}-              NAno
+ADJ    -dependent       {依存}-              NAno
+ADJ    -only            {専用}-              NAno
+ADJ    -side            {側}-                NAno
+ADJ    -level           {レベル}-            NAno
+ADJ    -like            {のよう}-            NAna
+ADJ    -friendly        {に優し}-            ADJ
+ADJ    -independent     {に依存しな}-        ADJ
 # Nouns that English uses before a noun stay nouns in Japanese, a compound
 # or の, never a loanword な adjective: "standard input" 標準入力, "the standard
 # library" 標準のライブラリ (not スタンダードな).

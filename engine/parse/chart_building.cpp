@@ -2,6 +2,7 @@
 // readings of the extra chart words, domination marks, cell flags, trimming,
 // and the entry point the translator calls before parsing.
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "engine/foundation/dictionary_learning.h"
@@ -68,6 +69,10 @@ std::string BuildLookupText(std::vector<PreparsedWord> const& words, int first, 
     return text;
 }
 
+bool IsCombiningForm(std::string const& headword) {
+    return headword.size() > 1 && headword[0] == '-' && std::isalpha(static_cast<unsigned char>(headword[1]));
+}
+
 // Whether the text of words first..last+1 begins with that of first..last
 // (on both passes), as it does unless a lone period word is spelt out.
 bool LongerSpanExtends(std::vector<PreparsedWord> const& words, int first, int last) {
@@ -93,6 +98,7 @@ uint16_t ParseChartCreator::MakeAndFillChart(bool, Dictionary_EX lookup, Diction
     DoSetCoreSpeed(fSentence);
     uint16_t const unknown = FillChart(words, lookup, special, missing);
     MakeHyphenSeqs(words);
+    MakeCompoundReadings(lookup, special);
     HandleSenses(special);
     MarkLiteralBrackets(special);
     MarkChartForSetPOS(special);
@@ -158,6 +164,9 @@ void ParseChartCreator::LookUpSpan(Dictionary_EX const& lookup, std::string cons
     bool const periodInside = periodLast && last + 1 < static_cast<int>(words.size());
     for (ForwardIterator<Entry_EX> found = lookup.Lookup(text, callback); !found.IsAtEnd(); ++found) {
         Entry_EX const entry = *found;
+        // A combining form ("-based") is half of a compound, no word of
+        // its own: compound readings take it (chart_compound_readings.cpp).
+        if (IsCombiningForm(entry.GetSrcText())) continue;
         MarkWordsAccordingToCaseMatch(first, last + 1, entry.GetSrcText(), text);
         for (ForwardIterator<FinePOS_EX> fp = entry.GetFinePOSIterator(); !fp.IsAtEnd(); ++fp) {
             FinePOS_EX const reading = *fp;

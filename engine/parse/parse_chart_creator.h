@@ -11,6 +11,7 @@
 //   chart_cells.cpp              adding, removing and copying readings, visiting related cells
 //   chart_core_speed.cpp         pruning settings by sentence length and speed
 //   chart_synthetic_readings.cpp readings made at run time
+//   chart_compound_readings.cpp  hyphenated compounds of a combining form
 //   chart_always_use.cpp         always-use readings and almighty idioms
 //   chart_units_and_settings.cpp forced units, literal brackets, part-of-speech settings
 //   chart_filters.cpp            particle and learning filters, semantic inheritance, domains
@@ -72,6 +73,14 @@ public:
     void LookUpLeadingCapitalInLowerCase(Dictionary_EX const& lookup, int w);
     // Gives every cell an entry array of exactly its count.
     void TrimCells();
+
+    // ---- chart_compound_readings.cpp --------------------------------------
+    // Adjective readings of hyphen sequences whose tail is a combining form
+    // of the lexicon ("web-based", "five-minute").
+    void MakeCompoundReadings(Dictionary_EX const& lookup, Dictionary_EX special);
+    void MakeCompoundReading(Dictionary_EX const& lookup, Dictionary_EX special, std::size_t first, std::size_t last,
+                             std::string const& form);
+    bool FirstHalfJapanese(std::size_t word, bool counter, std::wstring* japanese);
 
     // ---- chart_synthetic_readings.cpp ------------------------------------
     void MakeHyphenSeqs(std::vector<PreparsedWord> const& words);

@@ -40,6 +40,36 @@ TEST(E2jHyphens, AnUnknownHyphenatedWordIsANameKeptAsWritten) {
     ExpectPlainAndPolite(cases);
 }
 
+// A compound of a noun or a name and a combining form the lexicon holds
+// ("-based", "-defined", "-like", "-independent") is one adjective of the
+// noun's Japanese and the form's.
+TEST(E2jHyphens, ANounAndACombiningFormAreOneAdjective) {
+    StyledTranslation const cases[] = {
+        {"It is a web-based editor.", "それはウェブベースのエディタだ。", "それはウェブベースのエディタです。"},
+        {"The program supports user-defined functions.", "プログラムはユーザー定義の関数をサポートする。",
+         "プログラムはユーザー定義の関数をサポートします。"},
+        {"This is a language-specific option.", "これは言語固有のオプションだ。", "これは言語固有のオプションです。"},
+        {"This is a platform-independent format.", "これはプラットフォームに依存しない形式だ。",
+         "これはプラットフォームに依存しない形式です。"},
+        {"It has an Ispell-like interface.", "それは Ispell のようなインターフェースを持っている。",
+         "それは Ispell のようなインターフェースを持っています。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A number and a unit joined by a hyphen say how long or how large the
+// noun after them is: the number in digits with the unit's counter and の.
+TEST(E2jHyphens, ANumberAndAUnitSayHowLongOrLarge) {
+    StyledTranslation const cases[] = {
+        {"We took a ten-minute break.", "私達は１０分の休憩を取った。", "私達は１０分の休憩を取りました。"},
+        {"The two-day meeting was long.", "２日間の会議は長かった。", "２日間の会議は長かったです。"},
+        {"It is a 64-bit system.", "それは６４ビットのシステムだ。", "それは６４ビットのシステムです。"},
+        {"I bought a two-story house.", "私は２階建ての家を買った。", "私は２階建ての家を買いました。"},
+        {"It is a three-step process.", "それは３段階のプロセスだ。", "それは３段階のプロセスです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // "(s)" written against a noun says one or more of it, which the noun alone
 // says in Japanese.
 TEST(E2jHyphens, APluralEndingInParenthesesIsPartOfItsNoun) {
