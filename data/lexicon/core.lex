@@ -158,12 +158,13 @@ CONJ      i.e.     {すなわち}    CONJ  cannotend
 # sentence going after it unless a common capitalised word follows ("I saw
 # Dr. Smith today.", "It weighs approx. ten kilos.").  Units end sentences
 # as any word does ("It is 6 ft. Mine is 5 ft."), so they have no flag.
-# Titles:
-N         Mr.      {氏}          N     cannotend
-N         Mrs.     {夫人}        N     cannotend
-N         Ms.      {さん}        N     cannotend
-N         Dr.      {博士}        N     cannotend
-N         Prof.    {教授}        N     cannotend
+# Titles before a name, which they follow in Japanese (grammar: NBAR ->
+# TITLE2Human N): "Mr. Smith" Smith さん, "Dr. Sato" 佐藤博士.
+TITLE2Human  Mr.      {さん}        N     cannotend
+TITLE2Human  Mrs.     {夫人}        N     cannotend
+TITLE2Human  Ms.      {さん}        N     cannotend
+TITLE2Human  Dr.      {博士}        N     cannotend
+TITLE2Human  Prof.    {教授}        N     cannotend
 N         St.      {聖}          N     cannotend
 N         Jr.      {ジュニア}    N     cannotend
 N         Sr.      {シニア}      N     cannotend
@@ -1049,8 +1050,34 @@ N  Japan        {日本}          N  proper  sem=place
 N  Tokyo        {東京}          N  proper  sem=place,townname
 N  London       {ロンドン}      N  proper  sem=place,townname
 N  America      {アメリカ}      N  proper  sem=place
+# People's names: Japanese names in their usual kanji or kana, and names
+# that are also common words ("taro" 芋, "ken" 視界, "smith" 鍛冶屋), written
+# with their capital, which the name needs; other names stay as written.
 N  John         {ジョン}        N  proper  sem=human,personname
 N  Mary         {メアリー}      N  proper  sem=human,personname
+N  Jack         {ジャック}      N  proper  sem=human,personname
+N  Ken          {ケン}          N  proper  sem=human,personname
+N  Yuki         {ユキ}          N  proper  sem=human,personname
+N  Emi          {エミ}          N  proper  sem=human,personname
+N  Aki          {アキ}          N  proper  sem=human,personname
+N  Kenji        {健二}          N  proper  sem=human,personname
+N  Taro         {太郎}          N  proper  sem=human,personname
+N  Hanako       {花子}          N  proper  sem=human,personname
+N  Smith        {スミス}        N  proper  sem=human,personname
+N  Brown        {ブラウン}      N  proper  sem=human,personname
+N  Tanaka       {田中}          N  proper  sem=human,personname
+N  Suzuki       {鈴木}          N  proper  sem=human,personname
+N  Sato         {佐藤}          N  proper  sem=human,personname
+N  Takahashi    {高橋}          N  proper  sem=human,personname
+N  Watanabe     {渡辺}          N  proper  sem=human,personname
+N  Ito          {伊藤}          N  proper  sem=human,personname
+N  Yamamoto     {山本}          N  proper  sem=human,personname
+N  Nakamura     {中村}          N  proper  sem=human,personname
+N  Kobayashi    {小林}          N  proper  sem=human,personname
+N  Kato         {加藤}          N  proper  sem=human,personname
+N  Yamada       {山田}          N  proper  sem=human,personname
+N  Sasaki       {佐々木}        N  proper  sem=human,personname
+N  Kimura       {木村}          N  proper  sem=human,personname
 N  New_York               {ニューヨーク}            N  proper  sem=place,townname
 N  New_York_Times         {ニューヨーク・タイムズ}  N  proper  sem=organization
 N  Bank_of_New_York       {ニューヨーク銀行}        N  proper  sem=organization

@@ -1,5 +1,5 @@
-// e2j translate on names: countries, regions, towns and languages have their
-// Japanese names, a named place is where something is, not what it is
+// e2j translate on names: countries, regions, towns, languages and people
+// have their Japanese names, a named place is where something is, not what it is
 // inside; the adjective of a country is its name and の.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,22 @@ TEST(E2jPlaceNames, CountriesTownsAndLanguagesHaveTheirJapaneseNames) {
         {"He came from Canada.", "彼はカナダから来た。", "彼はカナダから来ました。"},
         {"China is a big country.", "中国は大きい国だ。", "中国は大きい国です。"},
         {"He bought a German car.", "彼はドイツの車を買った。", "彼はドイツの車を買いました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// People: a Japanese name in its kanji or kana, a name that is also a common
+// word ("Ken", "Taro", "Smith") as the name; a title before a name follows
+// it in Japanese.
+TEST(E2jPlaceNames, PeopleHaveTheirNamesAndTitlesFollowThem) {
+    StyledTranslation const cases[] = {
+        {"Mr. Smith works here.", "スミスさんはここで働く。", "スミスさんはここで働きます。"},
+        {"Ms. Tanaka is our teacher.", "田中さんは私達の先生だ。", "田中さんは私達の先生です。"},
+        {"Prof. Sato teaches physics.", "佐藤教授は物理を教える。", "佐藤教授は物理を教えます。"},
+        {"I saw Mrs. Brown at the station.", "私は駅でブラウン夫人を見た。", "私は駅でブラウン夫人を見ました。"},
+        {"Ken plays the guitar.", "ケンはギターを弾く。", "ケンはギターを弾きます。"},
+        {"Taro eats sushi.", "太郎は寿司を食べる。", "太郎は寿司を食べます。"},
+        {"Yuki and Ken are students.", "ユキとケンは学生だ。", "ユキとケンは学生です。"},
     };
     ExpectPlainAndPolite(cases);
 }
