@@ -78,6 +78,7 @@ private:
     void TokensToPreparseWords(std::vector<PreparsedWord>* words) const;
     void AddCRWordIfNecessary(std::vector<PreparsedWord>* words);
     void JoinCodeWords(std::vector<PreparsedWord>* words) const;
+    bool IsNamePair(std::vector<PreparsedWord> const& words, std::size_t first, std::size_t end) const;
     static void AbsorbPluralMarks(std::vector<PreparsedWord>* words);
     static void ConvertToZXJWords(std::vector<PreparsedWord>* words);
     static void RemoveTrailingTabs(std::vector<PreparsedWord>* words);

@@ -55,6 +55,12 @@ bool LooksLikeCode(std::string const& text) {
     // An option: hyphens, then a letter ("-O2", "--with-libyaml").
     std::size_t const hyphens = text.find_first_not_of('-');
     if (hyphens != 0 && hyphens != std::string::npos && IsLetter(text[hyphens])) return true;
+    // A name with plus signs of its own: "C++", "GTK+", "g++".
+    std::size_t const plus = text.find_last_not_of('+');
+    if (plus != std::string::npos && plus + 1 < text.size() && plus + 3 >= text.size() &&
+        std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(plus) + 1,
+                    [](char c) { return IsLetter(c) || (c >= '0' && c <= '9'); }))
+        return true;
     // A path, but not words paired by one slash ("and/or", "I/O").
     std::size_t const slashes = static_cast<std::size_t>(std::count(text.begin(), text.end(), '/'));
     if (slashes == 0) return false;
@@ -62,7 +68,28 @@ bool LooksLikeCode(std::string const& text) {
     return text.find_first_of(".0123456789") != std::string::npos;
 }
 
+bool StartsWithCapital(std::string const& text) { return !text.empty() && text[0] >= 'A' && text[0] <= 'Z'; }
+
+bool IsLettersOrDigits(std::string const& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+               return IsLetter(c) || (c >= '0' && c <= '9') || c == '+';
+           });
+}
+
 }  // namespace
+
+// Two names paired by a slash ("Erlang/OTP", "Pine/Alpine", "TCP/IP",
+// "stdin/stdout") are one name as well: both capitalised, or neither a word
+// the dictionary has.  Words of English so paired ("and/or",
+// "input/output") stay words.
+bool EtoJPreparser::IsNamePair(std::vector<PreparsedWord> const& w, std::size_t i, std::size_t end) const {
+    if (end != i + 3 || w[i + 1].fText != "/") return false;
+    std::string const& first = w[i].fText;
+    std::string const& second = w[i + 2].fText;
+    if (!IsLettersOrDigits(first) || !IsLettersOrDigits(second)) return false;
+    if (StartsWithCapital(first) && StartsWithCapital(second)) return true;
+    return !HasLowercaseForm(first) && !HasLowercaseForm(second);
+}
 
 void EtoJPreparser::JoinCodeWords(std::vector<PreparsedWord>* words) const {
     std::vector<PreparsedWord>& w = *words;
@@ -81,7 +108,7 @@ void EtoJPreparser::JoinCodeWords(std::vector<PreparsedWord>* words) const {
         // The tail of pieces a longer run began ("parties--for") is no name
         // of its own.
         bool const tail = i > 0 && IsPiece(w[i - 1]) && !w[i - 1].WhiteFollows() && w[i - 1].fEnd == w[i].fStart;
-        if (tail || end < i + 2 || !LooksLikeCode(text)) {
+        if (tail || end < i + 2 || (!LooksLikeCode(text) && !IsNamePair(w, i, end))) {
             joined.push_back(w[i]);
             ++i;
             continue;

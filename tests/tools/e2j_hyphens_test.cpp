@@ -1,5 +1,6 @@
-// e2j translate on words joined by hyphens and nouns with a plural ending in
-// parentheses: each is one word of Japanese.
+// e2j translate on words joined by hyphens, names joined by slashes or
+// carrying plus signs, and nouns with a plural ending in parentheses: each is
+// one word of Japanese.
 #include <gtest/gtest.h>
 
 #include "e2j_translations.h"
@@ -66,6 +67,23 @@ TEST(E2jHyphens, ANumberAndAUnitSayHowLongOrLarge) {
         {"It is a 64-bit system.", "それは６４ビットのシステムだ。", "それは６４ビットのシステムです。"},
         {"I bought a two-story house.", "私は２階建ての家を買った。", "私は２階建ての家を買いました。"},
         {"It is a three-step process.", "それは３段階のプロセスだ。", "それは３段階のプロセスです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Names paired by a slash ("Erlang/OTP", "TCP/IP") and names with plus signs
+// of their own ("C++", "GTK+") are one name kept as written; words of
+// English paired by a slash ("and/or") stay words.
+TEST(E2jHyphens, ASlashOrPlusSignsWrittenInANameKeepItWhole) {
+    StyledTranslation const cases[] = {
+        {"It supports ASN.1 in Erlang/OTP.", "それは Erlang/OTP の ASN.1 をサポートする。",
+         "それは Erlang/OTP の ASN.1 をサポートします。"},
+        {"It uses TCP/IP.", "それは TCP/IP を使う。", "それは TCP/IP を使います。"},
+        {"I/O is slow.", "I/O は遅い。", "I/O は遅いです。"},
+        {"Install the Pine/Alpine package.", "Pine/Alpine パッケージをインストールしろ。",
+         "Pine/Alpine パッケージをインストールしてください。"},
+        {"It is written in C++.", "それは C++ で書かれる。", "それは C++ で書かれます。"},
+        {"Use it and/or change it.", "それを使うか、それを変えろ。", "それを使うか、それを変えてください。"},
     };
     ExpectPlainAndPolite(cases);
 }
