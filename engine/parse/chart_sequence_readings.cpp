@@ -9,6 +9,7 @@
 
 #include "engine/compiled/missing_word_entries.h"
 #include "engine/foundation/sjis_chars.h"
+#include "engine/foundation/token_types.h"
 #include "engine/foundation/sjis_wide_text.h"
 #include "engine/parse/parse_chart_creator.h"
 #include "engine/parse/sentence.h"
@@ -107,6 +108,13 @@ void ParseChartCreator::HandleSenses(Dictionary_EX special) {
                     MakeNumericHyphenSequenceEntries(sense, special);
                 break;
             case PreparseSense::kCapitalSequence: {
+                if (FillsBrackets(first, last) && Chart().Cell(last - first, last).Count() == 0) {
+                    // "(Open Computer Vision)": a name spelt out, kept as
+                    // written, not the words it is made of.
+                    MarkChartForOneSetPOS(special, static_cast<int>(first), static_cast<int>(last),
+                                          kLiteralNounSetting);
+                    break;
+                }
                 FinePOS_EX const fp =
                     CreateParaphraseInTempDict(special, kCapitalSequenceHeadword, sense.fMarker, kCapitalSequenceName)
                         .GetFinePOS();
@@ -119,6 +127,12 @@ void ParseChartCreator::HandleSenses(Dictionary_EX special) {
         }
     }
     MarkForcedUnits();
+}
+
+bool ParseChartCreator::FillsBrackets(std::size_t first, std::size_t last) const {
+    std::vector<PreparsedWord> const& words = fSentence->Words();
+    return first > 0 && last + 1 < words.size() && words[first - 1].Type() == EnglishTokens::kOpenParen &&
+           words[last + 1].Type() == EnglishTokens::kCloseParen;
 }
 
 void ParseChartCreator::MakeHyphenSequenceEntries(PreparseSense const& sense, Dictionary_EX special) {

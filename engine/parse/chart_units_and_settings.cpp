@@ -9,8 +9,6 @@
 
 namespace {
 
-// The setting literal markup makes: a noun, kept as English text.
-constexpr uint16_t kLiteralNounCode = POS_SETTING::kLiteralMark | 1;
 
 // Rows of the missing-word table that give a setting's default readings, by
 // the setting's part-of-speech code.
@@ -121,7 +119,7 @@ void ParseChartCreator::MarkLiteralBrackets(Dictionary_EX special) {
             PCHART_CELL const& cell = chart.Cell(d, e);
             if (cell.Has(PCHART_CELL::kStartLiteral)) start = e + 1;
             if (cell.Has(PCHART_CELL::kEndLiteral) && start >= 0 && start <= e - d - 1) {
-                MarkChartForOneSetPOS(special, start, e - d - 1, kLiteralNounCode);
+                MarkChartForOneSetPOS(special, start, e - d - 1, kLiteralNounSetting);
                 start = -1;
             }
         }

@@ -35,6 +35,18 @@ private:
     int fDepth = kDepthStart;
 };
 
+// One past the last word of a title in brackets that begins at word i, or 0:
+// two or more capitalised words filling a bracket, "OpenCV (Open Computer
+// Vision)", spell out a name, though each of them also stands for a common
+// word and none is capitalised inside running text.
+std::size_t CapitalisedTitleInBrackets(std::vector<PreparsedWord> const& words, std::size_t i) {
+    if (i == 0 || words[i - 1].Type() != T::kOpenParen) return 0;
+    std::size_t end = i;
+    while (end < words.size() && words[end].Type() == T::kWord && StartsWithCapital(words[end].fText)) ++end;
+    if (end - i < 2 || end >= words.size() || words[end].Type() != T::kCloseParen) return 0;
+    return end;
+}
+
 }  // namespace
 
 void EtoJPreparser::ComputeTrueCapStatus(std::vector<PreparsedWord>* words) const {
@@ -80,6 +92,13 @@ void EtoJPreparser::CapSequences(std::vector<PreparsedWord> const& words, std::v
 
     for (std::size_t i = 0; i < words.size(); ++i) {
         PreparsedWord const& word = words[i];
+        if (std::size_t const end = CapitalisedTitleInBrackets(words, i); end != 0) {
+            endSequence(i);
+            count = end - i;
+            endSequence(end);
+            i = end - 1;
+            continue;
+        }
         if (StartsWithCapital(word.fText)) {
             if (T::IsUCDateWord(word.fText) ||
                 (!word.Has(PreparsedWord::kTrulyCapitalised) && HasLowercaseForm(word.fText))) {

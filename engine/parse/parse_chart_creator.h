@@ -23,9 +23,13 @@
 #include "engine/foundation/dictionary.h"
 #include "engine/foundation/entry.h"
 #include "engine/parse/parse_chart.h"
+#include "engine/parse/pos_setting.h"
 #include "engine/parse/preparsed_word.h"
 
 class Sentence;
+
+// The setting literal markup makes: a noun, kept as English text.
+constexpr uint16_t kLiteralNounSetting = POS_SETTING::kLiteralMark | 1;
 
 // A visitor of related cells; a non-zero result stops the walk.
 using ChartCellVisitor = int (*)(int d, int e, Sentence* sentence, void* data);
@@ -73,6 +77,9 @@ public:
     void LookUpLeadingCapitalInLowerCase(Dictionary_EX const& lookup, int w);
     // Gives every cell an entry array of exactly its count.
     void TrimCells();
+
+    // Whether words first..last fill a pair of brackets.
+    bool FillsBrackets(std::size_t first, std::size_t last) const;
 
     // ---- chart_compound_readings.cpp --------------------------------------
     // Adjective readings of hyphen sequences whose tail is a combining form

@@ -38,6 +38,18 @@ TEST(E2jPlaceNames, PeopleHaveTheirNamesAndTitlesFollowThem) {
     ExpectPlainAndPolite(cases);
 }
 
+// Capitalised words that fill a pair of brackets spell a name out: kept as
+// written, though each is also a common word.
+TEST(E2jPlaceNames, ATitleInBracketsIsAName) {
+    StyledTranslation const cases[] = {
+        {"OpenCV (Open Computer Vision) is a library.", "OpenCV （Open Computer Vision）はライブラリだ。",
+         "OpenCV （Open Computer Vision）はライブラリです。"},
+        {"It uses the DOM (Document Object Model).", "それは DOM （Document Object Model）を使う。",
+         "それは DOM （Document Object Model）を使います。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // Names of languages, programs and companies that are also common words are
 // the name when written with their capital, the common word in lower case.
 TEST(E2jPlaceNames, ACapitalisedNameThatIsAlsoAWordIsTheName) {
