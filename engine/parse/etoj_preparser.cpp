@@ -46,6 +46,7 @@ void EtoJPreparser::CreatePreparsedWords(std::vector<PreparsedWord>* words, std:
     std::vector<PreparsedWord> made;
     TokensToPreparseWords(&made);
     AddCRWordIfNecessary(&made);
+    JoinManualPageReferences(&made);
     JoinCodeWords(&made);
     AbsorbPluralMarks(&made);
     ConvertToZXJWords(&made);

@@ -77,6 +77,7 @@ private:
     // The fourteen steps, in the order CreatePreparsedWords runs them.
     void TokensToPreparseWords(std::vector<PreparsedWord>* words) const;
     void AddCRWordIfNecessary(std::vector<PreparsedWord>* words);
+    void JoinManualPageReferences(std::vector<PreparsedWord>* words) const;
     void JoinCodeWords(std::vector<PreparsedWord>* words) const;
     bool IsNamePair(std::vector<PreparsedWord> const& words, std::size_t first, std::size_t end) const;
     static void AbsorbPluralMarks(std::vector<PreparsedWord>* words);

@@ -78,6 +78,46 @@ bool IsLettersOrDigits(std::string const& text) {
 
 }  // namespace
 
+// A manual page's name and its section written against it, "top(1)",
+// "syslog(3)", "ssl(7ssl)": one name, also where the name is an English word.
+void EtoJPreparser::JoinManualPageReferences(std::vector<PreparsedWord>* words) const {
+    std::vector<PreparsedWord>& w = *words;
+    auto const against = [&](std::size_t k) { return !w[k].WhiteFollows() && w[k].fEnd == w[k + 1].fStart; };
+    auto const isSection = [](std::string const& text) {
+        return !text.empty() && text[0] >= '1' && text[0] <= '9' &&
+               std::all_of(text.begin() + 1, text.end(), [](char c) { return IsLetter(c); });
+    };
+    std::vector<PreparsedWord> joined;
+    joined.reserve(w.size());
+    std::size_t copiedFrom = 0;  // the words from here on were copied one for one
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        bool const reference = i + 3 < w.size() && w[i].Type() == T::kWord && IsPiece(w[i]) &&
+                               w[i + 1].Type() == T::kOpenParen && isSection(w[i + 2].fText) &&
+                               w[i + 3].Type() == T::kCloseParen && against(i) && against(i + 1) && against(i + 2) &&
+                               !IsProtected(w[i].fToken);
+        if (!reference) {
+            joined.push_back(w[i]);
+            continue;
+        }
+        // The name reaches back over the pieces written against it
+        // ("deb-control(5)", "systemd-timesyncd.service(8)").
+        std::size_t start = i;
+        while (start > copiedFrom && IsPiece(w[start - 1]) && against(start - 1) && !IsProtected(w[start - 1].fToken))
+            --start;
+        joined.resize(joined.size() - (i - start));
+        PreparsedWord word = w[start];
+        for (std::size_t k = start + 1; k <= i + 3; ++k) word.fText += w[k].fText;
+        word.fEnd = w[i + 3].fEnd;
+        word.fFlags2 = static_cast<uint16_t>((word.fFlags2 & ~PreparsedWord::kWhiteFollows) |
+                                             (w[i + 3].fFlags2 & PreparsedWord::kWhiteFollows));
+        word.fToken = MakeToken(TokenSerialOf(word.fToken), T::kInternetName);
+        joined.push_back(std::move(word));
+        i += 3;
+        copiedFrom = i + 1;
+    }
+    w.swap(joined);
+}
+
 // Two names paired by a slash ("Erlang/OTP", "Pine/Alpine", "TCP/IP",
 // "stdin/stdout") are one name as well: both capitalised, or neither a word
 // the dictionary has.  Words of English so paired ("and/or",
@@ -88,7 +128,8 @@ bool EtoJPreparser::IsNamePair(std::vector<PreparsedWord> const& w, std::size_t 
     std::string const& second = w[i + 2].fText;
     if (!IsLettersOrDigits(first) || !IsLettersOrDigits(second)) return false;
     if (StartsWithCapital(first) && StartsWithCapital(second)) return true;
-    return !HasLowercaseForm(first) && !HasLowercaseForm(second);
+    // Without a dictionary no word is known to be a name.
+    return fLowerCaseWords != nullptr && !HasLowercaseForm(first) && !HasLowercaseForm(second);
 }
 
 void EtoJPreparser::JoinCodeWords(std::vector<PreparsedWord>* words) const {

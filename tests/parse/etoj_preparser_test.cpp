@@ -96,10 +96,11 @@ TEST(EtoJPreparser, ProtectedPeriodsAreNeverAbsorbed) {
 // The chain ends its last sentence with a line end of its own; a sentence
 // cut without one (by the end finder's length limit) gets a made-up one, and
 // tabs before it go.
-// Options, paths, identifiers and settings written without blanks are one
-// word, an internet name spanning all of their pieces; words paired by one
-// slash, a dash between words and a negative number keep their pieces, and
-// so does a full stop after the name.
+// Options, paths, identifiers, settings, names paired by a slash or with
+// plus signs and manual pages with their section, written without blanks,
+// are one word, an internet name spanning all of their pieces; words paired
+// by one slash, a dash between words and a negative number keep their
+// pieces, and so does a full stop after the name.
 TEST(EtoJPreparser, CodeWordsWrittenInPiecesAreOneName) {
     struct {
         char const* text;
@@ -113,6 +114,11 @@ TEST(EtoJPreparser, CodeWordsWrittenInPiecesAreOneName) {
         {"Set CC=gcc first.", "Set CC=gcc first .", {"CC=gcc"}},
         {"Use -O2 here.", "Use -O2 here .", {"-O2"}},
         {"Read and/or write.", "Read and / or write .", {}},
+        // Capitalised names paired by a slash, names with plus signs and a
+        // manual page with its section.
+        {"Use Erlang/OTP now.", "Use Erlang/OTP now .", {"Erlang/OTP"}},
+        {"Use C++ and GTK+ now.", "Use C++ and GTK+ now .", {"C++", "GTK+"}},
+        {"See deb-control(5) and top(1).", "See deb-control(5) and top(1) .", {"deb-control(5)", "top(1)"}},
         {"Ask parties--for example.", "Ask parties zxjDASH for example .", {}},
         {"It is -5 now.", "It is zxjMINUS 5 now .", {}},
     };

@@ -1,6 +1,6 @@
 // e2j translate on words joined by hyphens, names joined by slashes or
-// carrying plus signs, and nouns with a plural ending in parentheses: each is
-// one word of Japanese.
+// carrying plus signs, manual pages with their section, and nouns with a
+// plural ending in parentheses: each is one word of Japanese.
 #include <gtest/gtest.h>
 
 #include "e2j_translations.h"
@@ -84,6 +84,19 @@ TEST(E2jHyphens, ASlashOrPlusSignsWrittenInANameKeepItWhole) {
          "Pine/Alpine パッケージをインストールしてください。"},
         {"It is written in C++.", "それは C++ で書かれる。", "それは C++ で書かれます。"},
         {"Use it and/or change it.", "それを使うか、それを変えろ。", "それを使うか、それを変えてください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A manual page's name with its section written against it is one name,
+// also where the name is an English word ("top", "diff").
+TEST(E2jHyphens, AManualPageAndItsSectionAreOneName) {
+    StyledTranslation const cases[] = {
+        {"See diff(1) for details.", "詳細については diff(1) を見ろ。", "詳細については diff(1) を見てください。"},
+        {"The output of top(1) is long.", "top(1) の出力は長い。", "top(1) の出力は長いです。"},
+        {"It writes to syslog(3).", "それは syslog(3) に書く。", "それは syslog(3) に書きます。"},
+        {"See deb-control(5) for details.", "詳細については deb-control(5) を見ろ。",
+         "詳細については deb-control(5) を見てください。"},
     };
     ExpectPlainAndPolite(cases);
 }
