@@ -7,6 +7,7 @@
 // プラットフォームに依存しない).  Compounds the dictionaries hold whole keep
 // their own readings, and words of no such form stay the hyphen sequence's
 // name.
+#include <cctype>
 #include <cstring>
 #include <cwchar>
 #include <string>
@@ -90,7 +91,8 @@ void ParseChartCreator::MakeCompoundReadings(Dictionary_EX const& lookup, Dictio
             continue;
         std::size_t const first = sense.fFirstWord;
         std::size_t const last = sense.fLastWord;
-        if (last >= words.size() || last < first + 2 || words[first + 1].fText != "-") continue;
+        if (last >= words.size() || last >= Chart().WordCount() || last < first + 2 || words[first + 1].fText != "-")
+            continue;
         if (Chart().Cell(last - first, last).Count() != 0) continue;
         std::string form;
         for (std::size_t w = first + 1; w <= last; ++w) form += words[w].fText;
