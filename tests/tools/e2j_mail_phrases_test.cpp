@@ -72,7 +72,7 @@ TEST(E2jMailPhrases, ThanksApologiesAndClosingLines) {
 // have no word); its greetings and closing lines are the Japanese ones.
 TEST(E2jMailPhrases, SalutationsGreetingsAndClosings) {
     StyledTranslation const cases[] = {
-        {"Dear Mr. Tanaka,", "Tanaka 様、", "Tanaka 様、"},
+        {"Dear Mr. Tanaka,", "田中様、", "田中様、"},
         {"Dear John,", "ジョン様、", "ジョン様、"},
         {"Dear all,", "皆様、", "皆様、"},
         {"He is my dear friend.", "彼は私の懐かしい友達だ。", "彼は私の懐かしい友達です。"},
