@@ -250,6 +250,9 @@ PREP  of           {の}
 # "of" after a gerund with "the", before what it acts on (grammar: OFGER).
 OFGER  of           {を}               OTHER
 PREP  about        {について}
+# "about fifty years ago": about before a number is 約 (grammar: NUMBER ->
+# NUMBERapprox NUMBER).
+NUMBERapprox  about  {約}  OTHER
 PREPADV  about  {以下について}    OTHER  f1=00000__________
 PREP  by           {によって}
 PREPADV  by     {以下によって}    OTHER  f1=00000__________

@@ -45,6 +45,37 @@ TEST(E2jTimePhrases, EveryTimeThatComesRound) {
     ExpectPlainAndPolite(cases);
 }
 
+// "next Friday", "last Friday", "this Saturday" are days of the next, last
+// or this week (来週の金曜日), a part of a day is the day's (日曜日の朝), and
+// a day's clock time is one time, the day first (土曜日の午後６時に); said
+// without a preposition such a day still says when the doing is (に).
+TEST(E2jTimePhrases, DaysNamedByTheirWeekAndPartOfTheDay) {
+    StyledTranslation const cases[] = {
+        {"We will meet next Friday.", "私達は来週の金曜日に会う。", "私達は来週の金曜日に会います。"},
+        {"The office opens next Tuesday morning.", "事務所は来週の火曜日の朝に開く。", "事務所は来週の火曜日の朝に開きます。"},
+        {"The meeting was last Friday.", "会議は先週の金曜日だった。", "会議は先週の金曜日でした。"},
+        {"The party is this Saturday.", "パーティーは今週の土曜日だ。", "パーティーは今週の土曜日です。"},
+        {"We play tennis on Sunday mornings.", "私達は日曜日の朝にテニスをする。", "私達は日曜日の朝にテニスをします。"},
+        {"The store closes at 6 p.m. on Saturday.", "店は土曜日の午後６時に閉まる。", "店は土曜日の午後６時に閉まります。"},
+        {"The class starts on Monday at 9 a.m.", "授業は月曜日の午前９時に始まる。", "授業は月曜日の午前９時に始まります。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Spans from now or up to a time: "within two weeks" 二週間以内に, "in five
+// days" (what will be) 五日後に, "about fifty years ago" 約五十年前, "before
+// 1950" １９５０年より前に.
+TEST(E2jTimePhrases, SpansFromNowAndBeforeAYear) {
+    StyledTranslation const cases[] = {
+        {"Please reply within two weeks.", "二週間以内に答えてください。", "二週間以内に答えてください。"},
+        {"The package will arrive in five days.", "パッケージは五日後に着く。", "パッケージは五日後に着きます。"},
+        {"He came to Japan about fifty years ago.", "彼は約五十年前日本に来た。", "彼は約五十年前日本に来ました。"},
+        {"The trip takes about 3 hours.", "旅行は約３時間かかる。", "旅行は約３時間かかります。"},
+        {"He was born before 1950.", "彼は１９５０年より前に生まれた。", "彼は１９５０年より前に生まれました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // A verb without an object takes an amount before it, without a particle;
 // a number after a noun still names it.
 TEST(E2jTimePhrases, AnAmountOfTheDoing) {
@@ -52,6 +83,7 @@ TEST(E2jTimePhrases, AnAmountOfTheDoing) {
         {"Prices rose 5 percent.", "値段は５パーセント上がった。", "値段は５パーセント上がりました。"},
         {"The water level rose 3 meters.", "水位は３メートル上がった。", "水位は３メートル上がりました。"},
         {"We waited twenty minutes.", "私達は二十分待った。", "私達は二十分待ちました。"},
+        {"We waited two weeks.", "私達は二週間待った。", "私達は二週間待ちました。"},
         {"Please wait ten seconds.", "十秒待ってください。", "十秒待ってください。"},
         {"This is the Python 3 version of the package.", "これはパッケージの Python ３バージョンだ。",
          "これはパッケージの Python ３バージョンです。"},
