@@ -426,6 +426,9 @@ N  start   {開始}      N
 VT01  stop        {止め}-       VV    past=stopped ing=stopping
 VI01  stop        {止ま}r-      VCr   past=stopped ing=stopping
 VT01  call        {呼}b-        VCb
+# "Please call me tomorrow": one telephones a person (私に電話する) where the
+# call is a telephone's (tools/grammar/word_senses.gram).
+VT01  call        {電話}su-     Vsu   p=-20  transplant=NP:+ni
 # A telephone call (電話) beside a program's call of a function (呼び出し).
 N  call    {電話}  N  sem=event
 N  call    {呼び出し}  N  p=-20  domain=technical:1
@@ -555,6 +558,7 @@ N      kind             {種類}              N
 ADJ  quiet        {静か}-      NAna   comparative=quieter superlative=quietest
 ADJ  free         {暇}-        NAna  comparative=freer superlative=freest
 ADJ  free         {自由}-      NAna   p=-20  domain=technical:1
+ADJ  free         {無料}-      NAno   p=-20
 VT01 free         {解放}su-    Vsu
 ADJ  important    {重要}-      NAna
 ADJ  famous       {有名}-      NAna
@@ -1284,6 +1288,8 @@ ADJ   applicable    {適用可能}-        NAna
 N     author        {作者}             N  sem=human
 ADV   automatically {自動的に}         ADV
 ADJ   available     {利用可能}-        NAna
+# "The system will be unavailable": one cannot use it (利用できない).
+ADJ   unavailable   {利用できな}-      ADJ
 N     binary        {バイナリ}         N  domain=technical:2
 N     bug           {虫}               N  sem=animal
 N     bug           {バグ}             N  p=-20  domain=technical:1
@@ -2869,6 +2875,16 @@ N     inconvenience  {ご不便}       N    mass
 N     patience       {辛抱}         N    mass
 ADV   at_your_earliest_convenience  {ご都合のよいときに}  ADV  idiom=5
 VT01  hear_from      {連絡をもら}w-  VCw  third=hears_from past=heard_from pastpart=heard_from ing=hearing_from idiom=5 transplant=NP:+kara
+# Words of prices, terms and times in mail that EDICT reads otherwise
+# (一年生 annual, リミテッド limited, 同梱すること shipping): an annual fee
+# 年間の料金, limited access 限定的なアクセス, two business days 二営業日,
+# restarting a device 再起動する, informing someone 知らせる.
+ADJ   annual         {年間}-        NAno
+ADJ   limited        {限定的}-      NAna
+N     business_day   {営業日}       N    sem=time,unit
+N     shipping       {配送}         N    mass
+VT01  restart        {再起動}su-    Vsu
+VT01  inform         {知らせ}-      VV   transplant=NP:+ni
 # "The payment is due on Friday.": what falls due then (期限だ).
 ADJ   due            {期限}-        NAno
 # Greetings and closing lines of a letter: "Dear all," 皆様, "Thanks in

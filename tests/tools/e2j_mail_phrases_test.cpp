@@ -169,4 +169,28 @@ TEST(E2jMailPhrases, WordsInTheSenseALetterMeans) {
     ExpectPlainAndPolite(cases);
 }
 
+// Calls, prices, terms and times as a letter means them: one telephones a
+// person (電話する; a function is still called, 呼ぶ), an annual fee is
+// 年間の, an upgrade for nothing 無料 (free software stays 自由), business
+// days 営業日, a device is restarted (再起動する).
+TEST(E2jMailPhrases, CallsPricesTermsAndTimes) {
+    StyledTranslation const cases[] = {
+        {"Please call me tomorrow.", "明日私に電話してください。", "明日私に電話してください。"},
+        {"I will call you later.", "私は後であなたに電話する。", "私は後であなたに電話します。"},
+        {"A file called README is included.", "README と呼ばれたファイルが含まれる。",
+         "README と呼ばれたファイルが含まれます。"},
+        {"The system will be unavailable on Sunday.", "システムは日曜日に利用できないだろう。",
+         "システムは日曜日に利用できないでしょう。"},
+        {"The annual fee is 5,000 yen.", "年間の料金は５,０００円だ。", "年間の料金は５,０００円です。"},
+        {"We will ship it within two business days.", "私達は二営業日内でそれを発送する。",
+         "私達は二営業日内でそれを発送します。"},
+        {"The goods were damaged during shipping.", "品物は配送の間破損していた。", "品物は配送の間破損していました。"},
+        {"Please restart the device.", "装置を再起動してください。", "装置を再起動してください。"},
+        {"All customers will receive a free upgrade.", "全ての客は無料のアップグレードを受け取る。",
+         "全ての客は無料のアップグレードを受け取ります。"},
+        {"This is free software.", "これは自由なソフトウェアだ。", "これは自由なソフトウェアです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
