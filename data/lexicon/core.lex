@@ -996,6 +996,9 @@ N  way          {方法}          N  sem=mental_object
 N  thing        {物}            N
 N  part         {部分}          N
 N  number       {数}            N  sem=quantity
+# "your order number", "a phone number": the number that names a thing
+# (番号; tools/grammar/word_senses.gram).
+N  number       {番号}          N  p=-20
 N  price        {値段}          N  sem=money
 # Currencies count themselves (三千円).
 N  yen          {円}            N  plural=yen  sem=money,unit
@@ -2885,6 +2888,15 @@ N     business_day   {営業日}       N    sem=time,unit
 N     shipping       {配送}         N    mass
 VT01  restart        {再起動}su-    Vsu
 VT01  inform         {知らせ}-      VV   transplant=NP:+ni
+# Doings and words of mail EDICT gives an older or rarer word first (先送り
+# postpone, 取り消す cancel, 僚友 colleague): 延期する, キャンセルする, 同僚;
+# "by Friday at the latest" 遅くとも, "ASAP" できるだけ早く, "FYI" ご参考までに.
+VT01  postpone       {延期}su-      Vsu
+VT01  cancel         {キャンセル}su-  Vsu  past=cancelled ing=cancelling
+N     colleague      {同僚}         N    sem=human
+ADV   at_the_latest  {遅くとも}     ADV  idiom=5
+ADV   asap           {できるだけ早く}  ADV
+ADV   fyi            {ご参考までに}  ADV
 # "The payment is due on Friday.": what falls due then (期限だ).
 ADJ   due            {期限}-        NAno
 # Greetings and closing lines of a letter: "Dear all," 皆様, "Thanks in

@@ -35,8 +35,8 @@ TEST(E2jMailPhrases, OpenersFrameTheNews) {
         {"I am afraid that we cannot accept your offer.", "残念ながら、私達はあなたの提供を受け入れることができない。",
          "残念ながら、私達はあなたの提供を受け入れることができません。"},
         {"I am afraid of dogs.", "私は犬が怖い。", "私は犬が怖いです。"},
-        {"We regret to inform you that the event has been cancelled.", "残念ながら、行事は取り消された。",
-         "残念ながら、行事は取り消されました。"},
+        {"We regret to inform you that the event has been cancelled.", "残念ながら、行事はキャンセルされた。",
+         "残念ながら、行事はキャンセルされました。"},
         {"We are pleased to inform you that your order has been shipped.", "嬉しいことに、あなたの注文は発送された。",
          "嬉しいことに、あなたの注文は発送されました。"},
         {"As we discussed, the deadline is Friday.", "話し合ったとおり、締切は金曜日だ。",
@@ -189,6 +189,24 @@ TEST(E2jMailPhrases, CallsPricesTermsAndTimes) {
         {"All customers will receive a free upgrade.", "全ての客は無料のアップグレードを受け取る。",
          "全ての客は無料のアップグレードを受け取ります。"},
         {"This is free software.", "これは自由なソフトウェアだ。", "これは自由なソフトウェアです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A number that names a thing is 番号 (注文番号, 電話番号) beside how many
+// there are (数); meetings are postponed (延期する) and orders cancelled
+// (キャンセルする); "at the latest" 遅くとも, "FYI" ご参考までに.
+TEST(E2jMailPhrases, NumbersThatNameAThingAndChangesOfPlan) {
+    StyledTranslation const cases[] = {
+        {"My phone number has changed.", "私の電話番号は変わった。", "私の電話番号は変わりました。"},
+        {"The number of users is growing.", "ユーザーの数は成長している。", "ユーザーの数は成長しています。"},
+        {"We have to postpone the meeting.", "私達は会議を延期しなければならない。",
+         "私達は会議を延期しなければなりません。"},
+        {"Please cancel my order.", "私の注文をキャンセルしてください。", "私の注文をキャンセルしてください。"},
+        {"Please reply by Friday at the latest.", "遅くとも金曜日までに答えてください。",
+         "遅くとも金曜日までに答えてください。"},
+        {"FYI, the office is closed today.", "ご参考までに、事務所は今日閉まっている。",
+         "ご参考までに、事務所は今日閉まっています。"},
     };
     ExpectPlainAndPolite(cases);
 }

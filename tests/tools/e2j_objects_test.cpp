@@ -18,8 +18,8 @@ TEST(E2jObjects, AParticipleBeforeItsNounSaysMoreOfIt) {
          "彼はこれらの書かれた手紙を読みました。"},
         {"Existing configurations should still work.", "既存の設定がまだ働くべきだ。",
          "既存の設定がまだ働くべきです。"},
-        {"Each version has a distinguishing number.", "各バージョンが見分ける数を持っている。",
-         "各バージョンが見分ける数を持っています。"},
+        {"Each version has a distinguishing number.", "各バージョンが見分ける番号を持っている。",
+         "各バージョンが見分ける番号を持っています。"},
         {"You may convey a covered work.", "あなたは対象著作物を伝えてもいい。", "あなたは対象著作物を伝えてもいいです。"},
     };
     ExpectPlainAndPolite(cases);
@@ -29,8 +29,8 @@ TEST(E2jObjects, AParticipleBeforeItsNounSaysMoreOfIt) {
 // receiver is the subject.
 TEST(E2jObjects, APassiveOfTwoObjectsKeepsTheThingGiven) {
     StyledTranslation const cases[] = {
-        {"Each version is given a distinguishing version number.", "各バージョンが見分けるバージョン数を与えられる。",
-         "各バージョンが見分けるバージョン数を与えられます。"},
+        {"Each version is given a distinguishing version number.", "各バージョンが見分けるバージョン番号を与えられる。",
+         "各バージョンが見分けるバージョン番号を与えられます。"},
         {"You are granted a license.", "あなたはライセンスを与えられる。", "あなたはライセンスを与えられます。"},
         {"Mary was given a book by John.", "メアリーはジョンによって本を与えられた。",
          "メアリーはジョンによって本を与えられました。"},
