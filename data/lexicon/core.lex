@@ -287,6 +287,8 @@ VT01  take        {取}r-        VCr   past=took pastpart=taken
 # What a thing takes of time is how long it lasts, without を: "It takes two
 # hours." 二時間かかる.
 VT01  take        {かか}r-      VCr   past=took pastpart=taken obj=time transplant=NP:+<> p=-20
+# "It took us two hours": the one whose time it is, then how long.
+VT02  take        {かか}r-      VCr   past=took pastpart=taken obj=time p=-20
 # Medicine and drinks are taken by mouth: "take the medicine" 薬を飲む.
 VT01  take        {飲}m-        VCm   past=took pastpart=taken obj=drink p=-20
 VT01  make        {作}r-        VCr   past=made pastpart=made
@@ -760,6 +762,11 @@ N  stamp       {切手}   N  sem=document,flat_thing
 WHAT   what_time  {何時}  N  f0=M31B1 idiom=5
 # "What time does the bus leave?" asks when: 何時に, as "when" does.
 WHQADV what_time  {何時に}  ADV  idiom=5
+# "How often do you swim?" asks how often (どのくらいの頻度で泳ぎますか),
+# "How long have you lived here?" how long (どのくらい), never "how" and
+# an adverb of its own.
+WHQADV how_often  {どのくらいの頻度で}  ADV  idiom=5
+WHQADV how_long   {どのくらい}          ADV  idiom=5
 WHAT   how_old    {何歳}  N  f0=M31B1 idiom=5
 # "how many" asks a number: 何 and the counter (何匹), else いくつ.
 NUMBERhow how_many {何}  N  f0=PPPC1101110M000 idiom=5
@@ -1552,6 +1559,8 @@ N  basketball   {バスケットボール} N  mass  sem=activity
 N  golf         {ゴルフ}          N  mass  sem=activity
 N  chess        {チェス}          N  mass  sem=activity
 N  weather      {天気}            N  mass
+N  season       {季節}            N  sem=time
+N  fruit        {果物}            N  sem=food
 # The weather words: "sunny" 晴れ (EDICT: 朗らか, a cheerful person), "cloudy"
 # 曇り, "rainy" 雨; "rain heavily" 激しく (EDICT: べたべた).
 ADJ  sunny      {晴れ}-     NAno  comparative=sunnier superlative=sunniest
@@ -2718,6 +2727,10 @@ VT01   back_up      {バックアップ}su- Vsu   third=backs_up past=backed_up 
 VT01   come_up_with {出}s-            VCs   third=comes_up_with past=came_up_with pastpart=come_up_with ing=coming_up_with idiom=5
 # "compresses better", "stand out better": the comparative of "well".
 ADV    better       {より良く}  ADV
+# "Which do you like best?", "like the season the best": the superlative
+# of "well", 一番.
+ADV    best         {一番}      ADV
+ADV    the_best     {一番}      ADV
 VT01   compress     {圧縮}su-   Vsu
 VI01   compress     {圧縮}su-   Vsu
 # Nouns of README prose that EDICT reads only as other parts of speech.
