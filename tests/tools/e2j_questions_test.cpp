@@ -1,6 +1,7 @@
 // e2j translate on the questions of an English course: what time, how
-// often, how long, how long something takes, and which or what before the
-// noun asked about, each with the exact Japanese in plain and polite style.
+// often, how long, how long something takes, which or what before the noun
+// asked about, a question after "know" and the way to a place, each with
+// the exact Japanese in plain and polite style.
 #include <gtest/gtest.h>
 
 #include "e2j_translations.h"
@@ -49,6 +50,38 @@ TEST(E2jQuestions, WhichOrWhatBeforeANounAsksAboutTheObject) {
         {"What sport do you like?", "どんなスポーツをあなたは好むか？", "どんなスポーツをあなたは好みますか？"},
         {"What music do you listen to?", "どんな音楽をあなたは聞くか？", "どんな音楽をあなたは聞きますか？"},
         {"Which fruit do you like best?", "どの果物を一番あなたは好むか？", "どの果物を一番あなたは好みますか？"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A question asked inside a sentence after a verb that takes a clause is
+// that verb's object: "when" asks it (いつ…か), "where", "why" and "how"
+// name the place, the reason and the way; a "when" clause beside another
+// verb stays a clause of time.
+TEST(E2jQuestions, AQuestionAfterKnowIsItsObject) {
+    StyledTranslation const cases[] = {
+        {"Do you know when the party starts?", "あなたはパーティーがいつ始まるか知っているか？",
+         "あなたはパーティーがいつ始まるか知っていますか？"},
+        {"I knew when he came.", "私は彼がいつ来たか知っていた。", "私は彼がいつ来たか知っていました。"},
+        {"Do you know why he left?", "あなたは彼が出発した理由を知っているか？",
+         "あなたは彼が出発した理由を知っていますか？"},
+        {"When the party starts, I will sing.", "パーティーが始まるとき、私は歌う。",
+         "パーティーが始まるとき、私は歌います。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "The way to" a place is how one gets there (への行き方), and one tells it
+// by teaching it (教える); "the way" to do a thing stays 方法.
+TEST(E2jQuestions, TheWayToAPlaceIsTaught) {
+    StyledTranslation const cases[] = {
+        {"Could you tell me the way to the museum?", "あなたは博物館への行き方を私に教えてくれないか？",
+         "あなたは博物館への行き方を私に教えてくれませんか？"},
+        {"Please tell me the way to the station.", "駅への行き方を私に教えてください。",
+         "駅への行き方を私に教えてください。"},
+        {"I know the way to the station.", "私は駅への行き方を知っている。", "私は駅への行き方を知っています。"},
+        {"This is the best way to learn English.", "これは英語を学ぶために一番良い方法だ。",
+         "これは英語を学ぶために一番良い方法です。"},
     };
     ExpectPlainAndPolite(cases);
 }
