@@ -191,4 +191,18 @@ TEST(E2jEveryday, EverydayWordsOfTextbooksTakeTheirEverydaySense) {
     ExpectPlainAndPolite(cases);
 }
 
+// After a word of feeling an infinitive is what caused the feeling, its て
+// form (聞いて驚いた), where after other verbs it is what one does it for
+// (ために).
+TEST(E2jEveryday, AFeelingsInfinitiveIsItsCause) {
+    StyledTranslation const cases[] = {
+        {"I was surprised to hear the news.", "私はニュースを聞いて驚かされた。", "私はニュースを聞いて驚かされました。"},
+        {"I am glad to see you.", "私はあなたを見て嬉しい。", "私はあなたを見て嬉しいです。"},
+        {"I was sad to hear the news.", "私はニュースを聞いて悲しかった。", "私はニュースを聞いて悲しかったです。"},
+        {"I went to the park to play tennis.", "私はテニスをするために公園に行った。",
+         "私はテニスをするために公園に行きました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace

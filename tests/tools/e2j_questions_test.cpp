@@ -86,4 +86,18 @@ TEST(E2jQuestions, TheWayToAPlaceIsTaught) {
     ExpectPlainAndPolite(cases);
 }
 
+// Going or coming now is the verb itself (行く, 来る), never its ている of
+// having gone; a question of it reads as one ("Are you going to ...?"), not
+// as someone going who is somewhere; other verbs keep ている.
+TEST(E2jQuestions, GoingOrComingNowIsTheVerbItself) {
+    StyledTranslation const cases[] = {
+        {"Are you going to the park on Sunday?", "あなたは日曜日に公園に行くか？", "あなたは日曜日に公園に行きますか？"},
+        {"I am going to the park.", "私は公園に行く。", "私は公園に行きます。"},
+        {"He is coming to the party.", "彼はパーティーに来る。", "彼はパーティーに来ます。"},
+        {"Is he coming?", "彼は来るか？", "彼は来ますか？"},
+        {"I am reading a book.", "私は本を読んでいる。", "私は本を読んでいます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
