@@ -1561,6 +1561,8 @@ N  chess        {チェス}          N  mass  sem=activity
 N  weather      {天気}            N  mass
 N  season       {季節}            N  sem=time
 N  fruit        {果物}            N  sem=food
+ADJ  sweet      {甘}-             ADJ  comparative=sweeter superlative=sweetest
+N    sweets     {お菓子}          N  sem=food
 # The weather words: "sunny" 晴れ (EDICT: 朗らか, a cheerful person), "cloudy"
 # 曇り, "rainy" 雨; "rain heavily" 激しく (EDICT: べたべた).
 ADJ  sunny      {晴れ}-     NAno  comparative=sunnier superlative=sunniest

@@ -205,4 +205,16 @@ TEST(E2jEveryday, AFeelingsInfinitiveIsItsCause) {
     ExpectPlainAndPolite(cases);
 }
 
+// "too" before an adjective is more than enough (あまりに), and what it is
+// too much for is the dictionary form and には.
+TEST(E2jEveryday, TooBeforeAnAdjectiveIsMoreThanEnough) {
+    StyledTranslation const cases[] = {
+        {"This box is too heavy to carry.", "この箱は運ぶにはあまりに重い。", "この箱は運ぶにはあまりに重いです。"},
+        {"This book is too difficult to read.", "この本は読むにはあまりに難しい。",
+         "この本は読むにはあまりに難しいです。"},
+        {"This coffee is too sweet.", "このコーヒーはあまりに甘い。", "このコーヒーはあまりに甘いです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
