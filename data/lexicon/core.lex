@@ -916,9 +916,11 @@ N  picture      {絵}            N  sem=product,flat_thing
 N  camera       {カメラ}        N  sem=machine
 N  ticket       {切符}          N  sem=document,flat_thing
 N  map          {地図}          N  sem=document,flat_thing
+VT01  map         {マップ}su-   Vsu   past=mapped ing=mapping
 N  newspaper    {新聞}          N  sem=document
 N  bus          {バス}          N  sem=vehicle
 N  train        {電車}          N  sem=vehicle
+VT01  train       {訓練}su-     Vsu
 N  ship         {船}            N  sem=vehicle
 # Goods are shipped (発送する); what a package ships is in it (同梱する).
 VT01   ship           {発送}su-         Vsu  past=shipped ing=shipping
@@ -2958,6 +2960,8 @@ VT01  quit       {辞め}-         VV   past=quit ing=quitting
 VT01  quit       {終了}su-       Vsu  past=quit ing=quitting  p=-20  domain=technical:1
 N     escape     {脱出}          N
 N     escape     {エスケープ}    N    p=-20  domain=technical:1
+VT01  escape     {エスケープ}su-  Vsu  p=-20  domain=technical:1
+VI01  escape     {逃げ}-         VV
 N     object     {物}            N
 N     object     {オブジェクト}  N    p=-20  domain=technical:1
 N     value      {価値}          N
@@ -3045,6 +3049,7 @@ N     service      {サービス}        N
 N     power        {力}              N
 N     power        {累乗}            N  p=-20  domain=mathematics:1
 N     block        {ブロック}        N
+VT01  block        {ブロック}su-     Vsu
 N     band         {バンド}          N
 N     goal         {目標}            N
 N     goal         {ゴール}          N  p=-20  domain=sports:1
@@ -3240,6 +3245,11 @@ N     rationale      {根拠}              N
 N     hazard         {危険}              N
 N     visuals        {映像}              N
 N     info           {情報}              N    mass
+N     encoder        {エンコーダ}        N    domain=technical:3
+N     tracker        {トラッカー}        N
+N     profiler       {プロファイラ}      N    domain=technical:3
+N     model          {モデル}            N
+VT01  model          {モデル化}su-       Vsu
 N     cascade        {カスケード}        N
 VT01  cascade        {カスケード}su-     Vsu
 N     goodies        {おまけ}            N
@@ -3373,6 +3383,14 @@ ADJ   unsafe         {安全でな}-     ADJ
 ADJ   unstable       {不安定}-       NAna
 ADJ   absent         {存在しな}-     ADJ
 ADJ   incorrect      {正しくな}-     ADJ
+ADJ   unchanged      {変更されていな}-  ADJ
+ADJ   weighted       {重み付き}-     NAno
+ADJ   numbered       {番号付き}-     NAno
+ADJ   networked      {ネットワーク接続された}  N
+ADJ   balanced       {バランスの取れた}  N
+ADJ   clustered      {クラスタ化された}  N
+ADJ   threaded       {スレッド化された}  N
+ADJ   orphaned       {孤立した}      N
 ADJ   few            {少な}-         ADJ  comparative=fewer superlative=fewest
 ADJ   customizable   {カスタマイズ可能}-  NAna
 ADJ   former         {元}-           NAno

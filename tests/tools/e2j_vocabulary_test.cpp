@@ -73,6 +73,10 @@ TEST(E2jVocabulary, WordsOfDocumentation) {
          "インターフェースはカスタマイズ可能です。"},
         {"The latter is faster.", "後者は速い。", "後者は速いです。"},
         {"It snowed last night.", "昨夜雪が降った。", "昨夜雪が降りました。"},
+        {"Special characters are escaped.", "特殊な字がエスケープされる。", "特殊な字がエスケープされます。"},
+        {"The port is blocked.", "ポートはブロックされる。", "ポートはブロックされます。"},
+        {"The file is unchanged.", "ファイルは変更されていない。", "ファイルは変更されていないです。"},
+        {"Orphaned packages are removed.", "孤立したパッケージが削除される。", "孤立したパッケージが削除されます。"},
     };
     ExpectPlainAndPolite(cases);
 }
