@@ -787,6 +787,11 @@ def main(argv):
         # that it agrees with "these" and a plural verb.
         if plural:
             base.features[0] = gen_lexicon.IRREGULAR_PLURAL_NOUN
+        # A noun whose regular plural spells a word of the core lexicon
+        # ("doe", "does" of "do"; "attache", "attaches") is stored without
+        # one, so that morphology makes no 雌鹿 to rival the core's verb.
+        elif category == "N" and gen_lexicon.third_person(english) in core.words:
+            base.features[0] = gen_lexicon.UNCOUNTABLE_NOUN
         # Degrees spelt by rule are an English adjective's: a noun EDICT
         # glosses as an adjective ("joy" 嬉しい) has none.
         if english not in lemmas.adjectives:

@@ -1366,7 +1366,7 @@ N     release       {リリース}         N
 VT01   release        {リリース}su-     Vsu
 N     requirement   {要件}             N
 N     script        {スクリプト}       N  domain=technical:2
-N     setting       {設定}             N
+N     setting       {設定}             N  compound
 N     source_code   {ソースコード}     N  mass
 VT01  support       {サポート}su-      Vsu
 N     support       {サポート}         N  mass
@@ -1725,6 +1725,23 @@ VT01     publish   {公開}su-       Vsu
 VT01     expect    {予期}su-       Vsu
 VT02   expect      {期待}su-     Vsu   takes=to
 N            situation  {状況}  N
+
+# ---- Nouns of acts spelt as a verb's -ing form ----
+# The act itself before or after another noun, a noun compound ("image
+# processing library" 画像処理ライブラリ, "building inspection" 建物検査,
+# "error handling" エラー処理): `compound` lets the compound win over the
+# -ing form taking the next noun as its object.  "meeting", "setting",
+# "training" and "warning" are with their senses elsewhere.
+N      building       {建物}            N  compound  sem=building
+N      processing     {処理}            N  mass  compound
+N      checking       {確認}            N  mass  compound
+N      handling       {処理}            N  mass  compound
+N      editing        {編集}            N  mass  compound
+N      rendering      {レンダリング}    N  mass  compound
+N      logging        {ログ記録}        N  mass  compound
+N      scheduling     {スケジューリング}  N  mass  compound
+N      watching       {監視}            N  mass  compound
+N      monitoring     {監視}            N  mass  compound
 
 # ---- Verbs of listing, installing and building ----
 # What README lines say of programs: files are listed (列挙する), a
@@ -2683,7 +2700,7 @@ ADV    this_way     {このように}    ADV
 ADV       anymore     {もう}  ADV
 # "Should I not be warned?": 警告する.
 VT01      warn        {警告}su-  Vsu
-N         warning     {警告}  N
+N         warning     {警告}  N  compound
 # "They will increment the number.": 増やす; the noun stays 増分.
 VT01      increment   {増や}s-  VCs
 N         increment   {増分}    N
@@ -2764,7 +2781,7 @@ N     transfer      {転送}         N
 N     bank_transfer {銀行振込}     N
 N     payment       {支払い}       N
 N     attendance    {出席}         N     mass
-N     meeting       {会議}         N     sem=event
+N     meeting       {会議}         N     sem=event  compound
 N     conference    {会議}         N     sem=event
 N     delivery      {配達}         N
 N     product       {製品}         N     sem=product
@@ -2810,7 +2827,7 @@ VI01  comment       {コメント}su-  Vsu
 N     maintenance   {メンテナンス} N     mass
 N     marketing     {マーケティング}  N  mass
 N     reservation   {予約}         N
-N     training      {研修}         N     mass
+N     training      {研修}         N     mass  compound
 N     due_date      {期日}         N     sem=time
 VI01  expire        {期限が切れ}-  VV
 VT01  suit          {合}w-         VCw   transplant=NP:+ni

@@ -1,0 +1,65 @@
+// e2j on noun compounds with a noun of an act spelt as a verb's -ing form
+// ("image processing library", "warning messages"): the lexicon's compound
+// nouns make the compound, where the verb's -ing form would take the next
+// noun as its object or make a participle clause of it.  Each sentence must
+// parse whole and give its exact Japanese in plain and in polite style.
+#include <gtest/gtest.h>
+
+#include "e2j_translations.h"
+
+namespace {
+
+// The noun of the act before another noun, and what the act is done to
+// before both (画像処理ライブラリ, not ライブラリを処理して画像).
+TEST(E2jNounCompounds, ANounOfAnActMakesACompound) {
+    StyledTranslation const cases[] = {
+        {"The program uses an image processing library.", "プログラムは画像処理ライブラリを使う。",
+         "プログラムは画像処理ライブラリを使います。"},
+        {"It is a file system monitoring tool.", "それはファイルシステム監視ツールだ。",
+         "それはファイルシステム監視ツールです。"},
+        {"The text rendering engine is fast.", "テキストレンダリングエンジンは速い。",
+         "テキストレンダリングエンジンは速いです。"},
+        {"The editing commands are listed below.", "編集コマンドは以下で列挙される。",
+         "編集コマンドは以下で列挙されます。"},
+        {"The logging library writes to a file.", "ログ記録ライブラリはファイルに書く。",
+         "ログ記録ライブラリはファイルに書きます。"},
+        {"It supports image processing.", "それは画像処理をサポートする。", "それは画像処理をサポートします。"},
+        {"The daemon reads the warning messages.", "デーモンは警告メッセージを読む。",
+         "デーモンは警告メッセージを読みます。"},
+        // The compound as the object of "do", whose third person is no plural
+        // of a rare noun ("does" of "doe", 雌鹿).
+        {"The code does signature checking of the file.", "コードはファイルの署名確認をする。",
+         "コードはファイルの署名確認をします。"},
+        {"It is code that does signature checking.", "それは署名確認をするコードだ。",
+         "それは署名確認をするコードです。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// The same words as verbs keep their objects, and the -ing forms of verbs
+// with no noun of an act ("providing", "containing", "using", "missing")
+// still say more of the noun before them.
+TEST(E2jNounCompounds, VerbsAndParticiplesStayVerbs) {
+    StyledTranslation const cases[] = {
+        // Bare after a preposition, the -ing form and its object are the act
+        // done to them (画像を処理する), not a compound.
+        {"The data is needed for processing images.", "データは画像を処理するために必要とされる。",
+         "データは画像を処理するために必要とされます。"},
+        {"The tool is used for editing files.", "ツールはファイルを編集するために使われる。",
+         "ツールはファイルを編集するために使われます。"},
+        {"The program is processing data.", "プログラムはデータを処理している。",
+         "プログラムはデータを処理しています。"},
+        {"He is building a house.", "彼は家を建てている。", "彼は家を建てています。"},
+        {"A server providing updates is needed.", "更新を提供するサーバが必要とされる。",
+         "更新を提供するサーバが必要とされます。"},
+        {"Files containing errors are removed.", "エラーを含むファイルは削除される。",
+         "エラーを含むファイルは削除されます。"},
+        {"A tool using the library prints the output.", "ライブラリを使うツールが出力を表示する。",
+         "ライブラリを使うツールが出力を表示します。"},
+        {"Users missing the deadline lose points.", "締切を逃すユーザーは点数を失う。",
+         "締切を逃すユーザーは点数を失います。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+}  // namespace
