@@ -131,8 +131,9 @@ void ParseChartCreator::MakeCompoundReading(Dictionary_EX const& lookup, Diction
 }
 
 // Before a counter, a number: its digits, also for a number word ("five"
-// 五 -> ５, which a counter after it does not let read as 五分 "half").  Before any other form, a noun's Japanese or, for a word no
-// dictionary knows (a name), the word as written.
+// 五 -> ５, which a counter after it does not let read as 五分 "half").
+// Before any other form, a noun's Japanese or, for a word no dictionary
+// knows (a name), the word as written.
 bool ParseChartCreator::FirstHalfJapanese(std::size_t word, bool counter, std::wstring* japanese) {
     std::string const& text = fSentence->Words()[word].fText;
     if (counter && AllASCIIDigits(text)) {

@@ -21,6 +21,9 @@ class TokenStringDatabase;
 class GrammaticalFormWordsInterface_;
 class LowerCaseWordsInterface_;
 
+// Whether a word begins with an ASCII capital, as names and sentences do.
+inline bool StartsWithCapital(std::string const& text) { return !text.empty() && text[0] >= 'A' && text[0] <= 'Z'; }
+
 class EtoJPreparser {
 public:
     // The type a run of periods takes: an ellipsis word.

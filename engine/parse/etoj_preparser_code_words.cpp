@@ -48,6 +48,7 @@ bool IsTrailingMark(PreparsedWord const& word) {
 }
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsLetterOrDigit(char c) { return IsLetter(c) || (c >= '0' && c <= '9'); }
 
 // The joined text of a run of pieces is a code word.
 bool LooksLikeCode(std::string const& text) {
@@ -59,7 +60,7 @@ bool LooksLikeCode(std::string const& text) {
     std::size_t const plus = text.find_last_not_of('+');
     if (plus != std::string::npos && plus + 1 < text.size() && plus + 3 >= text.size() &&
         std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(plus) + 1,
-                    [](char c) { return IsLetter(c) || (c >= '0' && c <= '9'); }))
+                    IsLetterOrDigit))
         return true;
     // A path, but not words paired by one slash ("and/or", "I/O").
     std::size_t const slashes = static_cast<std::size_t>(std::count(text.begin(), text.end(), '/'));
@@ -68,12 +69,11 @@ bool LooksLikeCode(std::string const& text) {
     return text.find_first_of(".0123456789") != std::string::npos;
 }
 
-bool StartsWithCapital(std::string const& text) { return !text.empty() && text[0] >= 'A' && text[0] <= 'Z'; }
 
-bool IsLettersOrDigits(std::string const& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-               return IsLetter(c) || (c >= '0' && c <= '9') || c == '+';
-           });
+// Letters and digits, with the plus signs of "C++" and "GTK+".
+bool IsNameOfLettersDigitsAndPluses(std::string const& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return IsLetterOrDigit(c) || c == '+'; });
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void EtoJPreparser::JoinManualPageReferences(std::vector<PreparsedWord>* words) 
     auto const against = [&](std::size_t k) { return !w[k].WhiteFollows() && w[k].fEnd == w[k + 1].fStart; };
     auto const isSection = [](std::string const& text) {
         return !text.empty() && text[0] >= '1' && text[0] <= '9' &&
-               std::all_of(text.begin() + 1, text.end(), [](char c) { return IsLetter(c); });
+               std::all_of(text.begin() + 1, text.end(), IsLetter);
     };
     std::vector<PreparsedWord> joined;
     joined.reserve(w.size());
@@ -126,7 +126,7 @@ bool EtoJPreparser::IsNamePair(std::vector<PreparsedWord> const& w, std::size_t 
     if (end != i + 3 || w[i + 1].fText != "/") return false;
     std::string const& first = w[i].fText;
     std::string const& second = w[i + 2].fText;
-    if (!IsLettersOrDigits(first) || !IsLettersOrDigits(second)) return false;
+    if (!IsNameOfLettersDigitsAndPluses(first) || !IsNameOfLettersDigitsAndPluses(second)) return false;
     if (StartsWithCapital(first) && StartsWithCapital(second)) return true;
     // Without a dictionary no word is known to be a name.
     return fLowerCaseWords != nullptr && !HasLowercaseForm(first) && !HasLowercaseForm(second);

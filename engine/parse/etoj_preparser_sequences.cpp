@@ -12,7 +12,6 @@ using T = EnglishTokens;
 constexpr int kDepthStart = 10;
 constexpr int kDepthLevels = 20;
 
-bool StartsWithCapital(std::string const& text) { return !text.empty() && text[0] >= 'A' && text[0] <= 'Z'; }
 bool StartsWithLowerCase(std::string const& text) { return !text.empty() && text[0] >= 'a' && text[0] <= 'z'; }
 bool IsPseudoWord(std::string const& text) { return text.compare(0, 3, "zxj") == 0; }
 
