@@ -1779,6 +1779,8 @@ VT01   have_a_look_at  {見}-     VV    third=has_a_look_at past=had_a_look_at p
 VT01   take_a_look_at  {見}-     VV    third=takes_a_look_at past=took_a_look_at pastpart=taken_a_look_at ing=taking_a_look_at idiom=5
 # The licences' term for what they cover.
 N      covered_work  {対象著作物}  N   idiom=5
+# Software whose licence grants freedom: one term, as in the Foundation's name.
+N      free_software  {フリーソフトウェア}  N   mass  idiom=5  domain=technical:2
 
 # ---- Symbols: the asterisk ----
 # An asterisk that no word follows is a symbol, kept as written; doubled

@@ -171,7 +171,7 @@ TEST(E2jMailPhrases, WordsInTheSenseALetterMeans) {
 
 // Calls, prices, terms and times as a letter means them: one telephones a
 // person (電話する; a function is still called, 呼ぶ), an annual fee is
-// 年間の, an upgrade for nothing 無料 (free software stays 自由), business
+// 年間の, an upgrade for nothing 無料 (free software is フリーソフトウェア), business
 // days 営業日, a device is restarted (再起動する).
 TEST(E2jMailPhrases, CallsPricesTermsAndTimes) {
     StyledTranslation const cases[] = {
@@ -188,7 +188,7 @@ TEST(E2jMailPhrases, CallsPricesTermsAndTimes) {
         {"Please restart the device.", "装置を再起動してください。", "装置を再起動してください。"},
         {"All customers will receive a free upgrade.", "全ての客は無料のアップグレードを受け取る。",
          "全ての客は無料のアップグレードを受け取ります。"},
-        {"This is free software.", "これは自由なソフトウェアだ。", "これは自由なソフトウェアです。"},
+        {"This is free software.", "これはフリーソフトウェアだ。", "これはフリーソフトウェアです。"},
     };
     ExpectPlainAndPolite(cases);
 }

@@ -169,7 +169,7 @@ TEST(E2jRealText, JoinedPhrasesShareWhatFollows) {
 // or "or" after it joins as between clauses.
 TEST(E2jRealText, ASemicolonEndsAnItemOrAClause) {
     StyledTranslation const cases[] = {
-        {"This is free software;", "これは自由なソフトウェアだ；", "これは自由なソフトウェアです；"},
+        {"This is free software;", "これはフリーソフトウェアだ；", "これはフリーソフトウェアです；"},
         {"You may copy the program; and", "あなたはプログラムをコピーしてもいい；そして",
          "あなたはプログラムをコピーしてもいいです；そして"},
         {"You may copy the program; or", "あなたはプログラムをコピーしてもいい；または",

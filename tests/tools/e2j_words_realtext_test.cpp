@@ -60,12 +60,12 @@ TEST(E2jWordsRealText, APluralInSesReadsAsItsNoun) {
     ExpectPlainAndPolite(cases);
 }
 
-// A word of two meanings takes the one its neighbours speak for: free
-// software but a free person, a bug in a program but on a flower, a library
+// A word of two meanings takes the one its neighbours speak for: a free
+// program but a free person, a bug in a program but on a flower, a library
 // one installs but one reads books in.
 TEST(E2jWordsRealText, NeighboursChooseBetweenAWordsTwoMeanings) {
     StyledTranslation const cases[] = {
-        {"This is free software.", "これは自由なソフトウェアだ。", "これは自由なソフトウェアです。"},
+        {"This is a free program.", "これは自由なプログラムだ。", "これは自由なプログラムです。"},
         {"I am free today.", "私は今日暇だ。", "私は今日暇です。"},
         {"Report the bug.", "バグを報告しろ。", "バグを報告してください。"},
         {"There is a bug on the flower.", "花の上に虫がいる。", "花の上に虫がいます。"},
