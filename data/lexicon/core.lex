@@ -1370,7 +1370,7 @@ N     setting       {設定}             N  compound
 N     source_code   {ソースコード}     N  mass
 VT01  support       {サポート}su-      Vsu
 N     support       {サポート}         N  mass
-N     system        {システム}         N
+N     system        {システム}         N  sem=platform
 N     term          {条項}             N
 N     test          {テスト}           N  sem=activity
 VT01  test          {テスト}su-        Vsu
@@ -2236,9 +2236,32 @@ ADJ  obsolete       {時代遅れ}-     NAno
 ADJ  experimental   {実験的}-       NAna
 ADJ  recursive      {再帰的}-       NAna
 N  rule           {規則}  N
-N  platform       {プラットフォーム}  N
+N  platform       {プラットフォーム}  N  sem=platform
 ADJ  commercial     {商業的}-       NAna
 N  information    {情報}  N  mass
+# (end of this section)
+
+# ---- Where software runs: systems, machines, screens and the web ----
+# A program runs, a file is kept and a page is shown on one of these: "on"
+# before them is 上で (Linux上で, サーバ上に), not a surface's の上で.
+N     server       {サーバ}          N  sem=platform  domain=technical:2
+N     screen       {画面}            N  sem=platform
+N     website      {ウェブサイト}    N  sem=platform  domain=technical:2
+N     web_site     {ウェブサイト}    N  sem=platform  domain=technical:2
+N     internet     {インターネット}  N  mass  sem=platform  domain=technical:2
+N     Internet     {インターネット}  N  proper  sem=platform  domain=technical:2
+VT01  host         {主催}su-         Vsu
+VT01  host         {ホスト}su-       Vsu  p=-20  domain=technical:1
+N     desktop      {デスクトップ}    N  sem=platform  domain=technical:2
+N     Linux        {Linux}           N  proper  sem=platform  domain=technical:3
+N     Unix         {Unix}            N  proper  sem=platform  domain=technical:3
+N     Windows      {Windows}         N  proper  sem=platform  domain=technical:3
+N     macOS        {macOS}           N  proper  sem=platform  domain=technical:3
+N     Debian       {Debian}          N  proper  sem=platform  domain=technical:3
+N     Ubuntu       {Ubuntu}          N  proper  sem=platform  domain=technical:3
+N     FreeBSD      {FreeBSD}         N  proper  sem=platform  domain=technical:3
+N     Android      {Android}         N  proper  sem=platform  domain=technical:3
+N     GitHub       {GitHub}          N  proper  sem=platform  domain=technical:3
 # (end of this section)
 
 # ---- Copyright notices ----
@@ -3000,10 +3023,10 @@ VT01  input      {入力}su-       Vsu  past=input pastpart=input ing=inputting 
 N     startup    {起動}          N    domain=technical:2
 N     programming  {プログラミング}  N  mass  domain=technical:3
 N     whitespace   {空白}            N  mass  domain=technical:3
-N     disk         {ディスク}        N  domain=technical:2
+N     disk         {ディスク}        N  sem=platform  domain=technical:2
 N     terminal     {端末}            N  domain=technical:2
 N     folder       {フォルダ}        N  domain=technical:2
-N     web          {ウェブ}          N  domain=technical:2
+N     web          {ウェブ}          N  sem=platform  domain=technical:2
 N     font         {フォント}        N  domain=technical:2
 N     filename     {ファイル名}      N  domain=technical:3
 VT01  debug        {デバッグ}su-     Vsu  past=debugged ing=debugging  domain=technical:3
@@ -3038,7 +3061,7 @@ N     argument     {引数}            N  p=-20  domain=technical:1
 N     client       {顧客}            N  sem=human
 N     client       {クライアント}    N  p=-20  domain=technical:1
 N     device       {装置}            N
-N     device       {デバイス}        N  p=-20  domain=technical:1
+N     device       {デバイス}        N  p=-20  sem=platform  domain=technical:1
 ADJ   unique       {独特}-           NAna
 ADJ   unique       {一意}-           NAna  p=-20  domain=technical:1
 ADJ   remote       {遠}-             ADJ
@@ -3062,7 +3085,7 @@ N     hex          {十六進数}        N  mass  domain=technical:2
 N     API          {API}             N  domain=technical:3
 N     data         {データ}          N  mass  domain=technical:1
 N     kernel       {カーネル}        N  domain=technical:2
-N     network      {ネットワーク}    N  domain=technical:2
+N     network      {ネットワーク}    N  sem=platform  domain=technical:2
 N     descriptor   {記述子}          N  domain=technical:2
 N     service      {サービス}        N
 N     power        {力}              N

@@ -38,10 +38,10 @@ TEST(E2jLongSentences, ASubordinateClauseGoesBeforeItsClause) {
          "ストールされることができません。"},
         {"External forwarding rules are accessible from the internet, while internal forwarding rules are only "
          "accessible from within their VPC networks.",
-         "彼らの VPC ネットワーク内で、規則を転送する国内がだけアクセス可能な間に、規則を転送する外付は internet "
-         "からアクセス可能だ。",
-         "彼らの VPC ネットワーク内で、規則を転送する国内がだけアクセス可能な間に、規則を転送する外付は internet "
-         "からアクセス可能です。"},
+         "彼らの VPC ネットワーク内で、規則を転送する国内がだけアクセス可能な間に、規則を転送する外付はインター"
+         "ネットからアクセス可能だ。",
+         "彼らの VPC ネットワーク内で、規則を転送する国内がだけアクセス可能な間に、規則を転送する外付はインター"
+         "ネットからアクセス可能です。"},
     };
     ExpectGluedInPlainAndPolite(cases);
 }

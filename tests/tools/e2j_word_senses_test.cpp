@@ -30,8 +30,8 @@ TEST(E2jWordSenses, WordsOfSoftwareTakeTheirTechnicalReading) {
 // prints (走る, 印刷する).
 TEST(E2jWordSenses, AProgramRunsAndShows) {
     StyledTranslation const cases[] = {
-        {"This software runs on Windows.", "このソフトウェアは Windows の上で動作する。",
-         "このソフトウェアは Windows の上で動作します。"},
+        {"This software runs on Windows.", "このソフトウェアは Windows 上で動作する。",
+         "このソフトウェアは Windows 上で動作します。"},
         {"The server is running.", "サーバは動作している。", "サーバは動作しています。"},
         {"Show the version and exit.", "バージョンを表示して、終了しろ。", "バージョンを表示して、終了してください。"},
         {"Print the first 20 lines of each file.", "各ファイルの最初の２０行を表示しろ。",

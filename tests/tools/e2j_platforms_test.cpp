@@ -1,0 +1,35 @@
+// e2j translate on what software runs on, is kept on or is shown on: a
+// system, a disk, the web, an operating system's name.
+#include <gtest/gtest.h>
+
+#include "e2j_translations.h"
+
+namespace {
+
+// "on" before a system is where a thing runs or is kept (Linux上で,
+// ディスク上に), while on a table or a desk a thing lies on top of it (の上に).
+TEST(E2jPlatforms, OnASystemIsWhereSoftwareRunsNotOnTopOfIt) {
+    StyledTranslation const cases[] = {
+        {"The program runs on Linux.", "プログラムは Linux 上で動作する。", "プログラムは Linux 上で動作します。"},
+        {"It runs on Windows and macOS.", "それは Windows と macOS 上で動作する。",
+         "それは Windows と macOS 上で動作します。"},
+        {"The files are on the disk.", "ファイルはディスク上にある。", "ファイルはディスク上にあります。"},
+        {"The source code is hosted on GitHub.", "ソースコードは GitHub 上でホストされる。",
+         "ソースコードは GitHub 上でホストされます。"},
+        {"I saw it on the Internet.", "私はインターネット上でそれを見た。", "私はインターネット上でそれを見ました。"},
+        {"The book is on the table.", "本はテーブルの上にある。", "本はテーブルの上にあります。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Hosting software is ホストする; hosting an event is organising it (主催).
+TEST(E2jPlatforms, HostingSoftwareAndHostingAnEvent) {
+    StyledTranslation const cases[] = {
+        {"The project is hosted on a server.", "プロジェクトはサーバ上でホストされる。",
+         "プロジェクトはサーバ上でホストされます。"},
+        {"Our team will host the event.", "私達のチームは行事を主催する。", "私達のチームは行事を主催します。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+}  // namespace
