@@ -1063,6 +1063,7 @@ N  government   {政府}          N  sem=organization
 N  team         {チーム}        N  sem=organization
 N  party        {パーティー}    N  sem=event
 N  class        {授業}          N  sem=activity
+N  class        {クラス}        N  p=-20  domain=technical:1
 N  English      {英語}          N  mass  sem=mental_object
 N  Japanese     {日本語}        N  mass  sem=mental_object
 N  Japan        {日本}          N  proper  sem=place
@@ -1593,17 +1594,21 @@ ADJ  hard       {難し}-     ADJ  comparative=harder superlative=hardest
 ADJ  hard       {硬}-       ADJ  comparative=harder superlative=hardest p=-20
 # Medicine is taken by mouth (薬を飲む) and studied as a science (医学:
 # word senses); a test or an exam is passed
-# (合格する), a thing passed on (渡す).
+# (合格する), a thing passed on (渡す); a test that passes gets through
+# (通る), where time passes (過ぎる).
 N    medicine   {薬}        N   mass sem=drink
 N    medicine   {医学}      N   mass sem=activity p=-10
 VT01 pass       {渡}s-      VCs
 VT02 pass       {渡}s-      VCs
 VT01 pass       {合格}su-   Vsu  obj=activity p=-10 transplant=NP:+ni
 VI01 pass       {過ぎ}-     VV
+VI01 pass       {通}r-      VCr  subj=activity p=-10
 N    exam       {試験}      N   sem=activity
-# A hand is raised (挙げる), a price or a flag lifted (上げる).
+# A hand is raised (挙げる), a price or a flag lifted (上げる), and an
+# exception or an event made to happen (発生させる).
 VT01 raise      {上げ}-     VV
 VT01 raise      {挙げ}-     VV   obj=body_part p=-10
+VT01 raise      {発生させ}- VV   obj=event p=-10
 N    examination {試験}     N   sem=activity
 N    entrance_exam        {入学試験}  N   sem=activity
 N    entrance_examination {入学試験}  N   sem=activity
@@ -2182,7 +2187,7 @@ N  module         {モジュール}  N  domain=technical:2
 N  parameter      {パラメータ}  N
 N  header         {ヘッダ}  N
 N  config         {設定}  N
-N  wrapper        {ラッパー}  N
+N  wrapper        {ラッパー}  N  domain=technical:2
 N  buffer         {バッファ}  N  domain=technical:2
 VT01  buffer         {バッファリング}su-  Vsu
 N  archive        {アーカイブ}  N
@@ -3076,6 +3081,140 @@ VT01  connect      {接続}su-         Vsu  p=-600
 VI01  connect      {接続}su-         Vsu
 VT01  identify     {特定}su-         Vsu
 VT01  identify     {識別}su-         Vsu  p=-20  domain=technical:1
+# More words whose reading in software's texts is another than the everyday
+# one (a stack of plates 山, a program's stack スタック; a handle to turn 取っ手,
+# a window's handle ハンドル; a composer's piece 作曲 beside a text composed of
+# chapters 構成).
+N     stack        {山}              N
+N     stack        {スタック}        N  p=-20  domain=technical:1
+VT01  stack        {積み重ね}-       VV
+N     handle       {取っ手}          N
+N     handle       {ハンドル}        N  p=-20  domain=technical:1
+VT01  handle       {扱}w-            VCw
+VT01  handle       {処理}su-         Vsu  p=-20  domain=technical:1
+N     revision     {改訂}            N
+N     revision     {リビジョン}      N  p=-20  domain=technical:1
+N     enhancement  {強化}            N
+N     enhancement  {機能拡張}        N  p=-20  domain=technical:1
+N     congestion   {混雑}            N  mass
+N     congestion   {輻輳}            N  mass  p=-20  domain=technical:1
+N     crate        {木箱}            N
+N     crate        {クレート}        N  p=-20  domain=technical:1
+N     player       {選手}            N  sem=human
+N     media_player {メディアプレーヤー}  N  idiom=5  domain=technical:2
+N     music_player {音楽プレーヤー}  N  idiom=5  domain=technical:2
+N     audio_player {オーディオプレーヤー}  N  idiom=5  domain=technical:2
+N     video_player {動画プレーヤー}  N  idiom=5  domain=technical:2
+N     component    {部品}            N
+N     component    {コンポーネント}  N  p=-20  domain=technical:1
+N     storage      {保管}            N  mass
+N     storage      {ストレージ}      N  mass  p=-20  domain=technical:1
+N     resource     {資源}            N
+N     resource     {リソース}        N  p=-20  domain=technical:1
+N     helper       {手伝い}          N  sem=human
+N     helper       {ヘルパー}        N  p=-20  domain=technical:1
+N     performance  {公演}            N  sem=event
+N     performance  {性能}            N  p=-20  domain=technical:1
+# A character is mostly a letter in the texts one meets (特殊文字), seldom a
+# person's nature.
+N     character    {文字}            N
+N     character    {性格}            N  p=-20
+N     generation   {世代}            N
+N     generation   {生成}            N  p=-20  domain=technical:1
+N     response     {返事}            N
+N     response     {応答}            N  p=-20  domain=technical:1
+N     interpreter  {通訳}            N  sem=human
+N     interpreter  {インタプリタ}    N  p=-20  domain=technical:1
+N     policy       {方針}            N  plural=policies
+N     policy       {ポリシー}        N  p=-20  plural=policies  domain=technical:1
+N     layer        {層}              N
+N     layer        {レイヤー}        N  p=-20  domain=technical:1
+N     context      {文脈}            N
+N     context      {コンテキスト}    N  p=-20  domain=technical:1
+N     request      {依頼}            N
+N     request      {リクエスト}      N  p=-20  domain=technical:1
+VT01  request      {依頼}su-         Vsu
+N     proxy        {代理}            N  plural=proxies
+N     proxy        {プロキシ}        N  p=-20  plural=proxies  domain=technical:1
+N     sample       {見本}            N
+N     sample       {サンプル}        N  p=-20  domain=technical:1
+VT01  sample       {サンプリング}su- Vsu
+N     site         {場所}            N  sem=place
+N     site         {サイト}          N  p=-20  domain=technical:1
+N     bundle       {束}              N
+N     bundle       {バンドル}        N  p=-20  domain=technical:1
+VT01  bundle       {同梱}su-         Vsu
+N     address      {住所}            N
+N     address      {アドレス}        N  p=-20  domain=technical:1
+VT01  address      {対処}su-         Vsu  transplant=NP:+ni
+N     domain       {領域}            N
+N     domain       {ドメイン}        N  p=-20  domain=technical:1
+N     entry        {項目}            N  plural=entries
+N     entry        {エントリ}        N  p=-20  plural=entries  domain=technical:1
+N     row          {列}              N
+N     row          {行}              N  p=-20  domain=technical:1
+VT01  row          {こ}g-            VCg
+N     query        {問い合わせ}      N  plural=queries
+N     query        {クエリ}          N  p=-20  plural=queries  domain=technical:1
+VT01  query        {問い合わせ}-     VV
+N     frame        {枠}              N
+N     frame        {フレーム}        N  p=-20  domain=technical:1
+N     assertion    {主張}            N
+N     assertion    {アサーション}    N  p=-20  domain=technical:1
+N     facility     {施設}            N  plural=facilities
+N     facility     {機能}            N  p=-20  plural=facilities  domain=technical:1
+N     scheme       {仕組み}          N
+N     scheme       {スキーム}        N  p=-20  domain=technical:1
+N     trace        {跡}              N
+N     trace        {トレース}        N  p=-20  domain=technical:1
+VT01  trace        {たど}r-          VCr
+VT01  trace        {トレース}su-     Vsu  p=-20  domain=technical:1
+N     import       {輸入}            N
+N     import       {インポート}      N  p=-20  domain=technical:1
+VT01  import       {輸入}su-         Vsu
+VT01  import       {インポート}su-   Vsu  p=-20  domain=technical:1
+VT01  search       {探}s-            VCs
+VT01  search       {検索}su-         Vsu  p=-20  domain=technical:1
+N     search       {検索}            N
+VT01  wrap         {包}m-            VCm  past=wrapped ing=wrapping
+VT01  wrap         {ラップ}su-       Vsu  past=wrapped ing=wrapping  p=-20  domain=technical:1
+VT01  merge        {合併}su-         Vsu
+VT01  merge        {マージ}su-       Vsu  p=-20  domain=technical:1
+VI01  merge        {合流}su-         Vsu
+N     merge        {マージ}          N  domain=technical:1
+ADJ   active       {活発}-           NAna
+ADJ   active       {アクティブ}-     NAna  p=-20  domain=technical:1
+# One matches a colour (合う) and a pattern (一致する); a match is a game.
+VT01  match        {合}w-            VCw  transplant=NP:+ni
+VT01  match        {一致}su-         Vsu  p=-20  transplant=NP:+ni  domain=technical:1
+VI01  match        {一致}su-         Vsu
+N     match        {試合}            N  sem=event
+N     match        {一致}            N  p=-20  domain=technical:1
+# A song is composed by its writer (作曲), a message in an editor (作成), and
+# what a thing is composed of makes it up (章から構成される).
+VT01  compose      {作曲}su-         Vsu
+VT01  compose      {作成}su-         Vsu  p=-20  domain=technical:1
+VT01  be_composed_of  {構成され}-    VV  third=is_composed_of past=was_composed_of pastpart=been_composed_of ing=being_composed_of idiom=5 transplant=NP:+kara
+# A plural subject's form, which the base's forms do not spell.
+VT01  are_composed_of  {構成され}-   VV  third=are_composed_of past=were_composed_of pastpart=been_composed_of ing=being_composed_of idiom=5 transplant=NP:+kara
+N     keyboard     {キーボード}      N  domain=technical:2
+N     keyboard     {鍵盤}            N  p=-20  domain=music:1
+N     operation    {操作}            N
+N     operation    {手術}            N  p=-20  domain=medicine:1
+N     operation    {演算}            N  p=-20  domain=mathematics:1
+N     element      {要素}            N
+N     element      {元素}            N  p=-20  domain=chemistry:1
+N     suite        {スイート}        N
+N     suite        {組曲}            N  p=-20  domain=music:1
+N     execution    {実行}            N
+N     execution    {処刑}            N  p=-20  domain=law:1
+N     hard_disk    {ハードディスク}  N  idiom=5  domain=technical:3
+N     working_tree {作業ツリー}      N  idiom=5  domain=technical:3
+N     source_tree  {ソースツリー}    N  idiom=5  domain=technical:3
+N     directory_tree  {ディレクトリツリー}  N  idiom=5  domain=technical:3
+N     stack_trace  {スタックトレース}  N  idiom=5  domain=technical:3
+N     plain_text   {プレーンテキスト}  N  mass  idiom=5  domain=technical:3
+N     remote_sensing  {リモートセンシング}  N  mass  idiom=5  domain=technical:2
 # A hex is a curse only in tales: in any text one meets, a base-16 number.
 N     hex          {十六進数}        N  mass  domain=technical:2
 # Words of software's texts EDICT gives a rarer first sense (呪咀 for hex,
@@ -3106,7 +3245,7 @@ N     stage        {段階}            N  p=-20  domain=technical:1
 N     addition     {追加}            N
 N     alternative  {代替}            N
 ADJ   alternative  {代替}-           NAno
-N     exception    {例外}            N
+N     exception    {例外}            N  sem=event
 N     future       {将来}            N
 ADJ   lightweight  {軽量}-           NAno
 ADJ   valid        {有効}-           NAna
@@ -3143,6 +3282,100 @@ VT01  browse     {閲覧}su-       Vsu  domain=technical:1
 N     engine     {エンジン}      N
 N     machine    {機械}          N    sem=machine
 N     accident   {事故}          N    sem=event
+# Words whose first sense in EDICT no learner's dictionary gives first (鍵盤
+# for keyboard, イド for ID, 巧拙 for skill, 広々 for extensive, どうやら for
+# possibly, 捻挫 for twist, 切り替える for convert, 供える for offer, 蓄える for
+# develop, 宛 for aim, 雑音 for static, 柄 for pattern, 回収
+# for collection, 営業 for operation, 成績 for result, 不十分に偽る for
+# underlying): the reading a learner's dictionary gives, which software's texts
+# share.
+N     ID           {ID}              N
+VT01  commit       {コミット}su-     Vsu  past=committed ing=committing  domain=technical:2
+N     commit       {コミット}        N  domain=technical:2
+# Great is what one praises (素晴らしい); greater, what is larger than
+# another (ゼロより大きい): a headword of its own whose comparative is itself.
+ADJ   great        {素晴らし}-       ADJ  superlative=greatest
+ADJ   greater      {大き}-           ADJ  comparative=greater
+N     skill        {技能}            N
+ADJ   extensive    {広範}-           NAna
+ADV   possibly     {場合によっては}  ADV
+N     twist        {ひねり}          N
+VT01  twist        {ひね}r-          VCr
+VT01  annotate     {注釈を付け}-     VV  transplant=NP:+ni
+N     link         {リンク}          N  domain=technical:1
+VT01  link         {結び付け}-       VV
+VT01  link         {リンク}su-       Vsu  p=-20  domain=technical:1
+VT01  convert      {変換}su-         Vsu
+VT01  offer        {提供}su-         Vsu
+N     offer        {申し出}          N
+N     offer        {提供}            N  p=-20  domain=technical:1
+VT01  develop      {開発}su-         Vsu
+VI01  develop      {発達}su-         Vsu
+N     developer    {開発者}          N  sem=human
+VT01  create       {作成}su-         Vsu
+VT01  aim          {目指}s-          VCs  takes=to
+N     aim          {目的}            N
+ADJ   additional   {追加}-           NAno
+ADJ   static       {静的}-           NAna
+N     static       {静電気}          N  mass
+N     pattern      {パターン}        N
+N     collection   {コレクション}    N
+ADJ   independent  {独立}-           NAno
+ADJ   different    {異な}r-          VCr
+ADJ   related      {関連}su-         Vsu
+ADJ   associated   {関連}su-         Vsu
+ADJ   corresponding  {対応}su-       Vsu
+ADJ   simple       {簡単}-           NAna
+ADJ   graphical    {グラフィカル}-   NAna
+ADJ   multiple     {複数}-           NAno
+ADJ   advanced     {高度}-           NAna
+ADJ   actual       {実際}-           NAno
+ADJ   particular   {特定}-           NAno
+ADJ   external     {外部}-           NAno
+ADJ   internal     {内部}-           NAno
+ADJ   complex      {複雑}-           NAna
+N     complex      {複合体}          N
+ADJ   convenient   {便利}-           NAna
+ADJ   original     {元}-             NAno
+N     original     {オリジナル}      N
+ADJ   normal       {通常}-           NAno
+ADJ   transitional {移行用}-         NAno
+ADJ   numerical    {数値}-           NAno
+ADJ   arbitrary    {任意}-           NAno
+ADJ   equivalent   {同等}-           NAno
+N     equivalent   {同等物}          N
+ADJ   random       {ランダム}-       NAna
+ADJ   custom       {カスタム}-       NAno
+N     custom       {習慣}            N
+ADJ   underlying   {根底にあ}r-      VCr
+VT01  underlie     {根底にあ}r-      VCr  past=underlay pastpart=underlain ing=underlying
+N     management   {管理}            N  mass
+N     specification  {仕様}          N
+N     menu         {メニュー}        N
+N     session      {セッション}      N
+N     result       {結果}            N
+N     quality      {品質}            N  plural=qualities
+N     speed        {速度}            N
+N     validation   {検証}            N
+N     acquisition  {取得}            N
+N     serialization  {シリアライズ}  N  mass  domain=technical:2
+N     variant      {変種}            N
+N     attribute    {属性}            N
+VT01  attribute    {帰}s-            VCs
+N     schema       {スキーマ}        N  domain=technical:2
+N     node         {ノード}          N  domain=technical:1
+N     distribution {配布}            N
+N     connection   {接続}            N
+N     state        {状態}            N
+VT01  state        {述べ}-           VV
+VT01  display      {表示}su-         Vsu
+N     display      {ディスプレイ}    N
+VT01  detect       {検出}su-         Vsu
+VT01  extract      {抽出}su-         Vsu
+VT01  compute      {計算}su-         Vsu
+VT01  simplify     {簡略化}su-       Vsu
+VT01  decode       {デコード}su-     Vsu
+VT01  inspire      {触発}su-         Vsu
 # Names of software that EDICT knows in lower case as other words (a gnu, a
 # gnome, a meson): kept as written.
 N     GNU        {GNU}           N    proper

@@ -56,9 +56,9 @@ TEST(E2jCommas, VerbsListedWithCommas) {
 TEST(E2jCommas, AdjectivesJoinedByAndOrOrCommas) {
     StyledTranslation const cases[] = {
         {"The room was small and quiet.", "部屋は小さくて静かだった。", "部屋は小さくて静かでした。"},
-        {"It is a free and simple program.", "それは自由で簡素なプログラムだ。", "それは自由で簡素なプログラムです。"},
-        {"The program is free, simple, and small.", "プログラムは自由で簡素で小さい。",
-         "プログラムは自由で簡素で小さいです。"},
+        {"It is a free and simple program.", "それは自由で簡単なプログラムだ。", "それは自由で簡単なプログラムです。"},
+        {"The program is free, simple, and small.", "プログラムは自由で簡単で小さい。",
+         "プログラムは自由で簡単で小さいです。"},
         {"He bought a big, red car.", "彼は大きくて赤い車を買った。", "彼は大きくて赤い車を買いました。"},
         {"The dog is not big and strong.", "犬は大きくて強くない。", "犬は大きくて強くありません。"},
         {"Is the room big or small?", "部屋は大きいか小さいか？", "部屋は大きいか小さいですか？"},

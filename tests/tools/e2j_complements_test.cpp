@@ -113,8 +113,8 @@ TEST(E2jComplements, ComparedWithAndSetAside) {
     StyledTranslation const cases[] = {
         {"The program is designed to be as small as possible.", "プログラムは可能な限り小さくなるように設計される。",
          "プログラムは可能な限り小さくなるように設計されます。"},
-        {"It creates smaller files than gzip.", "それは gzip より小さいファイルを生み出す。",
-         "それは gzip より小さいファイルを生み出します。"},
+        {"It creates smaller files than gzip.", "それは gzip より小さいファイルを作成する。",
+         "それは gzip より小さいファイルを作成します。"},
         {"It has more files than the release.", "それはリリースより多くのファイルを持っている。",
          "それはリリースより多くのファイルを持っています。"},
         {"Use a directory other than the default.", "デフォルト以外のディレクトリを使え。",

@@ -98,4 +98,84 @@ TEST(E2jDomains, SoftwaresWordsAndAdverbsOfKnownAdjectives) {
     ExpectPlainAndPolite(cases);
 }
 
+// Words of software's texts read both ways, each in a sentence of everyday
+// life and in one of a program: a stack of plates and a thread's stack, a
+// door's handle and a function that handles errors, shoes that match a dress
+// and the lines a pattern matches, a song composed and a text composed of
+// sections, a tree in a garden and a directory tree, a class at nine and a
+// module's classes, a reply by mail and a server's response, time that
+// passes and tests that pass, a hand raised and an exception raised, a
+// letter's address and a packet's, a gift wrapped and a library wrapped.
+TEST(E2jDomains, WordsOfProgramsAndTheirEverydayReadings) {
+    StyledTranslation const cases[] = {
+        {"There is a stack of plates on the table.", "テーブルの上に皿の山がある。", "テーブルの上に皿の山があります。"},
+        {"Each thread has its own stack.", "各スレッドがそれ自身のスタックを持っている。",
+         "各スレッドがそれ自身のスタックを持っています。"},
+        {"Turn the handle to open the door.", "ドアを開けるために取っ手を回せ。", "ドアを開けるために取っ手を回してください。"},
+        {"She handles the children well.", "彼女は上手に子供を扱う。", "彼女は上手に子供を扱います。"},
+        {"The compiler handles each case.", "コンパイラは各場合を処理する。", "コンパイラは各場合を処理します。"},
+        {"Her shoes match her dress.", "彼女の靴は彼女のドレスに合う。", "彼女の靴は彼女のドレスに合います。"},
+        {"The program prints the matching lines.", "プログラムは一致する行を表示する。", "プログラムは一致する行を表示します。"},
+        {"The song was composed by her father.", "唄は彼女の父によって作曲された。", "唄は彼女の父によって作曲されました。"},
+        {"The document is composed of several sections.", "文書はいくつかの節から構成される。",
+         "文書はいくつかの節から構成されます。"},
+        {"The modules are composed of small functions.", "モジュールは小さい関数から構成される。",
+         "モジュールは小さい関数から構成されます。"},
+        {"There is a tall tree in the garden.", "庭に高い木がある。", "庭に高い木があります。"},
+        {"The parser builds a tree of nodes.", "パーサはノードの木をビルドする。", "パーサはノードの木をビルドします。"},
+        {"The command prints the directory tree.", "コマンドはディレクトリツリーを表示する。",
+         "コマンドはディレクトリツリーを表示します。"},
+        {"The module defines two classes and a function.", "モジュールは二つのクラスと関数を定義する。",
+         "モジュールは二つのクラスと関数を定義します。"},
+        {"Thank you for your quick response.", "あなたの迅速な返事をありがとう。", "あなたの迅速な返事をありがとうございます。"},
+        {"The server sends a response to each request.", "サーバは各リクエストに応答を送る。",
+         "サーバは各リクエストに応答を送ります。"},
+        {"Time passed quickly.", "時間は速く過ぎた。", "時間は速く過ぎました。"},
+        {"All tests passed.", "全てのテストは通った。", "全てのテストは通りました。"},
+        {"She raised her hand.", "彼女は彼女の手を挙げた。", "彼女は彼女の手を挙げました。"},
+        {"The parser raises an exception.", "パーサは例外を発生させる。", "パーサは例外を発生させます。"},
+        {"Write your address on the envelope.", "封筒にあなたの住所を書け。", "封筒にあなたの住所を書いてください。"},
+        {"The program sends the packet to this address.", "プログラムはこのアドレスにパケットを送る。",
+         "プログラムはこのアドレスにパケットを送ります。"},
+        {"She wrapped the gift.", "彼女は贈り物を包んだ。", "彼女は贈り物を包みました。"},
+        {"This library wraps the C API.", "このライブラリは C API をラップする。", "このライブラリは C API をラップします。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Words whose first sense in EDICT is not the one a learner's dictionary
+// gives first (偉い for greater, 鍵盤 for keyboard, イド for ID, 切り替える
+// for convert, 蓄える for develop, 充実 for enhancements, 広々 for extensive,
+// 回収 for collection, 異質 for different, 簡素 for simple, 成績 for results,
+// 組む for link, 州 for state, どうやら for possibly, 注する
+// for annotate): the learner's reading, in either kind of text.
+TEST(E2jDomains, ALearnersFirstReadingWhereEdictRanksARarerOneFirst) {
+    StyledTranslation const cases[] = {
+        {"The number must be greater than ten.", "数は十より大きくなければならない。",
+         "数は十より大きくなければなりません。"},
+        {"That is a great tool.", "あれは素晴らしい道具だ。", "あれは素晴らしい道具です。"},
+        {"The laptop has a small keyboard.", "ノートは小さいキーボードを持っている。",
+         "ノートは小さいキーボードを持っています。"},
+        {"Each process has a unique ID.", "各プロセスが一意な ID を持っている。", "各プロセスが一意な ID を持っています。"},
+        {"The script converts the file.", "スクリプトはファイルを変換する。", "スクリプトはファイルを変換します。"},
+        {"They developed a new product.", "彼らは新しい製品を開発した。", "彼らは新しい製品を開発しました。"},
+        {"The new version has several enhancements.", "新しいバージョンはいくつかの機能拡張を持っている。",
+         "新しいバージョンはいくつかの機能拡張を持っています。"},
+        {"The project has extensive documentation.", "プロジェクトは広範なドキュメントを持っている。",
+         "プロジェクトは広範なドキュメントを持っています。"},
+        {"The museum has a large collection of paintings.", "博物館は絵画の大きいコレクションを持っている。",
+         "博物館は絵画の大きいコレクションを持っています。"},
+        {"The two answers are different.", "二つの答えは異なっている。", "二つの答えは異なっています。"},
+        {"This is a simple question.", "これは簡単な質問だ。", "これは簡単な質問です。"},
+        {"The results of the exam were good.", "試験の結果は良かった。", "試験の結果は良かったです。"},
+        {"Click the link.", "リンクをクリックしろ。", "リンクをクリックしてください。"},
+        {"The linker links the object files.", "リンカはオブジェクトファイルをリンクする。",
+         "リンカはオブジェクトファイルをリンクします。"},
+        {"The state of the room was terrible.", "部屋の状態はすごかった。", "部屋の状態はすごかったです。"},
+        {"The server is possibly slow.", "サーバは場合によっては遅い。", "サーバは場合によっては遅いです。"},
+        {"Annotate each function.", "各関数に注釈を付けろ。", "各関数に注釈を付けてください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace

@@ -29,8 +29,8 @@ TEST(E2jHyphens, AnUnknownHyphenatedWordIsANameKeptAsWritten) {
     StyledTranslation const cases[] = {
         {"D-Bus is a message bus system.", "D-Bus はメッセージバスシステムだ。", "D-Bus はメッセージバスシステムです。"},
         {"The program uses D-Bus.", "プログラムは D-Bus を使う。", "プログラムは D-Bus を使います。"},
-        {"The polkit D-Bus interface is simple.", "polkit D-Bus インターフェースは簡素だ。",
-         "polkit D-Bus インターフェースは簡素です。"},
+        {"The polkit D-Bus interface is simple.", "polkit D-Bus インターフェースは簡単だ。",
+         "polkit D-Bus インターフェースは簡単です。"},
         {"gcc-ar is a wrapper.", "gcc-ar はラッパーだ。", "gcc-ar はラッパーです。"},
         {"locale-gen reads the file.", "locale-gen はファイルを読む。", "locale-gen はファイルを読みます。"},
         {"dbus-run-session-helper reads the file.", "dbus-run-session-helper はファイルを読む。",

@@ -38,9 +38,9 @@ TEST(E2jLongSentences, ASubordinateClauseGoesBeforeItsClause) {
          "ストールされることができません。"},
         {"External forwarding rules are accessible from the internet, while internal forwarding rules are only "
          "accessible from within their VPC networks.",
-         "彼らの VPC ネットワーク内で、規則を転送する国内がだけアクセス可能な間に、規則を転送する外付はインター"
+         "彼らの VPC ネットワーク内で、内部の転送する規則がだけアクセス可能な間に、外部の転送する規則がインター"
          "ネットからアクセス可能だ。",
-         "彼らの VPC ネットワーク内で、規則を転送する国内がだけアクセス可能な間に、規則を転送する外付はインター"
+         "彼らの VPC ネットワーク内で、内部の転送する規則がだけアクセス可能な間に、外部の転送する規則がインター"
          "ネットからアクセス可能です。"},
     };
     ExpectGluedInPlainAndPolite(cases);
@@ -66,8 +66,8 @@ TEST(E2jLongSentences, ATrailingAdverbialPhraseGoesBeforeItsClause) {
          "--channel-content フラグを通って、または --channel-content-from-file "
          "フラグを通ってのファイルとして文字列として、海峡が渡された JSON/YAML として指定されることができます。"},
         {"These libraries read and write the files of many common formats, all under a simple interface.",
-         "全ての簡素なインターフェースの下で、これらのライブラリは多くの共通な形式のファイルを読み、書く。",
-         "全ての簡素なインターフェースの下で、これらのライブラリは多くの共通な形式のファイルを読み、書きます。"},
+         "全ての簡単なインターフェースの下で、これらのライブラリは多くの共通な形式のファイルを読み、書く。",
+         "全ての簡単なインターフェースの下で、これらのライブラリは多くの共通な形式のファイルを読み、書きます。"},
         {"This module presents string and data transformations from third-party modules like templating libraries or "
          "compilers, all under a consistent interface.",
          "全ての一貫的なインターフェースの下で、このモジュールは文字列とテンプレート"
@@ -107,9 +107,9 @@ TEST(E2jLongSentences, AStrandedPrepositionLeavesNoStrayWord) {
          "ユーザーが尋ねたツール、去年今パッケージの部分である。", "ユーザーが尋ねたツール、去年今パッケージの部分である。"},
         {"You may choose to offer, and to charge a fee for, warranty, support, indemnity or liability obligations to "
          "one or more recipients of Covered Software.",
-         "あなたは供え、料金を請求するために選んでもいい、保証、サポート、償いまたは Covered "
+         "あなたは提供し、料金を請求するために選んでもいい、保証、サポート、償いまたは Covered "
          "ソフトウェアの一つ以上の受取人のライアビリティー任。",
-         "あなたは供え、料金を請求するために選んでもいいです、保証、サポート、償いまたは Covered "
+         "あなたは提供し、料金を請求するために選んでもいいです、保証、サポート、償いまたは Covered "
          "ソフトウェアの一つ以上の受取人のライアビリティー任。"},
         {"This License shall be governed by California law provisions (except to the extent applicable law, if any, "
          "provides otherwise), excluding its conflict-of-law provisions.",
@@ -130,10 +130,10 @@ TEST(E2jLongSentences, OneCommaPartsThePieces) {
         {"It is possible to run different versions of PostgreSQL simultaneously, and indeed to run the same version on "
          "separate database clusters simultaneously.",
          "同時に PostgreSQL "
-         "の異質なバージョンを実行することは可能だ、そして実際同時に別々なデータベースクラスタの上の同じバージョンを実行する"
+         "の異なるバージョンを実行することは可能だ、そして実際同時に別々なデータベースクラスタの上の同じバージョンを実行する"
          "。",
          "同時に PostgreSQL "
-         "の異質なバージョンを実行することは可能です、そして実際同時に別々なデータベースクラスタの上の同じバージョンを実行す"
+         "の異なるバージョンを実行することは可能です、そして実際同時に別々なデータベースクラスタの上の同じバージョンを実行す"
          "る。"},
         {"The tool can compress the files in a directory, and also to check them against the originals later.",
          "ツールはディレクトリのファイルを圧縮することができる、そしてまた後でオリジナルに対して彼らを調べ。",

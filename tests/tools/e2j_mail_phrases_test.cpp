@@ -32,8 +32,8 @@ TEST(E2jMailPhrases, OpenersFrameTheNews) {
     StyledTranslation const cases[] = {
         {"I'm afraid the room is not available.", "残念ながら、部屋は利用可能ではない。",
          "残念ながら、部屋は利用可能ではありません。"},
-        {"I am afraid that we cannot accept your offer.", "残念ながら、私達はあなたの提供を受け入れることができない。",
-         "残念ながら、私達はあなたの提供を受け入れることができません。"},
+        {"I am afraid that we cannot accept your offer.", "残念ながら、私達はあなたの申し出を受け入れることができない。",
+         "残念ながら、私達はあなたの申し出を受け入れることができません。"},
         {"I am afraid of dogs.", "私は犬が怖い。", "私は犬が怖いです。"},
         {"We regret to inform you that the event has been cancelled.", "残念ながら、行事はキャンセルされた。",
          "残念ながら、行事はキャンセルされました。"},

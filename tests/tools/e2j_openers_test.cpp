@@ -35,7 +35,7 @@ TEST(E2jOpeners, AConjunctionOpensTheSentenceWithItsComma) {
 TEST(E2jOpeners, SuchACaseAndEvenSo) {
     StyledTranslation const cases[] = {
         {"Such a notice is old.", "そのような掲示は古い。", "そのような掲示は古いです。"},
-        {"Such an example is simple.", "そのような例は簡素だ。", "そのような例は簡素です。"},
+        {"Such an example is simple.", "そのような例は簡単だ。", "そのような例は簡単です。"},
         {"In such a case, you must copy it.", "そのような場合に、あなたはそれをコピーしなければならない。",
          "そのような場合に、あなたはそれをコピーしなければなりません。"},
         {"Even so, the file is old.", "それでも、ファイルは古い。", "それでも、ファイルは古いです。"},

@@ -17,8 +17,8 @@ TEST(E2jParensPrepsRealText, PrepositionsEndingTheSentence) {
     StyledTranslation const cases[] = {
         {"The documentation is installed in", "以下にドキュメントはインストールされる",
          "以下にドキュメントはインストールされます"},
-        {"If you build it, extract the archive with:", "あなたがそれをビルドしたら、以下でアーカイブを引抜け：",
-         "あなたがそれをビルドしたら、以下でアーカイブを引抜いてください："},
+        {"If you build it, extract the archive with:", "あなたがそれをビルドしたら、以下でアーカイブを抽出しろ：",
+         "あなたがそれをビルドしたら、以下でアーカイブを抽出してください："},
         {"To read the manual, go to", "マニュアルを読むために、以下に行け", "マニュアルを読むために、以下に行ってください"},
         {"After you install the packages, point your browser to",
          "あなたがパッケージをインストールした後で、以下にあなたのブラウザを指せ",
@@ -118,8 +118,8 @@ TEST(E2jParensPrepsRealText, HereAsALinksText) {
          "ファイルは［ここ］（https://example.org/cov/）で見つけられることができる。",
          "ファイルは［ここ］（https://example.org/cov/）で見つけられることができます。"},
         {"You can check the results [here](https://example.org/a).",
-         "あなたは［ここ］（https://example.org/a）で成績を調べることができる。",
-         "あなたは［ここ］（https://example.org/a）で成績を調べることができます。"},
+         "あなたは［ここ］（https://example.org/a）で結果を調べることができる。",
+         "あなたは［ここ］（https://example.org/a）で結果を調べることができます。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

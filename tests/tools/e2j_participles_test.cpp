@@ -19,8 +19,8 @@ TEST(E2jParticiples, NamingParticiples) {
          "プログラムは pcretest と呼ばれたファイルを使います。"},
         {"The file called pcretest is small.", "pcretest と呼ばれたファイルは小さい。",
          "pcretest と呼ばれたファイルは小さいです。"},
-        {"Create a directory named foo.", "foo と名付けられたディレクトリを生み出せ。",
-         "foo と名付けられたディレクトリを生み出してください。"},
+        {"Create a directory named foo.", "foo と名付けられたディレクトリを作成しろ。",
+         "foo と名付けられたディレクトリを作成してください。"},
         {"It is called a modified version.", "それは変更されたバージョンと呼ばれる。",
          "それは変更されたバージョンと呼ばれます。"},
     };

@@ -97,7 +97,7 @@ TEST(E2jParticlesByMeaning, AnAdjectiveChoosesItsParticle) {
         {"Kyoto is famous for its temples.", "京都はその寺で有名だ。", "京都はその寺で有名です。"},
         {"The box is full of toys.", "箱はおもちゃでいっぱいだ。", "箱はおもちゃでいっぱいです。"},
         {"She is interested in music.", "彼女は音楽に興味がある。", "彼女は音楽に興味があります。"},
-        {"The results were different from ours.", "成績は私達のものと違った。", "成績は私達のものと違いました。"},
+        {"The results were different from ours.", "結果は私達のものと違った。", "結果は私達のものと違いました。"},
         {"She is familiar with the system.", "彼女はシステムに詳しい。", "彼女はシステムに詳しいです。"},
         {"He is proud of his son.", "彼は彼の息子を誇りに思っている。", "彼は彼の息子を誇りに思っています。"},
         {"I am tired of waiting.", "私は待つことに飽きている。", "私は待つことに飽きています。"},

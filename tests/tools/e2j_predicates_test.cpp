@@ -59,8 +59,8 @@ TEST(E2jPredicates, InfinitivesAfterBeReadAsJapanese) {
 // 遅いことがある, ライブラリかもしれない).
 TEST(E2jPredicates, ModalsBeforeBeAndInLicencesReadAsJapanese) {
     StyledTranslation const cases[] = {
-        {"Such use shall not be construed as a distribution.", "そのような使用が配給として解釈されないものとする。",
-         "そのような使用が配給として解釈されないものとします。"},
+        {"Such use shall not be construed as a distribution.", "そのような使用が配布として解釈されないものとする。",
+         "そのような使用が配布として解釈されないものとします。"},
         {"The license shall be void.", "ライセンスは無効であるものとする。", "ライセンスは無効であるものとします。"},
         {"This License shall apply to the program.", "このライセンスはプログラムに当てはまるものとする。",
          "このライセンスはプログラムに当てはまるものとします。"},

@@ -19,7 +19,7 @@ TEST(E2jProseWords, AdjectivesAfterTheObject) {
     StyledTranslation const cases[] = {
         {"This makes migration easier.", "これは移行を易しくする。", "これは移行を易しくします。"},
         {"Section 10 makes it unnecessary.", "節１０はそれを不要にする。", "節１０はそれを不要にします。"},
-        {"We keep it simple.", "私達はそれを簡素に保つ。", "私達はそれを簡素に保ちます。"},
+        {"We keep it simple.", "私達はそれを簡単に保つ。", "私達はそれを簡単に保ちます。"},
         {"If you find this difficult, read the wrappers.", "あなたがこれを難しいと思ったら、ラッパーを読め。",
          "あなたがこれを難しいと思ったら、ラッパーを読んでください。"},
         {"It renders the button insensitive.", "それはボタンを無効にする。", "それはボタンを無効にします。"},
@@ -90,8 +90,8 @@ TEST(E2jProseWords, NounsAndPrepositionsOfReadmeProse) {
          "接頭辞で始まる名前はエクスポートされます。"},
         {"This testing can be suppressed.", "このテストは静められることができる。",
          "このテストは静められることができます。"},
-        {"You can meet the developers on", "以下であなたは開発元に会うことができる",
-         "以下であなたは開発元に会うことができます"},
+        {"You can meet the developers on", "以下であなたは開発者に会うことができる",
+         "以下であなたは開発者に会うことができます"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

@@ -17,8 +17,8 @@ TEST(E2jQuotedNames, ANameAfterAPassiveTakesTo) {
         {"It is called `foo'.", "それは「foo」と呼ばれる。", "それは「foo」と呼ばれます。"},
         {"He wrote a book called \"Momo\".", "彼は「Momo」と呼ばれた本を書いた。", "彼は「Momo」と呼ばれた本を書きました。"},
         {"See the chapter entitled \"History\".", "「歴史」と題された章を見ろ。", "「歴史」と題された章を見てください。"},
-        {"A file named \"lib64\" is created.", "「lib64」と名付けられたファイルが生み出される。",
-         "「lib64」と名付けられたファイルが生み出されます。"},
+        {"A file named \"lib64\" is created.", "「lib64」と名付けられたファイルが作成される。",
+         "「lib64」と名付けられたファイルが作成されます。"},
         // A quoted adjective names as well.
         {"The mode is called \"dynamic\".", "モードは「ダイナミック」と呼ばれる。", "モードは「ダイナミック」と呼ばれます。"},
     };

@@ -60,8 +60,8 @@ TEST(E2jSubordinateRealText, ClausesOfTimeTakeTheDictionaryForm) {
         {"As soon as you decide it, start the process.", "あなたがそれを決めるとすぐに、プロセスを始めろ。",
          "あなたがそれを決めるとすぐに、プロセスを始めてください。"},
         {"The files should be converted as soon as possible.",
-         "ファイルはできるだけ早く切り替えられるべきだ。",
-         "ファイルはできるだけ早く切り替えられるべきです。"},
+         "ファイルはできるだけ早く変換されるべきだ。",
+         "ファイルはできるだけ早く変換されるべきです。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

@@ -43,11 +43,11 @@ TEST(E2jVerbPhrasesRealText, AdverbsBetweenAVerbAndItsObject) {
 TEST(E2jVerbPhrasesRealText, OwnAfterItsOwner) {
     StyledTranslation const cases[] = {
         {"It has its own API.", "それはそれ自身の API を持っている。", "それはそれ自身の API を持っています。"},
-        {"The developers can provide their own files.", "開発元は彼ら自身のファイルを提供することができる。",
-         "開発元は彼ら自身のファイルを提供することができます。"},
+        {"The developers can provide their own files.", "開発者は彼ら自身のファイルを提供することができる。",
+         "開発者は彼ら自身のファイルを提供することができます。"},
         {"The tests use the program's own engine.", "テストはプログラム自身のエンジンを使う。",
          "テストはプログラム自身のエンジンを使います。"},
-        {"Create your own.", "あなた自身のものを生み出せ。", "あなた自身のものを生み出してください。"},
+        {"Create your own.", "あなた自身のものを作成しろ。", "あなた自身のものを作成してください。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }
@@ -59,8 +59,8 @@ TEST(E2jVerbPhrasesRealText, OnlyBeforeANounPhrase) {
     StyledTranslation const cases[] = {
         {"Highlight only the changed lines.", "変えられた行のみを強調表示しろ。", "変えられた行のみを強調表示してください。"},
         {"Only the files are installed.", "ファイルのみがインストールされる。", "ファイルのみがインストールされます。"},
-        {"It handles any method, not just GET.", "それは GET のみではなく方法を取り扱う。",
-         "それは GET のみではなく方法を取り扱います。"},
+        {"It handles any method, not just GET.", "それは GET のみではなく方法を扱う。",
+         "それは GET のみではなく方法を扱います。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

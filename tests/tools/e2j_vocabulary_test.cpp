@@ -20,7 +20,7 @@ TEST(E2jVocabulary, DoubledConsonantsAndIrregularDegrees) {
         {"He is submitting a patch.", "彼はパッチを提出している。", "彼はパッチを提出しています。"},
         {"They quit the project.", "彼らはプロジェクトを辞めた。", "彼らはプロジェクトを辞めました。"},
         {"The water is redder than usual.", "水は普段より赤い。", "水は普段より赤いです。"},
-        {"The new version is simpler.", "新しいバージョンは簡素だ。", "新しいバージョンは簡素です。"},
+        {"The new version is simpler.", "新しいバージョンは簡単だ。", "新しいバージョンは簡単です。"},
     };
     ExpectPlainAndPolite(cases);
 }
@@ -65,7 +65,7 @@ TEST(E2jVocabulary, WordsOfDocumentation) {
          "エラーはシステムログで記録されます。"},
         {"The packets are queued.", "パケットはキューに入れられる。", "パケットはキューに入れられます。"},
         {"The data is encrypted.", "データは暗号化される。", "データは暗号化されます。"},
-        {"The scripting language is simple.", "スクリプト言語は簡素だ。", "スクリプト言語は簡素です。"},
+        {"The scripting language is simple.", "スクリプト言語は簡単だ。", "スクリプト言語は簡単です。"},
         {"The toolkit provides a timeout.", "ツールキットはタイムアウトを提供する。",
          "ツールキットはタイムアウトを提供します。"},
         {"The task is asynchronous.", "タスクは非同期だ。", "タスクは非同期です。"},
@@ -73,7 +73,7 @@ TEST(E2jVocabulary, WordsOfDocumentation) {
          "インターフェースはカスタマイズ可能です。"},
         {"The latter is faster.", "後者は速い。", "後者は速いです。"},
         {"It snowed last night.", "昨夜雪が降った。", "昨夜雪が降りました。"},
-        {"Special characters are escaped.", "特殊な字がエスケープされる。", "特殊な字がエスケープされます。"},
+        {"Special characters are escaped.", "特殊な文字がエスケープされる。", "特殊な文字がエスケープされます。"},
         {"The port is blocked.", "ポートはブロックされる。", "ポートはブロックされます。"},
         {"The file is unchanged.", "ファイルは変更されていない。", "ファイルは変更されていないです。"},
         {"Orphaned packages are removed.", "孤立したパッケージが削除される。", "孤立したパッケージが削除されます。"},
