@@ -1,0 +1,38 @@
+// e2j on the descriptions of manual pages and package notes that open with
+// their verb: the thing described, the subject, goes unsaid, and a verb in
+// the third person says what it does (…する, …しない), never an order
+// (…しろ, …するな).  Only "do" in its base form, or a verb in its base form,
+// gives an order.  Each sentence must parse whole and give its exact
+// Japanese in plain and in polite style.
+#include <gtest/gtest.h>
+
+#include "e2j_translations.h"
+
+namespace {
+
+// "Does not ..." alone or after a first predicate joined by "and" or "but":
+// the negation stays a statement of the unsaid subject.
+TEST(E2jDescriptions, ANegatedThirdPersonNoteIsAStatement) {
+    StyledTranslation const cases[] = {
+        {"Does not follow symbolic links.", "シンボリックリンクに従わない。", "シンボリックリンクに従いません。"},
+        {"Does not print the header.", "ヘッダを印刷しない。", "ヘッダを印刷しません。"},
+        {"Reads the input and does not change it.", "入力を読み、それを変えない。", "入力を読み、それを変えません。"},
+        {"Copies the files but does not keep the dates.", "ファイルをコピーするが、日付を保たない。",
+         "ファイルをコピーしますが、日付を保ちません。"},
+        {"Lists the files, but does not open the directory.", "ファイルを列挙するが、ディレクトリを開けない。",
+         "ファイルを列挙しますが、ディレクトリを開けません。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// The same verbs after "do" or "don't", or in their base form, are orders.
+TEST(E2jDescriptions, TheBaseFormStaysAnOrder) {
+    StyledTranslation const cases[] = {
+        {"Do not follow symbolic links.", "シンボリックリンクに従うな。", "シンボリックリンクに従わないでください。"},
+        {"Don't remove the directory.", "ディレクトリを削除するな。", "ディレクトリを削除しないでください。"},
+        {"Run the command.", "コマンドを実行しろ。", "コマンドを実行してください。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+}  // namespace
