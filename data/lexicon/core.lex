@@ -1412,6 +1412,7 @@ N      radio        {ラジオ}   N
 VI01   sit_down   {座}r-       VCr  third=sits_down past=sat_down pastpart=sat_down ing=sitting_down idiom=5
 VI01   stand_up   {立}t-       VCt  third=stands_up past=stood_up pastpart=stood_up ing=standing_up idiom=5
 VI01   give_up    {諦め}-      VV   third=gives_up past=gave_up pastpart=given_up ing=giving_up idiom=5
+VT01   give_up    {諦め}-      VV   third=gives_up past=gave_up pastpart=given_up ing=giving_up idiom=5
 VI01   go_to_bed  {寝}-        VV   third=goes_to_bed past=went_to_bed pastpart=gone_to_bed ing=going_to_bed idiom=5
 VI01   come_home  {帰}r-       VCr  third=comes_home past=came_home pastpart=come_home ing=coming_home idiom=5
 VI01   go_home    {帰}r-       VCr  third=goes_home past=went_home pastpart=gone_home ing=going_home idiom=5
@@ -1442,6 +1443,23 @@ N      TV         {テレビ}     N
 N      television {テレビ}     N
 VI01   turn_left   {左に曲が}r-  VCr  third=turns_left past=turned_left ing=turning_left idiom=5
 VI01   turn_right  {右に曲が}r-  VCr  third=turns_right past=turned_right ing=turning_right idiom=5
+# Phrasal verbs of caring, growing, hurrying and pulling down, each one verb
+# of Japanese: "look after" whom one cares for, の面倒を見る; "keep an eye
+# on" 見張る; "grow up" 育つ; "hurry up" 急ぐ; "take your time" ゆっくりする;
+# "cut down" a tree 切り倒す, "cut down on" 減らす; "tear down" and "pull
+# down" a building 取り壊す; "run out of" 切らす.
+VT01   look_after       {面倒を見}-  VV   third=looks_after past=looked_after pastpart=looked_after ing=looking_after idiom=5 transplant=NP:+<の>
+VT01   take_care_of     {面倒を見}-  VV   third=takes_care_of past=took_care_of pastpart=taken_care_of ing=taking_care_of idiom=5 transplant=NP:+<の>
+VT01   keep_an_eye_on   {見張}r-     VCr  third=keeps_an_eye_on past=kept_an_eye_on pastpart=kept_an_eye_on ing=keeping_an_eye_on idiom=5
+VI01   grow_up          {育}t-       VCt  third=grows_up past=grew_up pastpart=grown_up ing=growing_up idiom=5
+VI01   hurry_up         {急}g-       VCg  third=hurries_up past=hurried_up pastpart=hurried_up ing=hurrying_up idiom=5
+VI01   take_your_time   {ゆっくり}su- Vsu  third=takes_your_time past=took_your_time pastpart=taken_your_time ing=taking_your_time idiom=5
+VI01   take_my_time     {ゆっくり}su- Vsu  third=takes_my_time past=took_my_time pastpart=taken_my_time ing=taking_my_time idiom=5
+VT01   cut_down         {切り倒}s-   VCs  third=cuts_down past=cut_down pastpart=cut_down ing=cutting_down idiom=5
+VT01   cut_down_on      {減ら}s-     VCs  third=cuts_down_on past=cut_down_on pastpart=cut_down_on ing=cutting_down_on idiom=5
+VT01   tear_down        {取り壊}s-   VCs  third=tears_down past=tore_down pastpart=torn_down ing=tearing_down idiom=5
+VT01   pull_down        {取り壊}s-   VCs  third=pulls_down past=pulled_down pastpart=pulled_down ing=pulling_down idiom=5
+VT01   run_out_of       {切ら}s-     VCs  third=runs_out_of past=ran_out_of pastpart=run_out_of ing=running_out_of idiom=5
 # Phrasal verbs and fixed phrases of everyday English and of mail, each one
 # Japanese word: "look forward to" is a state, 楽しみにしている; "get home"
 # 帰宅する, "get back to you" あなたに連絡する, "stand for" 表す, "take a
@@ -2153,6 +2171,8 @@ PRN    somebody    {誰か}          N    f0=S31B0  sem=human
 PRN    everyone    {皆}            N    f0=S31B0  sem=human
 PRN    everybody   {皆}            N    f0=S31B0  sem=human
 PRN    nobody      {誰も}          N    f0=S31B0  sem=human
+PRN    no_one      {誰も}          N    f0=S31B0  sem=human  idiom=5
+PRN    nothing     {何も}          N    f0=S31B0
 PRN    others      {他のもの}      N    f0=P31B0
 
 # Adverbs of manner and degree the generated dictionary lacks.

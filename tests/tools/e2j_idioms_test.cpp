@@ -19,6 +19,27 @@ TEST(E2jIdioms, PhrasalVerbsAreOneWord) {
     ExpectPlainAndPolite(cases);
 }
 
+// Phrasal verbs of caring, growing, hurrying and pulling down are one verb
+// of Japanese each; "look after" takes whom it cares for with の (の面倒を
+// 見る), never "after" as a time (後で見る), "up" and "down" never a word of
+// their own.
+TEST(E2jIdioms, PhrasalVerbsOfEverydayLifeAreOneVerb) {
+    StyledTranslation const cases[] = {
+        {"My grandmother looked after me when I was small.", "私が小さかったとき、私の祖母は私の面倒を見た。",
+         "私が小さかったとき、私の祖母は私の面倒を見ました。"},
+        {"Please take care of the baby.", "赤ちゃんの面倒を見てください。", "赤ちゃんの面倒を見てください。"},
+        {"Keep an eye on the children.", "子供を見張れ。", "子供を見張ってください。"},
+        {"He grew up in Hokkaido.", "彼は北海道で育った。", "彼は北海道で育ちました。"},
+        {"Hurry up.", "急げ。", "急いでください。"},
+        {"Please take your time.", "ゆっくりしてください。", "ゆっくりしてください。"},
+        {"The old tree was cut down.", "古い木は切り倒された。", "古い木は切り倒されました。"},
+        {"They pulled down the house.", "彼らは家を取り壊した。", "彼らは家を取り壊しました。"},
+        {"We have run out of rice.", "私達は米を切らした。", "私達は米を切らしました。"},
+        {"She gave up her dream.", "彼女は彼女の夢を諦めた。", "彼女は彼女の夢を諦めました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 TEST(E2jIdioms, FixedPhrasesSayWhereAndHowOften) {
     StyledTranslation const cases[] = {
         {"It rained for three days in a row.", "連続で三日雨が降った。", "連続で三日雨が降りました。"},

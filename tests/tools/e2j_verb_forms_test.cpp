@@ -175,6 +175,8 @@ TEST(E2jVerbForms, InfinitiveComplementsReadAsJapanese) {
         {"I want to be a teacher.", "私は先生になりたい。", "私は先生になりたいです。"},
         {"I want to be strong.", "私は強くなりたい。", "私は強くなりたいです。"},
         {"He tried to read the book.", "彼は本を読もうとした。", "彼は本を読もうとしました。"},
+        // Trying goes on as any doing does: ようとしている.
+        {"She is trying to sleep.", "彼女は眠ろうとしている。", "彼女は眠ろうとしています。"},
         {"I need to study English.", "私は英語を勉強する必要がある。", "私は英語を勉強する必要があります。"},
         {"She began to cry.", "彼女は泣き始めた。", "彼女は泣き始めました。"},
         {"I like to swim.", "私は泳ぐことが好きだ。", "私は泳ぐことが好きです。"},
@@ -249,6 +251,19 @@ TEST(E2jVerbForms, NeverNegates) {
     StyledTranslation const cases[] = {
         {"He never eats fish.", "彼は決して魚を食べない。", "彼は決して魚を食べません。"},
         {"She is never late.", "彼女は決して遅くない。", "彼女は決して遅くありません。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "nobody", "no one" and "nothing" deny their clause, subject or object, and
+// their も takes no particle: 誰も知らない, never 誰もは知っている.
+TEST(E2jVerbForms, NobodyAndNothingDenyTheirClause) {
+    StyledTranslation const cases[] = {
+        {"Nobody knew the answer.", "誰も答えを知らなかった。", "誰も答えを知りませんでした。"},
+        {"Nothing happened.", "何も起こらなかった。", "何も起こりませんでした。"},
+        {"No one came to the party.", "誰もパーティーに来なかった。", "誰もパーティーに来ませんでした。"},
+        {"There was nobody in the room.", "部屋に誰もいなかった。", "部屋に誰もいませんでした。"},
+        {"Nobody can stop him.", "誰も彼を止めることができない。", "誰も彼を止めることができません。"},
     };
     ExpectPlainAndPolite(cases);
 }
