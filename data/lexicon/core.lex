@@ -118,6 +118,9 @@ WHQADV how     {どうやって}  ADV
 # and "'t", "I'm" as "I" and "'m": the contracted forms are forms of their
 # own.  "was" fits "I" as well as "he".
 BE       be    {}dear-  OTHER  f0=B1I0__0000000_0_________  forms=am:P1I0P10000000_0_________,is:S1I0S30000000_0_________,are:P1I0__0000000_0_________,was:D2I0M_0000000_0_________,were:D2I0__0000000_0_________,been:N0I0__0100000_0_________,being:G0I0__0000000_0_________,'m:P1I0P10000000_0_________,'s:S1I0S30000000_0_________,'re:P1I0__0000000_0_________,isn:S1I0S30000000_0_________,aren:P1I0__0000000_0_________,wasn:D2I0M_0000000_0_________,weren:D2I0__0000000_0_________
+# "There used to be a park here", "He used to be a teacher": be in the past,
+# with 以前 before its clause (analysis rules: used-to-be).
+BE       used_to_be  {}dear-  OTHER  f0=D2I0__0000000_0_________  idiom=5
 AUX      do    {}       OTHER  f0=B1I0__0000000_0_________  forms=does:S1I0S30000000_0_________,did:D2I0__0000000_0_________,don:B1I0__0000000_0_________,doesn:S1I0S30000000_0_________,didn:D2I0__0000000_0_________
 VT01  do          {}su-         Vsu   third=does past=did pastpart=done
 AUX      have  {}       OTHER  f0=B1I0__0100000_0_________  forms=has:S1I0S30100000_0_________,had:D2I0__0100000_0_________,'ve:B1I0__0100000_0_________,'s:S1I0S30100000_0_________,haven:B1I0__0100000_0_________,hasn:S1I0S30100000_0_________,hadn:D2I0__0100000_0_________
@@ -827,6 +830,18 @@ N  father       {父}            N  sem=human
 N  mother       {母}            N  sem=human
 N  brother      {兄弟}          N  sem=human
 N  sister       {姉妹}          N  sem=human
+# A brother or sister older or younger than oneself is a word of its own:
+# "my little sister" 妹, "her big brother" 兄.
+N  little_brother   {弟}        N  sem=human  idiom=5
+N  little_sister    {妹}        N  sem=human  idiom=5
+N  younger_brother  {弟}        N  sem=human  idiom=5
+N  younger_sister   {妹}        N  sem=human  idiom=5
+N  big_brother      {兄}        N  sem=human  idiom=5
+N  big_sister       {姉}        N  sem=human  idiom=5
+N  older_brother    {兄}        N  sem=human  idiom=5
+N  older_sister     {姉}        N  sem=human  idiom=5
+N  elder_brother    {兄}        N  sem=human  idiom=5
+N  elder_sister     {姉}        N  sem=human  idiom=5
 N  family       {家族}          N  sem=human
 N  baby         {赤ちゃん}      N  sem=human
 N  king         {王}            N  sem=human
@@ -2472,6 +2487,10 @@ N      email        {メール}        N  sem=communication
 ADV    ok           {問題なく}      ADV
 ADJ    ok           {問題な}-       ADJ
 N      ok           {OK}            N
+# "It's no use crying": doing it is in vain, 無駄.
+ADJ    no_use       {無駄}          NAna
+# "Are you all right?": well, 大丈夫, never 全ての右.
+ADJ    all_right    {大丈夫}        NAna  idiom=5
 ENOUGHPOST  enough  {十分}          ADV
 ADJ    enough       {十分}-         NAna  p=-10
 ADJ    straightforward  {簡単}-     NAna

@@ -172,7 +172,7 @@ TEST(E2jEveryday, TextbookIdiomsAreOneJapanesePhrase) {
 // 晴れ and snows 激しく, the piano is practised (練習する), a picture
 // painted (描く) where a wall is painted (塗る) and hangs (掛かっている),
 // one studies hard (一生懸命), passes an exam (合格する) and takes medicine
-// (飲む) or studies it (医学).
+// (飲む) or studies it (医学); a little sister is 妹, a big brother 兄.
 TEST(E2jEveryday, EverydayWordsOfTextbooksTakeTheirEverydaySense) {
     StyledTranslation const cases[] = {
         {"It is sunny today.", "今日晴れだ。", "今日晴れです。"},
@@ -187,6 +187,9 @@ TEST(E2jEveryday, EverydayWordsOfTextbooksTakeTheirEverydaySense) {
         {"Pass me the salt.", "塩を私に渡せ。", "塩を私に渡してください。"},
         {"Take this medicine.", "この薬を飲め。", "この薬を飲んでください。"},
         {"He studied medicine in Tokyo.", "彼は東京で医学を勉強した。", "彼は東京で医学を勉強しました。"},
+        // A little sister or a big brother is a word of its own.
+        {"She looks after her little sister.", "彼女は彼女の妹の面倒を見る。", "彼女は彼女の妹の面倒を見ます。"},
+        {"My big brother is a doctor.", "私の兄は医師だ。", "私の兄は医師です。"},
     };
     ExpectPlainAndPolite(cases);
 }

@@ -103,6 +103,31 @@ TEST(E2jIdioms, FramesOfExpectationAndHabit) {
         {"I used to live in Kyoto.", "私は京都に以前住んでいた。", "私は京都に以前住んでいました。"},
         {"She used to play the piano.", "彼女はピアノを以前弾いていた。", "彼女はピアノを以前弾いていました。"},
         {"It is used to store data.", "それはデータを保存するために使われる。", "それはデータを保存するために使われます。"},
+        // "used to be": be in the past, 以前 before what there was or what
+        // the subject was.
+        {"He used to be a teacher.", "彼は以前先生だった。", "彼は以前先生でした。"},
+        {"There used to be a park near my house.", "私の家の近くに以前公園があった。",
+         "私の家の近くに以前公園がありました。"},
+        {"There used to be many fish in this river.", "この川に以前多くの魚がいた。",
+         "この川に以前多くの魚がいました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "Is it all right if I ...?" asks leave (…てもいいですか), "all right"
+// alone is 大丈夫, never 全ての右; "It's no use -ing" is doing it in vain
+// (…ても無駄だ), and a lone intransitive -ing says how (走って帰った).
+TEST(E2jIdioms, FramesOfLeaveAndOfDoingInVain) {
+    StyledTranslation const cases[] = {
+        {"Is it all right if I sit here?", "私がここに座ってもいいか？", "私がここに座ってもいいですか？"},
+        {"Is it OK if I use your pen?", "私があなたのペンを使ってもいいか？", "私があなたのペンを使ってもいいですか？"},
+        {"Are you all right?", "あなたは大丈夫か？", "あなたは大丈夫ですか？"},
+        {"It's no use crying.", "泣いても無駄だ。", "泣いても無駄です。"},
+        {"It was no use waiting for the bus.", "バスを待っても無駄だった。", "バスを待っても無駄でした。"},
+        {"He came home running.", "彼は走って帰った。", "彼は走って帰りました。"},
+        // "no use" as a determiner and a noun keeps them.
+        {"This option has no use any longer.", "このオプションはもはや使用を持っていない。",
+         "このオプションはもはや使用を持っていません。"},
     };
     ExpectPlainAndPolite(cases);
 }
