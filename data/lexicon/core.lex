@@ -273,6 +273,11 @@ PREP  until        {まで}
 SCONJ  until                {まで}            CONJ
 # Preferred always: over its span it is kept alone.
 PREP  in_front_of  {の前で}  idiom=5
+# "next to the park" is beside it (の隣で, に where something is), "across
+# the street from" and "across from" opposite it (の向かいで).
+PREP  next_to                 {の隣で}    idiom=5
+PREP  across_from             {の向かいで}  idiom=5
+PREP  across_the_street_from  {の向かいで}  idiom=5
 
 # ---- Verbs ----------------------------------------------------------------------------------
 # VT01 transitive, VI01 intransitive.  Every form is stored: irregular ones
@@ -1491,6 +1496,13 @@ VI01   study_abroad  {留学}su-   Vsu  third=studies_abroad past=studied_abroad
 VT01   fill_in      {記入}su-    Vsu  third=fills_in past=filled_in pastpart=filled_in ing=filling_in idiom=5
 VT01   fill_out     {記入}su-    Vsu  third=fills_out past=filled_out pastpart=filled_out ing=filling_out idiom=5
 ADV    in_a_row     {連続で}     ADV  idiom=5
+# "on and off" now and then, 断続的に; "by air" in a plane, 飛行機で.
+ADV    on_and_off   {断続的に}   ADV  idiom=5
+ADV    off_and_on   {断続的に}   ADV  idiom=5
+ADV    by_air       {飛行機で}   ADV  idiom=5
+# "all day" the whole day, 一日中; "all night" 一晩中.
+ADV    all_day      {一日中}     ADV  idiom=5
+ADV    all_night    {一晩中}     ADV  idiom=5
 # "X by X" says the doing goes a piece at a time: "line by line" 一行ずつ,
 # "one by one" 一つずつ, "little by little" 少しずつ.
 ADV    line_by_line      {一行ずつ}      ADV  idiom=5

@@ -52,6 +52,32 @@ TEST(E2jIdioms, FixedPhrasesSayWhereAndHowOften) {
     ExpectPlainAndPolite(cases);
 }
 
+// Places beside and opposite a thing (の隣に, の向かいに), how often and how
+// long (断続的に, 一日中, 一晩中), and going by air (飛行機で).
+TEST(E2jIdioms, FixedPhrasesOfPlaceTimeAndTravel) {
+    StyledTranslation const cases[] = {
+        {"The bank is next to the park.", "銀行は公園の隣にある。", "銀行は公園の隣にあります。"},
+        {"There is a cafe next to the station.", "駅の隣にカフェがある。", "駅の隣にカフェがあります。"},
+        {"The post office is across from the bank.", "郵便局は銀行の向かいにある。", "郵便局は銀行の向かいにあります。"},
+        {"The school is across the street from the park.", "学校は公園の向かいにある。", "学校は公園の向かいにあります。"},
+        {"It rained on and off all day.", "一日中断続的に雨が降った。", "一日中断続的に雨が降りました。"},
+        {"He worked all night.", "彼は一晩中働いた。", "彼は一晩中働きました。"},
+        {"We went to Okinawa by air.", "私達は飛行機で沖縄に行った。", "私達は飛行機で沖縄に行きました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "even" before a phrase of time or place is も after its particle (晩ご
+// 飯の後でも, 日曜日にも, なしでも), never さらに or 平らな.
+TEST(E2jIdioms, EvenBeforeAPhraseIsMoAfterIt) {
+    StyledTranslation const cases[] = {
+        {"He studies even after dinner.", "彼は晩ご飯の後でも勉強する。", "彼は晩ご飯の後でも勉強します。"},
+        {"The shop is open even on Sundays.", "店は日曜日にも開いている。", "店は日曜日にも開いています。"},
+        {"It works even without a network.", "それはネットワークなしでも働く。", "それはネットワークなしでも働きます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // "X by X" is a piece at a time (一行ずつ, 少しずつ); "at startup" and the
 // other moments of a system's life are 時に.
 TEST(E2jIdioms, APieceAtATimeAndTheMomentsOfASystem) {
