@@ -911,6 +911,8 @@ N  bank         {銀行}          N  sem=building,organization
 N  bank         {土手}          N  sem=place p=-20
 N  bank         {堤防}          N  sem=place p=-20
 N  book         {本}            N  sem=document,bound_volume
+# One books a room or a table (予約する; mail's sense, not EDICT's 記帳).
+VT01  book         {予約}su-       Vsu
 N  car          {車}            N  sem=vehicle
 N  table        {テーブル}      N  sem=furniture
 N  chair        {椅子}          N  sem=furniture
@@ -2897,6 +2899,9 @@ VT01  attach        {アタッチ}su-  Vsu   p=-20  domain=technical:1
 VI01  attach        {アタッチ}su-  Vsu   domain=technical:1
 # "the attached file", "The file is attached.": a state, as "closed" is.
 ADJ   attached      {添付されてい}-  VV  p=20
+# "Attached is the invoice", "Attached are the photos": what is attached is
+# there in the mail (請求書が添付してある), as "below is" says where it is.
+TEXTPLACE  attached   {添付して}    OTHER
 VT01  share         {共有}su-      Vsu   pp=with:human,organization
 N     share         {シェア}       N
 N     slide         {スライド}     N     sem=document
@@ -3014,6 +3019,57 @@ ADV   asap           {できるだけ早く}  ADV
 ADV   fyi            {ご参考までに}  ADV
 # "The payment is due on Friday.": what falls due then (期限だ).
 ADJ   due            {期限}-        NAno
+# Doings of mail EDICT reads in another sense (本 book, 不可 wrong, 欠如
+# absence, 出発する on leave, イド ID): one books a room (予約する), sends the
+# wrong item (間違っている) and then the correct one (正しい), is on a
+# business trip (出張中) or on leave (休暇中), is away (不在中に), reaches
+# out (連絡する), replaces a thing at no extra charge (追加料金なしで),
+# brings an ID card (IDカード).  "Please find below X" is the reader's
+# checking what follows (以下のXを確認してください), as "find attached" is.
+ADJ   wrong          {間違ってい}-  VV
+ADJ   correct        {正し}-        ADJ
+ADJ   on_a_business_trip  {出張中}-  NAno  idiom=5
+N     business_trip  {出張}         N    sem=event
+ADJ   on_leave       {休暇中}-      NAno  idiom=5
+ADV   in_my_absence       {不在中に}      ADV  idiom=5
+ADV   during_my_absence   {不在中に}      ADV  idiom=5
+ADV   in_our_absence      {不在中に}      ADV  idiom=5
+VT01  reach_out_to   {連絡}su-      Vsu  third=reaches_out_to past=reached_out_to pastpart=reached_out_to ing=reaching_out_to idiom=5 transplant=NP:+ni
+VI01  reach_out      {連絡}su-      Vsu  third=reaches_out past=reached_out pastpart=reached_out ing=reaching_out idiom=5
+ADV   at_no_extra_charge       {追加料金なしで}  ADV  idiom=5
+ADV   at_no_additional_charge  {追加料金なしで}  ADV  idiom=5
+ADV   at_no_additional_cost    {追加料金なしで}  ADV  idiom=5
+ADV   at_no_cost               {無料で}          ADV  idiom=5
+N     ID             {ＩＤ}         N
+N     detail         {詳細}         N
+N     cooperation    {協力}         N    mass
+N     ID_card        {ＩＤカード}   N    idiom=5
+VT01  find_below     {確認}su-      Vsu   third=finds_below past=found_below pastpart=found_below ing=finding_below idiom=5 transplant=NP:-<以下の>
+# "Please make sure to bring it": the doing is a must (必ず持って来て
+# ください); "please do not hesitate to contact me" asks as "feel free
+# to" does (お気軽に).
+ADV   make_sure_to          {必ず}      idiom=5
+ADV   do_not_hesitate_to    {お気軽に}  idiom=5
+# "I am following up on my email": writing again about it (メールの件で
+# 連絡している).  One writes a letter (書く), but one "writing to ask",
+# "writing on behalf of" someone or "writing regarding" a matter is getting
+# in touch (連絡する; tools/grammar/word_senses.gram).
+VT01  follow_up_on   {連絡}su-      Vsu  third=follows_up_on past=followed_up_on pastpart=followed_up_on ing=following_up_on idiom=5 transplant=NP:+<の件で>
+# "Please accept my sincere thanks for your help": thanks said as a letter
+# says them (助けに心より感謝申し上げます; plain 心から感謝する), and the
+# apology of "please accept our apologies" (お詫び申し上げます); "thank you
+# for your patience" thanks the reader for waiting (お待ちいただき).
+HELLO please_accept_my_sincere_thanks   {心から感謝する}  OTHER  idiom=5
+HELLO please_accept_our_sincere_thanks  {心から感謝する}  OTHER  idiom=5
+HELLO please_accept_my_thanks           {心から感謝する}  OTHER  idiom=5
+HELLO please_accept_our_thanks          {心から感謝する}  OTHER  idiom=5
+HELLO please_accept_my_apologies        {お詫びする}      OTHER  idiom=5
+HELLO please_accept_our_apologies       {お詫びする}      OTHER  idiom=5
+HELLO please_accept_our_sincere_apologies  {心からお詫びする}  OTHER  idiom=5
+HELLO thank_you_for_your_patience       {お待ちいただきありがとう}  OTHER  idiom=5
+# "Would you be available for a meeting?": whether a person can take part
+# (会議に参加できる); a room or a file available for use stays 利用可能.
+VT01  be_available_for  {参加でき}-  VV  third=is_available_for past=was_available_for pastpart=been_available_for ing=being_available_for subj=human transplant=NP:+ni
 # Greetings and closing lines of a letter: "Dear all," 皆様, "Thanks in
 # advance" よろしくお願いします, "Sincerely," 敬具 (the adverb stays 心から).
 HELLO hi                    {こんにちは}           OTHER

@@ -63,7 +63,7 @@ TEST(E2jClauseVerbs, AdverbsOfSeveralWords) {
 TEST(E2jClauseVerbs, ASingularVerbAfterAPluralSubject) {
     StyledTranslation const cases[] = {
         {"The names of the files is hidden.", "ファイルの名前は隠される。", "ファイルの名前は隠されます。"},
-        {"The details of this structure is hidden.", "この構造の経緯は隠される。", "この構造の経緯は隠されます。"},
+        {"The details of this structure is hidden.", "この構造の詳細は隠される。", "この構造の詳細は隠されます。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

@@ -37,8 +37,8 @@ TEST(E2jMailPhrases, OpenersFrameTheNews) {
         {"I am afraid of dogs.", "私は犬が怖い。", "私は犬が怖いです。"},
         {"We regret to inform you that the event has been cancelled.", "残念ながら、行事はキャンセルされた。",
          "残念ながら、行事はキャンセルされました。"},
-        {"We are pleased to inform you that your order has been shipped.", "嬉しいことに、あなたの注文は発送された。",
-         "嬉しいことに、あなたの注文は発送されました。"},
+        {"We are pleased to inform you that your order has been shipped.", "嬉しいことに、ご注文は発送された。",
+         "嬉しいことに、ご注文は発送されました。"},
         {"As we discussed, the deadline is Friday.", "話し合ったとおり、締切は金曜日だ。",
          "話し合ったとおり、締切は金曜日です。"},
         {"As discussed at the meeting, we will change the date.", "会議で話し合われたように、私達は日付を変える。",
@@ -100,7 +100,7 @@ TEST(E2jMailPhrases, RequestsThanksAndApologiesInAClause) {
         {"I want to thank you for the gift.", "私は贈り物に感謝したい。", "私は贈り物に感謝したいです。"},
         {"We apologize for the delay.", "私達は遅れをお詫びする。", "私達は遅れをお詫びします。"},
         {"We apologize for any inconvenience.", "私達はご不便をお詫びする。", "私達はご不便をお詫びします。"},
-        {"Thank you for your understanding.", "あなたの理解をありがとう。", "あなたの理解をありがとうございます。"},
+        {"Thank you for your understanding.", "ご理解をありがとう。", "ご理解をありがとうございます。"},
         {"We look forward to hearing from you soon.", "私達はすぐにあなたから連絡をもらうことを楽しみにしている。",
          "私達はすぐにあなたから連絡をもらうことを楽しみにしています。"},
         {"Please reply at your earliest convenience.", "ご都合のよいときに答えてください。",
@@ -158,7 +158,7 @@ TEST(E2jMailPhrases, WordsInTheSenseALetterMeans) {
         {"Please send me the minutes of the meeting.", "会議の議事録を私に送ってください。",
          "会議の議事録を私に送ってください。"},
         {"Your application was approved.", "あなたの申請は承認された。", "あなたの申請は承認されました。"},
-        {"Your reservation is confirmed.", "あなたの予約は確認される。", "あなたの予約は確認されます。"},
+        {"Your reservation is confirmed.", "ご予約は確認される。", "ご予約は確認されます。"},
         {"Your password will expire next week.", "あなたのパスワードは来週期限が切れる。",
          "あなたのパスワードは来週期限が切れます。"},
         {"Can you join the call?", "あなたは電話に参加することができるか？", "あなたは電話に参加することができますか？"},
@@ -207,6 +207,92 @@ TEST(E2jMailPhrases, NumbersThatNameAThingAndChangesOfPlan) {
          "遅くとも金曜日までに答えてください。"},
         {"FYI, the office is closed today.", "ご参考までに、事務所は今日閉まっている。",
          "ご参考までに、事務所は今日閉まっています。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "Would you be available for X?" asks whether the reader can take part
+// (会議に参加できますか), no favour and no past; a room stays 利用可能.
+// "Could you" asks with the tense of its own clause, so a clause inside
+// keeps its own (いつ着くか知らせてくれませんか).
+TEST(E2jMailPhrases, AskingWhetherTheReaderCanTakePart) {
+    StyledTranslation const cases[] = {
+        {"Would you be available for a meeting on Friday?", "あなたは金曜日に会議に参加できるか？",
+         "あなたは金曜日に会議に参加できますか？"},
+        {"Could you be available for a call tomorrow?", "あなたは明日電話に参加できるか？",
+         "あなたは明日電話に参加できますか？"},
+        {"The room is available for the party.", "部屋はパーティーのために利用可能だ。",
+         "部屋はパーティーのために利用可能です。"},
+        {"Could you let me know when you arrive?", "あなたは私にあなたがいつ着くか知らせてくれないか？",
+         "あなたは私にあなたがいつ着くか知らせてくれませんか？"},
+        {"Could you confirm that you received the file?",
+         "あなたはあなたがファイルを受け取ったということを確認してくれないか？",
+         "あなたはあなたがファイルを受け取ったということを確認してくれませんか？"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Writing to someone about a matter is getting in touch (連絡する), a text
+// written is still 書く; following up on a thing is writing about it again
+// (依頼の件で連絡している).  Thanks and apologies a letter accepts are the
+// letter's (心より感謝申し上げます, お詫び申し上げます), the reader's
+// understanding, order or request takes ご (ご理解, ご依頼).
+TEST(E2jMailPhrases, WritingToSomeoneAndTheLettersThanks) {
+    StyledTranslation const cases[] = {
+        {"I am writing to ask about your prices.", "私はあなたの値段について尋ねるために連絡している。",
+         "私はあなたの値段について尋ねるために連絡しています。"},
+        {"We are writing on behalf of our customers.", "私達は私達の客の代わりに連絡している。",
+         "私達は私達の客の代わりに連絡しています。"},
+        {"I am writing regarding the meeting.", "私は会議に関して連絡している。", "私は会議に関して連絡しています。"},
+        {"I wrote to her to ask about the price.", "私は値段について尋ねるために彼女に連絡した。",
+         "私は値段について尋ねるために彼女に連絡しました。"},
+        {"He wrote a letter to ask for help.", "彼は助けのために尋ねる手紙を書いた。",
+         "彼は助けのために尋ねる手紙を書きました。"},
+        {"We are following up on your request.", "私達はご依頼の件で連絡している。",
+         "私達はご依頼の件で連絡しています。"},
+        {"Please accept my sincere thanks for your kind help.", "あなたの親切な助けに心から感謝する。",
+         "あなたの親切な助けに心より感謝申し上げます。"},
+        {"Please accept our apologies for the delay.", "遅れをお詫びする。", "遅れをお詫び申し上げます。"},
+        {"Thank you for your patience.", "お待ちいただきありがとう。", "お待ちいただきありがとうございます。"},
+        {"We appreciate your understanding.", "私達はご理解に感謝する。", "私達はご理解に感謝します。"},
+        {"Thank you for your cooperation.", "ご協力をありがとう。", "ご協力をありがとうございます。"},
+        {"The order of the files is important.", "ファイルの順序は重要だ。", "ファイルの順序は重要です。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// What a letter sends and asks: what is attached is there (添付してある),
+// what is below is checked (以下の…を確認してください); a room is booked
+// (予約する), a thing shipped at no extra charge, the wrong file and the
+// correct one; a person on a business trip (出張中), on leave (休暇中), away
+// (不在中に); one reaches out (連絡する), must bring (必ず) an ID card (ＩＤ
+// カード) and need not hesitate (お気軽に).
+TEST(E2jMailPhrases, WhatALetterSendsAndAsks) {
+    StyledTranslation const cases[] = {
+        {"Attached is the agenda.", "議題が添付してある。", "議題が添付してあります。"},
+        {"Attached are the photos.", "写真が添付してある。", "写真が添付してあります。"},
+        {"Please find below the details of your order.", "以下のご注文の詳細を確認してください。",
+         "以下のご注文の詳細を確認してください。"},
+        {"We need to book a room for the party.", "私達はパーティーのための部屋を予約する必要がある。",
+         "私達はパーティーのための部屋を予約する必要があります。"},
+        {"We will ship it at no extra charge.", "私達は追加料金なしでそれを発送する。",
+         "私達は追加料金なしでそれを発送します。"},
+        {"We sent you the wrong file.", "私達は間違っているファイルをあなたに送った。",
+         "私達は間違っているファイルをあなたに送りました。"},
+        {"We will send the correct one.", "私達は正しいものを送る。", "私達は正しいものを送ります。"},
+        {"The answer is wrong.", "答えは間違っている。", "答えは間違っています。"},
+        {"She is on a business trip to London.", "彼女はロンドンに出張中だ。", "彼女はロンドンに出張中です。"},
+        {"He is currently on leave.", "彼は現在休暇中だ。", "彼は現在休暇中です。"},
+        {"Please contact my colleague in my absence.", "不在中に私の同僚に連絡してください。",
+         "不在中に私の同僚に連絡してください。"},
+        {"Please feel free to reach out to us.", "遠慮なく私達に連絡してください。",
+         "遠慮なく私達に連絡してください。"},
+        {"Please make sure to bring your passport.", "必ずあなたの旅券を持って来てください。",
+         "必ずあなたの旅券を持って来てください。"},
+        {"Please bring your ID card.", "あなたのＩＤカードを持って来てください。",
+         "あなたのＩＤカードを持って来てください。"},
+        {"Please do not hesitate to contact me.", "お気軽に私に連絡してください。",
+         "お気軽に私に連絡してください。"},
     };
     ExpectPlainAndPolite(cases);
 }

@@ -110,11 +110,11 @@ TEST(E2jWordSenses, AVerbKnownByItsNounOfDoing) {
 // things (順序), paying in advance (前もって).
 TEST(E2jWordSenses, WordsOfBusinessMail) {
     StyledTranslation const cases[] = {
-        {"Please confirm your attendance.", "あなたの出席を確認してください。", "あなたの出席を確認してください。"},
+        {"Please confirm your attendance.", "ご出席を確認してください。", "ご出席を確認してください。"},
         {"We appreciate your help.", "私達はあなたの助けに感謝する。", "私達はあなたの助けに感謝します。"},
         {"She attended the conference.", "彼女は会議に出席した。", "彼女は会議に出席しました。"},
         {"The meeting starts at ten.", "会議は十時に始まる。", "会議は十時に始まります。"},
-        {"Thank you for your order.", "あなたの注文をありがとう。", "あなたの注文をありがとうございます。"},
+        {"Thank you for your order.", "ご注文をありがとう。", "ご注文をありがとうございます。"},
         {"The files are sorted in alphabetical order.", "ファイルはアルファベット順で並べ替えられる。",
          "ファイルはアルファベット順で並べ替えられます。"},
         {"Please pay in advance.", "前もって払ってください。", "前もって払ってください。"},
