@@ -3067,9 +3067,11 @@ HELLO please_accept_my_apologies        {お詫びする}      OTHER  idiom=5
 HELLO please_accept_our_apologies       {お詫びする}      OTHER  idiom=5
 HELLO please_accept_our_sincere_apologies  {心からお詫びする}  OTHER  idiom=5
 HELLO thank_you_for_your_patience       {お待ちいただきありがとう}  OTHER  idiom=5
-# "Would you be available for a meeting?": whether a person can take part
-# (会議に参加できる); a room or a file available for use stays 利用可能.
-VT01  be_available_for  {参加でき}-  VV  third=is_available_for past=was_available_for pastpart=been_available_for ing=being_available_for subj=human transplant=NP:+ni
+# "I will be happy to help", "we will be glad to send it": gladly (喜んで),
+# said before the doing; "I am glad to see you" is a feeling and its cause
+# (会えて嬉しい), so only "be" after a modal has this reading.
+ADV   be_happy_to     {喜んで}  idiom=5
+ADV   be_glad_to      {喜んで}  idiom=5
 # Greetings and closing lines of a letter: "Dear all," 皆様, "Thanks in
 # advance" よろしくお願いします, "Sincerely," 敬具 (the adverb stays 心から).
 HELLO hi                    {こんにちは}           OTHER

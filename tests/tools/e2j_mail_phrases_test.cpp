@@ -214,7 +214,8 @@ TEST(E2jMailPhrases, NumbersThatNameAThingAndChangesOfPlan) {
 // "Would you be available for X?" asks whether the reader can take part
 // (会議に参加できますか), no favour and no past; a room stays 利用可能.
 // "Could you" asks with the tense of its own clause, so a clause inside
-// keeps its own (いつ着くか知らせてくれませんか).
+// keeps its own (いつ着くか知らせてくれませんか); what one will be able to
+// do is ことができる, no guess of being able (有能でしょう).
 TEST(E2jMailPhrases, AskingWhetherTheReaderCanTakePart) {
     StyledTranslation const cases[] = {
         {"Would you be available for a meeting on Friday?", "あなたは金曜日に会議に参加できるか？",
@@ -225,6 +226,10 @@ TEST(E2jMailPhrases, AskingWhetherTheReaderCanTakePart) {
          "部屋はパーティーのために利用可能です。"},
         {"Could you let me know when you arrive?", "あなたは私にあなたがいつ着くか知らせてくれないか？",
          "あなたは私にあなたがいつ着くか知らせてくれませんか？"},
+        {"Could you let me know whether you will be able to come?",
+         "あなたは私にあなたが来ることができるかどうかを知らせてくれないか？",
+         "あなたは私にあなたが来ることができるかどうかを知らせてくれませんか？"},
+        {"I will be able to come.", "私は来ることができる。", "私は来ることができます。"},
         {"Could you confirm that you received the file?",
          "あなたはあなたがファイルを受け取ったということを確認してくれないか？",
          "あなたはあなたがファイルを受け取ったということを確認してくれませんか？"},
@@ -266,7 +271,7 @@ TEST(E2jMailPhrases, WritingToSomeoneAndTheLettersThanks) {
 // (予約する), a thing shipped at no extra charge, the wrong file and the
 // correct one; a person on a business trip (出張中), on leave (休暇中), away
 // (不在中に); one reaches out (連絡する), must bring (必ず) an ID card (ＩＤ
-// カード) and need not hesitate (お気軽に).
+// カード) and need not hesitate (お気軽に); one is happy to help (喜んで).
 TEST(E2jMailPhrases, WhatALetterSendsAndAsks) {
     StyledTranslation const cases[] = {
         {"Attached is the agenda.", "議題が添付してある。", "議題が添付してあります。"},
@@ -291,6 +296,8 @@ TEST(E2jMailPhrases, WhatALetterSendsAndAsks) {
          "必ずあなたの旅券を持って来てください。"},
         {"Please bring your ID card.", "あなたのＩＤカードを持って来てください。",
          "あなたのＩＤカードを持って来てください。"},
+        {"I will be happy to help.", "私は喜んで助ける。", "私は喜んで助けます。"},
+        {"We will be glad to answer your questions.", "私達は喜んでご質問に答える。", "私達は喜んでご質問に答えます。"},
         {"Please do not hesitate to contact me.", "お気軽に私に連絡してください。",
          "お気軽に私に連絡してください。"},
     };
