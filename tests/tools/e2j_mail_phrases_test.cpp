@@ -304,4 +304,18 @@ TEST(E2jMailPhrases, WhatALetterSendsAndAsks) {
     ExpectPlainAndPolite(cases);
 }
 
+// What the writer will be is a plan, no guess (出張中です, 休暇中です);
+// what another will be, or what one thinks will be, stays a guess
+// (忙しいでしょう, 寒いだろうと思います).
+TEST(E2jMailPhrases, TheWritersOwnPlansAreNoGuess) {
+    StyledTranslation const cases[] = {
+        {"I will be on a business trip next week.", "私は来週出張中だ。", "私は来週出張中です。"},
+        {"I will be on leave until Monday.", "私は月曜日まで休暇中だ。", "私は月曜日まで休暇中です。"},
+        {"We will be closed on Monday.", "私達は月曜日に閉まっている。", "私達は月曜日に閉まっています。"},
+        {"He will be busy tomorrow.", "彼は明日忙しいだろう。", "彼は明日忙しいでしょう。"},
+        {"I think it will be cold tomorrow.", "私は明日寒いだろうと思う。", "私は明日寒いだろうと思います。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
