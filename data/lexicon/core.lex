@@ -3040,7 +3040,6 @@ ADV   at_no_extra_charge       {追加料金なしで}  ADV  idiom=5
 ADV   at_no_additional_charge  {追加料金なしで}  ADV  idiom=5
 ADV   at_no_additional_cost    {追加料金なしで}  ADV  idiom=5
 ADV   at_no_cost               {無料で}          ADV  idiom=5
-N     ID             {ＩＤ}         N
 N     detail         {詳細}         N
 N     cooperation    {協力}         N    mass
 N     ID_card        {ＩＤカード}   N    idiom=5
