@@ -3024,7 +3024,7 @@ ADJ   due            {期限}-        NAno
 # wrong item (間違っている) and then the correct one (正しい), is on a
 # business trip (出張中) or on leave (休暇中), is away (不在中に), reaches
 # out (連絡する), replaces a thing at no extra charge (追加料金なしで),
-# brings an ID card (IDカード).  "Please find below X" is the reader's
+# brings an ID card (ＩＤカード; "ID" alone is a word of software texts).  "Please find below X" is the reader's
 # checking what follows (以下のXを確認してください), as "find attached" is.
 ADJ   wrong          {間違ってい}-  VV
 ADJ   correct        {正し}-        ADJ
