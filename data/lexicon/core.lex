@@ -588,6 +588,7 @@ ADJ  excited      {興奮してい}-    VV    p=20
 ADJ  bored        {退屈してい}-    VV    p=20
 ADJ  worried      {心配してい}-    VV    p=20
 ADJ  damaged      {破損してい}-    VV    p=20
+ADJ  ready        {準備ができてい}-  VV  p=20
 ADJ  connected    {接続されてい}-  VV    p=20
 ADJ  enabled      {有効}-          NAna  p=20
 ADJ  disabled     {無効}-          NAna  p=20
@@ -776,6 +777,10 @@ WHQADV what_time  {何時に}  ADV  idiom=5
 WHQADV how_often  {どのくらいの頻度で}  ADV  idiom=5
 WHQADV how_long   {どのくらい}          ADV  idiom=5
 WHAT   how_old    {何歳}  N  f0=M31B1 idiom=5
+# "How much is this bag?" asks a price (いくらですか), and "How much does it
+# cost to send it?" how much it costs (送るのにいくらかかりますか).
+WHAT   how_much   {いくら}  N  f0=M31B1 idiom=5
+WHQADV how_much   {いくら}  ADV  idiom=5
 # "how many" asks a number: 何 and the counter (何匹), else いくつ.
 NUMBERhow how_many {何}  N  f0=PPPC1101110M000 idiom=5
 # Numbers before a noun; the analysis rules add the counter its noun takes.
@@ -1489,6 +1494,8 @@ VT01   run_out_of       {切ら}s-     VCs  third=runs_out_of past=ran_out_of pa
 # row" 連続で; "next door" is where, as "here" is (隣にある).
 VT01   look_forward_to  {楽しみにしてい}-  VV   third=looks_forward_to past=looked_forward_to pastpart=looked_forward_to ing=looking_forward_to idiom=5 takes=ing
 VI01   get_home     {帰宅}su-    Vsu  third=gets_home past=got_home pastpart=got_home ing=getting_home idiom=5
+VI01   get_there    {着}k-       VCk  third=gets_there past=got_there pastpart=got_there ing=getting_there idiom=5
+VI01   get_here     {着}k-       VCk  third=gets_here past=got_here pastpart=got_here ing=getting_here idiom=5
 VT01   get_back_to  {連絡}su-    Vsu  third=gets_back_to past=got_back_to pastpart=got_back_to ing=getting_back_to idiom=5 transplant=NP:+ni
 VT01   get_to       {着}k-       VCk  third=gets_to past=got_to pastpart=got_to ing=getting_to idiom=5 transplant=NP:+ni
 VT01   stand_for    {表}s-       VCs  third=stands_for past=stood_for pastpart=stood_for ing=standing_for idiom=5
@@ -2397,6 +2404,9 @@ ADV  more_precisely     {より正確には}    ADV  idiom=5  sentence
 # 実行するたびに, 決めるとすぐに); "as soon as possible" is できるだけ早く.
 SCONJ  whenever             {たびに}          CONJ
 SCONJ  as_soon_as           {とすぐに}        CONJ  idiom=5
+# "By the time we arrived, the film had begun": when the clause came true,
+# 着いた頃には.
+SCONJ  by_the_time          {頃には}          CONJ  idiom=5
 ADV    as_soon_as_possible  {できるだけ早く}  ADV   idiom=5
 # "at your own risk" is 自己責任で, and "on its own" 単独で, each one
 # adverb over the possessive with "own".

@@ -158,4 +158,31 @@ TEST(E2jIdioms, FramesOfLeaveAndOfDoingInVain) {
     ExpectPlainAndPolite(cases);
 }
 
+// Clause frames of time and price: "by the time" a clause came true (着いた
+// 頃には); "since" a clause with a perfect main clause from when on (子供
+// だった時から), a reason elsewhere (ので); "has just" ちょうど; "how much"
+// a price (いくら), before what it costs to do (行くのにいくらかかりますか).
+TEST(E2jIdioms, FramesOfTimeAndPrice) {
+    StyledTranslation const cases[] = {
+        {"By the time we arrived, the movie had started.", "私達が着いた頃には、映画は始まっていた。",
+         "私達が着いた頃には、映画は始まっていました。"},
+        {"The shop had closed by the time I got there.", "私が着いた頃には、店は閉まっていた。",
+         "私が着いた頃には、店は閉まっていました。"},
+        {"I have lived here since I was a child.", "私が子供だった時から、私はここに住んでいる。",
+         "私が子供だった時から、私はここに住んでいます。"},
+        {"It has been raining since we arrived.", "私達が着いた時から、雨が降っている。",
+         "私達が着いた時から、雨が降っています。"},
+        {"Since it was raining, we stayed home.", "雨が降っていたので、私達は家にいた。",
+         "雨が降っていたので、私達は家にいました。"},
+        {"The train has just arrived.", "電車はちょうど着いた。", "電車はちょうど着きました。"},
+        {"How much is this bag?", "このかばんはいくらか？", "このかばんはいくらですか？"},
+        {"How much does it cost to go to Kyoto by train?", "電車で京都に行くのにいくらかかるか？",
+         "電車で京都に行くのにいくらかかりますか？"},
+        {"It costs 500 yen to send this letter.", "この手紙を送るのに５００円かかる。",
+         "この手紙を送るのに５００円かかります。"},
+        {"Are you ready?", "あなたは準備ができているか？", "あなたは準備ができていますか？"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
