@@ -7,6 +7,7 @@
 
 #include "engine/compiled/missing_word_entries.h"
 #include "engine/foundation/common_words.h"
+#include "engine/foundation/pos_codes.h"
 #include "engine/foundation/semantics.h"
 #include "engine/foundation/sjis_wide_text.h"
 #include "engine/parse/parse_chart_creator.h"
@@ -27,7 +28,22 @@ Dict_Semantics_E_Source const& defaultInitialSequenceSemantics() {
 // A word too long to be a headword can get no entry of its own.
 bool FitsAHeadword(PreparsedWord const& word) { return word.fText.size() <= kMaxLookupHeadwordLength; }
 
+bool StartsWithASCIILower(std::string const& text) { return !text.empty() && text[0] >= 'a' && text[0] <= 'z'; }
+
+bool JoinsNames(std::string const& text) { return text == "and" || text == "or" || text == ","; }
+
 }  // namespace
+
+std::vector<bool> ParseChartCreator::FindOpeningNames(std::vector<PreparsedWord> const& words) {
+    std::vector<bool> names(words.size(), false);
+    for (std::size_t i = 0; i < words.size(); i += 2) {
+        int const w = static_cast<int>(i);
+        if (!StartsWithASCIILower(words[i].fText) || AnyParseChartEntriesCoveringWord(w)) break;
+        names[i] = true;
+        if (i + 1 >= words.size() || !JoinsNames(words[i + 1].fText)) break;
+    }
+    return names;
+}
 
 void ParseChartCreator::CreateAllCapWordEntries(std::vector<PreparsedWord>& words, Dictionary_EX special) {
     bool skipping = false;  // inside a run of three or more words in capitals
@@ -58,6 +74,7 @@ void ParseChartCreator::CreateAllCapWordEntries(std::vector<PreparsedWord>& word
 uint16_t ParseChartCreator::GenerateMissingWordEntries(std::vector<PreparsedWord>& words, Dictionary_EX special,
                                                        Dictionary_EX missing) {
     uint16_t unknown = 0;
+    std::vector<bool> const openingNames = FindOpeningNames(words);
     for (std::size_t i = 0; i < words.size(); ++i) {
         PreparsedWord const& word = words[i];
         int const w = static_cast<int>(i);
@@ -79,7 +96,9 @@ uint16_t ParseChartCreator::GenerateMissingWordEntries(std::vector<PreparsedWord
         if (FitsAHeadword(word) && CreateIdentifier(word, w, special)) continue;
         std::vector<Paraphrase_EX> readings;
         CreateMWEntries(&readings, word.fText.c_str(), false, missing);
-        for (Paraphrase_EX const& reading : readings) FillChartEntry(reading.GetFinePOS(), w, 0, false);
+        for (Paraphrase_EX const& reading : readings)
+            if (!openingNames[i] || reading.GetFinePOS().GetFinePOS() == kCatN)
+                FillChartEntry(reading.GetFinePOS(), w, 0, false);
         ++unknown;
     }
     return unknown;

@@ -99,6 +99,12 @@ public:
     void CreateAllCapWordEntries(std::vector<PreparsedWord>& words, Dictionary_EX special);
     uint16_t GenerateMissingWordEntries(std::vector<PreparsedWord>& words, Dictionary_EX special,
                                         Dictionary_EX missing);
+    // Prose opens a sentence with a capital: the words in lower case that no
+    // dictionary knows and that open the sentence, alone or joined by "and",
+    // "or" or commas, are names of commands as they are typed ("gencnval
+    // converts ...", "deluser and delgroup remove ..."), the subject, and get
+    // only the noun of the guesses an unknown word gets.
+    std::vector<bool> FindOpeningNames(std::vector<PreparsedWord> const& words);
     bool CreateInitialSequenceEntries(PreparsedWord const& word, int index, PreparsedWord const* next,
                                       Dictionary_EX missing);
     bool CreateNumericEntries(PreparsedWord const& word, int index, Dictionary_EX special);

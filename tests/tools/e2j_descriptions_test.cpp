@@ -35,4 +35,20 @@ TEST(E2jDescriptions, TheBaseFormStaysAnOrder) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// Prose opens a sentence with a capital: a word in lower case that no
+// dictionary knows opening it is a command's name, the subject, and so are
+// such words joined to it, never verbs of an order (addgrp と delgrp は…,
+// was グループを addgrpし、 delgrpに変えろ).
+TEST(E2jDescriptions, CommandNamesOpeningTheSentenceAreItsSubject) {
+    StyledTranslation const cases[] = {
+        {"addgrp and delgrp change the groups.", "addgrp と delgrp はグループを変える。",
+         "addgrp と delgrp はグループを変えます。"},
+        {"addgrp or delgrp changes the groups.", "addgrp または delgrp はグループを変える。",
+         "addgrp または delgrp はグループを変えます。"},
+        {"gentab reads the table and prints a report.", "gentab はテーブルを読んで、報告を印刷する。",
+         "gentab はテーブルを読んで、報告を印刷します。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
