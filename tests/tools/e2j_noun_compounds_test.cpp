@@ -36,6 +36,39 @@ TEST(E2jNounCompounds, ANounOfAnActMakesACompound) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A bare compound led by a noun of an act is a subject or an object as any
+// bare noun phrase is (警告メッセージは, was メッセージを警告することは); only
+// after a preposition is it the act done to its noun (below).
+TEST(E2jNounCompounds, ABareCompoundLedByANounOfAnActIsASubjectOrAnObject) {
+    StyledTranslation const cases[] = {
+        {"Warning messages are printed.", "警告メッセージは印刷される。", "警告メッセージは印刷されます。"},
+        {"Editing commands are listed below.", "編集コマンドは以下で列挙される。",
+         "編集コマンドは以下で列挙されます。"},
+        {"It prints warning messages.", "それは警告メッセージを印刷する。", "それは警告メッセージを印刷します。"},
+        {"The daemon writes logging output.", "デーモンはログ記録出力を書く。", "デーモンはログ記録出力を書きます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// Nouns after a noun whose last one is also a verb make a compound, not a
+// clause without its relative pronoun whose bare subject is the noun before
+// the verb (デフォルトテーマパッケージ, was テーマがパッケージ化するデフォルト).
+// A clause whose last word is only a verb keeps its bare subject, and so
+// does one whose subject is a name.
+TEST(E2jNounCompounds, ALastNounThatIsAlsoAVerbEndsTheCompound) {
+    StyledTranslation const cases[] = {
+        {"Install the default themes package.", "デフォルトテーマパッケージをインストールしろ。",
+         "デフォルトテーマパッケージをインストールしてください。"},
+        {"The default icons package is installed.", "デフォルトアイコンパッケージはインストールされる。",
+         "デフォルトアイコンパッケージはインストールされます。"},
+        {"It lists the files users create.", "それはユーザーが作成するファイルを列挙する。",
+         "それはユーザーが作成するファイルを列挙します。"},
+        {"I liked the cake Mary made.", "私はメアリーが作ったケーキを好んだ。",
+         "私はメアリーが作ったケーキを好みました。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 // The same words as verbs keep their objects, and the -ing forms of verbs
 // with no noun of an act ("providing", "containing", "using", "missing")
 // still say more of the noun before them.
@@ -50,6 +83,7 @@ TEST(E2jNounCompounds, VerbsAndParticiplesStayVerbs) {
         {"The program is processing data.", "プログラムはデータを処理している。",
          "プログラムはデータを処理しています。"},
         {"He is building a house.", "彼は家を建てている。", "彼は家を建てています。"},
+        {"Processing images is slow.", "画像を処理することは遅い。", "画像を処理することは遅いです。"},
         {"A server providing updates is needed.", "更新を提供するサーバが必要とされる。",
          "更新を提供するサーバが必要とされます。"},
         {"Files containing errors are removed.", "エラーを含むファイルは削除される。",
