@@ -21,4 +21,15 @@ TEST(E2jOnly, OnlyLimitsTheObjectOrTheDoing) {
     ExpectPlainAndPolite(cases);
 }
 
+// Before a bare noun phrase "only" limits it, のみ after it, where the
+// adjective (唯一の) would need a determiner; after one it is the adjective.
+TEST(E2jOnly, OnlyBeforeABareNounPhraseLimitsIt) {
+    StyledTranslation const cases[] = {
+        {"Only files are copied.", "ファイルのみがコピーされる。", "ファイルのみがコピーされます。"},
+        {"It reads only text files.", "それはテキストファイルのみを読む。", "それはテキストファイルのみを読みます。"},
+        {"It is the only file.", "それは唯一のファイルだ。", "それは唯一のファイルです。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
