@@ -2480,6 +2480,15 @@ VT01   hash         {ハッシュ}su-   Vsu
 N      hash         {ハッシュ}      N
 VT01   target       {対象と}su-     Vsu
 N      target       {ターゲット}    N
+# Nouns of software spelt as a verb or as an adjective's plural, whole: "the
+# look and feel of the desktop", "a graphics library", "an include file".
+N      look_and_feel  {ルックアンドフィール}  N
+# C's directive names the files and places it reads; "include" alone stays
+# the verb, so that "Goals include:" keeps it.
+N      include_file       {インクルードファイル}        N
+N      include_path       {インクルードパス}            N
+N      include_directory  {インクルードディレクトリ}    N
+N      graphics     {グラフィックス}  N  mass  domain=technical:2
 ADJ    secure       {安全}-         NAna
 VT01   secure       {確保}su-       Vsu
 PRN    something    {何か}          N    f0=S31B0

@@ -69,6 +69,26 @@ TEST(E2jNounCompounds, ALastNounThatIsAlsoAVerbEndsTheCompound) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// Nouns of software spelt as a verb ("include file", "look and feel") or as
+// an adjective's plural ("graphics") are nouns in a compound, where the verb
+// took the next noun as its object (インクルードファイル, was ファイルを含む);
+// "include" alone stays the verb.
+TEST(E2jNounCompounds, NounsOfSoftwareSpeltAsVerbsAreNouns) {
+    StyledTranslation const cases[] = {
+        {"It generates an include file.", "それはインクルードファイルを生成する。",
+         "それはインクルードファイルを生成します。"},
+        {"Each include file is read once.", "各インクルードファイルが一度読まれる。",
+         "各インクルードファイルが一度読まれます。"},
+        {"This theme changes the look and feel of the desktop.", "このテーマはデスクトップのルックアンドフィールを変える。",
+         "このテーマはデスクトップのルックアンドフィールを変えます。"},
+        {"It is a graphics library.", "それはグラフィックスライブラリだ。", "それはグラフィックスライブラリです。"},
+        {"It includes a parser.", "それはパーサを含む。", "それはパーサを含みます。"},
+        {"Its goals include: fast startup and clean code.", "その目標は含む：速い起動ときれいなコード。",
+         "その目標は含みます：速い起動ときれいなコード。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 // The same words as verbs keep their objects, and the -ing forms of verbs
 // with no noun of an act ("providing", "containing", "using", "missing")
 // still say more of the noun before them.
