@@ -395,6 +395,7 @@ N     walk        {散歩}        N
 VI01  talk        {話}s-        VCs
 N  talk    {話}        N
 VI01  work        {働}k-        VCk
+VI01  work         {動作}su-       Vsu  p=-20  domain=technical:1
 N  work         {仕事}          N  mass  sem=activity
 # "other kinds of works", "works whose purpose is instruction": a work of
 # authorship, countable, beside the work one does (仕事, mass, first).
@@ -943,6 +944,7 @@ N  picture      {絵}            N  sem=product,flat_thing
 N  camera       {カメラ}        N  sem=machine
 N  ticket       {切符}          N  sem=document,flat_thing
 N  map          {地図}          N  sem=document,flat_thing
+N  map          {マップ}        N  p=-20  domain=technical:1
 VT01  map         {マップ}su-   Vsu   past=mapped ing=mapping
 N  newspaper    {新聞}          N  sem=document
 N  bus          {バス}          N  sem=vehicle
@@ -3409,6 +3411,19 @@ VT01  browse     {閲覧}su-       Vsu  domain=technical:1
 N     engine     {エンジン}      N
 N     machine    {機械}          N    sem=machine
 N     accident   {事故}          N    sem=event
+# What one manages to do, one can do (再起動することができる): a modal as
+# "can" is, which the infinitive follows.
+AUXCAN  manage_to  {}  OTHER  f0=B1I0__0001000_0_________  forms=manages_to:S1I0S30001000_0_________,managed_to:D2I0__0001000_0_________  idiom=5
+N     solution     {解決策}          N
+N     solution     {ソリューション}  N  p=-20  domain=technical:1
+N     solution     {溶液}            N  p=-20  domain=chemistry:1
+N     cargo        {貨物}            N  mass
+N     cargo        {cargo}           N  mass  p=-20  domain=technical:1
+N     sequence     {連続}            N
+N     sequence     {配列}            N  p=-20  domain=biology:1
+N     pacing       {ペーシング}      N  mass  domain=technical:1
+N     keystroke    {キーストローク}  N  domain=technical:2
+N     key_stroke   {キーストローク}  N  idiom=5  domain=technical:2
 # Words whose first sense in EDICT no learner's dictionary gives first (鍵盤
 # for keyboard, イド for ID, 巧拙 for skill, 広々 for extensive, どうやら for
 # possibly, 捻挫 for twist, 切り替える for convert, 供える for offer, 蓄える for
@@ -3497,6 +3512,34 @@ N     state        {状態}            N
 VT01  state        {述べ}-           VV
 VT01  display      {表示}su-         Vsu
 N     display      {ディスプレイ}    N
+N     task         {タスク}          N
+N     event        {イベント}        N  sem=event
+N     style        {スタイル}        N
+N     level        {レベル}          N
+ADJ   level        {水平}-           NAno
+ADJ   common       {共通}-           NAno
+ADJ   single       {単一}-           NAno
+ADJ   specific     {特定}-           NAno
+N     content      {内容}            N
+N     content      {コンテンツ}      N  p=-20  domain=technical:1
+ADJ   content      {満足}-           NAna
+N     space        {空間}            N
+N     space        {スペース}        N  p=-20  domain=technical:1
+N     disk_space   {ディスク容量}    N  mass  idiom=5  domain=technical:2
+N     agent        {代理人}          N  sem=human
+N     agent        {エージェント}    N  p=-20  domain=technical:1
+N     view         {眺め}            N
+N     view         {ビュー}          N  p=-20  domain=technical:1
+VT01  view         {見}-             VV
+VT01  view         {表示}su-         Vsu  p=-20  domain=technical:1
+N     possibility  {可能性}          N  plural=possibilities
+N     reduction    {削減}            N
+N     extraction   {抽出}            N
+N     research     {研究}            N  mass
+N     upstream     {上流}            N  mass
+N     entertainment  {娯楽}          N  mass
+N     panel        {パネル}          N
+N     typesetting  {組版}            N  mass
 VT01  detect       {検出}su-         Vsu
 VT01  extract      {抽出}su-         Vsu
 VT01  compute      {計算}su-         Vsu

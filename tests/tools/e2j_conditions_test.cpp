@@ -49,8 +49,8 @@ TEST(E2jConditions, EvenIfOnlyIfEvenWhen) {
         {"You may copy it only if you keep the notice.",
          "あなたが掲示を保った場合に限り、あなたはそれをコピーしてもいい。",
          "あなたが掲示を保った場合に限り、あなたはそれをコピーしてもいいです。"},
-        {"Even when the file is old, it works.", "ファイルが古いときでも、それは働く。",
-         "ファイルが古いときでも、それは働きます。"},
+        {"Even when the file is old, it works.", "ファイルが古いときでも、それは動作する。",
+         "ファイルが古いときでも、それは動作します。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

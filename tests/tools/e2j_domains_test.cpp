@@ -105,7 +105,9 @@ TEST(E2jDomains, SoftwaresWordsAndAdverbsOfKnownAdjectives) {
 // sections, a tree in a garden and a directory tree, a class at nine and a
 // module's classes, a reply by mail and a server's response, time that
 // passes and tests that pass, a hand raised and an exception raised, a
-// letter's address and a packet's, a gift wrapped and a library wrapped.
+// letter's address and a packet's, a gift wrapped and a library wrapped, a
+// man who works and a script that works, a solution found and one sold, a
+// view from a hill and a file viewed, a tree's branch and a repository's.
 TEST(E2jDomains, WordsOfProgramsAndTheirEverydayReadings) {
     StyledTranslation const cases[] = {
         {"There is a stack of plates on the table.", "テーブルの上に皿の山がある。", "テーブルの上に皿の山があります。"},
@@ -139,6 +141,17 @@ TEST(E2jDomains, WordsOfProgramsAndTheirEverydayReadings) {
          "プログラムはこのアドレスにパケットを送ります。"},
         {"She wrapped the gift.", "彼女は贈り物を包んだ。", "彼女は贈り物を包みました。"},
         {"This library wraps the C API.", "このライブラリは C API をラップする。", "このライブラリは C API をラップします。"},
+        {"He works at a bank.", "彼は銀行で働く。", "彼は銀行で働きます。"},
+        {"The script works with Python 3.", "スクリプトは Python ３と動作する。", "スクリプトは Python ３と動作します。"},
+        {"We found a good solution.", "私達は良い解決策を見つけた。", "私達は良い解決策を見つけました。"},
+        {"The package is a complete solution for backups.", "パッケージはバックアップのための完全なソリューションだ。",
+         "パッケージはバックアップのための完全なソリューションです。"},
+        {"We enjoyed the view from the hill.", "私達は丘から眺めを楽しんだ。", "私達は丘から眺めを楽しみました。"},
+        {"Use the arrow keys to view the file.", "ファイルを表示するために矢キーを使え。",
+         "ファイルを表示するために矢キーを使ってください。"},
+        {"The branch of the tree broke.", "木の枝は壊した。", "木の枝は壊しました。"},
+        {"Delete the old branch from the repository.", "リポジトリから古いブランチを消せ。",
+         "リポジトリから古いブランチを消してください。"},
     };
     ExpectPlainAndPolite(cases);
 }
@@ -174,6 +187,24 @@ TEST(E2jDomains, ALearnersFirstReadingWhereEdictRanksARarerOneFirst) {
         {"The state of the room was terrible.", "部屋の状態はすごかった。", "部屋の状態はすごかったです。"},
         {"The server is possibly slow.", "サーバは場合によっては遅い。", "サーバは場合によっては遅いです。"},
         {"Annotate each function.", "各関数に注釈を付けろ。", "各関数に注釈を付けてください。"},
+        {"There is not enough disk space.", "十分なディスク容量がない。", "十分なディスク容量がありません。"},
+        {"Type a sequence of key strokes.", "キーストロークの連続を入力しろ。", "キーストロークの連続を入力してください。"},
+        {"Each event has a name.", "各イベントが名前を持っている。", "各イベントが名前を持っています。"},
+        {"The content is loaded from the server.", "コンテンツはサーバから読み込まれる。",
+         "コンテンツはサーバから読み込まれます。"},
+        {"The user agent sends a request.", "ユーザエージェントはリクエストを送る。", "ユーザエージェントはリクエストを送ります。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// What one manages to do, one can do: "manage to" is a modal as "can" is,
+// not managing in order to do it.
+TEST(E2jDomains, ManagingToDoIsBeingAbleToDo) {
+    StyledTranslation const cases[] = {
+        {"The daemon manages to restart the service.", "デーモンはサービスを再起動することができる。",
+         "デーモンはサービスを再起動することができます。"},
+        {"She managed to finish the work.", "彼女は仕事を終えることができた。", "彼女は仕事を終えることができました。"},
+        {"The daemon manages the service.", "デーモンはサービスを管理する。", "デーモンはサービスを管理します。"},
     };
     ExpectPlainAndPolite(cases);
 }

@@ -32,9 +32,9 @@ TEST(E2jLongSentences, ASubordinateClauseGoesBeforeItsClause) {
          "GNU一般公衆ライセンスの条項に従わなくてもいいです。"},
         {"The new version cannot be installed on older machines until the firmware is updated, although the old "
          "version keeps working as before.",
-         "古いバージョンが働くことを保つけれども、ファームウェアが更新されるまで、新しいバージョンは古い機械の上でイン"
+         "古いバージョンが動作を保つけれども、ファームウェアが更新されるまで、新しいバージョンは古い機械の上でイン"
          "ストールされることができない。",
-         "古いバージョンが働くことを保つけれども、ファームウェアが更新されるまで、新しいバージョンは古い機械の上でイン"
+         "古いバージョンが動作を保つけれども、ファームウェアが更新されるまで、新しいバージョンは古い機械の上でイン"
          "ストールされることができません。"},
         {"External forwarding rules are accessible from the internet, while internal forwarding rules are only "
          "accessible from within their VPC networks.",
@@ -66,8 +66,8 @@ TEST(E2jLongSentences, ATrailingAdverbialPhraseGoesBeforeItsClause) {
          "--channel-content フラグを通って、または --channel-content-from-file "
          "フラグを通ってのファイルとして文字列として、海峡が渡された JSON/YAML として指定されることができます。"},
         {"These libraries read and write the files of many common formats, all under a simple interface.",
-         "全ての簡単なインターフェースの下で、これらのライブラリは多くの共通な形式のファイルを読み、書く。",
-         "全ての簡単なインターフェースの下で、これらのライブラリは多くの共通な形式のファイルを読み、書きます。"},
+         "全ての簡単なインターフェースの下で、これらのライブラリは多くの共通の形式のファイルを読み、書く。",
+         "全ての簡単なインターフェースの下で、これらのライブラリは多くの共通の形式のファイルを読み、書きます。"},
         {"This module presents string and data transformations from third-party modules like templating libraries or "
          "compilers, all under a consistent interface.",
          "全ての一貫的なインターフェースの下で、このモジュールは文字列とテンプレート"
@@ -154,8 +154,8 @@ TEST(E2jLongSentences, OnlyTheLastClauseIsPolite) {
          "川に沿った犬、毎朝、祖父は歩く、そして、祖母は台所で新聞を読む。",
          "川に沿った犬、毎朝、祖父は歩く、そして、祖母は台所で新聞を読みます。"},
         {"The hotel was expensive, but the rooms were small and the breakfast came cold every single day.",
-         "ホテルは高かった、しかし、部屋は小さく、朝食は来た寒全ての単一な日。",
-         "ホテルは高かった、しかし、部屋は小さく、朝食は来ました寒全ての単一な日。"},
+         "ホテルは高かった、しかし、部屋は小さく、朝食は来た寒全ての単一の日。",
+         "ホテルは高かった、しかし、部屋は小さく、朝食は来ました寒全ての単一の日。"},
     };
     ExpectGluedInPlainAndPolite(cases);
 }

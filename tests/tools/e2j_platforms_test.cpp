@@ -27,7 +27,7 @@ TEST(E2jPlatforms, HostingSoftwareAndHostingAnEvent) {
     StyledTranslation const cases[] = {
         {"The project is hosted on a server.", "プロジェクトはサーバ上でホストされる。",
          "プロジェクトはサーバ上でホストされます。"},
-        {"Our team will host the event.", "私達のチームは行事を主催する。", "私達のチームは行事を主催します。"},
+        {"Our team will host the event.", "私達のチームはイベントを主催する。", "私達のチームはイベントを主催します。"},
     };
     ExpectPlainAndPolite(cases);
 }

@@ -79,11 +79,11 @@ TEST(E2jPredicates, ModalsBeforeBeAndInLicencesReadAsJapanese) {
 TEST(E2jPredicates, AdverbsAndVerbsOfSoftwaresNotesReadAsJapanese) {
     StyledTranslation const cases[] = {
         {"The file is no longer supported.", "ファイルはもはやサポートされない。", "ファイルはもはやサポートされません。"},
-        {"The program no longer works.", "プログラムはもはや働かない。", "プログラムはもはや働きません。"},
+        {"The program no longer works.", "プログラムはもはや動作しない。", "プログラムはもはや動作しません。"},
         {"GDK has been reworked.", "GDK は作り直された。", "GDK は作り直されました。"},
         {"The file has been moved to the directory.", "ファイルはディレクトリに移動された。",
          "ファイルはディレクトリに移動されました。"},
-        {"The program will likely work.", "プログラムはおそらく働く。", "プログラムはおそらく働きます。"},
+        {"The program will likely work.", "プログラムはおそらく動作する。", "プログラムはおそらく動作します。"},
         {"You should first read the manual.", "あなたはまずマニュアルを読むべきだ。", "あなたはまずマニュアルを読むべきです。"},
     };
     ExpectPlainAndPolite(cases);

@@ -29,8 +29,8 @@ TEST(E2jPreps, HowToIsTheWayToDoIt) {
 // participle phrase before it.
 TEST(E2jPreps, AsWithAParticiple) {
     StyledTranslation const cases[] = {
-        {"The program works as expected.", "予期されたように、プログラムは働く。",
-         "予期されたように、プログラムは働きます。"},
+        {"The program works as expected.", "予期されたように、プログラムは動作する。",
+         "予期されたように、プログラムは動作します。"},
         {"Run the program as explained in the notes.", "注記に説明されたように、プログラムを実行しろ。",
          "注記に説明されたように、プログラムを実行してください。"},
         {"The file is published as described in the manual.", "マニュアルに記述されたように、ファイルは公開される。",
