@@ -3424,6 +3424,31 @@ N     sequence     {配列}            N  p=-20  domain=biology:1
 N     pacing       {ペーシング}      N  mass  domain=technical:1
 N     keystroke    {キーストローク}  N  domain=technical:2
 N     key_stroke   {キーストローク}  N  idiom=5  domain=technical:2
+# One sets a value (設定する: 据える is a stone's), the sun sets (沈む), a set
+# of tools is a セット and a mathematician's set a 集合.
+VT01  set          {設定}su-         Vsu  past=set ing=setting
+VI01  set          {沈}m-            VCm  past=set ing=setting
+N     set          {セット}          N
+N     set          {集合}            N  p=-20  domain=mathematics:1
+N     manager      {管理者}          N  sem=human
+N     manager      {マネージャ}      N  p=-20  domain=technical:1
+VT01  extend       {延長}su-         Vsu
+VT01  extend       {拡張}su-         Vsu  p=-20  domain=technical:1
+VT01  split        {分け}-           VV   past=split ing=splitting
+VT01  split        {分割}su-         Vsu  past=split ing=splitting  p=-20  domain=technical:1
+VI01  split        {分かれ}-         VV   past=split ing=splitting
+N     split        {分割}            N
+N     boot         {ブーツ}          N
+N     boot         {起動}            N  p=-20  domain=technical:1
+VT01  boot         {起動}su-         Vsu
+VI01  boot         {起動}su-         Vsu
+N     progress     {進歩}            N  mass
+N     progress     {進捗}            N  mass  p=-20  domain=technical:1
+VI01  progress     {進}m-            VCm
+N     gem          {宝石}            N
+N     gem          {gem}             N  p=-20  domain=technical:1
+PREP  on_top_of    {の上に}          idiom=5
+ADV   at_the_moment  {現在}          ADV  idiom=5
 # Words whose first sense in EDICT no learner's dictionary gives first (鍵盤
 # for keyboard, イド for ID, 巧拙 for skill, 広々 for extensive, どうやら for
 # possibly, 捻挫 for twist, 切り替える for convert, 供える for offer, 蓄える for
@@ -3540,6 +3565,24 @@ N     upstream     {上流}            N  mass
 N     entertainment  {娯楽}          N  mass
 N     panel        {パネル}          N
 N     typesetting  {組版}            N  mass
+N     moment       {瞬間}            N
+N     channel      {チャンネル}      N
+N     range        {範囲}            N
+N     column       {列}              N
+N     computation  {計算}            N
+N     abstraction  {抽象化}          N
+N     Markdown     {Markdown}        N  proper  domain=technical:2
+N     ability      {能力}            N  plural=abilities
+N     selection    {選択}            N
+N     calculator   {電卓}            N
+N     layout       {レイアウト}      N
+N     diagram      {図}              N
+N     compression  {圧縮}            N  mass
+ADJ   empty        {空}-             NAno
+ADJ   robust       {堅牢}-           NAna
+ADJ   official     {公式}-           NAno
+ADJ   natural      {自然}-           NAna
+VT01  insert       {挿入}su-         Vsu
 VT01  detect       {検出}su-         Vsu
 VT01  extract      {抽出}su-         Vsu
 VT01  compute      {計算}su-         Vsu

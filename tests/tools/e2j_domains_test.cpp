@@ -107,7 +107,10 @@ TEST(E2jDomains, SoftwaresWordsAndAdverbsOfKnownAdjectives) {
 // passes and tests that pass, a hand raised and an exception raised, a
 // letter's address and a packet's, a gift wrapped and a library wrapped, a
 // man who works and a script that works, a solution found and one sold, a
-// view from a hill and a file viewed, a tree's branch and a repository's.
+// view from a hill and a file viewed, a tree's branch and a repository's,
+// the sun that sets and a value set, a shop's manager and a package manager,
+// a deadline extended and an editor extended, a road that splits and a file
+// split.
 TEST(E2jDomains, WordsOfProgramsAndTheirEverydayReadings) {
     StyledTranslation const cases[] = {
         {"There is a stack of plates on the table.", "テーブルの上に皿の山がある。", "テーブルの上に皿の山があります。"},
@@ -152,6 +155,15 @@ TEST(E2jDomains, WordsOfProgramsAndTheirEverydayReadings) {
         {"The branch of the tree broke.", "木の枝は壊した。", "木の枝は壊しました。"},
         {"Delete the old branch from the repository.", "リポジトリから古いブランチを消せ。",
          "リポジトリから古いブランチを消してください。"},
+        {"The sun sets at six.", "太陽は六時に沈む。", "太陽は六時に沈みます。"},
+        {"The variable is set to the default.", "変数はデフォルトに設定される。", "変数はデフォルトに設定されます。"},
+        {"The manager of the shop is kind.", "店の管理者は親切だ。", "店の管理者は親切です。"},
+        {"The package manager installs the packages.", "パッケージマネージャはパッケージをインストールする。",
+         "パッケージマネージャはパッケージをインストールします。"},
+        {"We extended the deadline.", "私達は締切を延長した。", "私達は締切を延長しました。"},
+        {"The plugin extends the editor.", "プラグインはエディタを拡張する。", "プラグインはエディタを拡張します。"},
+        {"The road splits here.", "道はここで分かれる。", "道はここで分かれます。"},
+        {"The tool splits the file.", "ツールはファイルを分割する。", "ツールはファイルを分割します。"},
     };
     ExpectPlainAndPolite(cases);
 }
@@ -161,7 +173,9 @@ TEST(E2jDomains, WordsOfProgramsAndTheirEverydayReadings) {
 // for convert, 蓄える for develop, 充実 for enhancements, 広々 for extensive,
 // 回収 for collection, 異質 for different, 簡素 for simple, 成績 for results,
 // 組む for link, 州 for state, どうやら for possibly, 注する
-// for annotate): the learner's reading, in either kind of text.
+// for annotate, トランク for boot, 運び for progress, 絶頂 for top, 束の間
+// for moment, 空疎 for empty, はめる for insert): the learner's reading, in
+// either kind of text.
 TEST(E2jDomains, ALearnersFirstReadingWhereEdictRanksARarerOneFirst) {
     StyledTranslation const cases[] = {
         {"The number must be greater than ten.", "数は十より大きくなければならない。",
@@ -193,6 +207,13 @@ TEST(E2jDomains, ALearnersFirstReadingWhereEdictRanksARarerOneFirst) {
         {"The content is loaded from the server.", "コンテンツはサーバから読み込まれる。",
          "コンテンツはサーバから読み込まれます。"},
         {"The user agent sends a request.", "ユーザエージェントはリクエストを送る。", "ユーザエージェントはリクエストを送ります。"},
+        {"The system boots from the disk.", "システムはディスクから起動する。", "システムはディスクから起動します。"},
+        {"It shows the progress of the download.", "それはダウンロードの進捗を表示する。",
+         "それはダウンロードの進捗を表示します。"},
+        {"The box is on top of the shelf.", "箱は棚の上にある。", "箱は棚の上にあります。"},
+        {"At the moment, we are busy.", "現在、私達は忙しい。", "現在、私達は忙しいです。"},
+        {"The file is empty.", "ファイルは空だ。", "ファイルは空です。"},
+        {"Insert the disk.", "ディスクを挿入しろ。", "ディスクを挿入してください。"},
     };
     ExpectPlainAndPolite(cases);
 }

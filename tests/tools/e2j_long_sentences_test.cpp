@@ -62,9 +62,9 @@ TEST(E2jLongSentences, ATrailingAdverbialPhraseGoesBeforeItsClause) {
         {"A channel can be specified as JSON/YAML passed in as a string through the --channel-content flag or as a "
          "file through the --channel-content-from-file flag.",
          "--channel-content フラグを通って、または --channel-content-from-file "
-         "フラグを通ってのファイルとして文字列として、海峡が渡された JSON/YAML として指定されることができる。",
+         "フラグを通ってのファイルとして文字列として、チャンネルが渡された JSON/YAML として指定されることができる。",
          "--channel-content フラグを通って、または --channel-content-from-file "
-         "フラグを通ってのファイルとして文字列として、海峡が渡された JSON/YAML として指定されることができます。"},
+         "フラグを通ってのファイルとして文字列として、チャンネルが渡された JSON/YAML として指定されることができます。"},
         {"These libraries read and write the files of many common formats, all under a simple interface.",
          "全ての簡単なインターフェースの下で、これらのライブラリは多くの共通の形式のファイルを読み、書く。",
          "全ての簡単なインターフェースの下で、これらのライブラリは多くの共通の形式のファイルを読み、書きます。"},

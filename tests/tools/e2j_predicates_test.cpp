@@ -97,7 +97,7 @@ TEST(E2jPredicates, BeBeforeAColonOrAClauseReadsAsJapanese) {
         {"These are:", "これらは次のとおりだ：", "これらは次のとおりです："},
         {"Its main features are:", "その主な機能は次のとおりだ：", "その主な機能は次のとおりです："},
         {"The current organization is as follows:", "現在の組織は次のとおりだ：", "現在の組織は次のとおりです："},
-        {"The official web site is:", "オフィシャルなウェブサイトは次のとおりだ：", "オフィシャルなウェブサイトは次のとおりです："},
+        {"The official web site is:", "公式のウェブサイトは次のとおりだ：", "公式のウェブサイトは次のとおりです："},
         {"This is because the program is slow.", "これはプログラムが遅いからだ。", "これはプログラムが遅いからです。"},
         {"This is because he is a student.", "これは彼が学生だからだ。", "これは彼が学生だからです。"},
         {"The one exception is when the file is old.", "一つの例外はファイルが古いときだ。",

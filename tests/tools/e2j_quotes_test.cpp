@@ -68,7 +68,7 @@ TEST(E2jQuotes, AQuotedWordIsOneNamedThing) {
     StyledTranslation const cases[] = {
         {"\"You\" is a pronoun.", "「あなた」は代名詞だ。", "「あなた」は代名詞です。"},
         {"Read the \"README\" file.", "「README」ファイルを読め。", "「README」ファイルを読んでください。"},
-        {"It is an \"official\" release.", "それは「オフィシャル」リリースだ。", "それは「オフィシャル」リリースです。"},
+        {"It is an \"official\" release.", "それは「公式」リリースだ。", "それは「公式」リリースです。"},
     };
     ExpectPlainAndPolite(cases);
 }
