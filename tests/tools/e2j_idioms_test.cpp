@@ -73,7 +73,7 @@ TEST(E2jIdioms, EvenBeforeAPhraseIsMoAfterIt) {
     StyledTranslation const cases[] = {
         {"He studies even after dinner.", "彼は晩ご飯の後でも勉強する。", "彼は晩ご飯の後でも勉強します。"},
         {"The shop is open even on Sundays.", "店は日曜日にも開いている。", "店は日曜日にも開いています。"},
-        {"It works even without a network.", "それはネットワークなしでも働く。", "それはネットワークなしでも働きます。"},
+        {"It works even without a network.", "それはネットワークなしでも動作する。", "それはネットワークなしでも動作します。"},
     };
     ExpectPlainAndPolite(cases);
 }
