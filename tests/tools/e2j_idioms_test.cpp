@@ -185,4 +185,16 @@ TEST(E2jIdioms, FramesOfTimeAndPrice) {
     ExpectPlainAndPolite(cases);
 }
 
+// "Which ..., A or B?" asks which of the choices after the comma: they go
+// first, joined by と, and "which" of two is どちら ("better" says no more).
+TEST(E2jIdioms, WhichOfTheChoicesAfterTheComma) {
+    StyledTranslation const cases[] = {
+        {"Which do you like better, tea or coffee?", "お茶とコーヒー、あなたはどちらを好むか？",
+         "お茶とコーヒー、あなたはどちらを好みますか？"},
+        {"Which is bigger, the sun or the moon?", "太陽と月、どちらが大きいか？", "太陽と月、どちらが大きいですか？"},
+        {"Which book did you buy?", "どの本をあなたは買ったか？", "どの本をあなたは買いましたか？"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
