@@ -1545,6 +1545,12 @@ VI01   go_camping       {キャンプに行}k-         VCik third=goes_camping p
 VI01   go_hiking        {ハイキングに行}k-       VCik third=goes_hiking past=went_hiking pastpart=gone_hiking ing=going_hiking idiom=5
 VT01   hand_in          {提出}su-                Vsu  third=hands_in past=handed_in pastpart=handed_in ing=handing_in idiom=5
 VI01   stay_in_bed      {寝てい}-                VV   third=stays_in_bed past=stayed_in_bed pastpart=stayed_in_bed ing=staying_in_bed idiom=5
+# Staying so is being so: "stays open until midnight" 開いている, "stay
+# awake" 起きている; "stay up late" 夜更かしする.
+VI01   stay_open        {開いてい}-              VV   third=stays_open past=stayed_open pastpart=stayed_open ing=staying_open idiom=5
+VI01   stay_awake       {起きてい}-              VV   third=stays_awake past=stayed_awake pastpart=stayed_awake ing=staying_awake idiom=5
+VI01   stay_up          {夜更かし}su-            Vsu  third=stays_up past=stayed_up pastpart=stayed_up ing=staying_up idiom=5
+VI01   stay_up_late     {夜更かし}su-            Vsu  third=stays_up_late past=stayed_up_late pastpart=stayed_up_late ing=staying_up_late idiom=5
 ADV    on_the_way_home  {帰り道に}               ADV  idiom=5
 ADV    on_my_way_home   {帰り道に}               ADV  idiom=5
 ADV    on_our_way_home  {帰り道に}               ADV  idiom=5
