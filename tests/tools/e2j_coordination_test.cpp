@@ -120,4 +120,39 @@ TEST(E2jCoordination, ThenAfterACommaJoinsTheNextStep) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// Gerunds joined without an object of their own name doings: a する verb is
+// its noun, another verb its dictionary form and こと, parted by 、 and と
+// (or または); an Oxford comma has no word. Gerunds sharing an object stay
+// verbs (ファイルを並べ替え、…すること).
+TEST(E2jCoordination, GerundsJoinedWithoutAnObjectAreAListOfDoings) {
+    StyledTranslation const cases[] = {
+        {"The tool handles logging, parsing and formatting.", "ツールは記録、解析とフォーマットを取り扱う。",
+         "ツールは記録、解析とフォーマットを取り扱います。"},
+        {"The program supports copying, formatting, and printing.", "プログラムはコピー、フォーマットと表示をサポートする。",
+         "プログラムはコピー、フォーマットと表示をサポートします。"},
+        {"Formatting and printing are supported.", "フォーマットと印刷はサポートされる。",
+         "フォーマットと印刷はサポートされます。"},
+        {"The format allows reading and writing.", "形式は読むことと書くことを許可する。",
+         "形式は読むことと書くことを許可します。"},
+        {"It supports sorting and filtering files.", "それはファイルを並べ替え、フィルタリングすることをサポートする。",
+         "それはファイルを並べ替え、フィルタリングすることをサポートします。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "both" goes with a plural or with all the nouns joined by "and", counted
+// after the last (ログとキャッシュの両方); before adjectives so joined it says
+// nothing the "and" does not.
+TEST(E2jCoordination, BothHoldsAllThatAndJoins) {
+    StyledTranslation const cases[] = {
+        {"You can copy both the library and the program.", "あなたはライブラリとプログラムの両方をコピーすることができる。",
+         "あなたはライブラリとプログラムの両方をコピーすることができます。"},
+        {"The script deletes both the logs and the cache.", "スクリプトはログとキャッシュの両方を消す。",
+         "スクリプトはログとキャッシュの両方を消します。"},
+        {"It is both fast and small.", "それは速くて小さい。", "それは速くて小さいです。"},
+        {"Both files are old.", "両方のファイルは古い。", "両方のファイルは古いです。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace

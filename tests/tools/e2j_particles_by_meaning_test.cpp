@@ -50,6 +50,19 @@ TEST(E2jParticlesByMeaning, RangesDaysAndPrices) {
     ExpectPlainAndPolite(cases);
 }
 
+// A range said of a noun keeps its まで before the noun (駅から空港までのバス),
+// never the の that stands for a place's で.
+TEST(E2jParticlesByMeaning, ARangeBeforeItsNounEndsInMadeNo) {
+    StyledTranslation const cases[] = {
+        {"The bus from the station to the airport is cheap.", "駅から空港までのバスは安い。", "駅から空港までのバスは安いです。"},
+        {"It is a parser from the text to a tree.", "それはテキストから木までのパーサだ。",
+         "それはテキストから木までのパーサです。"},
+        {"I bought a ticket from Tokyo to Osaka.", "私は東京から大阪までの切符を買った。",
+         "私は東京から大阪までの切符を買いました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // The means of the doing takes で, wherever the parse hung it; a time after
 // "on" or "at" says when, に.
 TEST(E2jParticlesByMeaning, MeansAndTimesOfTheDoing) {
