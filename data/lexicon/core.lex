@@ -640,6 +640,20 @@ ADVONLY and_later  {以降}      ADV  idiom=5
 LATERLIM  and_later   {以降}  N  idiom=5
 ADVONLY or_newer   {以降}      ADV  idiom=5
 LATERLIM  or_newer    {以降}  N  idiom=5
+# "10 MB or 5% of the disk, whichever is greater": of the things just
+# named, the one that is so, after them as a limit is (XかYのいずれか
+# 大きい方).
+LATERLIM  whichever_is_greater  {のいずれか大きい方}  N  idiom=5
+LATERLIM  whichever_is_larger   {のいずれか大きい方}  N  idiom=5
+LATERLIM  whichever_is_higher   {のいずれか大きい方}  N  idiom=5
+LATERLIM  whichever_is_smaller  {のいずれか小さい方}  N  idiom=5
+LATERLIM  whichever_is_less     {のいずれか小さい方}  N  idiom=5
+LATERLIM  whichever_is_lower    {のいずれか小さい方}  N  idiom=5
+LATERLIM  whichever_comes_first {のいずれか早い方}    N  idiom=5
+LATERLIM  whichever_is_earlier  {のいずれか早い方}    N  idiom=5
+LATERLIM  whichever_is_later    {のいずれか遅い方}    N  idiom=5
+LATERLIM  whichever_is_longer   {のいずれか長い方}    N  idiom=5
+LATERLIM  whichever_is_shorter  {のいずれか短い方}    N  idiom=5
 ADVONLY or_higher  {以上}      ADV  idiom=5
 LATERLIM  or_higher   {以上}  N  idiom=5
 ADV  together   {一緒に}    ADV

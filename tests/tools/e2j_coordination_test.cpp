@@ -155,4 +155,39 @@ TEST(E2jCoordination, BothHoldsAllThatAndJoins) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// ", whichever is greater" (less, longer, comes first) after things joined
+// by "or" chooses among them: after the last, のいずれか大きい方 and so on.
+TEST(E2jCoordination, WhicheverChoosesAmongTheThingsNamed) {
+    StyledTranslation const cases[] = {
+        {"The limit is 10 files or 5 percent of the disk, whichever is greater.",
+         "限りは１０個のファイルまたはディスクの５パーセントのいずれか大きい方だ。",
+         "限りは１０個のファイルまたはディスクの５パーセントのいずれか大きい方です。"},
+        {"The default is 64 or the number of processors, whichever is less.",
+         "デフォルトは６４またはプロセッサーの数のいずれか小さい方だ。",
+         "デフォルトは６４またはプロセッサーの数のいずれか小さい方です。"},
+        {"The buffer holds 4 kilobytes or one line, whichever is longer.",
+         "バッファは４キロバイトまたは一行のいずれか長い方を持つ。",
+         "バッファは４キロバイトまたは一行のいずれか長い方を持ちます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// Gerunds joined by "and" after a preposition: the first ends in its て form
+// and a comma, the last takes the form the preposition asks for, as one
+// gerund does (するための, する前に, した後で), also after a phrase of its own.
+TEST(E2jCoordination, GerundsJoinedAfterAPrepositionEndInTheFormItAsksFor) {
+    StyledTranslation const cases[] = {
+        {"This is a toolkit for building pages and testing them in a browser.",
+         "これはページをビルドして、ブラウザで彼らをテストするためのツールキットだ。",
+         "これはページをビルドして、ブラウザで彼らをテストするためのツールキットです。"},
+        {"Read the manual before installing the program and running it.",
+         "プログラムをインストールして、それを実行する前にマニュアルを読め。",
+         "プログラムをインストールして、それを実行する前にマニュアルを読んでください。"},
+        {"After reading the file and checking it, the program exits.",
+         "ファイルを読んで、それを調べた後で、プログラムは終了する。",
+         "ファイルを読んで、それを調べた後で、プログラムは終了します。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
