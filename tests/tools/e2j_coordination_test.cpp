@@ -136,6 +136,7 @@ TEST(E2jCoordination, GerundsJoinedWithoutAnObjectAreAListOfDoings) {
          "形式は読むことと書くことを許可します。"},
         {"It supports sorting and filtering files.", "それはファイルを並べ替え、フィルタリングすることをサポートする。",
          "それはファイルを並べ替え、フィルタリングすることをサポートします。"},
+        {"I like swimming and reading books.", "私は泳ぐことと本を読むことが好きだ。", "私は泳ぐことと本を読むことが好きです。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }
@@ -149,6 +150,8 @@ TEST(E2jCoordination, BothHoldsAllThatAndJoins) {
          "あなたはライブラリとプログラムの両方をコピーすることができます。"},
         {"The script deletes both the logs and the cache.", "スクリプトはログとキャッシュの両方を消す。",
          "スクリプトはログとキャッシュの両方を消します。"},
+        {"It supports both reading and writing.", "それは読むことと書くことの両方をサポートする。",
+         "それは読むことと書くことの両方をサポートします。"},
         {"It is both fast and small.", "それは速くて小さい。", "それは速くて小さいです。"},
         {"Both files are old.", "両方のファイルは古い。", "両方のファイルは古いです。"},
     };
