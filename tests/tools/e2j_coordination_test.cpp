@@ -193,4 +193,16 @@ TEST(E2jCoordination, GerundsJoinedAfterAPrepositionEndInTheFormItAsksFor) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// Verb phrases joined by "but": the first keeps its plain form and the
+// sentence's tense, then が、 (読むが、, 読んだが、), as clauses so joined do.
+TEST(E2jCoordination, ButBetweenVerbPhrasesKeepsTheFirstsForm) {
+    StyledTranslation const cases[] = {
+        {"The server reads the file but ignores the passwords.", "サーバはファイルを読むが、パスワードを無視する。",
+         "サーバはファイルを読むが、パスワードを無視します。"},
+        {"The server read the file but ignored the passwords.", "サーバはファイルを読んだが、パスワードを無視した。",
+         "サーバはファイルを読んだが、パスワードを無視しました。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace

@@ -100,4 +100,36 @@ TEST(E2jJoinedAndRelative, JoinedInfinitives) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A relative clause set off by commas ends at its closing comma: "and" and
+// a verb phrase after it join the main clause's verb (…ファイルを読んで、
+// それを表示する), unless the clause lists verb phrases of its own; after a
+// name it says more of the person, never a question in a list.
+TEST(E2jJoinedAndRelative, RelativeClauseSetOffByCommasEndsAtItsComma) {
+    StyledTranslation const cases[] = {
+        {"The program reads the file, which lists the users, and prints it.",
+         "プログラムはユーザーを列挙するファイルを読んで、それを表示する。",
+         "プログラムはユーザーを列挙するファイルを読んで、それを表示します。"},
+        {"Run the script, which checks the system, and run make.", "システムを調べるスクリプトを実行して、 make を実行しろ。",
+         "システムを調べるスクリプトを実行して、 make を実行してください。"},
+        {"It uses a tool, which reads the file, sorts the lines, and prints them.",
+         "それはファイルを読んで、行を並べ替えて、彼らを表示するツールを使う。",
+         "それはファイルを読んで、行を並べ替えて、彼らを表示するツールを使います。"},
+        {"I am writing to Mr. Tanaka, who is currently on holiday.", "私は現在休暇中の田中さんに書いている。",
+         "私は現在休暇中の田中さんに書いています。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// Be with a place in a relative clause is いる when the noun the clause is
+// said of is alive, ある otherwise.
+TEST(E2jJoinedAndRelative, BeWithAPlaceInARelativeClauseFitsItsNoun) {
+    StyledTranslation const cases[] = {
+        {"My sister, who is in Osaka, will visit us.", "大阪にいる私の姉妹は私達を訪問する。",
+         "大阪にいる私の姉妹は私達を訪問します。"},
+        {"The man who is in the room is my father.", "部屋の中にいる男は私の父だ。", "部屋の中にいる男は私の父です。"},
+        {"The book that is on the desk is mine.", "机の上にある本は私のものだ。", "机の上にある本は私のものです。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
