@@ -2983,12 +2983,6 @@ ADV   for_your_review       {ご確認のため}  ADV  idiom=5
 # "This item is out of stock.": 在庫切れだ; "I will be out of the office"
 # is away, a state (不在にしている).
 ADJ   out_of_stock       {在庫切れ}-  NAno  idiom=5
-# "The manager is on leave.", "who is on holiday": away for a while, a
-# state (休暇中だ, 休暇中の管理者).
-ADJ   on_holiday         {休暇中}-    NAno  idiom=5
-ADJ   on_vacation        {休暇中}-    NAno  idiom=5
-ADJ   on_leave           {休暇中}-    NAno  idiom=5
-ADJ   on_a_business_trip {出張中}-    NAno  idiom=5
 # "The meeting will take place in room 3.": 行われる.
 VI01  be_out_of_the_office  {不在にしてい}-  VV  third=is_out_of_the_office past=was_out_of_the_office pastpart=been_out_of_the_office ing=being_out_of_the_office idiom=5
 VI01  be_out_of_office      {不在にしてい}-  VV  third=is_out_of_office past=was_out_of_office pastpart=been_out_of_office ing=being_out_of_office idiom=5
@@ -3078,6 +3072,8 @@ ADJ   correct        {正し}-        ADJ
 ADJ   on_a_business_trip  {出張中}-  NAno  idiom=5
 N     business_trip  {出張}         N    sem=event
 ADJ   on_leave       {休暇中}-      NAno  idiom=5
+ADJ   on_holiday     {休暇中}-      NAno  idiom=5
+ADJ   on_vacation    {休暇中}-      NAno  idiom=5
 ADV   in_my_absence       {不在中に}      ADV  idiom=5
 ADV   during_my_absence   {不在中に}      ADV  idiom=5
 ADV   in_our_absence      {不在中に}      ADV  idiom=5
