@@ -102,8 +102,8 @@ TEST(E2jJoinedAndRelative, JoinedInfinitives) {
 
 // A relative clause set off by commas ends at its closing comma: "and" and
 // a verb phrase after it join the main clause's verb (…ファイルを読んで、
-// それを表示する), unless the clause lists verb phrases of its own; after a
-// name it says more of the person, never a question in a list.
+// それを表示する), unless the clause lists verb phrases of its own; an の
+// adjective in it keeps its の before the noun (休暇中の).
 TEST(E2jJoinedAndRelative, RelativeClauseSetOffByCommasEndsAtItsComma) {
     StyledTranslation const cases[] = {
         {"The program reads the file, which lists the users, and prints it.",
@@ -114,8 +114,8 @@ TEST(E2jJoinedAndRelative, RelativeClauseSetOffByCommasEndsAtItsComma) {
         {"It uses a tool, which reads the file, sorts the lines, and prints them.",
          "それはファイルを読んで、行を並べ替えて、彼らを表示するツールを使う。",
          "それはファイルを読んで、行を並べ替えて、彼らを表示するツールを使います。"},
-        {"I am writing to Mr. Tanaka, who is currently on holiday.", "私は現在休暇中の田中さんに書いている。",
-         "私は現在休暇中の田中さんに書いています。"},
+        {"My sister, who is currently on holiday, sent me a letter.", "現在休暇中の私の姉妹は手紙を私に送った。",
+         "現在休暇中の私の姉妹は手紙を私に送りました。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }
