@@ -1062,6 +1062,7 @@ N  cent         {セント}        N  sem=money,unit
 N  line         {行}            N  sem=unit
 N  page         {ページ}        N  sem=unit
 N  percent      {パーセント}    N  plural=percent  sem=unit
+N  %            {％}            N  plural=%  sem=unit
 N  byte         {バイト}        N  sem=unit
 N  kilobyte     {キロバイト}    N  sem=unit
 N  megabyte     {メガバイト}    N  sem=unit

@@ -114,8 +114,8 @@ TEST(E2jCoordination, ThenAfterACommaJoinsTheNextStep) {
          "プログラムはファイルを読み、それからディスクに結果を書く。",
          "プログラムはファイルを読み、それからディスクに結果を書きます。"},
         {"We visited the museum in the morning, then had lunch near the river.",
-         "私達は朝の博物館を訪問し、それから川の近くで昼ご飯を食べた。",
-         "私達は朝の博物館を訪問し、それから川の近くで昼ご飯を食べました。"},
+         "私達は朝に博物館を訪問し、それから川の近くで昼ご飯を食べた。",
+         "私達は朝に博物館を訪問し、それから川の近くで昼ご飯を食べました。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

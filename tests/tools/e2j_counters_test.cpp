@@ -37,6 +37,19 @@ TEST(E2jCounters, ANumberAfterANounNamesIt) {
     ExpectPlainAndPolite(cases);
 }
 
+// Digits before a single thing name it, as a file's or a model's number
+// does, and take no counter; before things counted they count them; the
+// percent sign is a unit, its own counter.
+TEST(E2jCounters, DigitsBeforeASingleThingNameIt) {
+    StyledTranslation const cases[] = {
+        {"Open the 2048 log file.", "２０４８ログファイルを開けろ。", "２０４８ログファイルを開けてください。"},
+        {"I have 30 files.", "私はファイルを３０個持っている。", "私はファイルを３０個持っています。"},
+        {"The tax is 10% of the price.", "税金は値段の１０％だ。", "税金は値段の１０％です。"},
+        {"About 30% of the users use it.", "ユーザーの約３０％がそれを使う。", "ユーザーの約３０％がそれを使います。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // An hour alone after "at" is the hour, 時; "a.m." and "p.m." inside a
 // sentence keep their last period and still say which half of the day.
 TEST(E2jCounters, AnHourAfterAtIsAClockTime) {

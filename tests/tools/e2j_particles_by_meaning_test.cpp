@@ -88,6 +88,40 @@ TEST(E2jParticlesByMeaning, YearsAndTimesSinceAndUntil) {
     ExpectPlainAndPolite(cases);
 }
 
+// A perfect since a time or a clause goes on up to now (ている, not the
+// past), and what "since" opens is when it began: から after a time wherever
+// the parse hung it, 時から after a clause; "since" with a clause before
+// any other tense gives a reason (ので).
+TEST(E2jParticlesByMeaning, APerfectSinceATimeGoesOnUpToNow) {
+    StyledTranslation const cases[] = {
+        {"He has worked at the bank since 2010.", "彼は２０１０年から銀行で働いている。",
+         "彼は２０１０年から銀行で働いています。"},
+        {"I have studied French since 2019.", "私は２０１９年からフランス語を勉強している。",
+         "私は２０１９年からフランス語を勉強しています。"},
+        {"I have lived here since I was a child.", "私が子供だった時から、私はここに住んでいる。",
+         "私が子供だった時から、私はここに住んでいます。"},
+        {"We have used this car since we bought it.", "私達がそれを買った時から、私達はこの車を使っている。",
+         "私達がそれを買った時から、私達はこの車を使っています。"},
+        {"Since it was raining, we stayed at home.", "雨が降っていたので、私達は家にいた。",
+         "雨が降っていたので、私達は家にいました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Where one arrives is the goal of the arriving (に着く), not a place the
+// doing happens in; a time the parse hung on a place or an object says when
+// the doing happens (正午に駅に), not which one it is.
+TEST(E2jParticlesByMeaning, TheGoalOfArrivingAndATimeAfterAPlace) {
+    StyledTranslation const cases[] = {
+        {"We arrived at the station at noon.", "私達は正午に駅に着いた。", "私達は正午に駅に着きました。"},
+        {"They arrived in Tokyo.", "彼らは東京に着いた。", "彼らは東京に着きました。"},
+        {"When she arrived at school, the class had started.", "彼女が学校に着いたとき、授業は始まっていた。",
+         "彼女が学校に着いたとき、授業は始まっていました。"},
+        {"I read the newspaper in the morning.", "私は朝に新聞を読んだ。", "私は朝に新聞を読みました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // A personal pronoun takes no phrase after it: one the parse hung there says
 // how the doing is done and keeps its own particle.
 TEST(E2jParticlesByMeaning, APhraseAfterAPronounIsTheVerbs) {

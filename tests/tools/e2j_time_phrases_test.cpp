@@ -76,6 +76,21 @@ TEST(E2jTimePhrases, SpansFromNowAndBeforeAYear) {
     ExpectPlainAndPolite(cases);
 }
 
+// An ordinal in digits standing for its whole noun phrase is a day of the
+// month (１２日), on it に and by it までに; a range ends in まで, before its
+// noun までの, and said with be it is what the subject is (までだ).
+TEST(E2jTimePhrases, DaysOfTheMonthAndRanges) {
+    StyledTranslation const cases[] = {
+        {"The office was closed from the 10th to the 14th.", "事務所は１０日から１４日まで閉められた。",
+         "事務所は１０日から１４日まで閉められました。"},
+        {"The meeting is from the 3rd to the 7th.", "会議は３日から７日までだ。", "会議は３日から７日までです。"},
+        {"We met on the 3rd.", "私達は３日に会った。", "私達は３日に会いました。"},
+        {"Please pay by the 25th of each month.", "各月の２５日までに払ってください。", "各月の２５日までに払ってください。"},
+        {"Choose a number from 1 to 10.", "１から１０までの数を選べ。", "１から１０までの数を選んでください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // A verb without an object takes an amount before it, without a particle;
 // a number after a noun still names it.
 TEST(E2jTimePhrases, AnAmountOfTheDoing) {
