@@ -691,6 +691,13 @@ PRN    that_one  {あれ}  N  f0=S31B0 idiom=5
 # months written with digits as dates are (５月５日).  A day of the week in
 # the plural is the day that comes round ("on Sundays" 日曜日に).
 TIME   o'clock   {時}  N
+# "half past seven", "a quarter to nine": the part of the hour comes before
+# the hour in English and after it in Japanese (七時半, 九時十五分前).
+TIME   half_past        {時半}        N  idiom=5
+TIME   quarter_past     {時十五分}    N  idiom=5
+TIME   a_quarter_past   {時十五分}    N  idiom=5
+TIME   quarter_to       {時十五分前}  N  idiom=5
+TIME   a_quarter_to     {時十五分前}  N  idiom=5
 # "twelve years old": 十二歳.
 AGE    years_old {歳}  N  idiom=5
 AGE    year_old  {歳}  N  idiom=5
@@ -1284,6 +1291,10 @@ N      case         {場合}          N
 PREP   as_of                        {の時点で}            idiom=5
 PREP   as_with                      {と同様に}            idiom=5
 PREP   as_in                        {のように}
+# "rose 8 percent compared with last month": what an amount is measured
+# against, と比べて.
+PREP   compared_with                {と比べて}            idiom=5
+PREP   compared_to                  {と比べて}            idiom=5
 PREP   for_more_information_on      {についての詳細は}    idiom=5
 PREP   for_more_information_about   {についての詳細は}    idiom=5
 PREP   for_more_details_on          {についての詳細は}    idiom=5
@@ -2573,7 +2584,11 @@ ADV    highly       {非常に}        ADV
 ADV    fairly       {かなり}        ADV
 ADV    extremely    {非常に}        ADV
 ADV    nearly       {ほぼ}          ADV
+# "for almost twenty years", "nearly 500 people": before a number it is
+# all but that many (ほぼ二十年; grammar: NUMBER -> NUMBERapprox NUMBER).
+NUMBERapprox  nearly  {ほぼ}        OTHER
 ADV    almost       {ほとんど}      ADV
+NUMBERapprox  almost  {ほぼ}        OTHER
 # "approximately 500 yen": 約 before an amount.
 ADV    approximately  {約}          ADV
 ADV    somewhat     {やや}          ADV

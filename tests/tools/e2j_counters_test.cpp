@@ -62,6 +62,19 @@ TEST(E2jCounters, AnHourAfterAtIsAClockTime) {
     ExpectPlainAndPolite(cases);
 }
 
+// The part of the day leads its hour as one time (朝九時に), and the part
+// of the hour said before the hour follows it (七時半, ９時十五分前).
+TEST(E2jCounters, PartsOfTheDayAndOfTheHour) {
+    StyledTranslation const cases[] = {
+        {"The library opens at nine in the morning.", "図書館は朝九時に開く。", "図書館は朝九時に開きます。"},
+        {"We have dinner at 7 in the evening.", "私達は夕方７時に晩ご飯を食べる。", "私達は夕方７時に晩ご飯を食べます。"},
+        {"The movie starts at half past seven.", "映画は七時半に始まる。", "映画は七時半に始まります。"},
+        {"The train leaves at a quarter to 9.", "電車は９時十五分前に出発する。", "電車は９時十五分前に出発します。"},
+        {"I got up at a quarter past six.", "私は六時十五分に起きた。", "私は六時十五分に起きました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // An ordinal past the first is its number and 番目.
 TEST(E2jCounters, OrdinalsAreTheNumberAndBanme) {
     StyledTranslation const cases[] = {

@@ -122,6 +122,42 @@ TEST(E2jParticlesByMeaning, TheGoalOfArrivingAndATimeAfterAPlace) {
     ExpectPlainAndPolite(cases);
 }
 
+// "by" an amount is how much the doing moves a thing (no particle), and
+// what one misses, wins or loses by is the difference (差で); "compared
+// with" what an amount is measured against is と比べて.
+TEST(E2jParticlesByMeaning, ByAnAmountAndComparedWith) {
+    StyledTranslation const cases[] = {
+        {"He missed the train by two minutes.", "彼は二分差で電車を逃した。", "彼は二分差で電車を逃しました。"},
+        {"Would it be possible to postpone the deadline by one week?", "一週間締切を延期することは可能だろうか？",
+         "一週間締切を延期することは可能でしょうか？"},
+        {"Prices will increase by five percent.", "値段は五パーセント増す。", "値段は五パーセント増します。"},
+        {"Sales fell 3 percent compared with the previous year.", "販売は先年と比べて３パーセント落ちた。",
+         "販売は先年と比べて３パーセント落ちました。"},
+        {"Exports rose 8 percent compared with last month.", "先月と比べて、輸出は８パーセント上がった。",
+         "先月と比べて、輸出は８パーセント上がりました。"},
+        {"The price is low compared with other shops.", "値段は他の店と比べて低い。", "値段は他の店と比べて低いです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A with-phrase naming a mark of a thing (its ID, name, size) says what the
+// noun after it has (IDを持つプロセス), wherever the parse hung it, not
+// whom the doing is done with.
+TEST(E2jParticlesByMeaning, WithAMarkOfAThing) {
+    StyledTranslation const cases[] = {
+        {"It lists the files that are linked into the process with the specified ID.",
+         "それは指定された ID を持つプロセスの中へリンクされるファイルを列挙する。",
+         "それは指定された ID を持つプロセスの中へリンクされるファイルを列挙します。"},
+        {"Kill the process with the given process ID.", "与えられたプロセス ID を持ったプロセスを殺せ。",
+         "与えられたプロセス ID を持ったプロセスを殺してください。"},
+        {"It shows the objects that are linked into the process with the given process ID (PID).",
+         "それは与えられたプロセス ID （PID）を持つプロセスの中へリンクされるオブジェクトを表示する。",
+         "それは与えられたプロセス ID （PID）を持つプロセスの中へリンクされるオブジェクトを表示します。"},
+        {"The user ID is 1000.", "ユーザー ID は１０００だ。", "ユーザー ID は１０００です。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // A personal pronoun takes no phrase after it: one the parse hung there says
 // how the doing is done and keeps its own particle.
 TEST(E2jParticlesByMeaning, APhraseAfterAPronounIsTheVerbs) {

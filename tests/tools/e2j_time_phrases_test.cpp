@@ -91,6 +91,18 @@ TEST(E2jTimePhrases, DaysOfTheMonthAndRanges) {
     ExpectPlainAndPolite(cases);
 }
 
+// "almost" or "nearly" before a number is all but that many (ほぼ), and a
+// perfect for a length of time has gone on through it and goes on (ている).
+TEST(E2jTimePhrases, AlmostANumberAndAPerfectForALength) {
+    StyledTranslation const cases[] = {
+        {"I have known him for almost twenty years.", "私はほぼ二十年彼を知っている。", "私はほぼ二十年彼を知っています。"},
+        {"He has taught English at this school for twenty years.", "彼は二十年この学校で英語を教えている。",
+         "彼は二十年この学校で英語を教えています。"},
+        {"Almost 500 people came.", "ほぼ５００人が来た。", "ほぼ５００人が来ました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // A verb without an object takes an amount before it, without a particle;
 // a number after a noun still names it.
 TEST(E2jTimePhrases, AnAmountOfTheDoing) {

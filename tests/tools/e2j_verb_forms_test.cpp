@@ -306,4 +306,16 @@ TEST(E2jVerbForms, APastSpeltAsTheBaseIsThePastAndThePassive) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A verb of a state whose past is spelt as its base ("cost") says, after a
+// plural subject, what holds now; after a single subject the form is the
+// past alone.
+TEST(E2jVerbForms, AStateWhosePastIsItsBaseIsPresentAfterAPluralSubject) {
+    StyledTranslation const cases[] = {
+        {"The tickets cost 3,000 yen.", "切符は３,０００円かかる。", "切符は３,０００円かかります。"},
+        {"Apples cost 100 yen.", "りんごは１００円かかる。", "りんごは１００円かかります。"},
+        {"It cost 500 yen.", "それは５００円かかった。", "それは５００円かかりました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
