@@ -103,6 +103,25 @@ TEST(E2jTimePhrases, AlmostANumberAndAPerfectForALength) {
     ExpectPlainAndPolite(cases);
 }
 
+// A day of the week counted within its month is 第 and the count, its month
+// first (月の第二土曜日); a span before or after a time is counted from it
+// (パーティーの三日前に, 事故の二週間後に).
+TEST(E2jTimePhrases, CountedWeekdaysAndSpansFromATime) {
+    StyledTranslation const cases[] = {
+        {"We meet on the second Saturday of the month.", "私達は月の第二土曜日に会う。", "私達は月の第二土曜日に会います。"},
+        {"The store closes on the second Sunday.", "店は第二日曜日に閉まる。", "店は第二日曜日に閉まります。"},
+        {"The class meets on the third Thursday of each month.", "授業は各月の第三木曜日に会う。",
+         "授業は各月の第三木曜日に会います。"},
+        {"The store is closed on the first Monday of the month.", "店は月の第一月曜日に閉まっている。",
+         "店は月の第一月曜日に閉まっています。"},
+        {"He left three days before the party.", "彼はパーティーの三日前に去った。", "彼はパーティーの三日前に去りました。"},
+        {"She came back two weeks after the accident.", "彼女は事故の二週間後に戻った。", "彼女は事故の二週間後に戻りました。"},
+        {"They moved to Osaka two years after the war.", "彼らは大阪に戦争の二年後に移動した。",
+         "彼らは大阪に戦争の二年後に移動しました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // A verb without an object takes an amount before it, without a particle;
 // a number after a noun still names it.
 TEST(E2jTimePhrases, AnAmountOfTheDoing) {
