@@ -656,6 +656,8 @@ LATERLIM  whichever_is_longer   {のいずれか長い方}    N  idiom=5
 LATERLIM  whichever_is_shorter  {のいずれか短い方}    N  idiom=5
 ADVONLY or_higher  {以上}      ADV  idiom=5
 LATERLIM  or_higher   {以上}  N  idiom=5
+# "JDK 5.0+", "Python 3.8+": a plus after a version is that version on.
+LATERLIM  +           {以降}  N
 ADV  together   {一緒に}    ADV
 ADV  really     {本当に}    ADV
 ADV  today      {今日}      ADV

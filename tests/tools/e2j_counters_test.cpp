@@ -39,9 +39,11 @@ TEST(E2jCounters, ANumberAfterANounNamesIt) {
 
 // Digits before a single thing name it, as a file's or a model's number
 // does, and take no counter; before things counted they count them; the
-// percent sign is a unit, its own counter.
+// percent sign is a unit, its own counter; a plus after a version is that
+// version on (３.８以降).
 TEST(E2jCounters, DigitsBeforeASingleThingNameIt) {
     StyledTranslation const cases[] = {
+        {"It requires Python 3.8+.", "それは Python ３.８以降を求める。", "それは Python ３.８以降を求めます。"},
         {"Open the 2048 log file.", "２０４８ログファイルを開けろ。", "２０４８ログファイルを開けてください。"},
         {"I have 30 files.", "私はファイルを３０個持っている。", "私はファイルを３０個持っています。"},
         {"The tax is 10% of the price.", "税金は値段の１０％だ。", "税金は値段の１０％です。"},
