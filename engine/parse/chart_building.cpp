@@ -110,6 +110,7 @@ uint16_t ParseChartCreator::MakeAndFillChart(bool, Dictionary_EX lookup, Diction
     EliminateAlternateOnlyEntries();
     TrimCells();
     SetCellFlags(words);
+    MarkNamesByContext(words);
     return unknown;
 }
 

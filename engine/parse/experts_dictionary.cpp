@@ -51,6 +51,9 @@ constexpr CapRow kCapTable[8] = {
     {0.0f, -10.0f},  // truly capitalised, matched with a capital
     {0.0f, -10.0f},  // truly capitalised, matched both ways
 };
+// A word the sentence shows to be a name ("the Horde framework"), whatever
+// its row.
+constexpr CapRow kNameByContextCost = {0.0f, -30.0f};
 
 bool HasReading(EXPERT_VIEW const* view) {
     return (view->flags & EXPERT_VIEW::kDictionaryLeaf) && !view->paraphrase.IsNull();
@@ -118,7 +121,7 @@ float ExpertContext::CapExpert(PruningExpertData const& data) {
     unsigned const row = ((flags & PCHART_CELL::kTrulyCapitalised) ? 4u : 0u) |
                          ((flags & PCHART_CELL::kMatchedCapitalised) ? 2u : 0u) |
                          ((flags & PCHART_CELL::kMatchedLowerCase) ? 1u : 0u);
-    CapRow const& cost = kCapTable[row];
+    CapRow const& cost = (flags & PCHART_CELL::kNameByContext) ? kNameByContextCost : kCapTable[row];
     return BeginsWithCapital(HeadwordOf(data.finePOS)) ? cost.capital : cost.lowerCase;
 }
 

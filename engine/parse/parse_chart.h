@@ -59,7 +59,8 @@ struct PCHART_CELL {
     static constexpr uint16_t kStartLiteral = 0x0800;   // holds a reading of part of speech STARTLITERAL
     static constexpr uint16_t kEndLiteral = 0x1000;     // holds a reading of part of speech ENDLITERAL
     static constexpr uint16_t kForcedUnitCrossing = 0x2000;
-    static constexpr uint16_t kDominated = 0x4000;  // lies inside a larger span that has readings
+    static constexpr uint16_t kDominated = 0x4000;      // lies inside a larger span that has readings
+    static constexpr uint16_t kNameByContext = 0x8000;  // a capitalised common word the sentence shows a name
 
     // Readings grow this many at a time and are trimmed to their count once
     // the chart is built.

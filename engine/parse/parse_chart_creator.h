@@ -139,6 +139,19 @@ public:
     void CountDomains();
     void EliminateAlternateOnlyEntries();
 
+    // ---- chart_name_cues.cpp ---------------------------------------------
+    struct WordReadings {
+        bool name = false;   // the name reading made for a capitalised word
+        bool known = false;  // a reading of a dictionary
+        bool core = false;   // a reading of the core lexicon
+        bool noun = false;
+        bool verb = false;
+        bool adjective = false;
+    };
+    WordReadings ReadingsOfWord(std::size_t w);
+    // Flags the capitalised words the sentence shows to be names.
+    void MarkNamesByContext(std::vector<PreparsedWord> const& words);
+
     Sentence* GetSentence() const { return fSentence; }
     ParseChart& Chart();
 

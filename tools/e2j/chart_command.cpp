@@ -42,6 +42,7 @@ std::string CellFlags(uint16_t flags) {
         {PCHART_CELL::kEndLiteral, "end-literal"},
         {PCHART_CELL::kForcedUnitCrossing, "crosses-unit"},
         {PCHART_CELL::kDominated, "dominated"},
+        {PCHART_CELL::kNameByContext, "name-by-context"},
     };
     return FlagNames(flags, kNames);
 }

@@ -1,0 +1,148 @@
+// Capitalised words that the dictionaries know only as a common word but
+// that the sentence shows to be the name of a program, a project or a
+// company: "Horde is a web application framework.", "the Horde framework",
+// "the Valgrind tool Massif", "from KIWI".  Such a word keeps the name reading made for
+// it (chart_synthetic_readings.cpp) where the capital expert would prefer
+// the common word (experts_dictionary.cpp).
+//
+// The cues hold by construction, not by the word: a licence's capitalised
+// terms (the Program, the Library, Licensor) are core lexicon words and never
+// qualify, and an everyday sentence opening with a noun ("Spark plugs wear
+// out.") is no technical one.
+#include <string>
+#include <vector>
+
+#include "engine/foundation/active_domains.h"
+#include "engine/foundation/common_words.h"
+#include "engine/foundation/pos_class_tests.h"
+#include "engine/parse/parse_chart_creator.h"
+#include "engine/parse/sentence.h"
+#include "engine/pipeline/dictionary_priorities.h"
+
+namespace {
+
+// The core lexicon's dictionary number, as its generator writes it.
+constexpr unsigned short kCoreLexiconDictionaryID = 1;
+// The domain of software and computing.
+constexpr uint32_t kTechnicalDomain = 1;
+// How far after "is a" the kind of thing may stand ("a fast web
+// application framework").
+constexpr std::size_t kWordsToTheKind = 4;
+
+bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+
+// Nouns that say what kind of thing a name beside them names: "the Horde
+// framework", "the tool Massif", "the Horde Application Framework".
+bool IsNamingNoun(std::string word) {
+    if (!word.empty() && IsCapital(word[0])) word[0] = static_cast<char>(word[0] - 'A' + 'a');
+    static char const* const kNamingNouns[] = {
+        "application", "browser", "client",    "compiler", "daemon",   "editor",  "engine",  "framework", "interpreter",
+        "language",    "library", "module",    "package",  "platform", "plugin",  "program", "project",   "server",
+        "service",     "shell",   "simulator", "toolkit",  "tool",     "utility", "viewer",
+    };
+    for (char const* noun : kNamingNouns)
+        if (word == noun) return true;
+    return false;
+}
+
+std::string HeadwordOf(FinePOS_EX const& fp) {
+    Entry_EX const& entry = fp.GetEntry();
+    if (char const* text = entry.PeekSrcText()) return text;
+    return entry.GetSrcText();
+}
+
+}  // namespace
+
+// What the one-word cell w says of its word: whether it holds the name
+// reading made for a capitalised word or a word in capitals, a reading of a
+// dictionary, of the core lexicon, a noun, a verb or an adjective reading.
+ParseChartCreator::WordReadings ParseChartCreator::ReadingsOfWord(std::size_t w) {
+    WordReadings found;
+    ParseChart const& chart = Chart();
+    for (ParseChartEntry const& entry : chart.Cell(0, w).entries) {
+        if (entry.kind != ParseChartEntry::kDictionaryReading) continue;
+        FinePOS_EX const& fp = chart.FinePOSOf(entry);
+        Dictionary_EX const dictionary = fp.GetEntry().GetDictionary();
+        std::string const headword = HeadwordOf(fp);
+        int const type = GetDictType(dictionary);
+        if (type == kMissingWordDictType || type == kSpecialDictType) {
+            if (!headword.empty() && IsCapital(headword[0])) found.name = true;
+            continue;
+        }
+        found.known = true;
+        if (dictionary.GetID() == kCoreLexiconDictionaryID) found.core = true;
+        if (IsNounLike(fp.GetFinePOS())) found.noun = true;
+        if (IsVerb1(fp.GetFinePOS())) found.verb = true;
+        if (IsAdj1Like(fp.GetFinePOS())) found.adjective = true;
+    }
+    return found;
+}
+
+void ParseChartCreator::MarkNamesByContext(std::vector<PreparsedWord> const& words) {
+    ParseChart& chart = Chart();
+    std::size_t const n = std::min(words.size(), chart.WordCount());
+    std::vector<WordReadings> readings(n);
+    for (std::size_t w = 0; w < n; ++w) readings[w] = ReadingsOfWord(w);
+
+    auto const text = [&](std::size_t w) -> std::string const& { return words[w].fText; };
+    // A common word of EDICT's, capitalised or in capitals, with the name
+    // reading beside it.
+    auto const candidate = [&](std::size_t w) {
+        WordReadings const& r = readings[w];
+        return r.name && r.known && r.noun && !r.core;
+    };
+    // A capitalised word no dictionary knows: surely a name.
+    auto const unknownName = [&](std::size_t w) {
+        return w < n && !text(w).empty() && IsCapital(text(w)[0]) && !readings[w].known &&
+               !words[w].Has(PreparsedWord::kAllCapitals);
+    };
+    auto const allCapitals = [&](std::size_t w) { return w < n && words[w].Has(PreparsedWord::kAllCapitals); };
+    auto const namingNoun = [&](std::size_t w) { return w < n && IsNamingNoun(text(w)); };
+    // A capitalised word some dictionary knows, other than a grammatical
+    // word opening the sentence ("The"): "the Simple Availability Manager
+    // library" is a name of several words, not Manager alone.
+    auto const capitalisedWord = [&](std::size_t w) {
+        return !text(w).empty() && IsCapital(text(w)[0]) && readings[w].known &&
+               !CommonGrammaticalWord(text(w).c_str());
+    };
+    // "is a ...", "has ..." or a verb in the third person singular.
+    auto const predicateFollows = [&](std::size_t w) {
+        if (w + 1 >= n) return false;
+        std::string const& next = text(w + 1);
+        if (next == "is" || next == "has") return true;
+        return next.size() > 2 && next.back() == 's' && next[next.size() - 2] != 's' && readings[w + 1].verb &&
+               !IsCapital(next[0]);
+    };
+    // "X is a fast image viewer", "X, a web application framework": the
+    // kind of thing the word names, within the few words after the article.
+    auto const aKindOfProgramFollows = [&](std::size_t w) {
+        std::size_t const link = w + 1;
+        if (link + 2 >= n || (text(link) != "is" && text(link) != ",")) return false;
+        if (text(link + 1) != "a" && text(link + 1) != "an") return false;
+        for (std::size_t at = link + 2; at < n && at < link + 2 + kWordsToTheKind; ++at) {
+            if (namingNoun(at)) return true;
+            if (!readings[at].noun && !readings[at].adjective) return false;
+        }
+        return false;
+    };
+    bool const technical = fSentence->Domains().GetActiveDomains().Contains(DomainID{kTechnicalDomain});
+
+    for (std::size_t w = 0; w < n; ++w) {
+        if (!candidate(w)) continue;
+        bool const firstOfItsRun = w == 0 || !capitalisedWord(w - 1);
+        // Before a naming noun, or after one written in lower case: in "the
+        // Java Platform Debugger Architecture" the capitalised noun is a word
+        // of the name, not what kind of thing names the next word.
+        bool const besideNamingNoun =
+            (firstOfItsRun && namingNoun(w + 1)) || (w > 0 && namingNoun(w - 1) && !IsCapital(text(w - 1)[0]));
+        bool const besideName = unknownName(w + 1) || (w > 0 && unknownName(w - 1));
+        bool const subjectOfTechnicalSentence = w == 0 && technical && predicateFollows(w);
+        // A word in capitals alone inside running text ("all functionality
+        // in KIWI"), not one of a shouted run ("WITHOUT ANY WARRANTY").
+        // An adjective in capitals qualifies its noun ("RAW files").
+        bool const inCapitals = allCapitals(w) && words[w].Has(PreparsedWord::kTrulyCapitalised) &&
+                                !readings[w].adjective && !(w > 0 && allCapitals(w - 1)) && !allCapitals(w + 1);
+        if (besideNamingNoun || besideName || subjectOfTechnicalSentence || aKindOfProgramFollows(w) || inCapitals)
+            chart.Cell(0, w).flags |= PCHART_CELL::kNameByContext;
+    }
+}

@@ -1,0 +1,67 @@
+// e2j translate on capitalised words that the dictionaries know only as a
+// common word but that the sentence shows to name a program, a project or a
+// product: kept as written where the sentence says what they are, beside a
+// noun that says what kind of thing they name, or beside another name;
+// elsewhere, and at the head of everyday sentences, the common word.
+#include <gtest/gtest.h>
+
+#include "e2j_translations.h"
+
+namespace {
+
+// The subject of "is a ... framework", of an apposition "X, a ... framework"
+// or of a third-person verb in a sentence about software; "is a ..." with
+// no kind of program after it and everyday sentences keep the common word.
+TEST(E2jNamesByContext, ASubjectSaidToBeAProgramIsAName) {
+    StyledTranslation const cases[] = {
+        {"Shadow is a fast network simulator.", "Shadow は速いネットワークシミュレーターだ。",
+         "Shadow は速いネットワークシミュレーターです。"},
+        {"Tornado is a Python web framework.", "Tornado は Python ウェブフレームワークだ。",
+         "Tornado は Python ウェブフレームワークです。"},
+        {"We use Horde, a groupware framework.", "私達は Horde 、グループウェアフレームワークを使う。",
+         "私達は Horde 、グループウェアフレームワークを使います。"},
+        {"Spark provides an API for cluster computing.", "Spark はクラスタコンピューティングのための API を提供する。",
+         "Spark はクラスタコンピューティングのための API を提供します。"},
+        {"Mosaic is an old art.", "モザイクは古い芸術だ。", "モザイクは古い芸術です。"},
+        {"Kiwi is a fruit.", "キウイは果物だ。", "キウイは果物です。"},
+        {"Horde is a large group.", "群衆は大きいグループだ。", "群衆は大きいグループです。"},
+        {"Sparks flew from the fire.", "火花は火から飛んだ。", "火花は火から飛びました。"},
+        {"Shadows are long in winter.", "影は冬に長い。", "影は冬に長いです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Before a noun naming a kind of program ("the Horde framework") or after
+// one written in lower case ("the compiler Falcon"); a capitalised licence
+// term is the core lexicon's word and stays translated, and a common noun
+// before another noun ("Mosaic tiles") is no name.
+TEST(E2jNamesByContext, AWordBesideANamingNounIsAName) {
+    StyledTranslation const cases[] = {
+        {"Install the Horde framework first.", "まず Horde フレームワークをインストールしろ。",
+         "まず Horde フレームワークをインストールしてください。"},
+        {"Use the Lynx browser.", "Lynx ブラウザを使え。", "Lynx ブラウザを使ってください。"},
+        {"Run the program Tornado.", "プログラム Tornado を実行しろ。", "プログラム Tornado を実行してください。"},
+        {"Mosaic tiles cover the floor.", "モザイクタイルは床を覆う。", "モザイクタイルは床を覆います。"},
+        {"The Program is free software.", "プログラムはフリーソフトウェアだ。", "プログラムはフリーソフトウェアです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Beside a name no dictionary knows ("Gitea Runner"), and a word in capitals
+// alone in running text ("from KIWI", "your ID"); a shouted run of capitals
+// ("WITHOUT ANY WARRANTY") is translated.
+TEST(E2jNamesByContext, AWordBesideANameOrAloneInCapitalsIsAName) {
+    StyledTranslation const cases[] = {
+        {"The package includes Gitea Runner.", "パッケージは Gitea Runner を含む。",
+         "パッケージは Gitea Runner を含みます。"},
+        {"It reads files from Kubernetes Harbor.", "それは Kubernetes Harbor からファイルを読む。",
+         "それは Kubernetes Harbor からファイルを読みます。"},
+        {"The images come from KIWI.", "画像は KIWI から来る。", "画像は KIWI から来ます。"},
+        {"Start the LAMP server.", "LAMP サーバを始めろ。", "LAMP サーバを始めてください。"},
+        {"This software comes WITHOUT ANY WARRANTY.", "このソフトウェアは保証なしで来る。",
+         "このソフトウェアは保証なしで来ます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+}  // namespace
