@@ -15,6 +15,7 @@
 #include "engine/foundation/active_domains.h"
 #include "engine/foundation/common_words.h"
 #include "engine/foundation/pos_class_tests.h"
+#include "engine/foundation/sjis_wide_text.h"
 #include "engine/parse/parse_chart_creator.h"
 #include "engine/parse/sentence.h"
 #include "engine/pipeline/dictionary_priorities.h"
@@ -45,6 +46,18 @@ bool IsNamingNoun(std::string word) {
     return false;
 }
 
+// Whether a noun's first translation names a person (受取人, 加入者, 職員,
+// 作家, 運転手): a licence's parties (Recipient, Subscriber) are roles, not
+// programs.
+bool TranslatedAsAPerson(FinePOS_EX const& fp) {
+    ForwardIterator<Paraphrase_EX> paraphrase = fp.GetParaphraseIterator();
+    if (paraphrase.IsAtEnd()) return false;
+    std::wstring const japanese = DecodeSJISLenient((*paraphrase).GetRawTranslation());
+    std::size_t const last = japanese.find_last_not_of(L"} ");
+    if (last == std::wstring::npos) return false;
+    return std::wstring(L"者人員家手").find(japanese[last]) != std::wstring::npos;
+}
+
 std::string HeadwordOf(FinePOS_EX const& fp) {
     Entry_EX const& entry = fp.GetEntry();
     if (char const* text = entry.PeekSrcText()) return text;
@@ -55,7 +68,8 @@ std::string HeadwordOf(FinePOS_EX const& fp) {
 
 // What the one-word cell w says of its word: whether it holds the name
 // reading made for a capitalised word or a word in capitals, a reading of a
-// dictionary, of the core lexicon, a noun, a verb or an adjective reading.
+// dictionary, of the core lexicon, a noun (one of a person), a verb or an
+// adjective reading.
 ParseChartCreator::WordReadings ParseChartCreator::ReadingsOfWord(std::size_t w) {
     WordReadings found;
     ParseChart const& chart = Chart();
@@ -71,7 +85,10 @@ ParseChartCreator::WordReadings ParseChartCreator::ReadingsOfWord(std::size_t w)
         }
         found.known = true;
         if (dictionary.GetID() == kCoreLexiconDictionaryID) found.core = true;
-        if (IsNounLike(fp.GetFinePOS())) found.noun = true;
+        if (IsNounLike(fp.GetFinePOS())) {
+            found.noun = true;
+            if (TranslatedAsAPerson(fp)) found.person = true;
+        }
         if (IsVerb1(fp.GetFinePOS())) found.verb = true;
         if (IsAdj1Like(fp.GetFinePOS())) found.adjective = true;
     }
@@ -136,7 +153,7 @@ void ParseChartCreator::MarkNamesByContext(std::vector<PreparsedWord> const& wor
         bool const besideNamingNoun =
             (firstOfItsRun && namingNoun(w + 1)) || (w > 0 && namingNoun(w - 1) && !IsCapital(text(w - 1)[0]));
         bool const besideName = unknownName(w + 1) || (w > 0 && unknownName(w - 1));
-        bool const subjectOfTechnicalSentence = w == 0 && technical && predicateFollows(w);
+        bool const subjectOfTechnicalSentence = w == 0 && technical && !readings[w].person && predicateFollows(w);
         // A word in capitals alone inside running text ("all functionality
         // in KIWI"), not one of a shouted run ("WITHOUT ANY WARRANTY").
         // An adjective in capitals qualifies its noun ("RAW files").

@@ -145,6 +145,7 @@ public:
         bool known = false;  // a reading of a dictionary
         bool core = false;   // a reading of the core lexicon
         bool noun = false;
+        bool person = false;  // a noun reading translated as a person
         bool verb = false;
         bool adjective = false;
     };

@@ -11,7 +11,8 @@ namespace {
 
 // The subject of "is a ... framework", of an apposition "X, a ... framework"
 // or of a third-person verb in a sentence about software; "is a ..." with
-// no kind of program after it and everyday sentences keep the common word.
+// no kind of program after it, everyday sentences and a licence's party
+// (a noun of a person) keep the common word.
 TEST(E2jNamesByContext, ASubjectSaidToBeAProgramIsAName) {
     StyledTranslation const cases[] = {
         {"Shadow is a fast network simulator.", "Shadow は速いネットワークシミュレーターだ。",
@@ -27,6 +28,9 @@ TEST(E2jNamesByContext, ASubjectSaidToBeAProgramIsAName) {
         {"Horde is a large group.", "群衆は大きいグループだ。", "群衆は大きいグループです。"},
         {"Sparks flew from the fire.", "火花は火から飛んだ。", "火花は火から飛びました。"},
         {"Shadows are long in winter.", "影は冬に長い。", "影は冬に長いです。"},
+        {"Recipient understands that the software is provided without warranty.",
+         "受取人はソフトウェアが保証なしで提供されるということを理解する。",
+         "受取人はソフトウェアが保証なしで提供されるということを理解します。"},
     };
     ExpectPlainAndPolite(cases);
 }
