@@ -52,8 +52,9 @@ constexpr CapRow kCapTable[8] = {
     {0.0f, -10.0f},  // truly capitalised, matched both ways
 };
 // A word the sentence shows to be a name ("the Horde framework"), whatever
-// its row.
-constexpr CapRow kNameByContextCost = {0.0f, -30.0f};
+// its row: its common reading pays what a name pays at the sentence start,
+// the name what it pays inside running text.
+constexpr CapRow kNameByContextCost = {-8.0f, -30.0f};
 
 bool HasReading(EXPERT_VIEW const* view) {
     return (view->flags & EXPERT_VIEW::kDictionaryLeaf) && !view->paraphrase.IsNull();

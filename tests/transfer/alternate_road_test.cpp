@@ -140,9 +140,9 @@ TEST(AlternateRoad, TheKeptTreeReadAgainGivesTheSameJapanese) {
     // The proper-noun mode shows a capitalised stretch's English after its
     // translation, which reading the tree adds to it; a second reading
     // shows it once all the same.
-    Parsed parsed("I saw Foo Bar with the telescope.", 20);
+    Parsed parsed("I saw Foo Table with the telescope.", 20);
     std::string const first = parsed.Translate();
-    EXPECT_NE(first.find("(Foo Bar)"), std::string::npos) << first;
+    EXPECT_NE(first.find("(Foo Table)"), std::string::npos) << first;
     EXPECT_EQ(parsed.Translate(), first);
 }
 
