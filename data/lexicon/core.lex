@@ -2347,6 +2347,10 @@ N     website      {ウェブサイト}    N  sem=platform  domain=technical:2
 N     web_site     {ウェブサイト}    N  sem=platform  domain=technical:2
 N     internet     {インターネット}  N  mass  sem=platform  domain=technical:2
 N     Internet     {インターネット}  N  proper  sem=platform  domain=technical:2
+# Compounds EDICT holds, which an all-core reading of their words would beat.
+N     remote_host  {リモートホスト}  N  sem=platform  idiom=5  domain=technical:3
+N     host_name    {ホスト名}        N  idiom=5  domain=technical:3
+N     host         {ホスト}          N  sem=platform  domain=technical:2
 VT01  host         {主催}su-         Vsu
 VT01  host         {ホスト}su-       Vsu  p=-20  domain=technical:1
 N     desktop      {デスクトップ}    N  sem=platform  domain=technical:2
