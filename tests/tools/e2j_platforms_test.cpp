@@ -22,9 +22,14 @@ TEST(E2jPlatforms, OnASystemIsWhereSoftwareRunsNotOnTopOfIt) {
     ExpectPlainAndPolite(cases);
 }
 
-// Hosting software is ホストする; hosting an event is organising it (主催).
+// A host is a machine first, and hosting software is ホストする; hosting an
+// event is organising it (主催).  The compounds of host stay whole.
 TEST(E2jPlatforms, HostingSoftwareAndHostingAnEvent) {
     StyledTranslation const cases[] = {
+        {"This ID uniquely identifies the host.", "この ID は一意にホストを識別する。", "この ID は一意にホストを識別します。"},
+        {"The script copies the file to a remote host.", "スクリプトはリモートホストにファイルをコピーする。",
+         "スクリプトはリモートホストにファイルをコピーします。"},
+        {"Set the host name.", "ホスト名を設定しろ。", "ホスト名を設定してください。"},
         {"The project is hosted on a server.", "プロジェクトはサーバ上でホストされる。",
          "プロジェクトはサーバ上でホストされます。"},
         {"Our team will host the event.", "私達のチームはイベントを主催する。", "私達のチームはイベントを主催します。"},
