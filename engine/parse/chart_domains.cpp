@@ -19,7 +19,6 @@ int gDomainClearThreshold = 0;
 
 namespace {
 
-constexpr uint32_t kTechnicalDomain = 1;
 // As a word one of whose translations is weakly of the domain: a sentence
 // needs more than one such name, or another word of software, to be
 // technical.

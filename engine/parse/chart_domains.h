@@ -16,6 +16,9 @@ extern int gDomainClearThreshold;
 // (gbTrackDomainActivation, in analysis_settings.h, traces the counting on
 // standard output.)
 
+// The domain of software and computing.
+constexpr uint32_t kTechnicalDomain = 1;
+
 // The domain counts of one chart cell.
 class DomainCounterForChartCell {
 public:

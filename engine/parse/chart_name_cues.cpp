@@ -16,7 +16,10 @@
 #include "engine/foundation/common_words.h"
 #include "engine/foundation/pos_class_tests.h"
 #include "engine/foundation/sjis_wide_text.h"
+#include "engine/parse/chart_domains.h"
+#include "engine/parse/etoj_preparser.h"
 #include "engine/parse/parse_chart_creator.h"
+#include "engine/parse/reading_headword.h"
 #include "engine/parse/sentence.h"
 #include "engine/pipeline/dictionary_priorities.h"
 
@@ -24,18 +27,14 @@ namespace {
 
 // The core lexicon's dictionary number, as its generator writes it.
 constexpr unsigned short kCoreLexiconDictionaryID = 1;
-// The domain of software and computing.
-constexpr uint32_t kTechnicalDomain = 1;
 // How far after "is a" the kind of thing may stand ("a fast web
 // application framework").
 constexpr std::size_t kWordsToTheKind = 4;
 
-bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
-
 // Nouns that say what kind of thing a name beside them names: "the Horde
 // framework", "the tool Massif", "the Horde Application Framework".
 bool IsNamingNoun(std::string word) {
-    if (!word.empty() && IsCapital(word[0])) word[0] = static_cast<char>(word[0] - 'A' + 'a');
+    if (StartsWithCapital(word)) word[0] = static_cast<char>(word[0] - 'A' + 'a');
     static char const* const kNamingNouns[] = {
         "application", "browser", "client",    "compiler", "daemon",   "editor",  "engine",  "framework", "interpreter",
         "language",    "library", "module",    "package",  "platform", "plugin",  "program", "project",   "server",
@@ -58,12 +57,6 @@ bool TranslatedAsAPerson(FinePOS_EX const& fp) {
     return std::wstring(L"者人員家手").find(japanese[last]) != std::wstring::npos;
 }
 
-std::string HeadwordOf(FinePOS_EX const& fp) {
-    Entry_EX const& entry = fp.GetEntry();
-    if (char const* text = entry.PeekSrcText()) return text;
-    return entry.GetSrcText();
-}
-
 }  // namespace
 
 // What the one-word cell w says of its word: whether it holds the name
@@ -80,7 +73,7 @@ ParseChartCreator::WordReadings ParseChartCreator::ReadingsOfWord(std::size_t w)
         std::string const headword = HeadwordOf(fp);
         int const type = GetDictType(dictionary);
         if (type == kMissingWordDictType || type == kSpecialDictType) {
-            if (!headword.empty() && IsCapital(headword[0])) found.name = true;
+            if (StartsWithCapital(headword)) found.name = true;
             continue;
         }
         found.known = true;
@@ -110,7 +103,7 @@ void ParseChartCreator::MarkNamesByContext(std::vector<PreparsedWord> const& wor
     };
     // A capitalised word no dictionary knows: surely a name.
     auto const unknownName = [&](std::size_t w) {
-        return w < n && !text(w).empty() && IsCapital(text(w)[0]) && !readings[w].known &&
+        return w < n && StartsWithCapital(text(w)) && !readings[w].known &&
                !words[w].Has(PreparsedWord::kAllCapitals);
     };
     auto const allCapitals = [&](std::size_t w) { return w < n && words[w].Has(PreparsedWord::kAllCapitals); };
@@ -119,7 +112,7 @@ void ParseChartCreator::MarkNamesByContext(std::vector<PreparsedWord> const& wor
     // word opening the sentence ("The"): "the Simple Availability Manager
     // library" is a name of several words, not Manager alone.
     auto const capitalisedWord = [&](std::size_t w) {
-        return !text(w).empty() && IsCapital(text(w)[0]) && readings[w].known &&
+        return StartsWithCapital(text(w)) && readings[w].known &&
                !CommonGrammaticalWord(text(w).c_str());
     };
     // "is a ...", "has ..." or a verb in the third person singular.
@@ -128,7 +121,7 @@ void ParseChartCreator::MarkNamesByContext(std::vector<PreparsedWord> const& wor
         std::string const& next = text(w + 1);
         if (next == "is" || next == "has") return true;
         return next.size() > 2 && next.back() == 's' && next[next.size() - 2] != 's' && readings[w + 1].verb &&
-               !IsCapital(next[0]);
+               !StartsWithCapital(next);
     };
     // "X is a fast image viewer", "X, a web application framework": the
     // kind of thing the word names, within the few words after the article.
@@ -151,7 +144,7 @@ void ParseChartCreator::MarkNamesByContext(std::vector<PreparsedWord> const& wor
         // Java Platform Debugger Architecture" the capitalised noun is a word
         // of the name, not what kind of thing names the next word.
         bool const besideNamingNoun =
-            (firstOfItsRun && namingNoun(w + 1)) || (w > 0 && namingNoun(w - 1) && !IsCapital(text(w - 1)[0]));
+            (firstOfItsRun && namingNoun(w + 1)) || (w > 0 && namingNoun(w - 1) && !StartsWithCapital(text(w - 1)));
         bool const besideName = unknownName(w + 1) || (w > 0 && unknownName(w - 1));
         bool const subjectOfTechnicalSentence = w == 0 && technical && !readings[w].person && predicateFollows(w);
         // A word in capitals alone inside running text ("all functionality

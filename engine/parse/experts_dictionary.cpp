@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "engine/foundation/dictionary_learning.h"
+#include "engine/parse/etoj_preparser.h"
 #include "engine/parse/expert_context.h"
+#include "engine/parse/reading_headword.h"
 #include "engine/parse/sentence.h"
 #include "engine/pipeline/dictionary_priorities.h"
 
@@ -24,14 +26,6 @@ float DictTypeValue(int type) {
             return 0.0f;
     }
 }
-
-std::string HeadwordOf(FinePOS_EX const& finePOS) {
-    Entry_EX const& entry = finePOS.GetEntry();
-    if (char const* text = entry.PeekSrcText()) return text;
-    return entry.GetSrcText();
-}
-
-bool BeginsWithCapital(std::string const& text) { return !text.empty() && text[0] >= 'A' && text[0] <= 'Z'; }
 
 // The cost of a reading at the sentence start, by the word's cell flags
 // (truly capitalised, matched with a capital, matched in lower case) and
@@ -123,7 +117,7 @@ float ExpertContext::CapExpert(PruningExpertData const& data) {
                          ((flags & PCHART_CELL::kMatchedCapitalised) ? 2u : 0u) |
                          ((flags & PCHART_CELL::kMatchedLowerCase) ? 1u : 0u);
     CapRow const& cost = (flags & PCHART_CELL::kNameByContext) ? kNameByContextCost : kCapTable[row];
-    return BeginsWithCapital(HeadwordOf(data.finePOS)) ? cost.capital : cost.lowerCase;
+    return StartsWithCapital(HeadwordOf(data.finePOS)) ? cost.capital : cost.lowerCase;
 }
 
 float ExpertContext::CapExpert(EXPERT_VIEW* view, ALLP_TOP const*, ALLP_TOP const*, uint16_t) {
