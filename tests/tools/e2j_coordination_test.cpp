@@ -205,4 +205,28 @@ TEST(E2jCoordination, ButBetweenVerbPhrasesKeepsTheFirstsForm) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// An -ing phrase after the comma that ends a verb phrase is the next step of
+// the doing, joined as "and" joins it (更新して、…削除する), its verb ending
+// the clause with the tense and the style, not a remark on the noun before
+// the comma; a passive participle there stays the noun's.
+TEST(E2jCoordination, AParticiplePhraseAfterACommaIsTheNextStep) {
+    StyledTranslation const cases[] = {
+        {"The command updates the database, removing all old records.",
+         "コマンドはデータベースを更新して、全ての古いレコードを削除する。",
+         "コマンドはデータベースを更新して、全ての古いレコードを削除します。"},
+        {"The tool copied the files to the server, creating a backup of each file.",
+         "ツールはサーバにファイルをコピーして、各ファイルのバックアップを作成した。",
+         "ツールはサーバにファイルをコピーして、各ファイルのバックアップを作成しました。"},
+        {"The script reads the list, sending a message to each user.",
+         "スクリプトはリストを読んで、各ユーザーにメッセージを送る。",
+         "スクリプトはリストを読んで、各ユーザーにメッセージを送ります。"},
+        {"The program stops the service, writing its state to a file.",
+         "プログラムはサービスを止めて、ファイルにその状態を書く。",
+         "プログラムはサービスを止めて、ファイルにその状態を書きます。"},
+        {"The program uses the library, written in C.", "プログラムは C で書かれたライブラリを使う。",
+         "プログラムは C で書かれたライブラリを使います。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace

@@ -60,6 +60,26 @@ TEST(E2jParticiples, AdjectivesWithTheirPhrasesAfterANoun) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// What a thing is needed or required for is the dictionary form and のに
+// before 必要: 必要な after a noun, 必要だ after be; never a need of the
+// thing's own (必要がある), which a subject that needs to do keeps.
+TEST(E2jParticiples, NeededToSaysWhatAThingIsNeededFor) {
+    StyledTranslation const cases[] = {
+        {"The package contains the files needed to build programs which use this library.",
+         "パッケージはこのライブラリを使うプログラムをビルドするのに必要なファイルを含む。",
+         "パッケージはこのライブラリを使うプログラムをビルドするのに必要なファイルを含みます。"},
+        {"Install the libraries required to run the server.", "サーバを実行するのに必要なライブラリをインストールしろ。",
+         "サーバを実行するのに必要なライブラリをインストールしてください。"},
+        {"This information is needed to build plugins.", "この情報はプラグインをビルドするのに必要だ。",
+         "この情報はプラグインをビルドするのに必要です。"},
+        {"These tools are not needed to run the program.", "これらのツールはプログラムを実行するのに必要ではない。",
+         "これらのツールはプログラムを実行するのに必要ではありません。"},
+        {"You need to restart the server.", "あなたはサーバを再起動する必要がある。",
+         "あなたはサーバを再起動する必要があります。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 // The particle each adjective asks of its phrase: compatible with と,
 // similar to と, suitable for に; and the adjectives and nouns of technical
 // text before a noun.
