@@ -287,6 +287,9 @@ PREP  across_the_street_from  {の向かいで}  idiom=5
 # phrase of preposition P the verb takes well.
 VI01  go          {行}k-        VCik  third=goes past=went pastpart=gone
 VT01  go          {行}k-        VCik  third=goes past=went pastpart=gone needs=to transplant=NP:+ni
+# Written with its capital mid-sentence, or before a noun it names the kind
+# of ("Go library", "written in Go"), Go is the programming language.
+N     Go          {Go}          N     proper  sem=mental_object
 VI01  come        {来}-         Vku   past=came pastpart=come ing=coming
 VI01  come_in     {入}r-        VCr   third=comes_in past=came_in pastpart=come_in ing=coming_in
 VT01  see         {見}-         VV    past=saw pastpart=seen ing=seeing
@@ -1956,6 +1959,9 @@ VT01   design      {設計}su-     Vsu
 N      design      {設計}        N
 # "It is safest to attach them": 一番安全だ.
 ADJ    safe        {安全}-       NAna  comparative=safer superlative=safest
+# "It can safely be removed.": without harm (安全に), not EDICT's 無事に
+# of arriving unhurt.
+ADV    safely      {安全に}      ADV
 # "Please feel free to send patches": 遠慮なくパッチを送ってください, the
 # words an adverb before the verb phrase.
 ADV    feel_free_to  {遠慮なく}    idiom=5
@@ -2769,6 +2775,9 @@ N  Ruby      {Ruby}          N  proper  sem=mental_object  domain=technical:2
 N  Rust      {Rust}          N  proper  sem=mental_object  domain=technical:2
 N  Python    {Python}        N  proper  sem=mental_object  domain=technical:3
 N  Java      {Java}          N  proper  sem=mental_object  domain=technical:2
+N  Julia     {Julia}         N  proper  sem=mental_object  domain=technical:2
+N  Swift     {Swift}         N  proper  sem=mental_object  domain=technical:2
+N  Dart      {Dart}          N  proper  sem=mental_object  domain=technical:2
 N  Falcon    {Falcon}        N  proper  sem=product
 N  Flask     {Flask}         N  proper  sem=product
 N  Curses    {Curses}        N  proper  sem=product
@@ -2793,6 +2802,12 @@ N  snapshot  {スナップショット}  N
 # "as per the instructions", "as per ABIs": what a thing is done according
 # to (説明書に従って).
 PREP   as_per          {に従って}    idiom=5
+# "packaged for use with cargo", "a tool for use in scripts", "built for
+# use on embedded systems": what a thing is made to be used with, in or on
+# (cargo で使うために, スクリプトで使うための, システム上で使うために).
+PREP   for_use_with    {で使うために}  idiom=5
+PREP   for_use_in      {で使うために}  idiom=5
+PREP   for_use_on      {上で使うために}  idiom=5
 # "See the site for more.", "See the guide for more on running tests.":
 # what to read for the details (詳しくは, テストについての詳細は), as "for
 # more information" is; "for more" alone may still be "for more than".

@@ -77,8 +77,10 @@ ParseChartCreator::WordReadings ParseChartCreator::ReadingsOfWord(std::size_t w)
             continue;
         }
         found.known = true;
-        if (dictionary.GetID() == kCoreLexiconDictionaryID) found.core = true;
+        bool const core = dictionary.GetID() == kCoreLexiconDictionaryID;
+        if (core) found.core = true;
         if (IsNounLike(fp.GetFinePOS())) {
+            if (core && StartsWithCapital(headword)) found.coreName = true;
             found.noun = true;
             if (TranslatedAsAPerson(fp)) found.person = true;
         }
@@ -96,10 +98,12 @@ void ParseChartCreator::MarkNamesByContext(std::vector<PreparsedWord> const& wor
 
     auto const text = [&](std::size_t w) -> std::string const& { return words[w].fText; };
     // A common word of EDICT's, capitalised or in capitals, with the name
-    // reading beside it.
+    // reading beside it; or a word the core lexicon knows both as a name
+    // and as a common word ("Go library for ..." names the language, not
+    // an order to go).
     auto const candidate = [&](std::size_t w) {
         WordReadings const& r = readings[w];
-        return r.name && r.known && r.noun && !r.core;
+        return (r.name && r.known && r.noun && !r.core) || (r.coreName && (r.verb || r.adjective));
     };
     // A capitalised word no dictionary knows: surely a name.
     auto const unknownName = [&](std::size_t w) {

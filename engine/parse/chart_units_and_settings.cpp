@@ -90,10 +90,13 @@ void ParseChartCreator::MarkForcedUnits() {
 // that holds a part of it only ("systemd -", which a name-and-dash line
 // would take).  The readings that widen the unit at its ends (those ending
 // at its first word from unitStart, those starting at its last word up to
-// unitEnd) do not cut it.
+// unitEnd) do not cut it.  Nor does the cell of the sequence itself, but a
+// rule joining its parts there does ("dh - cargo" as two clauses and a dash).
 void ParseChartCreator::MarkCellsCuttingUnit(int first, int last, int unitStart, int unitEnd) {
     ParseChart& chart = Chart();
     int const n = static_cast<int>(chart.WordCount());
+    chart.Cell(static_cast<std::size_t>(last - first), static_cast<std::size_t>(last)).flags |=
+        PCHART_CELL::kForcedUnitWhole;
     for (int e = first; e < n; ++e) {
         for (int s = 0; s < e && s <= last; ++s) {
             bool const holdsAll = s <= first && e >= last;
@@ -107,7 +110,8 @@ void ParseChartCreator::MarkCellsCuttingUnit(int first, int last, int unitStart,
 }
 
 void ParseChartCreator::ClearForcedUnits() {
-    for (PCHART_CELL& cell : Chart().Cells()) cell.flags &= static_cast<uint16_t>(~PCHART_CELL::kForcedUnitCrossing);
+    for (PCHART_CELL& cell : Chart().Cells())
+        cell.flags &= static_cast<uint16_t>(~(PCHART_CELL::kForcedUnitCrossing | PCHART_CELL::kForcedUnitWhole));
 }
 
 void ParseChartCreator::MarkLiteralBrackets(Dictionary_EX special) {

@@ -47,6 +47,9 @@ void ChartToGraph::StartView(EXPERT_VIEW* view, int32_t category, bool primed, u
 void ChartToGraph::StartView(EXPERT_VIEW* view, ParseChartEntry const& entry, unsigned d, unsigned e,
                              uint16_t cellFlags) const {
     StartView(view, entry.category, entry.Has(ParseChartEntry::kPrimed), d, e, cellFlags);
+    bool const joinsParts = entry.kind < ParseChartEntry::kDictionaryReading;
+    if (entry.category < kFirstUnnamedCategory && joinsParts && (cellFlags & PCHART_CELL::kForcedUnitWhole))
+        view->flags |= EXPERT_VIEW::kCrossesForcedUnit;
     view->featureOffset = entry.featureOffset;
     if (entry.Has(ParseChartEntry::kCommaPenalty)) view->flags |= EXPERT_VIEW::kCommaPenalty;
 }

@@ -54,6 +54,7 @@ struct PCHART_CELL {
     static constexpr uint16_t kParseAsUnit = 0x0020;         // a part-of-speech setting or a segment
     static constexpr uint16_t kClosed = 0x0040;              // parser: a finished segment
     static constexpr uint16_t kAlwaysUseShadow = 0x0080;
+    static constexpr uint16_t kForcedUnitWhole = 0x0100;  // spans a hyphenated unit: a rule joining its parts cuts it
     static constexpr uint16_t kKeepsAlmighty = 0x0200;  // keeps an almighty idiom
     static constexpr uint16_t kHasAlmighty = 0x0400;    // holds an almighty reading
     static constexpr uint16_t kStartLiteral = 0x0800;   // holds a reading of part of speech STARTLITERAL

@@ -144,6 +144,7 @@ public:
         bool name = false;   // the name reading made for a capitalised word
         bool known = false;  // a reading of a dictionary
         bool core = false;   // a reading of the core lexicon
+        bool coreName = false;  // a capitalised noun of the core lexicon beside a common word (Go, go)
         bool noun = false;
         bool person = false;  // a noun reading translated as a person
         bool verb = false;

@@ -162,8 +162,9 @@ private:
 
     // ---- parser_scores.cpp ------------------------------------------------
     // What the scoring experts give an analysis made by a rule piece, and a
-    // dictionary reading over the words e-d .. e.
-    float RuleScore(unsigned rule);
+    // dictionary reading over the words e-d .. e; joinsParts: a rule piece
+    // joining two spans of the cell.
+    float RuleScore(unsigned rule, bool joinsParts);
     float DictScore(FinePOS_EX const& finePOS, unsigned d, unsigned e);
 
     Sentence* fSentence;

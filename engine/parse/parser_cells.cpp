@@ -200,7 +200,7 @@ void Parser::DoConspMatches(unsigned split, unsigned firstRule, unsigned ruleCou
                 member.entry.flags =
                     static_cast<uint8_t>((primed ? ParseChartEntry::kPrimed : 0) |
                                          ((leftEntry.flags | rightEntry.flags) & ParseChartEntry::kAlwaysUse));
-                member.entry.score = scoring ? RuleScore(number) + leftEntry.score + rightEntry.score : 0.0f;
+                member.entry.score = scoring ? RuleScore(number, true) + leftEntry.score + rightEntry.score : 0.0f;
                 AddPEntry(KeyOf(rule.category, primed), member, result, false, false, 0);
             }
         }
@@ -261,7 +261,7 @@ void Parser::UnaryOneFine(uint32_t id, std::vector<uint32_t>& pending) {
         member.entry.rule = static_cast<uint16_t>(number);
         member.entry.flags = static_cast<uint8_t>((primed ? ParseChartEntry::kPrimed : 0) |
                                                   (daughter.representative.flags & kDistinguishingFlags));
-        member.entry.score = scoring ? RuleScore(number) + daughter.representative.score : 0.0f;
+        member.entry.score = scoring ? RuleScore(number, false) + daughter.representative.score : 0.0f;
         member.daughterFine = id;
         Added const added = AddPEntry(KeyOf(rule.category, primed), member, result, true, matched, daughter.depth + 1);
         if (added.signalled) pending.push_back(added.fine);

@@ -26,7 +26,7 @@ TEST(E2jClauseVerbs, NotesWithoutASubject) {
     StyledTranslation const cases[] = {
         {"Should not be needed anymore.", "もう必要とされるべきではない。", "もう必要とされるべきではありません。"},
         {"Will return the translation.", "翻訳を返す。", "翻訳を返します。"},
-        {"Can be used in Debian.", "Debian で使われることができる。", "Debian で使われることができます。"},
+        {"Can be used in Debian.", "Debian で使うことができる。", "Debian で使うことができます。"},
         {"Not supported.", "サポートされない。", "サポートされません。"},
         {"Not installed by default.", "デフォルトでインストールされない。", "デフォルトでインストールされません。"},
         {"Not functional.", "機能的ではない。", "機能的ではありません。"},
@@ -102,7 +102,7 @@ TEST(E2jClauseVerbs, AnAdverbBeforeTheAuxiliary) {
          "このソフトウェアはしたがってこれらの形式をサポートしない。",
          "このソフトウェアはしたがってこれらの形式をサポートしません。"},
         {"It also has been fixed.", "それはまた直された。", "それはまた直されました。"},
-        {"It still can be used.", "それはまだ使われることができる。", "それはまだ使われることができます。"},
+        {"It still can be used.", "それはまだ使うことができる。", "それはまだ使うことができます。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

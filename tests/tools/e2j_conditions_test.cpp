@@ -16,7 +16,7 @@ TEST(E2jConditions, CannotIsTheNegatedModal) {
     StyledTranslation const cases[] = {
         {"You cannot copy the program.", "あなたはプログラムをコピーすることができない。",
          "あなたはプログラムをコピーすることができません。"},
-        {"The file cannot be read.", "ファイルは読まれることができない。", "ファイルは読まれることができません。"},
+        {"The file cannot be read.", "ファイルは読むことができない。", "ファイルは読むことができません。"},
         {"If you cannot read the file, call me.", "あなたがファイルを読むことができなかったら、私を呼べ。",
          "あなたがファイルを読むことができなかったら、私を呼んでください。"},
         {"He cannot come tomorrow.", "彼は明日来ることができない。", "彼は明日来ることができません。"},

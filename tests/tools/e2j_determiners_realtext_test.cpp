@@ -46,8 +46,8 @@ TEST(E2jDeterminersRealText, QuantitiesSaidAsAdverbs) {
     StyledTranslation const cases[] = {
         {"It is a little slower than gzip.", "それは少し gzip より遅い。", "それは少し gzip より遅いです。"},
         {"It needs a little help.", "それは少しの助けを必要とする。", "それは少しの助けを必要とします。"},
-        {"It cannot be linked any more.", "それはもう結び付けられることができない。",
-         "それはもう結び付けられることができません。"},
+        {"It cannot be linked any more.", "それはもう結び付けることができない。",
+         "それはもう結び付けることができません。"},
         {"This option has no use any longer.", "このオプションはもはや使用を持っていない。",
          "このオプションはもはや使用を持っていません。"},
         {"You can do it this way.", "あなたはこのようにそれをすることができる。",

@@ -33,9 +33,9 @@ TEST(E2jLongSentences, ASubordinateClauseGoesBeforeItsClause) {
         {"The new version cannot be installed on older machines until the firmware is updated, although the old "
          "version keeps working as before.",
          "古いバージョンが動作を保つけれども、ファームウェアが更新されるまで、新しいバージョンは古い機械の上でイン"
-         "ストールされることができない。",
+         "ストールすることができない。",
          "古いバージョンが動作を保つけれども、ファームウェアが更新されるまで、新しいバージョンは古い機械の上でイン"
-         "ストールされることができません。"},
+         "ストールすることができません。"},
         {"External forwarding rules are accessible from the internet, while internal forwarding rules are only "
          "accessible from within their VPC networks.",
          "彼らの VPC ネットワーク内で、内部の転送する規則がだけアクセス可能な間に、外部の転送する規則がインター"

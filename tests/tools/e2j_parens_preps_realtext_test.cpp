@@ -24,8 +24,8 @@ TEST(E2jParensPrepsRealText, PrepositionsEndingTheSentence) {
          "あなたがパッケージをインストールした後で、以下にあなたのブラウザを指せ",
          "あなたがパッケージをインストールした後で、以下にあなたのブラウザを指してください"},
         {"It is installed on most systems, and can be downloaded from:",
-         "それはほとんどのシステム上でインストールされ、以下からダウンロードされることができる：",
-         "それはほとんどのシステム上でインストールされ、以下からダウンロードされることができます："},
+         "それはほとんどのシステム上でインストールされ、以下からダウンロードすることができる：",
+         "それはほとんどのシステム上でインストールされ、以下からダウンロードすることができます："},
         {"The file is old, but may be checked with:", "ファイルは古いが、以下で調べられるかもしれない：",
          "ファイルは古いですが、以下で調べられるかもしれません："},
     };
@@ -104,8 +104,8 @@ TEST(E2jParensPrepsRealText, WhenABuildDoesThings) {
     StyledTranslation const cases[] = {
         {"It is enabled by default.", "それはデフォルトで有効だ。", "それはデフォルトで有効です。"},
         {"The file is read at configure time.", "ファイルは configure時に読まれる。", "ファイルは configure時に読まれます。"},
-        {"The value can be modified at run time.", "価値は実行時に変更されることができる。",
-         "価値は実行時に変更されることができます。"},
+        {"The value can be modified at run time.", "価値は実行時に変更することができる。",
+         "価値は実行時に変更することができます。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }
@@ -115,8 +115,8 @@ TEST(E2jParensPrepsRealText, WhenABuildDoesThings) {
 TEST(E2jParensPrepsRealText, HereAsALinksText) {
     StyledTranslation const cases[] = {
         {"The file can be found [here](https://example.org/cov/).",
-         "ファイルは［ここ］（https://example.org/cov/）で見つけられることができる。",
-         "ファイルは［ここ］（https://example.org/cov/）で見つけられることができます。"},
+         "ファイルは［ここ］（https://example.org/cov/）で見つけることができる。",
+         "ファイルは［ここ］（https://example.org/cov/）で見つけることができます。"},
         {"You can check the results [here](https://example.org/a).",
          "あなたは［ここ］（https://example.org/a）で結果を調べることができる。",
          "あなたは［ここ］（https://example.org/a）で結果を調べることができます。"},

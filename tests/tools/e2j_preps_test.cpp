@@ -50,8 +50,8 @@ TEST(E2jPreps, AStrandedPrepositionPointsToWhatFollows) {
         {"You can download the program from:", "以下からあなたはプログラムをダウンロードすることができる：",
          "以下からあなたはプログラムをダウンロードすることができます："},
         {"The book was written by:", "以下によって本は書かれた：", "以下によって本は書かれました："},
-        {"The manual can be found at", "以下でマニュアルは見つけられることができる",
-         "以下でマニュアルは見つけられることができます"},
+        {"The manual can be found at", "以下でマニュアルは見つけることができる",
+         "以下でマニュアルは見つけることができます"},
     };
     ExpectPlainAndPolite(cases);
 }

@@ -88,8 +88,8 @@ TEST(E2jProseWords, NounsAndPrepositionsOfReadmeProse) {
          "新しいウィジェットは簡潔さを強めます。"},
         {"Names beginning with a prefix are exported.", "接頭辞で始まる名前はエクスポートされる。",
          "接頭辞で始まる名前はエクスポートされます。"},
-        {"This testing can be suppressed.", "このテストは静められることができる。",
-         "このテストは静められることができます。"},
+        {"This testing can be suppressed.", "このテストは静めることができる。",
+         "このテストは静めることができます。"},
         {"You can meet the developers on", "以下であなたは開発者に会うことができる",
          "以下であなたは開発者に会うことができます"},
     };

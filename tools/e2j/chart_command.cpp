@@ -36,6 +36,7 @@ std::string CellFlags(uint16_t flags) {
         {PCHART_CELL::kParseAsUnit, "unit"},
         {PCHART_CELL::kClosed, "closed"},
         {PCHART_CELL::kAlwaysUseShadow, "always-use-shadow"},
+        {PCHART_CELL::kForcedUnitWhole, "whole-unit"},
         {PCHART_CELL::kKeepsAlmighty, "keeps-almighty"},
         {PCHART_CELL::kHasAlmighty, "almighty"},
         {PCHART_CELL::kStartLiteral, "start-literal"},
