@@ -3170,6 +3170,84 @@ HELLO regards               {よろしくお願いします}  OTHER
 HELLO have_a_nice_weekend   {良い週末を}           OTHER  idiom=5
 HELLO have_a_good_weekend   {良い週末を}           OTHER  idiom=5
 HELLO have_a_nice_day       {良い一日を}           OTHER  idiom=5
+# "We would appreciate it if you could reply soon": a request (すぐに答えて
+# いただけると幸いです; analysis rules), read as "please" is.
+PLEASE  we_would_appreciate_it_if_you_could  {}  OTHER  idiom=5
+PLEASE  i_would_appreciate_it_if_you_could   {}  OTHER  idiom=5
+PLEASE  we_would_appreciate_it_if_you_would  {}  OTHER  idiom=5
+PLEASE  i_would_appreciate_it_if_you_would   {}  OTHER  idiom=5
+PLEASE  we_would_be_grateful_if_you_could    {}  OTHER  idiom=5
+PLEASE  i_would_be_grateful_if_you_could     {}  OTHER  idiom=5
+# Apologies a letter opens with, and what they are for (遅い返信で申し訳
+# ありません; plain 申し訳ない, analysis rules); a reminder of a thing is
+# said as a notice (明日の会議について念のためお知らせします), one of a fact
+# as a sentence adverb (念のため、会議は十時に始まります).
+HELLO my_apologies    {申し訳ない}  OTHER  idiom=5
+HELLO our_apologies   {申し訳ない}  OTHER  idiom=5
+HELLO just_a_quick_reminder  {念のためお知らせする}  OTHER  idiom=5
+HELLO just_a_reminder        {念のためお知らせする}  OTHER  idiom=5
+HELLO a_quick_reminder       {念のためお知らせする}  OTHER  idiom=5
+ADV   just_a_quick_reminder_that  {念のため、}  ADV  idiom=5  sentence
+ADV   just_a_reminder_that        {念のため、}  ADV  idiom=5  sentence
+ADV   a_quick_reminder_that       {念のため、}  ADV  idiom=5  sentence
+ADV   sooner          {もっと早く}  ADV
+ADV   at_your_convenience  {ご都合のよいときに}  ADV  idiom=5
+ADV   don't_hesitate_to    {お気軽に}  idiom=5
+# What else there is: "anything else" 他に何か, "something else" 他の何か;
+# "anything" is something asked about (何か), denied 何も (analysis rules).
+PRN   anything        {何か}        N    f0=S31B0
+PRN   anything_else   {他に何か}    N    f0=S31B0  idiom=5
+PRN   something_else  {他の何か}    N    f0=S31B0  idiom=5
+PRN   anyone_else     {他に誰か}    N    f0=S31B0  sem=human  idiom=5
+# One asks a person a thing (尋ねる) but asks for help or advice (求める,
+# analysis rules).
+N     advice          {アドバイス}  N    mass
+# A reply to a letter is 返信 (EDICT's 応答 is a system's answer); one
+# replies by answering (答える).
+VI01  reply           {答え}-       VV
+N     reply           {返信}        N
+# Nouns of business mail EDICT reads in another field (目減り outage, 面子
+# participant, 科 department, 支局 branch office, 繰る consulting, 切り
+# delivery date): a service's outage 障害, a department 部署 and its usual
+# names (営業部, 経理部), a quote 見積もり, a receipt kept 領収書 and one
+# acknowledged 受領 (tools/grammar/word_senses.gram).
+N     outage          {障害}        N
+N     participant     {参加者}      N    sem=human
+N     department      {部署}        N    sem=organization
+N     sales_department       {営業部}    N  sem=organization
+N     accounting_department  {経理部}    N  sem=organization
+N     marketing_department   {マーケティング部}  N  sem=organization
+N     legal_department       {法務部}    N  sem=organization
+N     IT_department          {ＩＴ部門}  N  sem=organization
+N     HR_department          {人事部}    N  sem=organization
+N     human_resources_department  {人事部}  N  sem=organization
+N     branch_office   {支店}        N    sem=organization
+N     consulting      {コンサルティング}  N  mass
+N     quote           {見積もり}    N    sem=document
+N     delivery_date   {納期}        N    sem=time
+N     receipt         {領収書}      N    sem=document
+N     receipt         {受領}        N    p=-20
+VT01  acknowledge     {確認}su-     Vsu
+N     item            {商品}        N
+N     item            {項目}        N    p=-20  domain=technical:1
+N     packaging       {梱包}        N    mass
+N     price_list      {価格表}      N    sem=document
+ADJ   updated         {最新}-       NAno
+# A figure in a report or a letter is a number (数字), in a manual a
+# drawing (図).
+N     figure          {数字}        N
+N     figure          {図}          N    p=-20  domain=technical:1
+N     sales_figures   {売上高}      N    idiom=5
+# Doings of mail said as phrasal verbs: a date pushed back (延期する), a
+# plan signed off on (承認する), a matter followed up with someone (連絡
+# する), touching base (連絡を取り合う).
+VT01  push_back       {延期}su-     Vsu  third=pushes_back past=pushed_back pastpart=pushed_back ing=pushing_back idiom=5
+VT01  sign_off_on     {承認}su-     Vsu  third=signs_off_on past=signed_off_on pastpart=signed_off_on ing=signing_off_on idiom=5
+VI01  sign_off        {承認}su-     Vsu  third=signs_off past=signed_off pastpart=signed_off ing=signing_off idiom=5
+VT01  follow_up_with  {連絡}su-     Vsu  third=follows_up_with past=followed_up_with pastpart=followed_up_with ing=following_up_with idiom=5 transplant=NP:+ni
+VI01  follow_up       {フォローアップ}su-  Vsu  third=follows_up past=followed_up pastpart=followed_up ing=following_up idiom=5
+VI01  touch_base      {連絡を取り合}w-  VCw  third=touches_base past=touched_base pastpart=touched_base ing=touching_base idiom=5
+VT01  touch_base_with {連絡を取}r-  VCr  third=touches_base_with past=touched_base_with pastpart=touched_base_with ing=touching_base_with idiom=5 transplant=NP:+to
 # (end of this section)
 
 # ---- Words with a reading of a subject domain ----

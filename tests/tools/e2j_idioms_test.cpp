@@ -8,7 +8,7 @@ namespace {
 
 TEST(E2jIdioms, PhrasalVerbsAreOneWord) {
     StyledTranslation const cases[] = {
-        {"I look forward to your reply.", "私はあなたの応答を楽しみにしている。", "私はあなたの応答を楽しみにしています。"},
+        {"I look forward to your reply.", "私はご返信を楽しみにしている。", "私はご返信を楽しみにしています。"},
         {"When I got home, I ate dinner.", "私が帰宅したとき、私は晩ご飯を食べた。", "私が帰宅したとき、私は晩ご飯を食べました。"},
         {"I will get back to you soon.", "私はすぐにあなたに連絡する。", "私はすぐにあなたに連絡します。"},
         {"HTML stands for HyperText Markup Language.", "HTML はハイパテキストマークアップ言語を表す。",

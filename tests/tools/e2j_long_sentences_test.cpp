@@ -171,8 +171,8 @@ TEST(E2jLongSentences, AnOrderBeforeTheLastClauseKeepsTheStyle) {
          "ください。"},
         {"Hold the button for five seconds when the light stays green, and then please call our shop with your "
          "receipt number.",
-         "電気がいるとき、五秒ボタンを持て緑、そしてそれからあなたの受領番号を持った私達の店に電話してください。",
-         "電気がいるとき、五秒ボタンを持ってください緑、そしてそれからあなたの受領番号を持った私達の店に電話してください。"},
+         "電気がいるとき、五秒ボタンを持て緑、そしてそれからあなたの領収書番号を持った私達の店に電話してください。",
+         "電気がいるとき、五秒ボタンを持ってください緑、そしてそれからあなたの領収書番号を持った私達の店に電話してください。"},
     };
     ExpectGluedInPlainAndPolite(cases);
 }

@@ -91,8 +91,8 @@ TEST(E2jMailPhrases, SalutationsGreetingsAndClosings) {
 // hearing from someone is word from them (あなたから連絡をもらう).
 TEST(E2jMailPhrases, RequestsThanksAndApologiesInAClause) {
     StyledTranslation const cases[] = {
-        {"Could you please send me the updated version?", "あなたは更新されたバージョンを私に送ってくれないか？",
-         "あなたは更新されたバージョンを私に送ってくれませんか？"},
+        {"Could you please send me the updated version?", "あなたは最新のバージョンを私に送ってくれないか？",
+         "あなたは最新のバージョンを私に送ってくれませんか？"},
         {"Could you please check the file?", "あなたはファイルを調べてくれないか？",
          "あなたはファイルを調べてくれませんか？"},
         {"We would like to thank you for your support.", "私達はあなたのサポートに感謝したい。",
@@ -134,7 +134,7 @@ TEST(E2jMailPhrases, WhoDoesWhatAndWhere) {
         {"She is in charge of sales.", "彼女は販売を担当している。", "彼女は販売を担当しています。"},
         {"I will be out of the office until Monday.", "私は月曜日まで不在にしている。",
          "私は月曜日まで不在にしています。"},
-        {"This item is out of stock.", "この一品は在庫切れだ。", "この一品は在庫切れです。"},
+        {"This item is out of stock.", "この商品は在庫切れだ。", "この商品は在庫切れです。"},
         {"The meeting will take place in room 3.", "会議は部屋３で行われる。", "会議は部屋３で行われます。"},
         {"The meeting room is on the fifth floor.", "ミーティングルームは五階にある。",
          "ミーティングルームは五階にあります。"},
@@ -314,6 +314,95 @@ TEST(E2jMailPhrases, TheWritersOwnPlansAreNoGuess) {
         {"We will be closed on Monday.", "私達は月曜日に閉まっている。", "私達は月曜日に閉まっています。"},
         {"He will be busy tomorrow.", "彼は明日忙しいだろう。", "彼は明日忙しいでしょう。"},
         {"I think it will be cold tomorrow.", "私は明日寒いだろうと思う。", "私は明日寒いだろうと思います。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A letter's apologies and reminders: what "my apologies" are for takes で
+// (返信で申し訳ありません), as after "sorry for" and "sorry about"; a
+// reminder of a fact opens the sentence (念のため、), one of a thing is a
+// notice (念のためお知らせします); the reader's convenience is ご都合.
+TEST(E2jMailPhrases, ApologiesAndRemindersOpenTheLetter) {
+    StyledTranslation const cases[] = {
+        {"My apologies for the late reply.", "遅い返信で申し訳ない。", "遅い返信で申し訳ありません。"},
+        {"Our apologies for the delay.", "遅れで申し訳ない。", "遅れで申し訳ありません。"},
+        {"Sorry about the confusion.", "混同ですみません。", "混同ですみません。"},
+        {"Just a quick reminder that the meeting starts at ten.", "念のため、会議は十時に始まる。",
+         "念のため、会議は十時に始まります。"},
+        {"Just a quick reminder about tomorrow's meeting.", "明日の会議について念のためお知らせする。",
+         "明日の会議について念のためお知らせします。"},
+        {"Please don't hesitate to contact us.", "お気軽に私達に連絡してください。",
+         "お気軽に私達に連絡してください。"},
+        {"Please send the form at your convenience.", "ご都合のよいときに用紙を送ってください。",
+         "ご都合のよいときに用紙を送ってください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Requests put as what would please the writer (送っていただけると幸いです),
+// never a guess about thanks (感謝するでしょう); "could we" asks whether the
+// writer can now, no past (移動することができますか); one asks for help by
+// seeking it (助けを求める).
+TEST(E2jMailPhrases, RequestsTheWriterWouldAppreciate) {
+    StyledTranslation const cases[] = {
+        {"We would appreciate it if you could reply soon.", "すぐに答えていただけると幸いだ。",
+         "すぐに答えていただけると幸いです。"},
+        {"I would appreciate it if you could send the invoice by Friday.",
+         "金曜日までに請求書を送っていただけると幸いだ。", "金曜日までに請求書を送っていただけると幸いです。"},
+        {"We would be grateful if you could check the draft.", "草案を調べていただけると幸いだ。",
+         "草案を調べていただけると幸いです。"},
+        {"Could we move the meeting to Thursday?", "私達は木曜日に会議を移動することができるか？",
+         "私達は木曜日に会議を移動することができますか？"},
+        {"He asked for help.", "彼は助けを求めた。", "彼は助けを求めました。"},
+        {"Our client has asked for a discount.", "私達の顧客は割引を求めた。", "私達の顧客は割引を求めました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "anything else" is 他に何か; "anything" asked about is 何か, and in a
+// denied clause "anything" and "anyone" are 何も and 誰も.
+TEST(E2jMailPhrases, AnythingAskedAboutOrDenied) {
+    StyledTranslation const cases[] = {
+        {"Let me know if you need anything else.", "あなたが他に何かを必要としたら、私に知らせろ。",
+         "あなたが他に何かを必要としたら、私に知らせてください。"},
+        {"I did not receive anything.", "私は何も受け取らなかった。", "私は何も受け取りませんでした。"},
+        {"Do you need anything?", "あなたは何かを必要とするか？", "あなたは何かを必要としますか？"},
+        {"I didn't see anyone.", "私は誰も見なかった。", "私は誰も見ませんでした。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Nouns and doings of business mail in the sense a letter means: an
+// outage (障害), the delivery date (納期), a receipt sent (領収書) or
+// acknowledged (受領), items ordered (商品), participants, departments
+// (営業部), a branch office (支店), consulting, a quote (見積もり), sales
+// figures, a deadline pushed back (延期する), a client followed up with, a
+// budget signed off on (承認する), touching base, the updated price list.
+TEST(E2jMailPhrases, NounsAndDoingsOfBusinessMail) {
+    StyledTranslation const cases[] = {
+        {"There was a network outage last night.", "昨夜ネットワーク障害があった。", "昨夜ネットワーク障害がありました。"},
+        {"Please confirm the delivery date.", "納期を確認してください。", "納期を確認してください。"},
+        {"Please send me the receipt.", "領収書を私に送ってください。", "領収書を私に送ってください。"},
+        {"We acknowledge receipt of your payment.", "私達はあなたの支払いの受領を確認する。",
+         "私達はあなたの支払いの受領を確認します。"},
+        {"The order contains three items.", "注文は商品を三つ含む。", "注文は商品を三つ含みます。"},
+        {"All participants will receive a certificate.", "全ての参加者は証明書を受け取る。",
+         "全ての参加者は証明書を受け取ります。"},
+        {"Please contact the sales department.", "営業部に連絡してください。", "営業部に連絡してください。"},
+        {"He works in the marketing department.", "彼はマーケティング部で働く。", "彼はマーケティング部で働きます。"},
+        {"She works at our branch office in Kyoto.", "彼女は京都の私達の支店で働く。",
+         "彼女は京都の私達の支店で働きます。"},
+        {"We offer consulting services.", "私達はコンサルティングサービスを提供する。",
+         "私達はコンサルティングサービスを提供します。"},
+        {"Could you send us a quote?", "あなたは見積もりを私達に送ってくれないか？",
+         "あなたは見積もりを私達に送ってくれませんか？"},
+        {"The sales figures look good.", "売上高は良く見える。", "売上高は良く見えます。"},
+        {"We need to push back the deadline.", "私達は締切を延期する必要がある。",
+         "私達は締切を延期する必要があります。"},
+        {"I will follow up with the client.", "私は顧客に連絡する。", "私は顧客に連絡します。"},
+        {"The manager signed off on the budget.", "管理者は予算を承認した。", "管理者は予算を承認しました。"},
+        {"Let's touch base next week.", "来週連絡を取り合おう。", "来週連絡を取り合いましょう。"},
+        {"Here is the updated price list.", "最新の価格表がここにある。", "最新の価格表がここにあります。"},
     };
     ExpectPlainAndPolite(cases);
 }
