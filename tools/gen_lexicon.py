@@ -106,14 +106,14 @@ VERB_COMPLEMENTS = ("that", "to", "ing")
 VERB_TAKES = VERB_COMPLEMENTS + ("complement",)
 
 
-def verb_features(form, transitive, takes=()):
+def verb_features(form, transitive, takes=(), phrasal=False):
     letter, tense, participle, subject = VERB_FORMS[form]
     passive = "1" if participle and transitive else "0"
     perfect = "1" if participle else "0"
     complements = "".join("1" if complement in takes else "0" for complement in VERB_COMPLEMENTS)
     complement = "1" if "complement" in takes else "_"
     return (letter + tense + ("T" if transitive else "I") + passive + subject + "0" + perfect +
-            "00" + complements + "_" + "0" + "_" * 4 + complement + "_" * 4)
+            "00" + complements + "_" + ("1" if phrasal else "0") + "_" * 4 + complement + "_" * 4)
 
 
 ADJECTIVE_DEGREES = {"plain": "P", "comparative": "C", "superlative": "S"}
@@ -208,7 +208,7 @@ PARTICLE = re.compile(r"^[a-z][a-z_]*$")
 # a period of its own, "e.g.", that ends no sentence before a word that
 # is no common capitalised one).
 NOUN_KEYS = {"plural", "mass", "proper", "sem", "compound"}
-VERB_KEYS = {"third", "past", "pastpart", "ing", "needs", "subj", "obj", "pp", "takes"}
+VERB_KEYS = {"third", "past", "pastpart", "ing", "needs", "subj", "obj", "pp", "takes", "separable"}
 ADJECTIVE_KEYS = {"comparative", "superlative"}
 ADVERB_KEYS = {"sentence", "time"}
 FIXED_KEYS = {"f0", "f1", "f2", "forms"}
@@ -235,6 +235,7 @@ class Reading:
         self.base = None  # the reading this is an irregular form of
         self.forms = []   # irregular forms of this reading, in order
         self.by_rule = False  # a degree spelt by rule, yielding to a word so spelt
+        self.separable = ""   # the particle of a phrasal verb that may follow its object
 
 
 def check_atoms(atoms, line):
@@ -290,7 +291,7 @@ def parse_line(text, number, categories, jposes):
     if not COOKED.match(cooked):
         raise LexiconError(f"line {number}: cooked Japanese must be {{...}} and a romaji tail: {cooked}")
     jpos = "OTHER"
-    if rest and "=" not in rest[0] and rest[0] not in ("mass", "proper", "compound", "cannotend"):
+    if rest and "=" not in rest[0] and rest[0] not in ("mass", "proper", "compound", "cannotend", "separable"):
         jpos = rest.pop(0)
     if jpos not in jposes:
         raise LexiconError(f"line {number}: unknown Japanese part of speech {jpos}")
@@ -324,6 +325,59 @@ def check_keys(keys, allowed, category, number):
     for key in keys:
         if key not in allowed | COMMON_KEYS:
             raise LexiconError(f"line {number}: {category} takes no {key}")
+
+
+# ---- Phrasal verbs whose object may stand before the particle --------------------
+
+# "turn the light off", "put it on": a line's `separable` makes, beside the
+# phrasal verb kept whole over its words, a reading of the verb's own words
+# (VT05, a verb whose particle follows its object) that names the particle
+# as the preposition a verb needs, so that chart building keeps it only where
+# the particle stands, and a reading of the particle as the word that closes
+# such a verb's object (ADV02, no Japanese of its own).  The grammar joins
+# the two where the particles are the same.
+SEPARATED_VERB = "VT05"
+SEPARATED_PARTICLE = "ADV02"
+
+
+def separable_particle(base, forms, category, number):
+    """The particle of a separable phrasal verb's line, after checking that
+    it is a transitive verb of one word and its particle, every form too."""
+    verb, _, particle = base.headword.rpartition(" ")
+    if category != "VT01" or not verb or " " in verb or not PARTICLE.match(particle):
+        raise LexiconError(f"line {number}: only a transitive verb of one word and its particle is separable")
+    for form in forms:
+        if not form.headword.endswith(" " + particle) or " " in form.headword[:-len(particle) - 1]:
+            raise LexiconError(f"line {number}: every form of a separable verb ends in its particle: "
+                               f"{form.headword}")
+    return particle
+
+
+def separated_readings(readings):
+    """For each separable phrasal verb, its verb's forms read apart and the
+    particle's reading (one a particle, whichever verbs take it)."""
+    added, particles = [], {}
+    for phrasal in readings:
+        if not phrasal.separable:
+            continue
+        particle = phrasal.separable
+
+        def apart(reading, base):
+            features = [reading.features[0], "_" * 15, particle]
+            split = Reading(reading.headword[:-len(particle) - 1], SEPARATED_VERB, reading.cooked, reading.jpos,
+                            features, reading.pvalue, reading.transplant, reading.sem, reading.line, 0, False,
+                            reading.domains)
+            split.base = base
+            return split
+
+        verb = apart(phrasal, None)
+        for form in phrasal.forms:
+            verb.forms.append(apart(form, verb))
+        added += [verb] + verb.forms
+        if particle not in particles:
+            particles[particle] = Reading(particle, SEPARATED_PARTICLE, "{}", "OTHER", [particle], 0, "", "",
+                                          phrasal.line)
+    return added + list(particles.values())
 
 
 def readings_of_line(category, headword, cooked, jpos, keys, number):
@@ -370,22 +424,31 @@ def readings_of_line(category, headword, cooked, jpos, keys, number):
         object_set = "_" * 15 if needs else ""
 
         def verb(word, form):
-            features = verb_features(form, transitive, takes)
+            features = verb_features(form, transitive, takes, "separable" in keys)
             sets = [features, object_set, needs] if transitive else [features]
             return reading(word, sets, sem)
 
         # Every form is stored, irregular ones as given, the others spelt by
-        # rule; a participle not given is the past.
+        # rule (a separable verb's on its verb: "turns off"); a participle
+        # not given is the past.
+        def spelt(rule):
+            if "separable" not in keys:
+                return rule(headword)
+            verb_word, _, particle = headword.rpartition(" ")
+            return f"{rule(verb_word)} {particle}"
+
         base = verb(headword, "base")
-        past = keys.get("past") or past_tense(headword)
+        past = keys.get("past") or spelt(past_tense)
         pastpart = keys.get("pastpart") or past
-        forms.append(verb(keys.get("third") or third_person(headword), "third"))
+        forms.append(verb(keys.get("third") or spelt(third_person), "third"))
         if past == pastpart:
             forms.append(verb(past, "pastandpart"))
         else:
             forms.append(verb(past, "past"))
             forms.append(verb(pastpart, "pastpart"))
-        forms.append(verb(keys.get("ing") or present_participle(headword), "ing"))
+        forms.append(verb(keys.get("ing") or spelt(present_participle), "ing"))
+        if "separable" in keys:
+            base.separable = separable_particle(base, forms, category, number)
     elif category == "ADJ":
         check_keys(keys, ADJECTIVE_KEYS, category, number)
         base = reading(headword, [adjective_features("plain")])
@@ -569,7 +632,10 @@ def drop_shadowed_degrees(readings):
 
 
 def write_text(readings, source="data/lexicon/core.lex", dictionary_id=1):
-    readings = add_shadowed_plurals(drop_shadowed_degrees(readings))
+    # The verbs read apart go first: "hands" of "hand it in" is a headword,
+    # so the noun "hand" has its plural stored beside it.
+    readings = drop_shadowed_degrees(readings)
+    readings = add_shadowed_plurals(readings + separated_readings(readings))
     by_headword = {}
     for reading in readings:
         by_headword.setdefault(reading.headword, []).append(reading)

@@ -1449,17 +1449,34 @@ PRN    theirs  {彼らのもの}    N    f0=S31B0
 # "a lot" after a verb says how much: たくさん ("a lot of" stays a determiner).
 ADV    a_lot   {たくさん}      ADV  idiom=5
 # Phrasal verbs: the verb and its particle are one word of Japanese, kept
-# alone over their two words.
+# alone over their two words.  `separable`: the object may also stand
+# between the verb and its particle, "turn the light off", "put it on",
+# "turn his offer down" (the generator makes the verb's reading apart).
+# Waking someone, 起こす, is no idiom, so that waking 目を覚ます keeps the
+# two words alone.
 VI01   get_up     {起き}-      VV   third=gets_up past=got_up pastpart=got_up ing=getting_up idiom=5
 VI01   wake_up    {目を覚ま}s- VCs  third=wakes_up past=woke_up pastpart=woken_up ing=waking_up idiom=5
+VT01   wake_up    {起こ}s-     VCs  third=wakes_up past=woke_up pastpart=woken_up ing=waking_up separable
 VI01   go_out     {出かけ}-    VV   third=goes_out past=went_out pastpart=gone_out ing=going_out idiom=5
 VI01   come_back  {戻}r-       VCr  third=comes_back past=came_back pastpart=come_back ing=coming_back idiom=5
 VT01   look_at    {見}-        VV   third=looks_at past=looked_at ing=looking_at idiom=5
 VT01   look_for   {探}s-       VCs  third=looks_for past=looked_for ing=looking_for idiom=5
-VT01   put_on     {着}-        VV   third=puts_on past=put_on pastpart=put_on ing=putting_on idiom=5
-VT01   take_off   {脱}g-       VCg  third=takes_off past=took_off pastpart=taken_off ing=taking_off idiom=5
-VT01   turn_on    {つけ}-      VV   third=turns_on past=turned_on ing=turning_on idiom=5
-VT01   turn_off   {消}s-       VCs  third=turns_off past=turned_off ing=turning_off idiom=5
+VT01   put_on     {着}-        VV   third=puts_on past=put_on pastpart=put_on ing=putting_on idiom=5 separable
+VT01   take_off   {脱}g-       VCg  third=takes_off past=took_off pastpart=taken_off ing=taking_off idiom=5 separable
+VT01   turn_on    {つけ}-      VV   third=turns_on past=turned_on ing=turning_on idiom=5 separable
+VT01   turn_off   {消}s-       VCs  third=turns_off past=turned_off ing=turning_off idiom=5 separable
+# Refusing, putting off and leaving on: "turn down" an offer 断る, "put off"
+# a meeting 延期する, "leave the lights on" つけたままにする; putting things
+# away, trying on, giving back, throwing away, writing down.
+VT01   turn_down  {断}r-       VCr  third=turns_down past=turned_down ing=turning_down idiom=5 separable
+VT01   put_off    {延期}su-    Vsu  third=puts_off past=put_off pastpart=put_off ing=putting_off idiom=5 separable
+VT01   leave_on   {つけたままに}su-  Vsu  third=leaves_on past=left_on pastpart=left_on ing=leaving_on idiom=5 separable
+VT01   put_away   {片付け}-    VV   third=puts_away past=put_away pastpart=put_away ing=putting_away idiom=5 separable
+VT01   throw_away {捨て}-      VV   third=throws_away past=threw_away pastpart=thrown_away ing=throwing_away idiom=5 separable
+VT01   try_on     {試着}su-    Vsu  third=tries_on past=tried_on ing=trying_on idiom=5 separable
+VT01   give_back  {返}s-       VCs  third=gives_back past=gave_back pastpart=given_back ing=giving_back pp=to:human idiom=5 separable
+VT01   write_down {書き留め}-  VV   third=writes_down past=wrote_down pastpart=written_down ing=writing_down idiom=5 separable
+VT01   clean_up   {片付け}-    VV   third=cleans_up past=cleaned_up ing=cleaning_up idiom=5 separable
 # Words the phrasal verbs' textbook sentences need: "get up early", "turn
 # on the light" (the lamp, not the adjective).
 VT01   listen_to  {聞}k-       VCk  third=listens_to past=listened_to ing=listening_to idiom=5
@@ -1472,7 +1489,7 @@ N      radio        {ラジオ}   N
 VI01   sit_down   {座}r-       VCr  third=sits_down past=sat_down pastpart=sat_down ing=sitting_down idiom=5
 VI01   stand_up   {立}t-       VCt  third=stands_up past=stood_up pastpart=stood_up ing=standing_up idiom=5
 VI01   give_up    {諦め}-      VV   third=gives_up past=gave_up pastpart=given_up ing=giving_up idiom=5
-VT01   give_up    {諦め}-      VV   third=gives_up past=gave_up pastpart=given_up ing=giving_up idiom=5
+VT01   give_up    {諦め}-      VV   third=gives_up past=gave_up pastpart=given_up ing=giving_up idiom=5 separable
 VI01   go_to_bed  {寝}-        VV   third=goes_to_bed past=went_to_bed pastpart=gone_to_bed ing=going_to_bed idiom=5
 VI01   come_home  {帰}r-       VCr  third=comes_home past=came_home pastpart=come_home ing=coming_home idiom=5
 VI01   go_home    {帰}r-       VCr  third=goes_home past=went_home pastpart=gone_home ing=going_home idiom=5
@@ -1489,7 +1506,7 @@ HELLO  how_are_you          {元気}              OTHER  idiom=1
 HELLO  nice_to_meet_you     {はじめまして}      OTHER  idiom=5
 HELLO  see_you_tomorrow     {また明日}          OTHER  idiom=5
 HELLO  see_you_later        {また後で}          OTHER  idiom=5
-VT01   pick_up    {拾}w-       VCw  third=picks_up past=picked_up ing=picking_up idiom=5
+VT01   pick_up    {拾}w-       VCw  third=picks_up past=picked_up ing=picking_up idiom=5 separable
 VT01   get_on     {乗}r-       VCr  third=gets_on past=got_on pastpart=got_on ing=getting_on idiom=5 transplant=NP:+ni
 VT01   get_off    {降り}-      VV   third=gets_off past=got_off pastpart=got_off ing=getting_off idiom=5
 # Daily routines: "take a bath" is 風呂に入る, "have breakfast" 朝ご飯を食べる.
@@ -1515,10 +1532,10 @@ VI01   grow_up          {育}t-       VCt  third=grows_up past=grew_up pastpart=
 VI01   hurry_up         {急}g-       VCg  third=hurries_up past=hurried_up pastpart=hurried_up ing=hurrying_up idiom=5
 VI01   take_your_time   {ゆっくり}su- Vsu  third=takes_your_time past=took_your_time pastpart=taken_your_time ing=taking_your_time idiom=5
 VI01   take_my_time     {ゆっくり}su- Vsu  third=takes_my_time past=took_my_time pastpart=taken_my_time ing=taking_my_time idiom=5
-VT01   cut_down         {切り倒}s-   VCs  third=cuts_down past=cut_down pastpart=cut_down ing=cutting_down idiom=5
+VT01   cut_down         {切り倒}s-   VCs  third=cuts_down past=cut_down pastpart=cut_down ing=cutting_down idiom=5 separable
 VT01   cut_down_on      {減ら}s-     VCs  third=cuts_down_on past=cut_down_on pastpart=cut_down_on ing=cutting_down_on idiom=5
-VT01   tear_down        {取り壊}s-   VCs  third=tears_down past=tore_down pastpart=torn_down ing=tearing_down idiom=5
-VT01   pull_down        {取り壊}s-   VCs  third=pulls_down past=pulled_down pastpart=pulled_down ing=pulling_down idiom=5
+VT01   tear_down        {取り壊}s-   VCs  third=tears_down past=tore_down pastpart=torn_down ing=tearing_down idiom=5 separable
+VT01   pull_down        {取り壊}s-   VCs  third=pulls_down past=pulled_down pastpart=pulled_down ing=pulling_down idiom=5 separable
 VT01   run_out_of       {切ら}s-     VCs  third=runs_out_of past=ran_out_of pastpart=run_out_of ing=running_out_of idiom=5
 # Phrasal verbs and fixed phrases of everyday English and of mail, each one
 # Japanese word: "look forward to" is a state, 楽しみにしている; "get home"
@@ -1535,8 +1552,8 @@ VT01   stand_for    {表}s-       VCs  third=stands_for past=stood_for pastpart=
 VI01   take_a_walk  {散歩}su-    Vsu  third=takes_a_walk past=took_a_walk pastpart=taken_a_walk ing=taking_a_walk idiom=5
 VI01   go_for_a_walk  {散歩に行}k-  VCik  third=goes_for_a_walk past=went_for_a_walk pastpart=gone_for_a_walk ing=going_for_a_walk idiom=5
 VI01   study_abroad  {留学}su-   Vsu  third=studies_abroad past=studied_abroad pastpart=studied_abroad ing=studying_abroad idiom=5
-VT01   fill_in      {記入}su-    Vsu  third=fills_in past=filled_in pastpart=filled_in ing=filling_in idiom=5
-VT01   fill_out     {記入}su-    Vsu  third=fills_out past=filled_out pastpart=filled_out ing=filling_out idiom=5
+VT01   fill_in      {記入}su-    Vsu  third=fills_in past=filled_in pastpart=filled_in ing=filling_in idiom=5 separable
+VT01   fill_out     {記入}su-    Vsu  third=fills_out past=filled_out pastpart=filled_out ing=filling_out idiom=5 separable
 ADV    in_a_row     {連続で}     ADV  idiom=5
 # "on and off" now and then, 断続的に; "by air" in a plane, 飛行機で.
 ADV    on_and_off   {断続的に}   ADV  idiom=5
@@ -1574,7 +1591,7 @@ VI01   go_shopping      {買い物に行}k-           VCik third=goes_shopping p
 VI01   go_skiing        {スキーに行}k-           VCik third=goes_skiing past=went_skiing pastpart=gone_skiing ing=going_skiing idiom=5
 VI01   go_camping       {キャンプに行}k-         VCik third=goes_camping past=went_camping pastpart=gone_camping ing=going_camping idiom=5
 VI01   go_hiking        {ハイキングに行}k-       VCik third=goes_hiking past=went_hiking pastpart=gone_hiking ing=going_hiking idiom=5
-VT01   hand_in          {提出}su-                Vsu  third=hands_in past=handed_in pastpart=handed_in ing=handing_in idiom=5
+VT01   hand_in          {提出}su-                Vsu  third=hands_in past=handed_in pastpart=handed_in ing=handing_in idiom=5 separable
 VI01   stay_in_bed      {寝てい}-                VV   third=stays_in_bed past=stayed_in_bed pastpart=stayed_in_bed ing=staying_in_bed idiom=5
 # Staying so is being so: "stays open until midnight" 開いている, "stay
 # awake" 起きている; "stay up late" 夜更かしする.
@@ -1864,15 +1881,15 @@ VT01   deny        {否定}su-     Vsu
 VT02   deny        {拒否}su-     Vsu
 # Phrasal verbs of instructions, one verb of Japanese over their words:
 # "set up the environment" 環境を設定する, "take away your freedom" 自由を奪う.
-VT01   set_up      {設定}su-     Vsu   third=sets_up past=set_up pastpart=set_up ing=setting_up idiom=5
-VT01   take_away   {奪}w-        VCw   third=takes_away past=took_away pastpart=taken_away ing=taking_away idiom=5
-VT01   check_out   {調べ}-       VV    third=checks_out past=checked_out ing=checking_out idiom=5
+VT01   set_up      {設定}su-     Vsu   third=sets_up past=set_up pastpart=set_up ing=setting_up idiom=5 separable
+VT01   take_away   {奪}w-        VCw   third=takes_away past=took_away pastpart=taken_away ing=taking_away idiom=5 separable
+VT01   check_out   {調べ}-       VV    third=checks_out past=checked_out ing=checking_out idiom=5 separable
 VT01   find_out    {調べ}-       VV    third=finds_out past=found_out pastpart=found_out ing=finding_out idiom=5
-VT01   carry_out   {実行}su-     Vsu   third=carries_out past=carried_out ing=carrying_out idiom=5
-VT01   print_out   {出力}su-     Vsu   third=prints_out past=printed_out ing=printing_out idiom=5
-VT01   leave_out   {省}k-        VCk   third=leaves_out past=left_out pastpart=left_out ing=leaving_out idiom=5
-VT01   try_out     {試}s-        VCs   third=tries_out past=tried_out ing=trying_out idiom=5
-VT01   point_out   {指摘}su-     Vsu   third=points_out past=pointed_out ing=pointing_out idiom=5
+VT01   carry_out   {実行}su-     Vsu   third=carries_out past=carried_out ing=carrying_out idiom=5 separable
+VT01   print_out   {出力}su-     Vsu   third=prints_out past=printed_out ing=printing_out idiom=5 separable
+VT01   leave_out   {省}k-        VCk   third=leaves_out past=left_out pastpart=left_out ing=leaving_out idiom=5 separable
+VT01   try_out     {試}s-        VCs   third=tries_out past=tried_out ing=trying_out idiom=5 separable
+VT01   point_out   {指摘}su-     Vsu   third=points_out past=pointed_out ing=pointing_out idiom=5 separable
 VT01   have_a_look_at  {見}-     VV    third=has_a_look_at past=had_a_look_at pastpart=had_a_look_at ing=having_a_look_at idiom=5
 VT01   take_a_look_at  {見}-     VV    third=takes_a_look_at past=took_a_look_at pastpart=taken_a_look_at ing=taking_a_look_at idiom=5
 # The licences' term for what they cover.
@@ -2903,9 +2920,9 @@ VI01   show_up      {現れ}-           VV    third=shows_up past=showed_up past
 VI01   slow_down    {遅くな}r-        VCr   third=slows_down past=slowed_down ing=slowing_down idiom=5
 VI01   move_around  {動き回}r-        VCr   third=moves_around past=moved_around ing=moving_around idiom=5
 VI01   bomb_out     {異常終了}su-     Vsu   third=bombs_out past=bombed_out ing=bombing_out idiom=5
-VT01   look_up      {調べ}-           VV    third=looks_up past=looked_up ing=looking_up idiom=5
-VT01   figure_out   {理解}su-         Vsu   third=figures_out past=figured_out ing=figuring_out idiom=5
-VT01   back_up      {バックアップ}su- Vsu   third=backs_up past=backed_up ing=backing_up idiom=5
+VT01   look_up      {調べ}-           VV    third=looks_up past=looked_up ing=looking_up idiom=5 separable
+VT01   figure_out   {理解}su-         Vsu   third=figures_out past=figured_out ing=figuring_out idiom=5 separable
+VT01   back_up      {バックアップ}su- Vsu   third=backs_up past=backed_up ing=backing_up idiom=5 separable
 VT01   come_up_with {出}s-            VCs   third=comes_up_with past=came_up_with pastpart=come_up_with ing=coming_up_with idiom=5
 # "compresses better", "stand out better": the comparative of "well".
 ADV    better       {より良く}  ADV

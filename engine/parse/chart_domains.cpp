@@ -1,16 +1,19 @@
 // Domain counting over the chart.  Every cell adds, per domain, the largest
 // weight its readings give it.  A word met again counts once more, but only
 // its readings' weights of 1; met a third time it counts no more, so that a
-// repeated word cannot activate a domain on its own.
+// repeated word cannot activate a domain on its own.  The particle of a
+// verb read apart from it counts nothing.
 #include "engine/parse/chart_domains.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/foundation/atom_databases.h"
 #include "engine/foundation/sjis_chars.h"
+#include "engine/parse/grammar_ids.h"
 #include "engine/parse/parse_chart_creator.h"
 #include "engine/parse/sentence.h"
 #include "engine/pipeline/dictionary_priorities.h"
@@ -38,6 +41,29 @@ struct RecordedWord {
 bool SameWordIgnoringCase(std::string const& a, std::string const& b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ASCIIToLower(x) == ASCIIToLower(y); });
+}
+
+bool IsReadingOf(ParseChart const& chart, ParseChartEntry const& entry, uint16_t category) {
+    return entry.kind == ParseChartEntry::kDictionaryReading && chart.FinePOSOf(entry).GetFinePOS() == category;
+}
+
+// The particles the sentence's verbs read apart from their particle need
+// ("turn" of "turn the offer down" needs "down").
+std::set<std::string> ParticlesOfVerbsReadApart(ParseChart const& chart) {
+    std::set<std::string> particles;
+    for (std::size_t e = 0; e < chart.WordCount(); ++e)
+        for (ParseChartEntry const& entry : chart.Cell(0, e).entries)
+            if (IsReadingOf(chart, entry, grammar::kVT05)) particles.insert(chart.FinePOSOf(entry).GetFeatureSets(2));
+    return particles;
+}
+
+// A word that may be such a verb's particle says nothing of the text's
+// subject: "down" of "turn the offer down" is no software's ダウン.
+bool IsParticleOfAVerbReadApart(ParseChart const& chart, std::size_t word, std::set<std::string> const& particles) {
+    for (ParseChartEntry const& entry : chart.Cell(0, word).entries)
+        if (IsReadingOf(chart, entry, grammar::kADV02) && particles.count(chart.FinePOSOf(entry).GetFeatureSets(0)) != 0)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -124,8 +150,10 @@ void ParseChartCreator::CountDomains() {
     ParseChart const& chart = Chart();
     std::vector<PreparsedWord> const& words = fSentence->Words();
     std::size_t const n = chart.WordCount();
+    std::set<std::string> const particles = ParticlesOfVerbsReadApart(chart);
     for (std::size_t d = 0; d < n; ++d) {
         for (std::size_t e = d; e < n; ++e) {
+            if (d == 0 && !particles.empty() && IsParticleOfAVerbReadApart(chart, e, particles)) continue;
             bool secondInstance = false;
             std::string const* word = d == 0 && e < words.size() ? &words[e].fText : nullptr;
             RecordedWord* seen = nullptr;

@@ -47,6 +47,12 @@ class RefusesBadSources(unittest.TestCase):
         ("a domain without its weight", "N  court  {法廷}  N  domain=law\n", "line 1:"),
         ("a domain's weight of 0", "N  court  {法廷}  N  domain=law:0\n", "line 1:"),
         ("a domain's weight over 255", "N  court  {法廷}  N  domain=law:256\n", "line 1:"),
+        ("an intransitive verb read apart from its particle", "VI01  get_up  {起き}-  VV  separable\n",
+         "line 1: only a transitive verb of one word and its particle is separable"),
+        ("a separable verb without a particle", "VT01  turn  {回}s-  VCs  separable\n", "line 1: only"),
+        ("a separable verb of two words", "VT01  look_forward_to  {楽しみに}su-  Vsu  separable\n", "line 1: only"),
+        ("a form without the particle", "VT01  turn_off  {消}s-  VCs  past=switched separable\n",
+         "line 1: every form of a separable verb ends in its particle: switched"),
     ]
 
     def test_each_fault_is_refused_with_its_line(self):
@@ -116,6 +122,44 @@ class Domains(unittest.TestCase):
         compiled = lines[lines.index("entry\tcompiled") + 1]
         self.assertIn("base=", compiled)
         self.assertNotIn("weights=", compiled)
+
+
+class SeparableVerbs(unittest.TestCase):
+    """A separable phrasal verb ("turn the light off") adds its verb's forms
+    read apart, each needing the particle, and one reading of each particle."""
+
+    def entries(self, source):
+        text = []
+        code, stderr = generate(source, text)
+        self.assertEqual(code, 0, stderr)
+        entries, name = {}, None
+        for line in text[0].splitlines():
+            fields = line.split("\t")
+            if fields[0] == "entry":
+                name = fields[1]
+                entries[name] = []
+            elif fields[0] == "fpos":
+                entries[name].append(dict(field.split("=", 1) for field in fields[1:]))
+        return entries
+
+    def test_the_verb_apart_needs_its_particle_and_the_particle_closes_it(self):
+        entries = self.entries("N  hand  {手}  N\n"
+                               "VT01  turn_on  {つけ}-  VV  ing=turning_on idiom=5 separable\n"
+                               "VT01  turn_off  {消}s-  VCs  idiom=5 separable\n"
+                               "VT01  hand_in  {提出}su-  Vsu  idiom=5 separable\n")
+        # The phrasal verb whole is kept as it is written; the verb apart
+        # is no idiom and names the particle where a verb names the
+        # preposition it needs.
+        self.assertEqual([(r["pos"], r.get("idiom")) for r in entries["turn off"]], [("VT01", "5")])
+        self.assertEqual([(r["pos"], r["features2"], r.get("idiom")) for r in entries["turn"]],
+                         [("VT05", "on", None), ("VT05", "off", None)])
+        self.assertEqual([(r["pos"], r["features2"]) for r in entries["turned"]], [("VT05", "on"), ("VT05", "off")])
+        self.assertTrue(all("base" in r for r in entries["turned"] + entries["turning"]))
+        # One reading of a particle, whichever verbs take it.
+        self.assertEqual([(r["pos"], r["features0"]) for r in entries["off"]], [("ADV02", "off")])
+        self.assertEqual([(r["pos"], r["features0"]) for r in entries["in"]], [("ADV02", "in")])
+        # "hands" spelt as the verb's form keeps the noun's plural beside it.
+        self.assertEqual(sorted(r["pos"] for r in entries["hands"]), ["N", "VT05"])
 
 
 if __name__ == "__main__":

@@ -1,0 +1,56 @@
+// e2j translate on phrasal verbs whose object stands between the verb and
+// its particle ("turn the light off"): the verb and its particle are the
+// one Japanese verb they are side by side, and the particle has no word of
+// its own.
+#include <gtest/gtest.h>
+
+#include "e2j_translations.h"
+
+namespace {
+
+// Orders, statements, questions, the progressive and a pronoun object: the
+// tense, the order and the negation are the verb's as when the particle
+// follows it.
+TEST(E2jPhrasalVerbs, AnObjectBetweenTheVerbAndItsParticle) {
+    StyledTranslation const cases[] = {
+        {"Please turn the radio off.", "ラジオを消してください。", "ラジオを消してください。"},
+        {"Please turn it on.", "それをつけてください。", "それをつけてください。"},
+        // "down" of the phrasal verb is no word of software: the offer
+        // stays 申し出.
+        {"She turned his offer down.", "彼女は彼の申し出を断った。", "彼女は彼の申し出を断りました。"},
+        {"We put the party off until Saturday.", "私達は土曜日までパーティーを延期した。",
+         "私達は土曜日までパーティーを延期しました。"},
+        {"Take your shoes off here.", "ここであなたの靴を脱げ。", "ここであなたの靴を脱いでください。"},
+        {"Don't throw these old letters away.", "これらの古い手紙を捨てるな。",
+         "これらの古い手紙を捨てないでください。"},
+        {"I wrote her address down.", "私は彼女の住所を書き留めた。", "私は彼女の住所を書き留めました。"},
+        {"He always leaves the TV on.", "彼はいつもテレビをつけたままにする。",
+         "彼はいつもテレビをつけたままにします。"},
+        {"Did you put the dishes away?", "あなたは皿を片付けたか？", "あなたは皿を片付けましたか？"},
+        {"He is putting his jacket on.", "彼は彼のジャケットを着ている。", "彼は彼のジャケットを着ています。"},
+        {"The teacher woke the students up.", "先生は学生を起こした。", "先生は学生を起こしました。"},
+        {"You should look these words up.", "あなたはこれらの言葉を調べるべきだ。",
+         "あなたはこれらの言葉を調べるべきです。"},
+        // The phrase after the particle is the verb's: whom it goes back to.
+        {"He gave the book back to me.", "彼は私に本を返した。", "彼は私に本を返しました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Each verb closes its object with its own particle, also beside another
+// verb and particle; side by side the two words read as before, and a verb
+// that names the particle keeps its own readings elsewhere.
+TEST(E2jPhrasalVerbs, EachVerbTakesItsOwnParticle) {
+    StyledTranslation const cases[] = {
+        {"He turned the light off and turned the radio on.", "彼は電気を消して、ラジオをつけた。",
+         "彼は電気を消して、ラジオをつけました。"},
+        {"I will put my coat on and go out.", "私は私の上着を着て、出かける。", "私は私の上着を着て、出かけます。"},
+        {"Please turn on the light.", "電気をつけてください。", "電気をつけてください。"},
+        // Waking someone is 起こす, waking 目を覚ます.
+        {"Please wake me up at seven.", "七時に私を起こしてください。", "七時に私を起こしてください。"},
+        {"My brother woke up late.", "私の兄弟は遅く目を覚ました。", "私の兄弟は遅く目を覚ましました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+}  // namespace
