@@ -1783,13 +1783,13 @@ ADJ    tenth          {十番目}-     NAno
 VT01   configure      {設定}su-         Vsu
 # "configure" is also the script a source tree ships: "run configure".
 N      configure    {configure}     N    p=-10
-VT01   deprecate      {非推奨に}s-      VCs
+VT01   deprecate      {非推奨に}su-      Vsu
 VT01   construe       {解釈}su-         Vsu
 VT01   interpret      {解釈}su-         Vsu
-VT01   enable         {有効に}s-        VCs
+VT01   enable         {有効に}su-        Vsu
 VT02   enable      {可能に}su-   Vsu   takes=to
-VT01   disable        {無効に}s-        VCs
-VT01   invalidate     {無効に}s-        VCs
+VT01   disable        {無効に}su-        Vsu
+VT01   invalidate     {無効に}su-        Vsu
 VT01   encode         {符号化}su-       Vsu
 VT01   export         {エクスポート}su-  Vsu
 N      export         {輸出}            N
@@ -1814,7 +1814,7 @@ VT01   specify        {指定}su-         Vsu
 VT01   supersede      {置き換え}-       VV
 VT01   cache          {キャッシュ}su-   Vsu  domain=technical:3
 N      cache          {キャッシュ}      N  domain=technical:3
-VT01   clarify        {明確に}s-        VCs
+VT01   clarify        {明確に}su-        Vsu
 VT01   reinstate      {復活}su-         Vsu
 VT01   rework         {作り直}s-        VCs
 VT01   patch          {パッチを当て}-   VV
@@ -3319,6 +3319,10 @@ N     font         {フォント}        N  domain=technical:2
 N     filename     {ファイル名}      N  domain=technical:3
 VT01  debug        {デバッグ}su-     Vsu  past=debugged ing=debugging  domain=technical:3
 N     debug        {デバッグ}        N  mass  domain=technical:3
+# "the debugging symbols", "detached debug symbols": the names a debugger
+# reads (デバッグシンボル), not marks (記号).
+N     debug_symbol      {デバッグシンボル}  N  domain=technical:3
+N     debugging_symbol  {デバッグシンボル}  N  domain=technical:3
 N     timeout      {タイムアウト}    N  domain=technical:3
 N     framework    {枠組み}          N
 N     framework    {フレームワーク}  N  p=-20  domain=technical:1
@@ -3756,6 +3760,9 @@ N     meson      {meson}         N    proper
 # stands beside ログ the noun here).  Technical readings where documentation
 # means them: linker リンカ, scripting スクリプト.
 # Verbs.
+# "by pulling in any dependencies", "pulls in the libraries": what a package
+# brings along with it (取り込む).
+VT01  pull_in        {取り込}m-         VCm  third=pulls_in past=pulled_in pastpart=pulled_in ing=pulling_in idiom=5
 VT01  parse          {解析}su-          Vsu  domain=technical:3
 N     parse          {解析}              N    domain=technical:3
 VT01  encrypt        {暗号化}su-        Vsu  domain=technical:3

@@ -101,6 +101,7 @@ uint16_t ParseChartCreator::MakeAndFillChart(bool, Dictionary_EX lookup, Diction
     MakeCompoundReadings(lookup, special);
     HandleSenses(special);
     MarkLiteralBrackets(special);
+    MarkCrateNames(words, special);
     MarkChartForSetPOS(special);
     AlwaysUse();
     if (fSentence->Flags() & Sentence::kOneParseKept) AlmightySeek();

@@ -132,6 +132,10 @@ public:
     void MarkChartForSetPOS(Dictionary_EX special);
     void MarkChartForOneSetPOS(Dictionary_EX special, int first, int last, uint16_t code);
 
+    // ---- chart_crate_names.cpp -------------------------------------------
+    // Keeps the name between "Rust" and "crate" as written.
+    void MarkCrateNames(std::vector<PreparsedWord> const& words, Dictionary_EX special);
+
     // ---- chart_filters.cpp -----------------------------------------------
     void EliminateEntriesWithAbsentParticles();
     void EliminateEntriesWithNoEnabledParaphrases();

@@ -58,8 +58,8 @@ TEST(E2jLicenceTerms, ExceptionsAndReasons) {
 // name's ("part of the titles").
 TEST(E2jLicenceTerms, WhatAThingIsCalledOrHeldToBe) {
     StyledTranslation const cases[] = {
-        {"Section numbers are not considered part of the titles.", "節数はタイトルの部分と思われない。",
-         "節数はタイトルの部分と思われません。"},
+        {"Section numbers are not considered part of the titles.", "節数はタイトルの一部と思われない。",
+         "節数はタイトルの一部と思われません。"},
         {"A file called \"dictionary\" is old.", "「辞書」と呼ばれたファイルが古い。",
          "「辞書」と呼ばれたファイルが古いです。"},
     };

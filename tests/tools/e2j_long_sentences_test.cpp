@@ -104,7 +104,7 @@ TEST(E2jLongSentences, AStrandedPrepositionLeavesNoStrayWord) {
          "管理者が尋ねた報告、会議は金曜日に終えられた。",
          "管理者が尋ねた報告、会議は金曜日に終えられました。"},
         {"The tool that the users asked for last year is now part of the package.",
-         "ユーザーが尋ねたツール、去年今パッケージの部分である。", "ユーザーが尋ねたツール、去年今パッケージの部分である。"},
+         "ユーザーが尋ねたツール、去年今パッケージの一部である。", "ユーザーが尋ねたツール、去年今パッケージの一部である。"},
         {"You may choose to offer, and to charge a fee for, warranty, support, indemnity or liability obligations to "
          "one or more recipients of Covered Software.",
          "あなたは提供し、料金を請求するために選んでもいい、保証、サポート、償いまたは Covered "

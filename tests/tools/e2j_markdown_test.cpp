@@ -37,8 +37,8 @@ TEST(E2jMarkdown, ReferenceLinkKeepsItsLabel) {
         {"Read the [user guide][guide].", "［ユーザーガイド］［guide］を読め。",
          "［ユーザーガイド］［guide］を読んでください。"},
         {"Read the [user guide][].", "［ユーザーガイド］［］を読め。", "［ユーザーガイド］［］を読んでください。"},
-        {"Librsvg is part of the [GNOME project][gnome].", "Librsvg は［ GNOME プロジェクト］［gnome］の部分だ。",
-         "Librsvg は［ GNOME プロジェクト］［gnome］の部分です。"},
+        {"Librsvg is part of the [GNOME project][gnome].", "Librsvg は［ GNOME プロジェクト］［gnome］の一部だ。",
+         "Librsvg は［ GNOME プロジェクト］［gnome］の一部です。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

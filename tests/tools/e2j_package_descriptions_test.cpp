@@ -70,6 +70,55 @@ TEST(E2jPackageDescriptions, ForUseWithAndHyphenatedToolNames) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// The name between "Rust" and "crate" is the crate's, kept as written even
+// where it is a common word (parking, caps) or one no dictionary knows
+// (widestring); "pulling in" dependencies is 取り込む.
+TEST(E2jPackageDescriptions, TheNameOfARustCrateIsKeptAsWritten) {
+    StyledTranslation const cases[] = {
+        {"This package contains the source for the Rust parking crate.",
+         "このパッケージは Rust parking クレートのためのソースを含む。",
+         "このパッケージは Rust parking クレートのためのソースを含みます。"},
+        {"The Rust widestring crate is small.", "Rust widestring クレートは小さい。", "Rust widestring クレートは小さいです。"},
+        {"This metapackage enables feature \"std\" for the Rust caps crate, by pulling in any additional dependencies "
+         "needed by that feature.",
+         "このメタパッケージはあの機能によって必要とされた追加の依存関係を取り込むことによって、 Rust caps "
+         "クレートのために「std」機能を有効にする。",
+         "このメタパッケージはあの機能によって必要とされた追加の依存関係を取り込むことによって、 Rust caps "
+         "クレートのために「std」機能を有効にします。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// A share of a whole said without a determiner is 一部 (KDE 教育モジュール
+// の一部, was 部分); with one, or an adjective, it stays 部分.  Debugging
+// symbols are デバッグシンボル, not marks (記号).
+TEST(E2jPackageDescriptions, PartOfAWholeAndDebuggingSymbols) {
+    StyledTranslation const cases[] = {
+        {"This package is part of the KDE education module.", "このパッケージは KDE 教育モジュールの一部だ。",
+         "このパッケージは KDE 教育モジュールの一部です。"},
+        {"It is part of the GNOME desktop.", "それは GNOME デスクトップの一部だ。", "それは GNOME デスクトップの一部です。"},
+        {"Read the first part of the book.", "本の最初の部分を読め。", "本の最初の部分を読んでください。"},
+        {"This package contains the debugging symbols.", "このパッケージはデバッグシンボルを含む。",
+         "このパッケージはデバッグシンボルを含みます。"},
+        {"This package provides the detached debug symbols for the kernel.",
+         "このパッケージはカーネルのための切り離されたデバッグシンボルを提供する。",
+         "このパッケージはカーネルのための切り離されたデバッグシンボルを提供します。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// Verbs of making a thing so (enable, disable, deprecate) end in する in
+// every form (有効にする, 有効にしない, 有効にしろ), not in a godan す.
+TEST(E2jPackageDescriptions, VerbsOfMakingAThingSoEndInSuru) {
+    StyledTranslation const cases[] = {
+        {"It enables the feature.", "それは機能を有効にする。", "それは機能を有効にします。"},
+        {"It does not enable the cache.", "それはキャッシュを有効にしない。", "それはキャッシュを有効にしません。"},
+        {"Enable the cache.", "キャッシュを有効にしろ。", "キャッシュを有効にしてください。"},
+        {"It disables the cache.", "それはキャッシュを無効にする。", "それはキャッシュを無効にします。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 // "can be done" with a thing says what may be done with it: the verb's
 // dictionary form and ことができる (安全に取り除くことができる, was 取り除かれる
 // ことができる).  A living subject keeps the passive, so that "he can be
