@@ -32,6 +32,10 @@ NOUN_CLASS = "________________________"
 # A noun of an act spelt as a verb's -ing form, which a noun compound takes
 # before the verb ("image processing library" 画像処理ライブラリ).
 COMPOUND_NOUN_CLASS = "1_______________________"
+# A noun of an act spelt as its verb's past participle ("input", "split"),
+# which a noun compound takes before the noun rather than the participle
+# ("the input file" 入力ファイル, not 入力されたファイル).
+PARTICIPLE_NOUN_CLASS = "01______________________"
 ADVERB = "111100100000____________"
 # A sentence adverb ("however", "of course") says how its clause stands to
 # what came before; it may also stand at the clause's front between commas
@@ -207,7 +211,7 @@ PARTICLE = re.compile(r"^[a-z][a-z_]*$")
 # "transplant", "idiom" (the idiom type, 0 to 5) and "cannotend" (a word with
 # a period of its own, "e.g.", that ends no sentence before a word that
 # is no common capitalised one).
-NOUN_KEYS = {"plural", "mass", "proper", "sem", "compound"}
+NOUN_KEYS = {"plural", "mass", "proper", "sem", "compound", "participle"}
 VERB_KEYS = {"third", "past", "pastpart", "ing", "needs", "subj", "obj", "pp", "takes", "separable"}
 ADJECTIVE_KEYS = {"comparative", "superlative"}
 ADVERB_KEYS = {"sentence", "time"}
@@ -291,7 +295,8 @@ def parse_line(text, number, categories, jposes):
     if not COOKED.match(cooked):
         raise LexiconError(f"line {number}: cooked Japanese must be {{...}} and a romaji tail: {cooked}")
     jpos = "OTHER"
-    if rest and "=" not in rest[0] and rest[0] not in ("mass", "proper", "compound", "cannotend", "separable"):
+    flags = ("mass", "proper", "compound", "participle", "cannotend", "separable")
+    if rest and "=" not in rest[0] and rest[0] not in flags:
         jpos = rest.pop(0)
     if jpos not in jposes:
         raise LexiconError(f"line {number}: unknown Japanese part of speech {jpos}")
@@ -401,7 +406,8 @@ def readings_of_line(category, headword, cooked, jpos, keys, number):
         singular = PROPER_NOUN if proper else UNCOUNTABLE_NOUN if "mass" in keys else SINGULAR_NOUN
         use = PROPER_USE if proper else NOUN_USE
         sem = semantics(keys.get("sem", ""), number)
-        classes = COMPOUND_NOUN_CLASS if "compound" in keys else NOUN_CLASS
+        classes = (COMPOUND_NOUN_CLASS if "compound" in keys else
+                   PARTICIPLE_NOUN_CLASS if "participle" in keys else NOUN_CLASS)
         base = reading(headword, [singular, use, classes], sem)
         if "plural" in keys:
             forms.append(reading(keys["plural"], [IRREGULAR_PLURAL_NOUN, use, classes], sem))

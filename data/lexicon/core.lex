@@ -357,6 +357,11 @@ VT01  sing        {歌}w-        VCw   past=sang pastpart=sung
 VI01  speak       {話}s-        VCs   past=spoke pastpart=spoken
 VT01  speak       {話}s-        VCs   past=spoke pastpart=spoken
 VT01  read        {読}m-        VCm   past=read pp=in:place
+# The act of reading before a noun (読み取り); as compounds of their own,
+# since a noun "read" would make "to read files" a phrase of "to".
+N     read_access      {読み取りアクセス}  N  mass  idiom=5  domain=technical:3
+N     read_permission  {読み取り許可}      N  plural=read_permissions  idiom=5  domain=technical:3
+N     read_error       {読み取りエラー}    N  plural=read_errors  idiom=5  domain=technical:3
 VT01  buy         {買}w-        VCw   past=bought pastpart=bought
 VT01  sell        {売}r-        VCr   past=sold pastpart=sold
 VT01  send        {送}r-        VCr   past=sent pastpart=sent
@@ -597,6 +602,7 @@ ADJ  connected    {接続されてい}-  VV    p=20
 ADJ  enabled      {有効}-          NAna  p=20
 ADJ  disabled     {無効}-          NAna  p=20
 ADJ  deprecated   {非推奨}-        NAno  p=20
+ADJ  unmerged     {マージされていな}-  ADJ  p=20
 ADJ  green        {緑}-        NAno
 ADJ  true         {本当}-      NAno  comparative=truer superlative=truest
 ADJ  same         {同じ}-      NAna
@@ -1045,6 +1051,8 @@ N  language     {言語}          N  sem=communication
 N  music        {音楽}          N  mass  sem=mental_object
 N  game         {ゲーム}        N  sem=activity
 N  job          {仕事}          N  sem=activity
+# A job a scheduler, a printer or systemd runs.
+N  job          {ジョブ}        N  p=-20  sem=activity  domain=technical:1
 N  life         {生活}          N  plural=lives  sem=state
 N  war          {戦争}          N  sem=event
 N  peace        {平和}          N  mass  sem=state
@@ -1102,6 +1110,12 @@ N  snow         {雪}            N  mass  sem=substance
 VI01  snow        {雪が降}r-    VCr
 N  wind         {風}            N
 N  tree         {木}            N  sem=plant,long_thing
+# A tree of directories, processes or nodes in software's texts (the words
+# near it choose, word_senses.gram); no domain weight, so that a story's
+# tree does not make its sentence technical.
+N  tree         {ツリー}        N  p=-20
+# "leaves" is a tree's leaves as well as the verb's third person.
+N  leaf         {葉}            N  plural=leaves  sem=plant
 N  flower       {花}            N  sem=plant,long_thing
 N  grass        {草}            N  mass  plural=grasses  sem=plant
 N  stone        {石}            N  sem=substance
@@ -1874,6 +1888,9 @@ N      compiler      {コンパイラ}    N    domain=technical:3
 VT01   exit        {終了}su-     Vsu
 VI01   exit        {終了}su-     Vsu
 N      exit        {出口}        N
+# What a program leaves with, as a manual page names it.
+N      exit_status {終了ステータス}  N  idiom=5  domain=technical:3
+N      exit_code   {終了コード}      N  plural=exit_codes  idiom=5  domain=technical:3
 N      shell       {シェル}      N  domain=technical:2
 VT01   assure      {保証}su-     Vsu
 VT02   assure      {保証}su-     Vsu
@@ -2595,6 +2612,8 @@ N      memory       {メモリ}        N    mass  plural=memories  domain=techni
 N      allocation   {割り当て}      N
 N      group        {グループ}      N
 N      extension    {拡張}          N
+# The end of a file's name (".txt"); the words near it choose.
+N      extension    {拡張子}        N    p=-20
 N      option       {オプション}    N
 # Adverbs of degree, time and manner that EDICT reads as adjectives or
 # nouns ("slightly" いささかな, "immediately" すぐ).
@@ -2733,6 +2752,11 @@ ADV    at_boot_time     {起動時に}        ADV  idiom=5  domain=technical:2
 ADV    at_shutdown      {シャットダウン時に}  ADV  idiom=5  domain=technical:2
 ADV    at_login         {ログイン時に}    ADV  idiom=5  domain=technical:2
 ADV    at_exit          {終了時に}        ADV  idiom=5
+# What a program does or returns as a run ends well or not ("zero on
+# success" 成功時に〇, not 合格の上の〇).
+ADV    on_success       {成功時に}        ADV  idiom=5  domain=technical:2
+ADV    on_failure       {失敗時に}        ADV  idiom=5  domain=technical:2
+ADV    on_error         {エラー時に}      ADV  idiom=5  domain=technical:2
 # (end of this section)
 
 # ---- Verbs of holding a thing to be so; nouns and adjectives they need ----
@@ -3306,7 +3330,10 @@ N     property   {プロパティ}    N    p=-20  plural=properties  domain=tech
 # so that "the account files" is no clause).
 N     file       {ファイル}      N    domain=technical:2
 N     version    {バージョン}    N    domain=technical:2
-N     input      {入力}          N    domain=technical:2
+# A noun of an act whose verb's past participle is spelt as it is takes
+# the noun after it into a compound (`participle`): "the input file"
+# 入力ファイル, never 入力されたファイル; the same for split below.
+N     input      {入力}          N    participle  domain=technical:2
 VT01  input      {入力}su-       Vsu  past=input pastpart=input ing=inputting  domain=technical:2
 N     startup    {起動}          N    domain=technical:2
 N     programming  {プログラミング}  N  mass  domain=technical:3
@@ -3595,7 +3622,7 @@ VT01  extend       {拡張}su-         Vsu  p=-20  domain=technical:1
 VT01  split        {分け}-           VV   past=split ing=splitting
 VT01  split        {分割}su-         Vsu  past=split ing=splitting  p=-20  domain=technical:1
 VI01  split        {分かれ}-         VV   past=split ing=splitting
-N     split        {分割}            N
+N     split        {分割}            N  participle
 N     boot         {ブーツ}          N
 N     boot         {起動}            N  p=-20  domain=technical:1
 VT01  boot         {起動}su-         Vsu
@@ -4040,6 +4067,11 @@ ADJ   balanced       {バランスの取れた}  N
 ADJ   clustered      {クラスタ化された}  N
 ADJ   threaded       {スレッド化された}  N
 ADJ   orphaned       {孤立した}      N
+# A run or a unit that failed is in a state, not done to (失敗した状態, not
+# 失敗された).
+ADJ   failed         {失敗した}      N
+ADJ   nonzero        {ゼロ以外}-     NAno
+ADJ   non-zero       {ゼロ以外}-     NAno
 ADJ   few            {少な}-         ADJ  comparative=fewer superlative=fewest
 ADJ   customizable   {カスタマイズ可能}-  NAna
 ADJ   former         {元}-           NAno
@@ -4059,3 +4091,29 @@ ADV   onwards        {以降}          ADV
 ADV   underway       {進行中で}      ADV
 PREP  alongside      {と並んで}
 PREP  atop           {の上に}
+# ---- Words of manual pages: units, runs and what they give back ----
+# A measure's unit everyday, a unit systemd starts and stops in a manual
+# page (the words near it choose, word_senses.gram); a unit file is always
+# the latter.
+N     unit           {単位}          N
+N     unit           {ユニット}      N    p=-20
+N     unit_file      {ユニットファイル}  N  plural=unit_files  idiom=5  domain=technical:3
+# How long a run or a wait lasts (EDICT's first sense is 存続).
+N     duration       {期間}          N
+N     reporter       {記者}          N
+N     reporter       {レポーター}    N    p=-20  domain=technical:1
+# Changes or settings that cannot both hold, and a job or unit passing
+# from one state to another.
+VI01  conflict       {競合}su-       Vsu
+# Before a noun, what conflicts is a kind of thing, as an adjective is
+# ("only conflicting paths" 競合するパスのみ).
+ADJ   conflicting    {競合する}      N
+VI01  transition     {移行}su-       Vsu
+VT01  plug_in        {接続}su-       Vsu  third=plugs_in past=plugged_in ing=plugging_in
+# Compounds manual pages name things by, which their words one by one
+# would read otherwise (戻る価値, 検索道筋, 錠ファイル).
+N     return_value   {戻り値}        N  plural=return_values  idiom=5  domain=technical:3
+N     search_path    {検索パス}      N  plural=search_paths  idiom=5  domain=technical:3
+N     lock_file      {ロックファイル}  N  plural=lock_files  idiom=5  domain=technical:3
+N     display_name   {表示名}        N  plural=display_names  idiom=5  domain=technical:3
+N     pretty_printer {プリティプリンタ}  N  plural=pretty_printers  idiom=5  domain=technical:3

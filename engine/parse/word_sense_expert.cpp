@@ -133,14 +133,26 @@ void HandleWSANSemanticsAssociate(Tally& tally, std::string const& atomName, dou
 }
 
 // The target's words end at the node's end word.
+// A noun target's word in its regular plural ("units", "trees", "libraries")
+// speaks for the same senses; the translations it must match still come
+// from the node's own reading.
+bool MatchesWordOrItsPlural(std::string const& word, std::string const& text) {
+    if (CaseInsensitiveMatch(word, text)) return true;
+    if (word.empty() || text.size() <= word.size()) return false;
+    std::string const stem = text.substr(0, word.size());
+    std::string const tail = text.substr(word.size());
+    if (CaseInsensitiveMatch(word, stem) && (tail == "s" || tail == "es")) return true;
+    return Lower(word.back()) == 'y' && CaseInsensitiveMatch(word.substr(0, word.size() - 1) + "ies", text);
+}
+
 bool TargetMatches(char const* target, std::vector<std::string> const& words, int endWord) {
     std::vector<std::string> const parts = TokenizeLikePreparser(target);
     int const k = static_cast<int>(parts.size());
     if (k == 0 || k > endWord + 1) return false;
-    for (int i = 0; i < k; ++i) {
+    for (int i = 0; i + 1 < k; ++i) {
         if (!CaseInsensitiveMatch(parts[i], words[endWord - k + 1 + i])) return false;
     }
-    return true;
+    return MatchesWordOrItsPlural(parts[k - 1], words[endWord]);
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST(E2jDomains, WordsOfProgramsAndTheirEverydayReadings) {
         {"The modules are composed of small functions.", "モジュールは小さい関数から構成される。",
          "モジュールは小さい関数から構成されます。"},
         {"There is a tall tree in the garden.", "庭に高い木がある。", "庭に高い木があります。"},
-        {"The parser builds a tree of nodes.", "パーサはノードの木をビルドする。", "パーサはノードの木をビルドします。"},
+        {"The parser builds a tree of nodes.", "パーサはノードのツリーをビルドする。", "パーサはノードのツリーをビルドします。"},
         {"The command prints the directory tree.", "コマンドはディレクトリツリーを表示する。",
          "コマンドはディレクトリツリーを表示します。"},
         {"The module defines two classes and a function.", "モジュールは二つのクラスと関数を定義する。",

@@ -89,6 +89,29 @@ TEST(E2jNounCompounds, NounsOfSoftwareSpeltAsVerbsAreNouns) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A noun of an act spelt as its verb's past participle ("input", "split";
+// "read" in its compounds) leads the compound before a noun, also bare after a preposition
+// (入力ファイル, was 入力されたファイル); the verb keeps its object and its
+// past, and a participle with its doer after the noun stays one.
+TEST(E2jNounCompounds, ANounSpeltAsItsVerbsPastParticipleLeadsTheCompound) {
+    StyledTranslation const cases[] = {
+        {"The input format is described below.", "入力形式は以下で記述される。", "入力形式は以下で記述されます。"},
+        {"The data is read from input files.", "データは入力ファイルから読まれる。",
+         "データは入力ファイルから読まれます。"},
+        {"Read errors are reported.", "読み取りエラーは報告される。", "読み取りエラーは報告されます。"},
+        {"The read permission is required.", "読み取り許可は求められる。", "読み取り許可は求められます。"},
+        {"The input line is split by the shell.", "入力行はシェルによって分割される。",
+         "入力行はシェルによって分割されます。"},
+        {"He has read the input file.", "彼は入力ファイルを読んだ。", "彼は入力ファイルを読みました。"},
+        {"It is used to read files.", "それはファイルを読むために使われる。", "それはファイルを読むために使われます。"},
+        {"The user must input a password.", "ユーザーはパスワードを入力しなければならない。",
+         "ユーザーはパスワードを入力しなければなりません。"},
+        {"The data input by the user is checked.", "ユーザーによって入力されたデータは調べられる。",
+         "ユーザーによって入力されたデータは調べられます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 // The same words as verbs keep their objects, and the -ing forms of verbs
 // with no noun of an act ("providing", "containing", "using", "missing")
 // still say more of the noun before them.
