@@ -1479,6 +1479,8 @@ VT01   put_on     {着}-        VV   third=puts_on past=put_on pastpart=put_on i
 VT01   take_off   {脱}g-       VCg  third=takes_off past=took_off pastpart=taken_off ing=taking_off idiom=5 separable
 VT01   turn_on    {つけ}-      VV   third=turns_on past=turned_on ing=turning_on idiom=5 separable
 VT01   turn_off   {消}s-       VCs  third=turns_off past=turned_off ing=turning_off idiom=5 separable
+# "The lights were off": a lamp or a machine not working is 消えている.
+ADJ    off        {消えてい}-  VV
 # Refusing, putting off and leaving on: "turn down" an offer 断る, "put off"
 # a meeting 延期する, "leave the lights on" つけたままにする; putting things
 # away, trying on, giving back, throwing away, writing down.
@@ -1622,6 +1624,23 @@ PREP   on_the_way_to    {へ行く途中で}           idiom=5
 PREP   on_my_way_to     {へ行く途中で}           idiom=5
 PREP   all_the_way_to   {までずっと}             idiom=5
 ADV    after_school     {放課後}                 ADV  idiom=5
+# Meeting and finding by chance: "run into" a friend 偶然会う, "come
+# across" a book 偶然見つける; "get along with" 仲良くしている (a state);
+# "drop by" 立ち寄る; "fall asleep" 眠り込む.
+VT01   run_into         {偶然会}w-               VCw  third=runs_into past=ran_into pastpart=run_into ing=running_into idiom=5 transplant=NP:+ni
+VT01   come_across      {偶然見つけ}-            VV   third=comes_across past=came_across pastpart=come_across ing=coming_across idiom=5
+VT01   get_along_with   {仲良くしてい}-          VV   third=gets_along_with past=got_along_with pastpart=got_along_with ing=getting_along_with idiom=5 transplant=NP:+<と>
+VT01   drop_by          {立ち寄}r-               VCr  third=drops_by past=dropped_by ing=dropping_by idiom=5 transplant=NP:+ni
+VI01   drop_by          {立ち寄}r-               VCr  third=drops_by past=dropped_by ing=dropping_by idiom=5
+VI01   fall_asleep      {眠り込}m-               VCm  third=falls_asleep past=fell_asleep pastpart=fallen_asleep ing=falling_asleep idiom=5
+# Sayings and idioms of everyday talk: "a piece of cake" 朝飯前, "raining
+# cats and dogs" 土砂降りの雨が降る, "break a leg" 頑張る (said to wish luck),
+# "under the weather" 体調が悪い, "practice makes perfect" 習うより慣れろ.
+N      piece_of_cake    {朝飯前}                 N    idiom=5
+VI01   rain_cats_and_dogs  {土砂降りの雨が降}r-  VCr  third=rains_cats_and_dogs past=rained_cats_and_dogs ing=raining_cats_and_dogs idiom=5
+VI01   break_a_leg      {頑張}r-                 VCr  third=breaks_a_leg past=broke_a_leg pastpart=broken_a_leg ing=breaking_a_leg idiom=5
+ADJ    under_the_weather  {体調が悪}-            ADJ  idiom=5
+HELLO  practice_makes_perfect  {習うより慣れろ}  OTHER  idiom=5
 ADV    once_a_day       {一日に一回}             ADV  idiom=5
 ADV    twice_a_day      {一日に二回}             ADV  idiom=5
 ADV    once_a_week      {週に一回}               ADV  idiom=5
@@ -1696,6 +1715,12 @@ ADJ  sunny      {晴れ}-     NAno  comparative=sunnier superlative=sunniest
 ADJ  cloudy     {曇り}-     NAno  comparative=cloudier superlative=cloudiest
 ADJ  rainy      {雨}-       NAno  comparative=rainier superlative=rainiest
 ADV  heavily    {激しく}    ADV
+# "It hailed" 雹が降った, as "it snowed"; hail is 雹 (no verb of hailing a
+# taxi: "it started to hail" would read it as lacking its object).
+# "It is freezing" 凍えるほど寒い (not 凍っている): the weather, as "cold".
+VI01 hail       {雹が降}r-  VCr
+N    hail       {雹}        N   mass  sem=substance
+ADJ  freezing   {凍えるほど寒}-  ADJ
 # Practising an instrument or a sport is 練習する (EDICT: 営む); a picture
 # is painted 描く, a wall 塗る; a picture hangs on a wall 掛かっている, one
 # hangs it 掛ける; a wall of a room is 壁 (EDICT: 塀).

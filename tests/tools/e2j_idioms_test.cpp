@@ -202,4 +202,41 @@ TEST(E2jIdioms, WhichOfTheChoicesAfterTheComma) {
     ExpectPlainAndPolite(cases);
 }
 
+// Meeting and finding by chance, getting along, dropping by and falling
+// asleep are one verb each, and their object takes the verb's particle
+// (先生に偶然会う, 姉妹と仲良くしている); sayings and idioms of everyday
+// talk are what Japanese says, never their English words one by one.
+TEST(E2jIdioms, EverydayIdiomsAreWhatJapaneseSays) {
+    StyledTranslation const cases[] = {
+        {"I ran into my teacher at the supermarket.", "私はスーパーで私の先生に偶然会った。",
+         "私はスーパーで私の先生に偶然会いました。"},
+        {"She came across a strange letter.", "彼女は変な手紙を偶然見つけた。", "彼女は変な手紙を偶然見つけました。"},
+        {"Do you get along with your sister?", "あなたはあなたの姉妹と仲良くしているか？",
+         "あなたはあなたの姉妹と仲良くしていますか？"},
+        {"Please drop by my house tomorrow.", "明日私の家に立ち寄ってください。", "明日私の家に立ち寄ってください。"},
+        {"The baby fell asleep at nine.", "赤ちゃんは九時に眠り込んだ。", "赤ちゃんは九時に眠り込みました。"},
+        {"The exam was a piece of cake.", "試験は朝飯前だった。", "試験は朝飯前でした。"},
+        {"Practice makes perfect.", "習うより慣れろ。", "習うより慣れろ。"},
+        {"Break a leg!", "頑張れ！", "頑張ってください！"},
+        {"He is under the weather today.", "彼は今日体調が悪い。", "彼は今日体調が悪いです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Weather said with "it" has no subject in Japanese, whatever falls (雹が
+// 降った, 土砂降りの雨が降った) and however cold it is (凍えるほど寒い); a
+// lamp or a machine that is off is 消えている.
+TEST(E2jIdioms, WeatherAndLampsThatAreOff) {
+    StyledTranslation const cases[] = {
+        {"It hailed this afternoon.", "今日の午後雹が降った。", "今日の午後雹が降りました。"},
+        {"It rained cats and dogs last night.", "昨夜土砂降りの雨が降った。", "昨夜土砂降りの雨が降りました。"},
+        {"It was freezing this morning.", "今朝凍えるほど寒かった。", "今朝凍えるほど寒かったです。"},
+        {"The lights in the hall were off.", "ホールの電気は消えていた。", "ホールの電気は消えていました。"},
+        {"Is the computer off?", "コンピュータは消えているか？", "コンピュータは消えていますか？"},
+        // Turning it off is still a verb and its particle.
+        {"Turn the computer off.", "コンピュータを消せ。", "コンピュータを消してください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
