@@ -1762,6 +1762,9 @@ N    examination {試験}     N   sem=activity
 N    entrance_exam        {入学試験}  N   sem=activity
 N    entrance_examination {入学試験}  N   sem=activity
 N  rose         {ばら}            N  sem=plant
+# EDICT glosses a narrower word with a plain phrase: its 子犬 (a puppy) is
+# "small dog"; a dog that is small is 小型犬.
+N  small_dog    {小型犬}          N  sem=animal
 
 # ---- Verbs of meaning and verbs with their preposition ----
 # "X means Y": what a word or a term stands for (犬を意味する).

@@ -4,6 +4,8 @@
 // reading lives in an aliasing dictionary bearing the technical dictionary's
 // number, so it still counts as technical.  A technical reading that a
 // system reading of exactly its dictionary's domains covers is dropped.
+// A system compound noun without semantics of its own takes its head
+// noun's in the same way.
 //
 // Re-made readings carry their learning values over (the aliasing
 // dictionaries learn in memory).
@@ -143,15 +145,31 @@ FinePOS_EX AddSemanticsToTD(FinePOS_EX const& fp, Dict_Semantics_E_Source const&
 
 namespace {
 
+// A system noun of several words whose paraphrases carry no semantics (most
+// of EDICT's compounds: "black tea", "active window").
+bool IsCompoundNounWithoutSemantics(FinePOS_EX const& fp, int d) {
+    if (d == 0 || fp.GetFinePOS() != kCatN || DictTypeOf(fp) != kSystemDictType) return false;
+    for (auto paraphrases = fp.GetParaphraseIterator(); !paraphrases.IsAtEnd(); ++paraphrases)
+        if (!SemanticsOf(*paraphrases).IsBlank()) return false;
+    return true;
+}
+
 // Gives a technical reading (not one already re-made) the semantics of the
-// cell's system nouns.
+// cell's system nouns.  A system compound noun without semantics takes its
+// head noun's: the semantic experts reward the fit of a noun's atoms with
+// its verb and its phrases, so a compound without any lost to the reading
+// of its words one by one wherever such a fit counted.
 void InheritOne(ParseChartCreator& creator, int e, int d, std::size_t index) {
     ParseChart& chart = creator.Chart();
     PCHART_CELL& cell = chart.Cell(static_cast<std::size_t>(d), static_cast<std::size_t>(e));
     FinePOS_EX const fp = chart.FinePOSOf(cell.entries[index]);
     Dictionary_EX const dictionary = DictionaryOf(fp);
-    if (GetDictType(dictionary) != kTechnicalDictType) return;
     if (creator.GetSentence()->AliasingDictionaries().Holds(dictionary)) return;
+    if (IsCompoundNounWithoutSemantics(fp, d)) {
+        MakeTDEntriesForAllSDParaphrases(creator, e, d, index);
+        return;
+    }
+    if (GetDictType(dictionary) != kTechnicalDictType) return;
     CanBeNull<Paraphrase_EX> const same = FindSDParaphraseWithSameJapanese(chart, cell, cell.entries[index]);
     if (same.IsNull()) {
         MakeTDEntriesForAllSDParaphrases(creator, e, d, index);

@@ -83,10 +83,13 @@ float ExpertContext::POSProbFunc(PruningExpertData const& data) {
         bool technical = false;
         bool domain = false;
         fDomains->Match(&technical, &domain, finePOS);
+        // Per word of the span, as the readings of its words one by one
+        // would each be boosted: a compound of the domain ("active window")
+        // must not lose to its words read apart.
         if (technical)
-            result += kExpertConstant_TECHNICAL_POS_BOOST;
+            result += kExpertConstant_TECHNICAL_POS_BOOST * static_cast<float>(data.d + 1);
         else if (domain)
-            result += kExpertConstant_DOMAIN_POS_BOOST;
+            result += kExpertConstant_DOMAIN_POS_BOOST * static_cast<float>(data.d + 1);
     }
     return result + typeTerm;
 }
@@ -101,10 +104,11 @@ float ExpertContext::POSProbExpert(EXPERT_VIEW* view, ALLP_TOP const*, ALLP_TOP 
         bool technical = false;
         bool domain = false;
         fDomains->Match(&technical, &domain, paraphrase);
+        float const words = static_cast<float>(view->start + 1);  // start holds the span's d
         if (technical)
-            result += kExpertConstant_TECHNICAL_PARA_BOOST;
+            result += kExpertConstant_TECHNICAL_PARA_BOOST * words;
         else if (domain)
-            result += kExpertConstant_DOMAIN_PARA_BOOST;
+            result += kExpertConstant_DOMAIN_PARA_BOOST * words;
     }
     return result;
 }

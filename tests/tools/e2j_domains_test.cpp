@@ -230,4 +230,23 @@ TEST(E2jDomains, ManagingToDoIsBeingAbleToDo) {
     ExpectPlainAndPolite(cases);
 }
 
+// A compound the dictionary holds whole keeps its own Japanese after a verb
+// and beside a place phrase, where its words' semantics used to make the
+// words read one by one win, and in software's texts, where each word's
+// domain counted once and the compound's once; a compound of no domain
+// still gives way there to its words ("current value" 時価 in EDICT).
+TEST(E2jDomains, ACompoundTheDictionaryHoldsIsReadWhole) {
+    StyledTranslation const cases[] = {
+        {"She bought the black tea in the town.", "彼女は町で紅茶を買った。", "彼女は町で紅茶を買いました。"},
+        {"He drank cold water in the kitchen.", "彼は台所で冷水を飲んだ。", "彼は台所で冷水を飲みました。"},
+        {"My father drinks black coffee every morning.", "私の父は毎朝ブラックコーヒーを飲む。",
+         "私の父は毎朝ブラックコーヒーを飲みます。"},
+        {"The editor shows the active window on the desktop.",
+         "エディタはデスクトップ上のアクティブウィンドウを表示する。",
+         "エディタはデスクトップ上のアクティブウィンドウを表示します。"},
+        {"The function returns the current value.", "関数は現在の値を返す。", "関数は現在の値を返します。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace

@@ -88,8 +88,8 @@ TEST(E2jLongSentences, ATrailingNounPhraseGoesBeforeItsClause) {
          "湖の周りの彼女の二匹の犬、毎朝朝食の前に、私の叔母は歩く。",
          "湖の周りの彼女の二匹の犬、毎朝朝食の前に、私の叔母は歩きます。"},
         {"The young couple walks their small dog around the park every night after work.",
-         "公園の周りの彼らの小さい犬、毎晩仕事の後で、若いカップルは歩く。",
-         "公園の周りの彼らの小さい犬、毎晩仕事の後で、若いカップルは歩きます。"},
+         "公園の周りの彼らの小型犬、毎晩仕事の後で、若いカップルは歩く。",
+         "公園の周りの彼らの小型犬、毎晩仕事の後で、若いカップルは歩きます。"},
     };
     ExpectGluedInPlainAndPolite(cases);
 }
