@@ -1783,6 +1783,7 @@ VT01   consist_of  {成}r-        VCr   third=consists_of past=consisted_of ing=
 VT01   deal_with   {扱}w-        VCw   third=deals_with past=dealt_with ing=dealing_with idiom=5
 VT01   result_in   {もたら}s-    VCs   third=results_in past=resulted_in ing=resulting_in idiom=5
 VT01   belong_to   {属}su-       Vsu   third=belongs_to past=belonged_to ing=belonging_to idiom=5 transplant=NP:+ni
+VT01   pertain_to  {関係}su-     Vsu   third=pertains_to past=pertained_to ing=pertaining_to idiom=5 transplant=NP:+ni
 
 # ---- Adverbs inside the predicate; verbs of what things are or undergo ----
 # Adverbs that stand between an auxiliary or be and the verb ("will likely
@@ -1958,6 +1959,7 @@ ADV        *                 {*}          p=-30
 # "based on the library": the verb asks for "on", whose noun takes に
 # (ライブラリに基づく); its noun, which the verb would leave to it alone.
 VT01   base          {基づ}k-        VCk   needs=on transplant=NP:+ni
+VT01   base          {基づ}k-        VCk   needs=upon transplant=NP:+ni
 N      base          {基盤}          N
 # Adjectives of technical text that EDICT reads otherwise: "existing
 # files" 既存のファイル, "compatible with libidn" libidnと互換だ, "similar to
@@ -2711,6 +2713,27 @@ ADJ    short-term       {短期的}-            NAna
 ADJ    step-by-step     {段階的}-            NAna
 ADJ    state-of-the-art {最先端}-            NAno
 ADJ    multi-user       {マルチユーザー}-    NAno
+ADJ    stand-alone      {スタンドアロン}-    NAno
+ADJ    human-readable   {人間可読}-          NAno
+ADJ    machine-readable {機械可読}-          NAno
+ADJ    key-value        {キーバリュー}-      NAno
+ADJ    two-factor       {二要素}-            NAno
+ADJ    in-memory        {インメモリ}-        NAno
+ADJ    lower-level      {より低水準}-        NAno
+ADJ    higher-level     {より高水準}-        NAno
+ADJ    type-safe        {型安全}-            NAna
+ADJ    non-free         {非フリー}-          NAno
+ADJ    object-relational  {オブジェクトリレーショナル}-  NAno
+ADJ    high-throughput  {ハイスループット}-  NAno
+ADJ    user-mode        {ユーザーモード}-    NAno
+ADJ    stripped-down    {簡易}-              NAno
+ADJ    non-empty        {空でな}-            ADJ
+ADJ    well-defined     {明確に定義された}   N
+ADJ    so-called        {いわゆる}           N
+ADJ    long-running     {長時間実行される}   N
+VT01   cross-compile    {クロスコンパイル}su-  Vsu
+N      pretty-printing  {整形表示}           N    mass
+N      dry-run          {ドライラン}         N
 N      e-mail           {メール}             N  sem=communication
 N      plug-in          {プラグイン}         N
 N      add-on           {アドオン}           N
@@ -2755,6 +2778,12 @@ ADJ    -level           {レベル}-            NAno
 ADJ    -like            {のよう}-            NAna
 ADJ    -friendly        {に優し}-            ADJ
 ADJ    -independent     {に依存しな}-        ADJ
+ADJ    -provided        {提供}-              NAno
+ADJ    -supplied        {提供}-              NAno
+ADJ    -specified       {指定}-              NAno
+ADJ    -controlled      {管理}-              NAno
+ADJ    -accelerated     {アクセラレーション対応}-  NAno
+ADJ    -rich            {豊富}-              NAna
 # Nouns that English uses before a noun stay nouns in Japanese, a compound
 # or の, never a loanword な adjective: "standard input" 標準入力, "the standard
 # library" 標準のライブラリ (not スタンダードな).
@@ -4106,6 +4135,11 @@ ADJ   former         {元}-           NAno
 N     former         {前者}          N
 N     latter         {後者}          N
 ADJ   resulting      {結果として得られる}  N
+ADJ   geographical   {地理的}-       NAna
+ADJ   unstructured   {非構造化}-     NAno
+ADJ   backward       {後方}-         NAno
+N     backward_compatibility  {後方互換性}  N  mass
+N     braille        {点字}          N    mass
 # Adverbs and prepositions.
 ADV   perhaps        {多分}          ADV  sentence
 ADV   maybe          {多分}          ADV  sentence
@@ -4117,6 +4151,21 @@ ADV   forth          {前へ}          ADV
 ADV   onward         {以降}          ADV
 ADV   onwards        {以降}          ADV
 ADV   underway       {進行中で}      ADV
+# Adverbs in -ly of adjectives no dictionary derives them from.
+ADV   visually       {視覚的に}      ADV
+ADV   seamlessly     {シームレスに}  ADV
+ADV   natively       {ネイティブに}  ADV
+ADV   recursively    {再帰的に}      ADV
+ADV   concurrently   {並行して}      ADV
+ADV   notably        {特に}          ADV
+ADV   alone          {単独で}        ADV
+# Phrasal verbs of documentation whose particle was left in English.
+VT01  make_up        {構成}su-       Vsu  third=makes_up past=made_up ing=making_up idiom=5
+VT01  speed_up       {高速化}su-     Vsu  third=speeds_up past=sped_up ing=speeding_up idiom=5
+VT01  filter_out     {除外}su-       Vsu  third=filters_out past=filtered_out ing=filtering_out idiom=5
+VT01  split_off      {分離}su-       Vsu  third=splits_off past=split_off ing=splitting_off idiom=5
+VI01  pile_up        {積み重な}r-    VCr  third=piles_up past=piled_up ing=piling_up idiom=5
+VT01  mess_with      {いじ}r-        VCr  third=messes_with past=messed_with ing=messing_with idiom=5
 PREP  alongside      {と並んで}
 PREP  atop           {の上に}
 # ---- Words of manual pages: units, runs and what they give back ----

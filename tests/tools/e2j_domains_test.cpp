@@ -249,4 +249,24 @@ TEST(E2jDomains, ACompoundTheDictionaryHoldsIsReadWhole) {
     ExpectPlainAndPolite(cases);
 }
 
+// Words of documentation that were left in English: an adverb in -ly of an
+// adjective no dictionary derives it from, and a verb whose particle or
+// preposition no reading took ("speeds up", "based upon").
+TEST(E2jDomains, DocumentationsAdverbsAndVerbsWithAParticle) {
+    StyledTranslation const cases[] = {
+        {"The tool compares files visually.", "ツールは視覚的にファイルを比べる。", "ツールは視覚的にファイルを比べます。"},
+        {"This is a music tracker program based upon the AHX.", "これは AHX に基づく音楽トラッカープログラムだ。",
+         "これは AHX に基づく音楽トラッカープログラムです。"},
+        {"The cache speeds up the build.", "キャッシュはビルドを高速化する。", "キャッシュはビルドを高速化します。"},
+        {"The libraries that make up the framework are separate modules.",
+         "フレームワークを構成するライブラリは別々なモジュールだ。",
+         "フレームワークを構成するライブラリは別々なモジュールです。"},
+        {"The filter filters out files that match the pattern.", "フィルターはパターンに一致するファイルを除外する。",
+         "フィルターはパターンに一致するファイルを除外します。"},
+        {"It is kept for backward compatibility.", "それは後方互換性のために保たれる。",
+         "それは後方互換性のために保たれます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace

@@ -17,6 +17,13 @@ TEST(E2jHyphens, HyphenatedCompoundsAreOneWord) {
         {"The interface is user-friendly.", "インターフェースは使いやすい。", "インターフェースは使いやすいです。"},
         {"The file is read-only.", "ファイルは読み取り専用だ。", "ファイルは読み取り専用です。"},
         {"Install the plug-in first.", "まずプラグインをインストールしろ。", "まずプラグインをインストールしてください。"},
+        {"It is a stand-alone mail application.", "それはスタンドアロンのメールアプリケーションだ。",
+         "それはスタンドアロンのメールアプリケーションです。"},
+        {"It is a type-safe API.", "それは型安全な API だ。", "それは型安全な API です。"},
+        {"It offers lower-level interfaces.", "それはより低水準のインターフェースを提供する。",
+         "それはより低水準のインターフェースを提供します。"},
+        {"It is a well-defined interface.", "それは明確に定義されたインターフェースだ。",
+         "それは明確に定義されたインターフェースです。"},
     };
     ExpectPlainAndPolite(cases);
 }
@@ -54,6 +61,9 @@ TEST(E2jHyphens, ANounAndACombiningFormAreOneAdjective) {
          "これはプラットフォームに依存しない形式です。"},
         {"It has an Ispell-like interface.", "それは Ispell のようなインターフェースを持っている。",
          "それは Ispell のようなインターフェースを持っています。"},
+        {"The script reads a user-supplied file.", "スクリプトはユーザー提供のファイルを読む。",
+         "スクリプトはユーザー提供のファイルを読みます。"},
+        {"It is a feature-rich web browser.", "それは機能豊富なウェブブラウザだ。", "それは機能豊富なウェブブラウザです。"},
     };
     ExpectPlainAndPolite(cases);
 }
