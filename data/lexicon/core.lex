@@ -2714,6 +2714,7 @@ ADJ    step-by-step     {段階的}-            NAna
 ADJ    state-of-the-art {最先端}-            NAno
 ADJ    multi-user       {マルチユーザー}-    NAno
 ADJ    stand-alone      {スタンドアロン}-    NAno
+ADJ    object-oriented  {オブジェクト指向}-  NAno
 ADJ    human-readable   {人間可読}-          NAno
 ADJ    machine-readable {機械可読}-          NAno
 ADJ    key-value        {キーバリュー}-      NAno
@@ -3831,6 +3832,34 @@ VT01  compute      {計算}su-         Vsu
 VT01  simplify     {簡略化}su-       Vsu
 VT01  decode       {デコード}su-     Vsu
 VT01  inspire      {触発}su-         Vsu
+# More of the same, from a larger draw of package descriptions: EDICT's
+# first word is a rare one (両立 for compatibility, 代理 for representation,
+# 庶民的 for popular, 持ち直す for improve, 最速化 for optimization, 物腰 for
+# manner, 交流 for interaction) or names the wrong thing
+# (安全な for security, 微小軟式 for Microsoft).
+N     compatibility   {互換性}        N    mass
+N     representation  {表現}          N
+ADJ   popular         {人気}-         NAno
+VT01  improve         {改善}su-       Vsu
+VI01  improve         {向上}su-       Vsu
+N     optimization    {最適化}        N
+N     optimisation    {最適化}        N
+N     manner          {方法}          N
+N     security        {セキュリティ}  N    mass
+VT01  manipulate      {操作}su-       Vsu
+VT01  localize        {ローカライズ}su-  Vsu
+VT01  localise        {ローカライズ}su-  Vsu
+N     interaction     {対話}          N
+ADJ   integrated      {統合された}    N
+N     replacement     {置き換え}      N
+N     Microsoft       {マイクロソフト}  N  proper
+ADJ   core            {コア}-         NAno
+# A thing made is 生産 in everyday text and 生成 (output, code) in software's.
+VT01  produce         {生産}su-       Vsu
+VT01  produce         {生成}su-       Vsu  p=-20  domain=technical:1
+# The sky's and the servers'.
+N     cloud           {雲}            N
+N     cloud           {クラウド}      N    p=-20  domain=technical:1
 # Names of software that EDICT knows in lower case as other words (a gnu, a
 # gnome, a meson): kept as written.
 N     GNU        {GNU}           N    proper
