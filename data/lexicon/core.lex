@@ -2132,6 +2132,9 @@ N      use_thereof      {その使用}          N  idiom=5
 N      work_thereof     {その著作物}        N  plural=works_thereof  idiom=5
 # "anyone", "someone else": any person at all, another person.
 PRN    someone_else     {他の誰か}          N  f0=S31B0  sem=human  idiom=5
+# "talk to each other", "with one another": the doers are one another's.
+PRN    each_other       {互い}              N  f0=P31A0  idiom=5
+PRN    one_another      {互い}              N  f0=P31A0  idiom=5
 # "the recipients' exercise", "Others' Freedom": the apostrophe after a
 # plural is its possessive.
 POSS   '                {の}                OTHER
@@ -2698,6 +2701,7 @@ ADJ    open-source      {オープンソース}-    NAno
 ADJ    up-to-date       {最新}-              NAno  idiom=5
 ADJ    user-friendly    {使いやす}-          ADJ
 ADJ    easy-to-use      {使いやす}-          ADJ
+ADJ    easy_to_use      {使いやす}-          ADJ  idiom=5
 ADJ    well-known       {有名}-              NAna
 ADJ    high-level       {高水準}-            NAno
 ADJ    low-level        {低水準}-            NAno

@@ -1,6 +1,7 @@
 #include "engine/transfer/glue_segment_order.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/parse/graph_tables.h"
 #include "engine/parse/parsed_node.h"
 #include "engine/parse/sentence.h"
+#include "engine/transfer/analysis_node_tests.h"
 #include "engine/transfer/tree_edit.h"
 
 namespace {
@@ -65,6 +67,10 @@ std::string Lower(std::string text) {
 bool OneOf(std::string const& word, std::initializer_list<char const*> list) {
     return std::any_of(list.begin(), list.end(), [&](char const* item) { return word == item; });
 }
+
+// What a lone "to" says after the verb phrase it leads into: what the
+// clause is done for.
+constexpr char kPurpose[] = "\x82\xBD\x82\xDF\x82\xC9";  // ために
 
 char const* ConnectiveOf(std::string const& word) {
     for (Connective const& connective : kConnectives) {
@@ -267,6 +273,43 @@ PARSED_NODE* TakeEdgeComma(PARSED_NODE* segment, Sentence const& sentence, bool 
     return nullptr;
 }
 
+// A verb in its base form opens the segment ("perform", not "logged").
+bool OpensWithBaseVerb(PARSED_NODE const* segment) {
+    PARSED_NODE const* leaf = LeafOfWord(segment, segment->endWord - segment->span);
+    if (leaf == nullptr || !IsVerbishType(leaf) || leaf->reading.IsNull()) return false;
+    FinePOS_EX const& reading = leaf->reading.Get().GetFinePOS();
+    return Lower(reading.GetEntry().GetSrcText()) == Lower(reading.GetBaseForm().GetEntry().GetSrcText());
+}
+
+// A lone "to" between a segment with a verb and a verb phrase of its own:
+// the infinitive of purpose the parse could not hang on its clause ("can be
+// used in a network or to perform tests").  After an adjective it is the
+// adjective's ("simpler to configure"), after "not" the verb's.
+bool IsPurposeMark(PARSED_NODE const* before, PARSED_NODE const* segment, PARSED_NODE const* next) {
+    return segment->span == 0 && ContentCategory(segment) == grammar::kTO && before != nullptr && next != nullptr &&
+           HasPredicate(before) && ContentCategory(before) != grammar::kADJP &&
+           ContentCategory(next) == grammar::kVP && OpensWithBaseVerb(next);
+}
+
+void SayLast(PARSED_NODE* segment, char const* japanese) {
+    PARSED_NODE* leaf = segment;
+    while (leaf->firstChild != nullptr) leaf = leaf->firstChild;
+    leaf->SetJapanese(japanese);
+}
+
+// A verb phrase cut off from any tense keeps the stem its verb was given:
+// an ichidan stem ("{調}be-") would read as cut short (彼らを調べ。), so it
+// takes its dictionary form, as other stems do when the Japanese is read.
+void EndVerbPhrase(PARSED_NODE* segment) {
+    if (ContentCategory(segment) != grammar::kVP) return;
+    PARSED_NODE* last = LastJapaneseOf(segment);
+    if (last == nullptr || !IsVerbishType(last) || std::strcmp(JapanesePOSName(last->japanesePOS), "VV") != 0) return;
+    std::string japanese = last->japanese;
+    if (japanese.size() < 2 || japanese.compare(japanese.size() - 2, 2, "}-") != 0) return;
+    japanese.pop_back();
+    last->SetJapanese((japanese + "ru").c_str());
+}
+
 // A conjunction alone says what joins the segments it stands between.
 void SayConnective(PARSED_NODE* segment, Sentence const& sentence) {
     char const* japanese = ConnectiveOf(FirstWord(segment, sentence));
@@ -281,6 +324,15 @@ std::vector<Unit> MakeUnits(std::vector<PARSED_NODE*> const& all, Sentence const
                             std::vector<PARSED_NODE*>* dropped) {
     std::vector<PARSED_NODE*> kept;
     std::vector<PARSED_NODE const*> afterArticle;  // segments an article led into
+    std::vector<PARSED_NODE const*> purposeMarks;
+    for (std::size_t k = 1; k + 1 < all.size(); ++k) {
+        // Past a lone conjunction or preposition ("or to perform").
+        std::size_t b = k - 1;
+        while (b > 0 && all[b]->span == 0 && (ConnectiveOf(FirstWord(all[b], sentence)) != nullptr ||
+                                              IsPrepositionCategory(ContentCategory(all[b]))))
+            --b;
+        if (IsPurposeMark(all[b], all[k], all[k + 1])) purposeMarks.push_back(all[k]);
+    }
     for (PARSED_NODE* segment : all) {
         if (KindOf(segment, sentence) == SegmentKind::kArticle) {
             dropped->push_back(segment);
@@ -309,6 +361,13 @@ std::vector<Unit> MakeUnits(std::vector<PARSED_NODE*> const& all, Sentence const
     };
     std::vector<Unit> units;
     for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (std::find(purposeMarks.begin(), purposeMarks.end(), segments[i]) != purposeMarks.end()) {
+            // The verb phrase, then ために: a phrase that goes before its clause.
+            SayLast(segments[i], kPurpose);
+            units.push_back({{segments[i + 1], segments[i]}, SegmentKind::kPhrase});
+            ++i;
+            continue;
+        }
         SegmentKind const kind = KindOf(segments[i], sentence);
         std::size_t const own = kind == SegmentKind::kPreposition ? 0 : contentAt(i);
         std::size_t const next = kind == SegmentKind::kPreposition ? contentAt(i + 1) : 0;
@@ -449,6 +508,7 @@ void OrderGlueSegments(PARSED_NODE* tree, Sentence const& sentence) {
     if (tree == nullptr || tree->category != kGlueTopCategory || tree->firstChild == nullptr) return;
     std::vector<PARSED_NODE*> segments;
     for (PARSED_NODE* segment = tree->firstChild; segment != nullptr; segment = segment->rightSibling) segments.push_back(segment);
+    for (PARSED_NODE* segment : segments) EndVerbPhrase(segment);
     std::vector<PARSED_NODE*> dropped;
     std::vector<Unit> const units = MakeUnits(segments, sentence, &dropped);
 

@@ -239,4 +239,18 @@ TEST(E2jIdioms, WeatherAndLampsThatAreOff) {
     ExpectPlainAndPolite(cases);
 }
 
+// "each other" and "one another" are one word (互い), never "each" and
+// "other" apart; "easy to use" is one adjective (使いやすい), before its noun
+// as after "is".
+TEST(E2jIdioms, EachOtherAndEasyToUseAreOneWord) {
+    StyledTranslation const cases[] = {
+        {"The two brothers help each other.", "二人の兄弟は互いを助ける。", "二人の兄弟は互いを助けます。"},
+        {"The players talk to one another.", "選手は互いに話す。", "選手は互いに話します。"},
+        {"It has an easy to use interface.", "それは使いやすいインターフェースを持っている。",
+         "それは使いやすいインターフェースを持っています。"},
+        {"The new editor is easy to use.", "新しい編集者は使いやすい。", "新しい編集者は使いやすいです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace

@@ -136,8 +136,30 @@ TEST(E2jLongSentences, OneCommaPartsThePieces) {
          "の異なるバージョンを実行することは可能です、そして実際同時に別々なデータベースクラスタの上の同じバージョンを実行す"
          "る。"},
         {"The tool can compress the files in a directory, and also to check them against the originals later.",
-         "ツールはディレクトリのファイルを圧縮することができる、そしてまた後でオリジナルに対して彼らを調べ。",
-         "ツールはディレクトリのファイルを圧縮することができます、そしてまた後でオリジナルに対して彼らを調べ。"},
+         "ツールはディレクトリのファイルを圧縮することができる、そしてまた後でオリジナルに対して彼らを調べる。",
+         "ツールはディレクトリのファイルを圧縮することができます、そしてまた後でオリジナルに対して彼らを調べる。"},
+    };
+    ExpectGluedInPlainAndPolite(cases);
+}
+
+// A verb phrase cut off from its clause ends in a whole verb, never in a
+// stem that reads as cut short (調べ, 集め); after a lone "to" that follows a
+// clause it says what the clause is done for (…ために) and goes before the
+// clause when nothing parts them, after the conjunction when one does.
+TEST(E2jLongSentences, AVerbPhraseCutOffFromItsClauseEndsInAWholeVerb) {
+    StyledTranslation const cases[] = {
+        {"The module can be used in scripts, and also to collect the logs of the network later.",
+         "モジュールはスクリプトで使われることができる、そしてまた後でネットワークのログを集める。",
+         "モジュールはスクリプトで使われることができます、そしてまた後でネットワークのログを集める。"},
+        {"The service keeps a list of the users which allows on to check the rights of a client.",
+         "顧客の利権を調べるために、サービスは許可するユーザーのリストを保つ。",
+         "顧客の利権を調べるために、サービスは許可するユーザーのリストを保ちます。"},
+        {"The archive can be used to seed a new mirror or exported to a shared disk.",
+         "新しいミラーを seedするか、共有されたディスクにエクスポートするために、アーカイブは使われることができる。",
+         "新しいミラーを seedするか、共有されたディスクにエクスポートするために、アーカイブは使われることができます。"},
+        {"The tool can also be run from cron or to compare the files of two directories.",
+         "ツールはまた cron から実行されることができるまたは二つのディレクトリのファイルを比べるために。",
+         "ツールはまた cron から実行されることができますまたは二つのディレクトリのファイルを比べるために。"},
     };
     ExpectGluedInPlainAndPolite(cases);
 }
