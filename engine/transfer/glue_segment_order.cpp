@@ -11,6 +11,7 @@
 #include "engine/parse/graph_tables.h"
 #include "engine/parse/parsed_node.h"
 #include "engine/parse/sentence.h"
+#include "engine/pipeline/sentence_user_options.h"
 #include "engine/transfer/analysis_node_tests.h"
 #include "engine/transfer/tree_edit.h"
 
@@ -297,17 +298,23 @@ void SayLast(PARSED_NODE* segment, char const* japanese) {
     leaf->SetJapanese(japanese);
 }
 
-// A verb phrase cut off from any tense keeps the stem its verb was given:
-// an ichidan stem ("{調}be-") would read as cut short (彼らを調べ。), so it
-// takes its dictionary form, as other stems do when the Japanese is read.
-void EndVerbPhrase(PARSED_NODE* segment) {
-    if (ContentCategory(segment) != grammar::kVP) return;
+// A verb or adjective phrase cut off from any tense keeps the stem its word
+// was given: an ichidan verb's stem ("{調}be-") or an i-adjective's
+// ("{小さ}-") would read as cut short (彼らを調べ。, 小さ、), so it takes its
+// dictionary form, as other stems do when the Japanese is read.
+void EndCutShortStem(PARSED_NODE* segment) {
+    uint32_t const category = ContentCategory(segment);
+    if (category != grammar::kVP && category != grammar::kADJP) return;
     PARSED_NODE* last = LastJapaneseOf(segment);
-    if (last == nullptr || !IsVerbishType(last) || std::strcmp(JapanesePOSName(last->japanesePOS), "VV") != 0) return;
+    if (last == nullptr) return;
+    char const* const pos = JapanesePOSName(last->japanesePOS);
+    char const* const ending = category == grammar::kVP ? (IsVerbishType(last) && std::strcmp(pos, "VV") == 0 ? "ru" : nullptr)
+                                                        : (std::strcmp(pos, "ADJ") == 0 ? "i" : nullptr);
+    if (ending == nullptr) return;
     std::string japanese = last->japanese;
     if (japanese.size() < 2 || japanese.compare(japanese.size() - 2, 2, "}-") != 0) return;
     japanese.pop_back();
-    last->SetJapanese((japanese + "ru").c_str());
+    last->SetJapanese((japanese + ending).c_str());
 }
 
 // A conjunction alone says what joins the segments it stands between.
@@ -406,6 +413,81 @@ std::vector<Unit> MakeUnits(std::vector<PARSED_NODE*> const& all, Sentence const
         if (PARSED_NODE* comma = TakeEdgeComma(content, sentence, true)) units.push_back({{comma}, SegmentKind::kComma});
     }
     return units;
+}
+
+// "X is" with no colon after it, a piece of its own (S -> BELEAD): a
+// subject and be that say what the subject is as follows (次のとおりだ).
+PARSED_NODE* SubjectAndBe(Unit const& unit, Sentence const& sentence) {
+    if (unit.kind != SegmentKind::kMain || unit.segments.size() != 1) return nullptr;
+    PARSED_NODE* content = unit.segments.front()->firstChild;
+    while (content != nullptr && content->category == grammar::kCODETOKEN && content->firstChild != nullptr)
+        content = content->firstChild;
+    if (content == nullptr || content->category != grammar::kS || content->firstChild == nullptr ||
+        content->firstChild->category != grammar::kBELEAD || content->firstChild->rightSibling != nullptr)
+        return nullptr;
+    // A negated be would lose its negation with its words, in the piece or
+    // right after it.
+    std::vector<PreparsedWord> const& words = sentence.Words();
+    PARSED_NODE const* segment = unit.segments.front();
+    for (std::size_t w = segment->endWord - segment->span; w <= segment->endWord + 1u && w < words.size(); ++w) {
+        if (OneOf(Lower(words[w].fText), {"not", "'t", "n't", "never"})) return nullptr;
+    }
+    return content->firstChild;
+}
+
+// Be and its tense say nothing; an adverb beside be ("is actually") stays.
+void SayNothing(PARSED_NODE* node) {
+    if (node->category == grammar::kADVP) return;
+    node->SetJapanese("");
+    for (PARSED_NODE* child = node->firstChild; child != nullptr; child = child->rightSibling) SayNothing(child);
+}
+
+// Be said after what the subject is, in the sentence's style and tense.
+char const* CopulaOf(PARSED_NODE const& segment, Sentence const& sentence) {
+    bool past = false;
+    std::vector<PreparsedWord> const& words = sentence.Words();
+    for (std::size_t w = segment.endWord - segment.span; w <= segment.endWord && w < words.size(); ++w)
+        past = past || OneOf(Lower(words[w].fText), {"was", "were"});
+    switch (sentence.Politeness()) {
+        case PolitenessLevelUserOption::kPlainStyle:
+            return past ? "\x82\xBE\x82\xC1\x82\xBD" : "\x82\xBE";  // だった, だ
+        case PolitenessLevelUserOption::kPoliteStyle:
+            return past ? "\x82\xC5\x82\xB5\x82\xBD" : "\x82\xC5\x82\xB7";  // でした, です
+        default:
+            return past ? "\x82\xC5\x82\xA0\x82\xC1\x82\xBD" : "\x82\xC5\x82\xA0\x82\xE9";  // であった, である
+    }
+}
+
+bool IsNounPhraseUnit(Unit const& unit) {
+    if (unit.kind != SegmentKind::kMain || unit.segments.empty()) return false;
+    PARSED_NODE const* last = unit.segments.back();
+    return IsNounOrAdverbCategory(ContentCategory(last)) && !HasPredicate(last);
+}
+
+// "NGS is" | "a new API for ...": what follows the subject and its be, up
+// to the end of the stretch, is what the subject is, so the be says nothing
+// is as follows; the subject keeps は, and be (だ, です, だった) goes after the
+// noun phrase that ends the stretch, or away when a clause or a phrase ends
+// it.  The subject is no clause then: nothing moves before it.
+void SayWhatTheSubjectIs(std::vector<Unit>* units, Sentence const& sentence) {
+    for (std::size_t i = 0; i < units->size(); ++i) {
+        PARSED_NODE* lead = SubjectAndBe((*units)[i], sentence);
+        if (lead == nullptr) continue;
+        std::size_t last = i;
+        for (std::size_t k = i + 1; k < units->size(); ++k) {
+            SegmentKind const kind = (*units)[k].kind;
+            if (kind == SegmentKind::kStop || kind == SegmentKind::kConjunction) break;
+            if (IsContent(kind)) last = k;
+        }
+        if (last == i) continue;
+        for (PARSED_NODE* part = lead->firstChild; part != nullptr; part = part->rightSibling)
+            if (part->category != grammar::kNP) SayNothing(part);
+        (*units)[i].clause = false;
+        if (!IsNounPhraseUnit((*units)[last])) continue;
+        PARSED_NODE* be = NewVirtualNode(grammar::kBE);
+        be->SetJapanese(CopulaOf(*(*units)[i].segments.front(), sentence));
+        AppendChild((*units)[last].segments.back(), be);
+    }
 }
 
 bool EndsInComma(Unit const& unit) {
@@ -508,9 +590,10 @@ void OrderGlueSegments(PARSED_NODE* tree, Sentence const& sentence) {
     if (tree == nullptr || tree->category != kGlueTopCategory || tree->firstChild == nullptr) return;
     std::vector<PARSED_NODE*> segments;
     for (PARSED_NODE* segment = tree->firstChild; segment != nullptr; segment = segment->rightSibling) segments.push_back(segment);
-    for (PARSED_NODE* segment : segments) EndVerbPhrase(segment);
+    for (PARSED_NODE* segment : segments) EndCutShortStem(segment);
     std::vector<PARSED_NODE*> dropped;
-    std::vector<Unit> const units = MakeUnits(segments, sentence, &dropped);
+    std::vector<Unit> units = MakeUnits(segments, sentence, &dropped);
+    SayWhatTheSubjectIs(&units, sentence);
 
     std::vector<Unit> ordered;
     std::vector<Unit> stretch;

@@ -164,20 +164,47 @@ TEST(E2jLongSentences, AVerbPhraseCutOffFromItsClauseEndsInAWholeVerb) {
     ExpectGluedInPlainAndPolite(cases);
 }
 
+// A subject and "is" cut off from what the subject is ("packer is" | "a
+// small, ... program") say no "as follows" (次のとおりだ), which only a colon
+// after them asks: the subject keeps は, be comes after the noun phrase that
+// ends the stretch (だ, です) or says nothing before a clause, an adverb
+// beside it stays, and an adjective cut off alone keeps its ending (小さい,
+// not the stem 小さ).
+TEST(E2jLongSentences, ASubjectAndBeCutOffFromWhatItIsSayNoAsFollows) {
+    StyledTranslation const cases[] = {
+        {"packer is a small, tar look-alike program that uses the module Archive::Tar to pack, test and list tar "
+         "archives.",
+         "パッカーは小さい、包み、テストするためにモジュール Archive::Tar "
+         "を使って、タールを列挙する類似製品プログラムがアーカイブするタールだ。",
+         "パッカーは小さい、包み、テストするためにモジュール Archive::Tar "
+         "を使って、タールを列挙する類似製品プログラムがアーカイブするタールです。"},
+        {"The file /etc/zoo.conf is actually a shell snippet included during the boot process, and hence you may put "
+         "any command in that file.",
+         "ファイル /etc/zoo.conf は実際にシェルスニペットが起動の間プロセスを含み、したがってあなたはあのファイルのコマンドを"
+         "置いてもいい。",
+         "ファイル /etc/zoo.conf は実際にシェルスニペットが起動の間プロセスを含み、したがってあなたはあのファイルのコマンドを"
+         "置いてもいいです。"},
+        {"If a job is paused then the server will stop running the tasks in the queue until it is resumed.",
+         "もし仕事がそれから立ち止まるそれがやり直されるまで、サーバはキューのタスクを実行して止まる。",
+         "もし仕事がそれから立ち止まるそれがやり直されるまで、サーバはキューのタスクを実行して止まります。"},
+    };
+    ExpectGluedInPlainAndPolite(cases);
+}
+
 // The sentence ends in its last clause, so in polite style only that one
 // takes です or ます: a clause of a piece before it is spelt in plain style,
 // as a clause joined to the next is in a sentence that parses whole.
 TEST(E2jLongSentences, OnlyTheLastClauseIsPolite) {
     StyledTranslation const cases[] = {
         {"The daemon knows very little about the network, and will simply forward every packet to the gateway.",
-         "デーモンはとても知っている、ネットワークについて、少な、そして、単に出口に全てのパケットを転送する。",
-         "デーモンはとても知っている、ネットワークについて、少な、そして、単に出口に全てのパケットを転送します。"},
+         "デーモンはとても知っている、ネットワークについて、少ない、そして、単に出口に全てのパケットを転送する。",
+         "デーモンはとても知っている、ネットワークについて、少ない、そして、単に出口に全てのパケットを転送します。"},
         {"Grandfather walks the dog along the river every morning, and grandmother reads the newspaper in the kitchen.",
          "川に沿った犬、毎朝、祖父は歩く、そして、祖母は台所で新聞を読む。",
          "川に沿った犬、毎朝、祖父は歩く、そして、祖母は台所で新聞を読みます。"},
         {"The hotel was expensive, but the rooms were small and the breakfast came cold every single day.",
-         "ホテルは高かった、しかし、部屋は小さく、朝食は来た寒全ての単一の日。",
-         "ホテルは高かった、しかし、部屋は小さく、朝食は来ました寒全ての単一の日。"},
+         "ホテルは高かった、しかし、部屋は小さく、朝食は来た寒い全ての単一の日。",
+         "ホテルは高かった、しかし、部屋は小さく、朝食は来ました寒い全ての単一の日。"},
     };
     ExpectGluedInPlainAndPolite(cases);
 }
@@ -188,8 +215,8 @@ TEST(E2jLongSentences, AnOrderBeforeTheLastClauseKeepsTheStyle) {
     StyledTranslation const cases[] = {
         {"Unplug the cable for ten seconds when the screen stays dark, and then please call our office with your "
          "ticket number.",
-         "画面がいるとき、十秒ケーブルを抜け暗、そしてそれからあなたの切符番号を持った私達の事務所に電話してください。",
-         "画面がいるとき、十秒ケーブルを抜いてください暗、そしてそれからあなたの切符番号を持った私達の事務所に電話して"
+         "画面がいるとき、十秒ケーブルを抜け暗い、そしてそれからあなたの切符番号を持った私達の事務所に電話してください。",
+         "画面がいるとき、十秒ケーブルを抜いてください暗い、そしてそれからあなたの切符番号を持った私達の事務所に電話して"
          "ください。"},
         {"Hold the button for five seconds when the light stays green, and then please call our shop with your "
          "receipt number.",
