@@ -2068,6 +2068,10 @@ LATERLIM  or_greater  {以上}  N  idiom=5
 # "with or without modification": whether there is some or not
 # (変更の有無にかかわらず).
 PREP  with_or_without  {の有無にかかわらず}  idiom=5
+# "converts files to and from XML", "copies data from and to the device":
+# both ways between the two (XML との間で).
+PREP  to_and_from      {との間で}          idiom=5
+PREP  from_and_to      {との間で}          idiom=5
 # "one or more files": 一つ以上のファイル.
 ADJ   one_or_more  {一つ以上}-  NAno  idiom=5
 # "either ... or" before a choice (rules of the coordination section); "not

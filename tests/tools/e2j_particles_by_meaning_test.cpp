@@ -188,4 +188,20 @@ TEST(E2jParticlesByMeaning, AnAdjectiveChoosesItsParticle) {
     ExpectPlainAndPolite(cases);
 }
 
+// "to and from X", "from and to X": both ways between X and what the verb
+// moves, said of the doing (XML 形式との間で), never of the object it
+// follows (との間のファイル).
+TEST(E2jParticlesByMeaning, BothWaysBetweenAThingAreTheDoings) {
+    StyledTranslation const cases[] = {
+        {"The tool converts files to and from the XML format.", "ツールは XML 形式との間でファイルを変換する。",
+         "ツールは XML 形式との間でファイルを変換します。"},
+        {"The driver copies data from and to the device.", "ドライバはデバイスとの間でデータをコピーする。",
+         "ドライバはデバイスとの間でデータをコピーします。"},
+        {"This module converts dates to and from the ISO format, and prints them.",
+         "このモジュールは ISO 形式との間で日付を変換して、彼らを表示する。",
+         "このモジュールは ISO 形式との間で日付を変換して、彼らを表示します。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
