@@ -149,6 +149,10 @@ GOINGTO  going_to  {}   OTHER  f0=G0I0__0000000_0_________
 CONJ      and      {と}          CONJ
 CONJ      or       {または}      CONJ
 CONJ      but      {しかし}      CONJ
+# "not only X but also Y": Y as well as X (XだけでなくY, the analysis rules);
+# "not only" says nothing of its own before it, "but also" alone is しかしまた.
+CONJ      but_also     {しかしまた}  CONJ  idiom=5
+ADV       not_only     {}            ADV   idiom=5
 # "(e.g. make)", "(i.e. the owner)": a remark's example or restatement; no
 # sentence ends after them.
 CONJ      e.g.     {例えば}      CONJ  cannotend

@@ -229,4 +229,23 @@ TEST(E2jCoordination, AParticiplePhraseAfterACommaIsTheNextStep) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// "not only X but also Y" is Y as well as X (XだけでなくY), whatever X and Y
+// are; an adjective stays whole before it (速いだけでなく).  "but also"
+// without "not only" is "but" and "also" (が、また).
+TEST(E2jCoordination, NotOnlyButAlsoIsAsWellAs) {
+    StyledTranslation const cases[] = {
+        {"It is not only fast but also small.", "それは速いだけでなく小さい。", "それは速いだけでなく小さいです。"},
+        {"She speaks not only English but also French.", "彼女は英語だけでなくフランス語を話す。",
+         "彼女は英語だけでなくフランス語を話します。"},
+        {"The program not only reads the file but also checks it.", "プログラムはファイルを読むだけでなくそれを調べる。",
+         "プログラムはファイルを読むだけでなくそれを調べます。"},
+        {"The tool works not only with text files but also with images.",
+         "ツールはテキストファイルとだけでなく画像と動作する。", "ツールはテキストファイルとだけでなく画像と動作します。"},
+        {"The program reads the file but also checks it.", "プログラムはファイルを読むが、またそれを調べる。",
+         "プログラムはファイルを読むが、またそれを調べます。"},
+        {"It is useful but also slow.", "それは有用だが、また遅い。", "それは有用だが、また遅いです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
