@@ -149,17 +149,17 @@ TEST(E2jLongSentences, OneCommaPartsThePieces) {
 TEST(E2jLongSentences, AVerbPhraseCutOffFromItsClauseEndsInAWholeVerb) {
     StyledTranslation const cases[] = {
         {"The module can be used in scripts, and also to collect the logs of the network later.",
-         "モジュールはスクリプトで使われることができる、そしてまた後でネットワークのログを集める。",
-         "モジュールはスクリプトで使われることができます、そしてまた後でネットワークのログを集める。"},
+         "モジュールはスクリプトで使うことができる、そしてまた後でネットワークのログを集める。",
+         "モジュールはスクリプトで使うことができます、そしてまた後でネットワークのログを集める。"},
         {"The service keeps a list of the users which allows on to check the rights of a client.",
          "顧客の利権を調べるために、サービスは許可するユーザーのリストを保つ。",
          "顧客の利権を調べるために、サービスは許可するユーザーのリストを保ちます。"},
         {"The archive can be used to seed a new mirror or exported to a shared disk.",
-         "新しいミラーを seedするか、共有されたディスクにエクスポートするために、アーカイブは使われることができる。",
-         "新しいミラーを seedするか、共有されたディスクにエクスポートするために、アーカイブは使われることができます。"},
+         "新しいミラーを seedするか、共有されたディスクにエクスポートするために、アーカイブは使うことができる。",
+         "新しいミラーを seedするか、共有されたディスクにエクスポートするために、アーカイブは使うことができます。"},
         {"The tool can also be run from cron or to compare the files of two directories.",
-         "ツールはまた cron から実行されることができるまたは二つのディレクトリのファイルを比べるために。",
-         "ツールはまた cron から実行されることができますまたは二つのディレクトリのファイルを比べるために。"},
+         "ツールはまた cron から実行することができるまたは二つのディレクトリのファイルを比べるために。",
+         "ツールはまた cron から実行することができますまたは二つのディレクトリのファイルを比べるために。"},
     };
     ExpectGluedInPlainAndPolite(cases);
 }
@@ -185,8 +185,8 @@ TEST(E2jLongSentences, ASubjectAndBeCutOffFromWhatItIsSayNoAsFollows) {
          "ファイル /etc/zoo.conf は実際にシェルスニペットが起動の間プロセスを含み、したがってあなたはあのファイルのコマンドを"
          "置いてもいいです。"},
         {"If a job is paused then the server will stop running the tasks in the queue until it is resumed.",
-         "もし仕事がそれから立ち止まるそれがやり直されるまで、サーバはキューのタスクを実行して止まる。",
-         "もし仕事がそれから立ち止まるそれがやり直されるまで、サーバはキューのタスクを実行して止まります。"},
+         "もしジョブがそれから立ち止まるそれがやり直されるまで、サーバはキューのタスクを実行して止まる。",
+         "もしジョブがそれから立ち止まるそれがやり直されるまで、サーバはキューのタスクを実行して止まります。"},
     };
     ExpectGluedInPlainAndPolite(cases);
 }
