@@ -1539,6 +1539,20 @@ N      brush      {ブラシ}     N
 N      TV         {テレビ}     N
 N      television {テレビ}     N
 VI01   turn_left   {左に曲が}r-  VCr  third=turns_left past=turned_left ing=turning_left idiom=5
+# Phrasal verbs without an object, each one verb: prices "go up" 上がる and
+# "go down" 下がる, the sun "comes out" 出る, "go back" 戻る, "calm down"
+# 落ち着く, "look out" 気をつける, "run away" 逃げる, a car "breaks down"
+# 故障する, "eat out" 外食する; "get out of" a room から出る.
+VI01   go_up        {上が}r-     VCr  third=goes_up past=went_up pastpart=gone_up ing=going_up idiom=5
+VI01   go_down      {下が}r-     VCr  third=goes_down past=went_down pastpart=gone_down ing=going_down idiom=5
+VI01   come_out     {出}-        VV   third=comes_out past=came_out pastpart=come_out ing=coming_out idiom=5
+VI01   go_back      {戻}r-       VCr  third=goes_back past=went_back pastpart=gone_back ing=going_back idiom=5
+VI01   calm_down    {落ち着}k-   VCk  third=calms_down past=calmed_down ing=calming_down idiom=5
+VI01   look_out     {気をつけ}-  VV   third=looks_out past=looked_out ing=looking_out idiom=5
+VI01   run_away     {逃げ}-      VV   third=runs_away past=ran_away pastpart=run_away ing=running_away idiom=5
+VI01   break_down   {故障}su-    Vsu  third=breaks_down past=broke_down pastpart=broken_down ing=breaking_down idiom=5
+VI01   eat_out      {外食}su-    Vsu  third=eats_out past=ate_out pastpart=eaten_out ing=eating_out idiom=5
+VT01   get_out_of   {出}-        VV   third=gets_out_of past=got_out_of pastpart=got_out_of ing=getting_out_of idiom=5 transplant=NP:+<から>
 VI01   turn_right  {右に曲が}r-  VCr  third=turns_right past=turned_right ing=turning_right idiom=5
 # Phrasal verbs of caring, growing, hurrying and pulling down, each one verb
 # of Japanese: "look after" whom one cares for, の面倒を見る; "keep an eye

@@ -53,4 +53,19 @@ TEST(E2jPhrasalVerbs, EachVerbTakesItsOwnParticle) {
     ExpectPlainAndPolite(cases);
 }
 
+// A verb and its particle without an object are one verb too: the
+// particle is never a noun or left out (上がった, not 行った).
+TEST(E2jPhrasalVerbs, AVerbAndItsParticleWithoutAnObject) {
+    StyledTranslation const cases[] = {
+        {"Prices went up last year.", "値段は去年上がった。", "値段は去年上がりました。"},
+        {"The temperature went down at night.", "温度は夜に下がった。", "温度は夜に下がりました。"},
+        {"We went back to the hotel.", "私達はホテルに戻った。", "私達はホテルに戻りました。"},
+        {"Please calm down.", "落ち着いてください。", "落ち着いてください。"},
+        {"The dog ran away.", "犬は逃げた。", "犬は逃げました。"},
+        {"Get out of my room.", "私の部屋から出ろ。", "私の部屋から出てください。"},
+        {"We ate out last night.", "私達は昨夜外食した。", "私達は昨夜外食しました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
