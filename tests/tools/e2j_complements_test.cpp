@@ -58,8 +58,8 @@ TEST(E2jComplements, AdjectivesAndPassivesBeforeAnInfinitive) {
         {"You must be able to run the program.", "あなたはプログラムを実行することができなければならない。",
          "あなたはプログラムを実行することができなければなりません。"},
         {"It is likely to fail.", "それは失敗する可能性が高い。", "それは失敗する可能性が高いです。"},
-        {"The program is designed to be small.", "プログラムは小さくなるように設計される。",
-         "プログラムは小さくなるように設計されます。"},
+        {"The program is designed to be small.", "プログラムは小さくなるように設計されている。",
+         "プログラムは小さくなるように設計されています。"},
         {"This is intended to be a sample.", "これは見本になるためのものだ。", "これは見本になるためのものです。"},
         {"It is recommended to use the program.", "プログラムを使うことが推奨される。", "プログラムを使うことが推奨されます。"},
         {"You are welcome to send patches.", "あなたはパッチを送ってもいい。", "あなたはパッチを送ってもいいです。"},
@@ -111,8 +111,8 @@ TEST(E2jComplements, ClausesOfHowWhyAndWhether) {
 // goes as far as it can (可能な限り).
 TEST(E2jComplements, ComparedWithAndSetAside) {
     StyledTranslation const cases[] = {
-        {"The program is designed to be as small as possible.", "プログラムは可能な限り小さくなるように設計される。",
-         "プログラムは可能な限り小さくなるように設計されます。"},
+        {"The program is designed to be as small as possible.", "プログラムは可能な限り小さくなるように設計されている。",
+         "プログラムは可能な限り小さくなるように設計されています。"},
         {"It creates smaller files than gzip.", "それは gzip より小さいファイルを作成する。",
          "それは gzip より小さいファイルを作成します。"},
         {"It has more files than the release.", "それはリリースより多くのファイルを持っている。",

@@ -92,7 +92,7 @@ TEST(E2jHyphens, ASlashOrPlusSignsWrittenInANameKeepItWhole) {
         {"I/O is slow.", "I/O は遅い。", "I/O は遅いです。"},
         {"Install the Pine/Alpine package.", "Pine/Alpine パッケージをインストールしろ。",
          "Pine/Alpine パッケージをインストールしてください。"},
-        {"It is written in C++.", "それは C++ で書かれる。", "それは C++ で書かれます。"},
+        {"It is written in C++.", "それは C++ で書かれている。", "それは C++ で書かれています。"},
         {"Use it and/or change it.", "それを使うか、それを変えろ。", "それを使うか、それを変えてください。"},
     };
     ExpectPlainAndPolite(cases);

@@ -177,8 +177,8 @@ TEST(E2jMailPhrases, CallsPricesTermsAndTimes) {
     StyledTranslation const cases[] = {
         {"Please call me tomorrow.", "明日私に電話してください。", "明日私に電話してください。"},
         {"I will call you later.", "私は後であなたに電話する。", "私は後であなたに電話します。"},
-        {"A file called README is included.", "README と呼ばれたファイルが含まれる。",
-         "README と呼ばれたファイルが含まれます。"},
+        {"A file called README is included.", "README と呼ばれたファイルが含まれている。",
+         "README と呼ばれたファイルが含まれています。"},
         {"The system will be unavailable on Sunday.", "システムは日曜日に利用できないだろう。",
          "システムは日曜日に利用できないでしょう。"},
         {"The annual fee is 5,000 yen.", "年間の料金は５,０００円だ。", "年間の料金は５,０００円です。"},

@@ -26,7 +26,7 @@ TEST(E2jNotices, CopyrightLinesKeepSignYearsAndHolder) {
 // "C" stays the language's name and "copyright" a noun elsewhere.
 TEST(E2jNotices, TheWordsOfTheSignKeepTheirOtherReadings) {
     StyledTranslation const cases[] = {
-        {"The program is written in C.", "プログラムは C で書かれる。", "プログラムは C で書かれます。"},
+        {"The program is written in C.", "プログラムは C で書かれている。", "プログラムは C で書かれています。"},
         {"The copyright of the program is held by the authors.", "プログラムの著作権は作者によって持たれる。",
          "プログラムの著作権は作者によって持たれます。"},
     };

@@ -119,6 +119,37 @@ TEST(E2jPackageDescriptions, VerbsOfMakingAThingSoEndInSuru) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A thing described in the present as made so is in the state its making
+// left it (Go で書かれている, C で実装されている, was 書かれる); acts done
+// again and again and the past keep the passive's own form.
+TEST(E2jPackageDescriptions, AThingMadeSoIsInThatState) {
+    StyledTranslation const cases[] = {
+        {"It is written in Go.", "それは Go で書かれている。", "それは Go で書かれています。"},
+        {"The library is implemented as a set of modules.", "ライブラリはモジュールのセットとして実装されている。",
+         "ライブラリはモジュールのセットとして実装されています。"},
+        {"It is not written in Go.", "それは Go で書かれていない。", "それは Go で書かれていません。"},
+        {"The letter was written in English.", "手紙は英語で書かれた。", "手紙は英語で書かれました。"},
+        {"The output is written to a file.", "出力はファイルに書かれる。", "出力はファイルに書かれます。"},
+        {"It is distributed under the GPL.", "それは GPL の下で配布される。", "それは GPL の下で配布されます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "not" and a participle phrase after a noun deny the phrase alone, not the
+// clause's verb (結ばれない共通点を提供する, was 提供しない).
+TEST(E2jPackageDescriptions, ANegatedParticiplePhraseKeepsItsNegation) {
+    StyledTranslation const cases[] = {
+        {"This library provides some common features not tied to a particular web application.",
+         "このライブラリは特定のウェブアプリケーションに結ばれないいくつかの共通点を提供する。",
+         "このライブラリは特定のウェブアプリケーションに結ばれないいくつかの共通点を提供します。"},
+        {"It installs the tools not listed below.", "それは以下で列挙されないツールをインストールする。",
+         "それは以下で列挙されないツールをインストールします。"},
+        {"The program reads files not found in the list.", "プログラムはリストで見つけられないファイルを読む。",
+         "プログラムはリストで見つけられないファイルを読みます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 // "can be done" with a thing says what may be done with it: the verb's
 // dictionary form and ことができる (安全に取り除くことができる, was 取り除かれる
 // ことができる).  A living subject keeps the passive, so that "he can be

@@ -14,8 +14,8 @@ TEST(E2jPlatforms, OnASystemIsWhereSoftwareRunsNotOnTopOfIt) {
         {"It runs on Windows and macOS.", "それは Windows と macOS 上で動作する。",
          "それは Windows と macOS 上で動作します。"},
         {"The files are on the disk.", "ファイルはディスク上にある。", "ファイルはディスク上にあります。"},
-        {"The source code is hosted on GitHub.", "ソースコードは GitHub 上でホストされる。",
-         "ソースコードは GitHub 上でホストされます。"},
+        {"The source code is hosted on GitHub.", "ソースコードは GitHub 上でホストされている。",
+         "ソースコードは GitHub 上でホストされています。"},
         {"I saw it on the Internet.", "私はインターネット上でそれを見た。", "私はインターネット上でそれを見ました。"},
         {"The book is on the table.", "本はテーブルの上にある。", "本はテーブルの上にあります。"},
     };
@@ -30,8 +30,8 @@ TEST(E2jPlatforms, HostingSoftwareAndHostingAnEvent) {
         {"The script copies the file to a remote host.", "スクリプトはリモートホストにファイルをコピーする。",
          "スクリプトはリモートホストにファイルをコピーします。"},
         {"Set the host name.", "ホスト名を設定しろ。", "ホスト名を設定してください。"},
-        {"The project is hosted on a server.", "プロジェクトはサーバ上でホストされる。",
-         "プロジェクトはサーバ上でホストされます。"},
+        {"The project is hosted on a server.", "プロジェクトはサーバ上でホストされている。",
+         "プロジェクトはサーバ上でホストされています。"},
         {"Our team will host the event.", "私達のチームはイベントを主催する。", "私達のチームはイベントを主催します。"},
     };
     ExpectPlainAndPolite(cases);

@@ -42,8 +42,8 @@ TEST(E2jWordsRealText, InstallationNotesWordsReadAsSoftwareMeansThem) {
          "プログラムはこの機能をサポートします。"},
         {"You may obtain a copy of the License.", "あなたはライセンスのコピーを入手してもいい。",
          "あなたはライセンスのコピーを入手してもいいです。"},
-        {"This project is maintained by a team.", "このプロジェクトはチームによって保守される。",
-         "このプロジェクトはチームによって保守されます。"},
+        {"This project is maintained by a team.", "このプロジェクトはチームによって保守されている。",
+         "このプロジェクトはチームによって保守されています。"},
         {"The output is written to a file.", "出力はファイルに書かれる。", "出力はファイルに書かれます。"},
         {"I go to the store.", "私は店に行く。", "私は店に行きます。"},
     };
