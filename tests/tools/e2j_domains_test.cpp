@@ -145,7 +145,7 @@ TEST(E2jDomains, WordsOfProgramsAndTheirEverydayReadings) {
         {"She wrapped the gift.", "彼女は贈り物を包んだ。", "彼女は贈り物を包みました。"},
         {"This library wraps the C API.", "このライブラリは C API をラップする。", "このライブラリは C API をラップします。"},
         {"He works at a bank.", "彼は銀行で働く。", "彼は銀行で働きます。"},
-        {"The script works with Python 3.", "スクリプトは Python ３と動作する。", "スクリプトは Python ３と動作します。"},
+        {"The script works with Python 3.", "スクリプトは Python ３で動作する。", "スクリプトは Python ３で動作します。"},
         {"We found a good solution.", "私達は良い解決策を見つけた。", "私達は良い解決策を見つけました。"},
         {"The package is a complete solution for backups.", "パッケージはバックアップのための完全なソリューションだ。",
          "パッケージはバックアップのための完全なソリューションです。"},

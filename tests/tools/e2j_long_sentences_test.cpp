@@ -215,13 +215,13 @@ TEST(E2jLongSentences, AnOrderBeforeTheLastClauseKeepsTheStyle) {
     StyledTranslation const cases[] = {
         {"Unplug the cable for ten seconds when the screen stays dark, and then please call our office with your "
          "ticket number.",
-         "画面がいるとき、十秒ケーブルを抜け暗い、そしてそれからあなたの切符番号を持った私達の事務所に電話してください。",
-         "画面がいるとき、十秒ケーブルを抜いてください暗い、そしてそれからあなたの切符番号を持った私達の事務所に電話して"
+         "画面がいるとき、十秒ケーブルを抜け暗い、そしてそれからあなたの切符番号を添えて私達の事務所に電話してください。",
+         "画面がいるとき、十秒ケーブルを抜いてください暗い、そしてそれからあなたの切符番号を添えて私達の事務所に電話して"
          "ください。"},
         {"Hold the button for five seconds when the light stays green, and then please call our shop with your "
          "receipt number.",
-         "電気がいるとき、五秒ボタンを持て緑、そしてそれからあなたの領収書番号を持った私達の店に電話してください。",
-         "電気がいるとき、五秒ボタンを持ってください緑、そしてそれからあなたの領収書番号を持った私達の店に電話してください。"},
+         "電気がいるとき、五秒ボタンを持て緑、そしてそれからあなたの領収書番号を添えて私達の店に電話してください。",
+         "電気がいるとき、五秒ボタンを持ってください緑、そしてそれからあなたの領収書番号を添えて私達の店に電話してください。"},
     };
     ExpectGluedInPlainAndPolite(cases);
 }

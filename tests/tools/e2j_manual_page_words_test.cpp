@@ -20,8 +20,8 @@ TEST(E2jManualPageWords, TheWordsNearANounOfTwoSensesChooseIt) {
          "大きさはバイトの単位で与えられます。"},
         {"The process tree is shown.", "プロセスツリーは表示される。", "プロセスツリーは表示されます。"},
         {"We planted a tree in the garden.", "私達は庭で木を植えた。", "私達は庭で木を植えました。"},
-        {"Files with this extension are ignored.", "この拡張子を持ったファイルは無視される。",
-         "この拡張子を持ったファイルは無視されます。"},
+        {"Files with this extension are ignored.", "この拡張子を持つファイルは無視される。",
+         "この拡張子を持つファイルは無視されます。"},
         {"The browser extension is installed.", "ブラウザ拡張はインストールされる。",
          "ブラウザ拡張はインストールされます。"},
     };

@@ -140,6 +140,37 @@ TEST(E2jParticlesByMeaning, ByAnAmountAndComparedWith) {
     ExpectPlainAndPolite(cases);
 }
 
+// "with" takes its particle from what it hangs on: a noun has what follows
+// (を持つ; 持った for a thing a person carries); the object of a verb of
+// working on a thing, or the verb itself, is worked with or in (で); a verb
+// of contacting or sending sends it along (を添えて); replacing names what
+// takes the place (に); comparing, a person and an adjective of likeness keep
+// と.
+TEST(E2jParticlesByMeaning, WithTakesItsParticleFromWhatItHangsOn) {
+    StyledTranslation const cases[] = {
+        {"It creates a map with rivers and lakes.", "それは川と湖を持つ地図を作成する。",
+         "それは川と湖を持つ地図を作成します。"},
+        {"Users with special needs can use the program.", "特殊な必要を持つユーザーはプログラムを使うことができる。",
+         "特殊な必要を持つユーザーはプログラムを使うことができます。"},
+        {"He opened the door with a key.", "彼は鍵でドアを開けた。", "彼は鍵でドアを開けました。"},
+        {"Compile the program with the debug option.", "デバッグオプションでプログラムをコンパイルしろ。",
+         "デバッグオプションでプログラムをコンパイルしてください。"},
+        {"The file was created with that name.", "ファイルはあの名前で作成された。",
+         "ファイルはあの名前で作成されました。"},
+        {"The program exits with an error.", "プログラムはエラーで終了する。", "プログラムはエラーで終了します。"},
+        {"Please send the form with your signature.", "あなたの署名を添えて用紙を送ってください。",
+         "あなたの署名を添えて用紙を送ってください。"},
+        {"It replaces the old file with the new one.", "それは新しいものに古いファイルを換える。",
+         "それは新しいものに古いファイルを換えます。"},
+        {"The program compares the file with the backup.", "プログラムはバックアップとファイルを比べる。",
+         "プログラムはバックアップとファイルを比べます。"},
+        {"I went to the park with my sister.", "私は私の姉妹と公園に行った。", "私は私の姉妹と公園に行きました。"},
+        {"The library is compatible with older versions.", "ライブラリは古いバージョンと互換だ。",
+         "ライブラリは古いバージョンと互換です。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // A with-phrase naming a mark of a thing (its ID, name, size) says what the
 // noun after it has (IDを持つプロセス), wherever the parse hung it, not
 // whom the doing is done with.
@@ -148,8 +179,8 @@ TEST(E2jParticlesByMeaning, WithAMarkOfAThing) {
         {"It lists the files that are linked into the process with the specified ID.",
          "それは指定された ID を持つプロセスの中へリンクされるファイルを列挙する。",
          "それは指定された ID を持つプロセスの中へリンクされるファイルを列挙します。"},
-        {"Kill the process with the given process ID.", "与えられたプロセス ID を持ったプロセスを殺せ。",
-         "与えられたプロセス ID を持ったプロセスを殺してください。"},
+        {"Kill the process with the given process ID.", "与えられたプロセス ID を持つプロセスを殺せ。",
+         "与えられたプロセス ID を持つプロセスを殺してください。"},
         {"It shows the objects that are linked into the process with the given process ID (PID).",
          "それは与えられたプロセス ID （PID）を持つプロセスの中へリンクされるオブジェクトを表示する。",
          "それは与えられたプロセス ID （PID）を持つプロセスの中へリンクされるオブジェクトを表示します。"},

@@ -47,7 +47,7 @@ TEST(E2jProseWords, PhrasalVerbs) {
     StyledTranslation const cases[] = {
         {"These files may move around between versions.", "これらのファイルはバージョンの間で動き回るかもしれない。",
          "これらのファイルはバージョンの間で動き回るかもしれません。"},
-        {"It bombs out with a complaint.", "それは苦情と異常終了する。", "それは苦情と異常終了します。"},
+        {"It bombs out with a complaint.", "それは苦情で異常終了する。", "それは苦情で異常終了します。"},
         {"These end up in the library.", "これらは図書館に行き着く。", "これらは図書館に行き着きます。"},
         {"Look up the word.", "言葉を調べろ。", "言葉を調べてください。"},
         {"Back up your files.", "あなたのファイルをバックアップしろ。", "あなたのファイルをバックアップしてください。"},

@@ -38,7 +38,7 @@ TEST(E2jReadmeWords, VerbsOfReadmeProse) {
          "テストはフランスのロケールを利用します。"},
         {"Email me instead.", "代わりに私にメールしろ。", "代わりに私にメールしてください。"},
         {"Please try it.", "それを試してください。", "それを試してください。"},
-        {"The program is built with make.", "プログラムは make とビルドされる。", "プログラムは make とビルドされます。"},
+        {"The program is built with make.", "プログラムは make でビルドされる。", "プログラムは make でビルドされます。"},
         {"They built a house.", "彼らは家を建てた。", "彼らは家を建てました。"},
         {"Have fun!", "楽しめ！", "楽しんでください！"},
     };
@@ -60,8 +60,8 @@ TEST(E2jReadmeWords, AdverbsOfDegreeAndManner) {
         {"This will not work perfectly, however.", "しかし、これは完璧に働かない。",
          "しかし、これは完璧に働きません。"},
         {"It was designed for C but it works OK with perl.",
-         "それは C のために設計されたが、それは perl と問題なく働く。",
-         "それは C のために設計されましたが、それは perl と問題なく働きます。"},
+         "それは C のために設計されたが、それは perl で問題なく働く。",
+         "それは C のために設計されましたが、それは perl で問題なく働きます。"},
         {"It remembers newly installed systems.", "それは新たにインストールされたシステムを覚える。",
          "それは新たにインストールされたシステムを覚えます。"},
     };

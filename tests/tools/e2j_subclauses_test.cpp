@@ -85,9 +85,9 @@ TEST(E2jSubclauses, ASubordinateClauseWithinAConditionGoesFirstWithinIt) {
     StyledTranslation const cases[] = {
         {"If the error continues after you restart the machine, please contact our office with your ticket number "
          "and a short description.",
-         "あなたが機械を再起動した後で、エラーが続いたら、あなたの切符番号と短い記述を持った私達の事務所に連絡してくだ"
+         "あなたが機械を再起動した後で、エラーが続いたら、あなたの切符番号と短い記述を添えて私達の事務所に連絡してくだ"
          "さい。",
-         "あなたが機械を再起動した後で、エラーが続いたら、あなたの切符番号と短い記述を持った私達の事務所に連絡してくだ"
+         "あなたが機械を再起動した後で、エラーが続いたら、あなたの切符番号と短い記述を添えて私達の事務所に連絡してくだ"
          "さい。"},
         {"When the bell rings before the class ends, the students leave the room.",
          "授業が終わる前に、鐘が鳴るとき、学生は部屋を去る。", "授業が終わる前に、鐘が鳴るとき、学生は部屋を去ります。"},
