@@ -1783,6 +1783,23 @@ N  rose         {ばら}            N  sem=plant
 # EDICT glosses a narrower word with a plain phrase: its 子犬 (a puppy) is
 # "small dog"; a dog that is small is 小型犬.
 N  small_dog    {小型犬}          N  sem=animal
+# A plane lands (着陸する; EDICT: 挙げる, landing a fish); the land is 土地.
+# One picks what one chooses (選ぶ; EDICT: 摘む, picking flowers, kept after
+# it); one texts a person a message (beside the noun, below); a part of the
+# body that hurts aches (痛む; EDICT: 傷む, of food going bad); one smokes
+# tobacco (タバコを吸う, EDICT: 煙る, of a fire).
+N    land       {土地}      N   mass sem=place
+N    land       {陸}        N   mass sem=place p=-20
+VI01 land       {着陸}su-   Vsu
+VT01 pick       {選}b-      VCb
+VT01 pick       {摘}m-      VCm  obj=plant p=-10
+N    pick       {選択}      N
+VI01 hurt       {痛}m-      VCm  past=hurt pastpart=hurt
+VT01 hurt       {痛め}-     VV   past=hurt pastpart=hurt
+N    hurt       {けが}      N
+VI01 smoke      {タバコを吸}w- VCw
+VT01 smoke      {吸}w-      VCw
+N    smoke      {煙}        N   mass sem=substance
 
 # ---- Verbs of meaning and verbs with their preposition ----
 # "X means Y": what a word or a term stands for (犬を意味する).
@@ -2882,6 +2899,9 @@ VT01   precede      {先行}su-          Vsu   transplant=NP:+ni
 VT01   fit          {合}w-             VCw   past=fit ing=fitting transplant=NP:+ni
 VI01   fit          {収ま}r-           VCr   past=fit ing=fitting
 N      text         {テキスト}         N
+# One texts a person: sends a message (メッセージを送る), the person に.
+VT01   text         {メッセージを送}r- VCr  transplant=NP:+ni
+VI01   text         {メッセージを送}r- VCr
 ADJ    prominent    {顕著}-            NAna
 # The names of the licences, each one noun.
 N      Free_Documentation_License      {フリー文書ライセンス}      N  idiom=5

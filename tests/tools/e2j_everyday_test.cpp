@@ -220,4 +220,21 @@ TEST(E2jEveryday, TooBeforeAnAdjectiveIsMoreThanEnough) {
     ExpectPlainAndPolite(cases);
 }
 
+// Everyday verbs where EDICT's first sense is another: a plane lands
+// (着陸する), hail falls as rain does (雹が降る), one picks what one
+// chooses (選ぶ), texts a person (メッセージを送る), a part of the body
+// hurts (痛む) and one smokes tobacco (タバコを吸う).
+TEST(E2jEveryday, EverydayVerbsTakeTheirDailySense) {
+    StyledTranslation const cases[] = {
+        {"The plane lands at ten.", "飛行機は十時に着陸する。", "飛行機は十時に着陸します。"},
+        {"It hailed yesterday.", "昨日雹が降った。", "昨日雹が降りました。"},
+        {"She picked a red dress.", "彼女は赤いドレスを選んだ。", "彼女は赤いドレスを選びました。"},
+        {"Text me when you get home.", "あなたが帰宅するとき、私にメッセージを送れ。",
+         "あなたが帰宅するとき、私にメッセージを送ってください。"},
+        {"My stomach hurts.", "私の胃は痛む。", "私の胃は痛みます。"},
+        {"My father smokes.", "私の父はタバコを吸う。", "私の父はタバコを吸います。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace

@@ -37,8 +37,8 @@ TEST(E2jIdioms, PhrasalVerbsOfEverydayLifeAreOneVerb) {
         {"We have run out of rice.", "私達は米を切らした。", "私達は米を切らしました。"},
         {"She gave up her dream.", "彼女は彼女の夢を諦めた。", "彼女は彼女の夢を諦めました。"},
         // Staying so is being so.
-        {"The shop around the corner stays open until midnight.", "角の周りの店は真夜中まで開いている。",
-         "角の周りの店は真夜中まで開いています。"},
+        {"The shop around the corner stays open until midnight.", "角を曲がったところの店は真夜中まで開いている。",
+         "角を曲がったところの店は真夜中まで開いています。"},
         {"I stayed awake all night.", "私は一晩中起きていた。", "私は一晩中起きていました。"},
         {"Don't stay up late.", "夜更かしするな。", "夜更かししないでください。"},
     };

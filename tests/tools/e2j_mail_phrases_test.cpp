@@ -138,9 +138,9 @@ TEST(E2jMailPhrases, WhoDoesWhatAndWhere) {
         {"The meeting will take place in room 3.", "会議は部屋３で行われる。", "会議は部屋３で行われます。"},
         {"The meeting room is on the fifth floor.", "ミーティングルームは五階にある。",
          "ミーティングルームは五階にあります。"},
-        {"The cat sat on the floor.", "猫は床の上で座った。", "猫は床の上で座りました。"},
+        {"The cat sat on the floor.", "猫は床の上に座った。", "猫は床の上に座りました。"},
         {"Our branch in Osaka is closed.", "大阪の私達の支店は閉まっている。", "大阪の私達の支店は閉まっています。"},
-        {"The bird sat on a branch of the tree.", "鳥は木の枝の上で座った。", "鳥は木の枝の上で座りました。"},
+        {"The bird sat on a branch of the tree.", "鳥は木の枝の上に座った。", "鳥は木の枝の上に座りました。"},
         {"Please reply to all.", "全員に返信してください。", "全員に返信してください。"},
     };
     ExpectPlainAndPolite(cases);

@@ -100,4 +100,59 @@ TEST(E2jQuestions, GoingOrComingNowIsTheVerbItself) {
     ExpectPlainAndPolite(cases);
 }
 
+// A negated auxiliary before the subject denies the verb, after any modal
+// or perfect it moves with (来ることができないか, 終えていないか), and the
+// copula at the end (先生ではないか); "yet" of what is not done is まだ.
+TEST(E2jQuestions, ANegatedQuestionDeniesItsVerb) {
+    StyledTranslation const cases[] = {
+        {"Don't you like it?", "あなたはそれを好まないか？", "あなたはそれを好みませんか？"},
+        {"Isn't he your teacher?", "彼はあなたの先生ではないか？", "彼はあなたの先生ではありませんか？"},
+        {"Can't you come tomorrow?", "あなたは明日来ることができないか？", "あなたは明日来ることができませんか？"},
+        {"Haven't you finished your homework yet?", "あなたはまだあなたの宿題を終えていないか？",
+         "あなたはまだあなたの宿題を終えていませんか？"},
+        {"Didn't she come to the party?", "彼女はパーティーに来なかったか？", "彼女はパーティーに来ませんでしたか？"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A question tag asks the hearer to agree: the statement in its own tense
+// and negation, then よね; the tag's auxiliary, negation and pronoun say
+// nothing of their own.
+TEST(E2jQuestions, AQuestionTagAsksToAgree) {
+    StyledTranslation const cases[] = {
+        {"It is cold today, isn't it?", "今日寒いよね？", "今日寒いですよね？"},
+        {"You are a student, aren't you?", "あなたは学生だよね？", "あなたは学生ですよね？"},
+        {"She can swim, can't she?", "彼女は泳ぐことができるよね？", "彼女は泳ぐことができますよね？"},
+        {"He didn't come, did he?", "彼は来なかったよね？", "彼は来ませんでしたよね？"},
+        {"They live in Kyoto, don't they?", "彼らは京都に住んでいるよね？", "彼らは京都に住んでいますよね？"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "have got" is having, a state (持っている), in questions, statements and
+// denials alike, never a getting done (得た).
+TEST(E2jQuestions, HaveGotIsHaving) {
+    StyledTranslation const cases[] = {
+        {"Have you got a pen?", "あなたはペンを持っているか？", "あなたはペンを持っていますか？"},
+        {"She has got two brothers.", "彼女は兄弟を二人持っている。", "彼女は兄弟を二人持っています。"},
+        {"I haven't got a car.", "私は車を持っていない。", "私は車を持っていません。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A preposition left at the end of a question belongs to the question word,
+// which takes its particle (誰と, 何について, どのホテルに); where one is or
+// comes from, said in the present, is one's origin (どこの出身).
+TEST(E2jQuestions, APrepositionLeftAtTheEndIsTheQuestionWords) {
+    StyledTranslation const cases[] = {
+        {"Who did you go with?", "誰とあなたは行ったか？", "誰とあなたは行きましたか？"},
+        {"Who are you talking to?", "誰とあなたは話しているか？", "誰とあなたは話していますか？"},
+        {"What are you talking about?", "何についてあなたは話しているか？", "何についてあなたは話していますか？"},
+        {"Which hotel did you stay at?", "どのホテルにあなたはいたか？", "どのホテルにあなたはいましたか？"},
+        {"Where are you from?", "あなたはどこの出身か？", "あなたはどこの出身ですか？"},
+        {"Where does she come from?", "彼女はどこの出身か？", "彼女はどこの出身ですか？"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
