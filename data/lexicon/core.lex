@@ -3323,6 +3323,10 @@ PLEASE  we_would_appreciate_it_if_you_would  {}  OTHER  idiom=5
 PLEASE  i_would_appreciate_it_if_you_would   {}  OTHER  idiom=5
 PLEASE  we_would_be_grateful_if_you_could    {}  OTHER  idiom=5
 PLEASE  i_would_be_grateful_if_you_could     {}  OTHER  idiom=5
+# One reaches a place (駅に着く); a parcel or a letter reaches a person
+# (あなたに届く; tools/grammar/word_senses.gram).
+VT01  reach           {着}k-        VCk  transplant=NP:+ni
+VT01  reach           {届}k-        VCk  p=-20  transplant=NP:+ni
 # Apologies a letter opens with, and what they are for (遅い返信で申し訳
 # ありません; plain 申し訳ない, analysis rules); a reminder of a thing is
 # said as a notice (明日の会議について念のためお知らせします), one of a fact

@@ -152,7 +152,9 @@ bool TargetMatches(char const* target, std::vector<std::string> const& words, in
     for (int i = 0; i + 1 < k; ++i) {
         if (!CaseInsensitiveMatch(parts[i], words[endWord - k + 1 + i])) return false;
     }
-    return MatchesWordOrItsPlural(parts[k - 1], words[endWord]);
+    // A verb target's word in another form ("reached", "shipping") too.
+    return MatchesWordOrItsPlural(parts[k - 1], words[endWord]) ||
+           MatchIncludingInflections(parts[k - 1], words[endWord]);
 }
 
 }  // namespace

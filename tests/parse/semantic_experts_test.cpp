@@ -353,6 +353,11 @@ TEST_F(SemanticExpertsGraph, WordSenseFindsAssociatesAroundTheWord) {
     // "trip" 3 words on, as a word (3.0) and as an event (2.0): 0.85 of each.
     EXPECT_NEAR(context.WSANExpert(&told->view, nullptr, nullptr, ALLP_SOURCE::kNoRule), 4.25f, 1e-4);
     EXPECT_EQ(context.WSANExpert(&Leaf("account", 3, 0)->view, nullptr, nullptr, ALLP_SOURCE::kNoRule), 0.0f);
+
+    // The target inflected: "accounts" is the plural of the target word.
+    Words({"I", "checked", "the", "balance", "of", "my", "accounts", "."});
+    ZZZInitSentenceForWSAN(&fSentence);
+    EXPECT_NEAR(context.WSANExpert(&Leaf("account", 6, 0)->view, nullptr, nullptr, ALLP_SOURCE::kNoRule), 3.4f, 1e-4);
 }
 
 }  // namespace

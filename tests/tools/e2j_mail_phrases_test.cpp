@@ -111,13 +111,13 @@ TEST(E2jMailPhrases, RequestsThanksAndApologiesInAClause) {
 }
 
 // Attachments: "find attached" is the reader's checking what is attached;
-// an attached file is a state (添付されている), a reference 参考.
+// an attached file is one attached (添付された), a reference 参考.
 TEST(E2jMailPhrases, Attachments) {
     StyledTranslation const cases[] = {
         {"Please find attached the invoice.", "添付の請求書を確認してください。", "添付の請求書を確認してください。"},
         {"Please find the report attached.", "添付の報告を確認してください。", "添付の報告を確認してください。"},
-        {"Please check the attached file.", "添付されているファイルを調べてください。",
-         "添付されているファイルを調べてください。"},
+        {"Please check the attached file.", "添付されたファイルを調べてください。",
+         "添付されたファイルを調べてください。"},
         {"I am attaching the agenda for your reference.", "私はご参考までに議題を添付している。",
          "私はご参考までに議題を添付しています。"},
         {"You can also attach it to an existing window.", "あなたはまた既存の窓にそれをアタッチすることができる。",
@@ -403,6 +403,31 @@ TEST(E2jMailPhrases, NounsAndDoingsOfBusinessMail) {
         {"The manager signed off on the budget.", "管理者は予算を承認した。", "管理者は予算を承認しました。"},
         {"Let's touch base next week.", "来週連絡を取り合おう。", "来週連絡を取り合いましょう。"},
         {"Here is the updated price list.", "最新の価格表がここにある。", "最新の価格表がここにあります。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// What a thing sent or made should do is expected (届くはずです), what a
+// person should do is advice (更新するべきです); one reaches a place (着く).
+// "Looking forward to" closing a letter is the writer's (会うことを楽しみに
+// しています), no heading (楽しみにしていること).
+TEST(E2jMailPhrases, ExpectationsAndTheClosingLookForward) {
+    StyledTranslation const cases[] = {
+        {"The parcel should reach you by Friday.", "小包は金曜日までにあなたに届くはずだ。",
+         "小包は金曜日までにあなたに届くはずです。"},
+        {"The goods should arrive next week.", "品物は来週着くはずだ。", "品物は来週着くはずです。"},
+        {"It should reach you within three days.", "それは三日以内にあなたに届くはずだ。",
+         "それは三日以内にあなたに届くはずです。"},
+        {"He should come tomorrow.", "彼は明日来るべきだ。", "彼は明日来るべきです。"},
+        {"The new version should fix the problem.", "新しいバージョンは問題を直すはずだ。",
+         "新しいバージョンは問題を直すはずです。"},
+        {"You should update the software.", "あなたはソフトウェアを更新するべきだ。",
+         "あなたはソフトウェアを更新するべきです。"},
+        {"You should arrive early.", "あなたは早く着くべきだ。", "あなたは早く着くべきです。"},
+        {"We reached the station at noon.", "私達は正午に駅に着いた。", "私達は正午に駅に着きました。"},
+        {"Looking forward to meeting you.", "あなたに会うことを楽しみにしている。",
+         "あなたに会うことを楽しみにしています。"},
+        {"Looking forward to your reply.", "ご返信を楽しみにしている。", "ご返信を楽しみにしています。"},
     };
     ExpectPlainAndPolite(cases);
 }

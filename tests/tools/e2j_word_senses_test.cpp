@@ -95,6 +95,26 @@ TEST(E2jWordSenses, TheFirstWordIsTheLowerCaseWordsForm) {
     ExpectPlainAndPolite(cases);
 }
 
+// A word's plural or past chooses its sense by the words around it as the
+// word itself does: orders shipped (注文), the branches of a tree (枝) and a
+// bank's (支店), a letter that reached someone (届く), libraries one borrows
+// from (図書館) or that read files (ライブラリ).
+TEST(E2jWordSenses, InflectedFormsChooseTheirSenseAsTheWordDoes) {
+    StyledTranslation const cases[] = {
+        {"Please cancel both orders.", "両方の注文をキャンセルしてください。", "両方の注文をキャンセルしてください。"},
+        {"We shipped the orders yesterday.", "私達は昨日注文を発送した。", "私達は昨日注文を発送しました。"},
+        {"The bird sat on the branches of the tree.", "鳥は木の枝の上で座った。", "鳥は木の枝の上で座りました。"},
+        {"The bank opened two branches.", "銀行は支店を二つ開けた。", "銀行は支店を二つ開けました。"},
+        {"Your letter reached me yesterday.", "あなたの手紙は昨日私に届いた。", "あなたの手紙は昨日私に届きました。"},
+        {"I borrowed two books from the libraries.", "私は図書館から二冊の本を借りた。",
+         "私は図書館から二冊の本を借りました。"},
+        {"These libraries read and write files.", "これらのライブラリはファイルを読み、書く。",
+         "これらのライブラリはファイルを読み、書きます。"},
+        {"The figures in the report are wrong.", "報告の数字は間違っている。", "報告の数字は間違っています。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // A verb EDICT knows only by its noun of doing ("validation" 確認,
 // "activation" 始動) is that noun and する.
 TEST(E2jWordSenses, AVerbKnownByItsNounOfDoing) {
