@@ -3305,6 +3305,9 @@ HELLO thanks_in_advance     {よろしくお願いします}  OTHER  idiom=5
 HELLO thank_you_in_advance  {よろしくお願いします}  OTHER  idiom=5
 HELLO i_hope_this_email_finds_you_well    {お元気でお過ごしのことと思います}  OTHER  idiom=5
 HELLO i_hope_this_message_finds_you_well  {お元気でお過ごしのことと思います}  OTHER  idiom=5
+HELLO i_hope_you_are_doing_well          {お元気でお過ごしのことと思います}  OTHER  idiom=5
+HELLO i_hope_you_are_well                {お元気でお過ごしのことと思います}  OTHER  idiom=5
+HELLO i_hope_all_is_well                 {お元気でお過ごしのことと思います}  OTHER  idiom=5
 HELLO looking_forward_to_hearing_from_you  {ご連絡をお待ちしています}  OTHER  idiom=5
 HELLO sincerely             {敬具}                 OTHER
 ADV   sincerely             {心から}               ADV

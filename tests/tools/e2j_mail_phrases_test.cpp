@@ -61,7 +61,7 @@ TEST(E2jMailPhrases, ThanksApologiesAndClosingLines) {
          "これを読むために時間を割いていただきありがとうございます。"},
         {"Thank you for your help.", "あなたの助けをありがとう。", "あなたの助けをありがとうございます。"},
         {"Sorry for the short notice.", "急な連絡ですみません。", "急な連絡ですみません。"},
-        {"I am sorry for the delay.", "私は遅れで申し訳ない。", "私は遅れで申し訳ないです。"},
+        {"I am sorry for the delay.", "私は遅れで申し訳ない。", "私は遅れで申し訳ありません。"},
         {"Best regards,", "よろしくお願いします、", "よろしくお願いします、"},
         {"Have a nice weekend.", "良い週末を。", "良い週末を。"},
     };
@@ -428,6 +428,30 @@ TEST(E2jMailPhrases, ExpectationsAndTheClosingLookForward) {
         {"Looking forward to meeting you.", "あなたに会うことを楽しみにしている。",
          "あなたに会うことを楽しみにしています。"},
         {"Looking forward to your reply.", "ご返信を楽しみにしている。", "ご返信を楽しみにしています。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// What one thanks the reader for in advance is asked of them (見直して
+// いただけますよう、よろしくお願いします); what one asks to be told whether or
+// how is taught (教えてくれませんか); "I hope you are doing well" is the
+// letter's greeting; "I am sorry" said politely is 申し訳ありません.
+TEST(E2jMailPhrases, ThanksInAdvanceGreetingsAndApologies) {
+    StyledTranslation const cases[] = {
+        {"Thank you in advance for reviewing the document.", "文書を見直していただけますよう、よろしくお願いします。",
+         "文書を見直していただけますよう、よろしくお願いします。"},
+        {"Thank you in advance for sending the figures.", "数字を送っていただけますよう、よろしくお願いします。",
+         "数字を送っていただけますよう、よろしくお願いします。"},
+        {"Thank you in advance for your help.", "あなたの助けをよろしくお願いします。",
+         "あなたの助けをよろしくお願いします。"},
+        {"Could you tell me whether the price includes tax?", "あなたは値段が税金を含むかどうかを私に教えてくれないか？",
+         "あなたは値段が税金を含むかどうかを私に教えてくれませんか？"},
+        {"Could you tell me how to get to the station?", "あなたは駅に着く方法を私に教えてくれないか？",
+         "あなたは駅に着く方法を私に教えてくれませんか？"},
+        {"He told me a story.", "彼は話を私に話した。", "彼は話を私に話しました。"},
+        {"I hope you are doing well.", "お元気でお過ごしのことと思います。", "お元気でお過ごしのことと思います。"},
+        {"We are sorry for any inconvenience.", "私達はご不便で申し訳ない。", "私達はご不便で申し訳ありません。"},
+        {"She was sorry.", "彼女は申し訳なかった。", "彼女は申し訳なかったです。"},
     };
     ExpectPlainAndPolite(cases);
 }
