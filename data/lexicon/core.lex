@@ -1493,6 +1493,7 @@ VT01   put_off    {延期}su-    Vsu  third=puts_off past=put_off pastpart=put_o
 VT01   leave_on   {つけたままに}su-  Vsu  third=leaves_on past=left_on pastpart=left_on ing=leaving_on idiom=5 separable
 VT01   put_away   {片付け}-    VV   third=puts_away past=put_away pastpart=put_away ing=putting_away idiom=5 separable
 VT01   throw_away {捨て}-      VV   third=throws_away past=threw_away pastpart=thrown_away ing=throwing_away idiom=5 separable
+VT01   throw_out  {捨て}-      VV   third=throws_out past=threw_out pastpart=thrown_out ing=throwing_out idiom=5 separable
 VT01   try_on     {試着}su-    Vsu  third=tries_on past=tried_on ing=trying_on idiom=5 separable
 VT01   give_back  {返}s-       VCs  third=gives_back past=gave_back pastpart=given_back ing=giving_back pp=to:human idiom=5 separable
 VT01   write_down {書き留め}-  VV   third=writes_down past=wrote_down pastpart=written_down ing=writing_down idiom=5 separable
@@ -1542,7 +1543,7 @@ VI01   turn_left   {左に曲が}r-  VCr  third=turns_left past=turned_left ing=
 # Phrasal verbs without an object, each one verb: prices "go up" 上がる and
 # "go down" 下がる, the sun "comes out" 出る, "go back" 戻る, "calm down"
 # 落ち着く, "look out" 気をつける, "run away" 逃げる, a car "breaks down"
-# 故障する, "eat out" 外食する; "get out of" a room から出る.
+# 故障する, "eat out" 外食する, a window "pops up" 現れる; "get out of" a room から出る.
 VI01   go_up        {上が}r-     VCr  third=goes_up past=went_up pastpart=gone_up ing=going_up idiom=5
 VI01   go_down      {下が}r-     VCr  third=goes_down past=went_down pastpart=gone_down ing=going_down idiom=5
 VI01   come_out     {出}-        VV   third=comes_out past=came_out pastpart=come_out ing=coming_out idiom=5
@@ -1552,6 +1553,7 @@ VI01   look_out     {気をつけ}-  VV   third=looks_out past=looked_out ing=lo
 VI01   run_away     {逃げ}-      VV   third=runs_away past=ran_away pastpart=run_away ing=running_away idiom=5
 VI01   break_down   {故障}su-    Vsu  third=breaks_down past=broke_down pastpart=broken_down ing=breaking_down idiom=5
 VI01   eat_out      {外食}su-    Vsu  third=eats_out past=ate_out pastpart=eaten_out ing=eating_out idiom=5
+VI01   pop_up       {現れ}-      VV   third=pops_up past=popped_up pastpart=popped_up ing=popping_up idiom=5
 VT01   get_out_of   {出}-        VV   third=gets_out_of past=got_out_of pastpart=got_out_of ing=getting_out_of idiom=5 transplant=NP:+<から>
 VI01   turn_right  {右に曲が}r-  VCr  third=turns_right past=turned_right ing=turning_right idiom=5
 # Phrasal verbs of caring, growing, hurrying and pulling down, each one verb
@@ -2723,6 +2725,12 @@ N      fine         {罰金}          N    p=-10
 ADV    earlier      {以前に}        ADV
 ADV    ahead        {先に}          ADV
 ADV    aside        {脇に}          ADV
+# The particles of phrasal verbs are also plain adverbs of direction, so a
+# verb no phrasal line knows still takes one: "pops up", "throws out old
+# entries", "moved away".
+ADV    up           {上へ}          ADV
+ADV    out          {外へ}          ADV
+ADV    away         {離れて}        ADV
 # Phrasal verbs of README prose.
 VI01   fall_back    {フォールバック}su-  Vsu  third=falls_back past=fell_back pastpart=fallen_back ing=falling_back idiom=5
 VI01   go_away      {消え}-         VV   third=goes_away past=went_away pastpart=gone_away ing=going_away idiom=5

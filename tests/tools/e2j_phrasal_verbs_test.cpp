@@ -68,4 +68,19 @@ TEST(E2jPhrasalVerbs, AVerbAndItsParticleWithoutAnObject) {
     ExpectPlainAndPolite(cases);
 }
 
+// A particle after a verb that no phrasal line names is an adverb of
+// direction: the clause still parses whole, never ends in a bare particle
+// or reads the verb as a noun (現れる, not 父さん).
+TEST(E2jPhrasalVerbs, AParticleAfterAVerbOfNoPhrasalLine) {
+    StyledTranslation const cases[] = {
+        {"The cat jumped up.", "猫は上へ跳ねた。", "猫は上へ跳ねました。"},
+        {"The children ran out.", "子供は外へ走った。", "子供は外へ走りました。"},
+        {"The water flows out slowly.", "水はゆっくり外へ流れる。", "水はゆっくり外へ流れます。"},
+        {"The boy walked away.", "少年は離れて歩いた。", "少年は離れて歩きました。"},
+        {"A message pops up.", "メッセージが現れる。", "メッセージが現れます。"},
+        {"She threw out the newspapers.", "彼女は新聞を捨てた。", "彼女は新聞を捨てました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
