@@ -103,7 +103,7 @@ TEST(E2jWordSenses, InflectedFormsChooseTheirSenseAsTheWordDoes) {
     StyledTranslation const cases[] = {
         {"Please cancel both orders.", "両方の注文をキャンセルしてください。", "両方の注文をキャンセルしてください。"},
         {"We shipped the orders yesterday.", "私達は昨日注文を発送した。", "私達は昨日注文を発送しました。"},
-        {"The bird sat on the branches of the tree.", "鳥は木の枝の上で座った。", "鳥は木の枝の上で座りました。"},
+        {"The bird sat on the branches of the tree.", "鳥は木の枝の上に座った。", "鳥は木の枝の上に座りました。"},
         {"The bank opened two branches.", "銀行は支店を二つ開けた。", "銀行は支店を二つ開けました。"},
         {"Your letter reached me yesterday.", "あなたの手紙は昨日私に届いた。", "あなたの手紙は昨日私に届きました。"},
         {"I borrowed two books from the libraries.", "私は図書館から二冊の本を借りた。",
