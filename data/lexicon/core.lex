@@ -2834,6 +2834,7 @@ ADJ    -provided        {提供}-              NAno
 ADJ    -supplied        {提供}-              NAno
 ADJ    -specified       {指定}-              NAno
 ADJ    -controlled      {管理}-              NAno
+ADJ    -separated       {区切り}-            NAno
 ADJ    -accelerated     {アクセラレーション対応}-  NAno
 ADJ    -rich            {豊富}-              NAna
 # Nouns that English uses before a noun stay nouns in Japanese, a compound
@@ -3921,6 +3922,10 @@ VT01  produce         {生成}su-       Vsu  p=-20  domain=technical:1
 # The sky's and the servers'.
 N     cloud           {雲}            N
 N     cloud           {クラウド}      N    p=-20  domain=technical:1
+# The street's and the network's; EDICT's technical word for it is cut short
+# (ラフィック).
+N     traffic         {交通}          N    mass
+N     traffic         {トラフィック}  N    mass  p=-20  domain=technical:1
 # Names of software that EDICT knows in lower case as other words (a gnu, a
 # gnome, a meson): kept as written.
 N     GNU        {GNU}           N    proper

@@ -164,6 +164,10 @@ TEST(E2jDomains, WordsOfProgramsAndTheirEverydayReadings) {
         {"The plugin extends the editor.", "プラグインはエディタを拡張する。", "プラグインはエディタを拡張します。"},
         {"The road splits here.", "道はここで分かれる。", "道はここで分かれます。"},
         {"The tool splits the file.", "ツールはファイルを分割する。", "ツールはファイルを分割します。"},
+        {"The daemon shapes the network traffic on the server.",
+         "デーモンはサーバ上のネットワークトラフィックをシェイプする。",
+         "デーモンはサーバ上のネットワークトラフィックをシェイプします。"},
+        {"The traffic was heavy this morning.", "交通は今朝重かった。", "交通は今朝重かったです。"},
     };
     ExpectPlainAndPolite(cases);
 }

@@ -64,6 +64,7 @@ TEST(E2jHyphens, ANounAndACombiningFormAreOneAdjective) {
         {"The script reads a user-supplied file.", "スクリプトはユーザー提供のファイルを読む。",
          "スクリプトはユーザー提供のファイルを読みます。"},
         {"It is a feature-rich web browser.", "それは機能豊富なウェブブラウザだ。", "それは機能豊富なウェブブラウザです。"},
+        {"It reads a comma-separated list.", "それはコンマ区切りのリストを読む。", "それはコンマ区切りのリストを読みます。"},
     };
     ExpectPlainAndPolite(cases);
 }
