@@ -161,8 +161,9 @@ def regular_degrees(word):
     return word + "er", word + "est"
 
 
-def adjective_features(degree):
-    return ADJECTIVE_DEGREES[degree] + "BY"
+# A value a setting takes ("true", "false"), which a quote keeps as written.
+def adjective_features(degree, value=False):
+    return ADJECTIVE_DEGREES[degree] + "BY" + ("1" if value else "")
 
 
 # ---- The grammar's names -----------------------------------------------------
@@ -213,7 +214,7 @@ PARTICLE = re.compile(r"^[a-z][a-z_]*$")
 # is no common capitalised one).
 NOUN_KEYS = {"plural", "mass", "proper", "sem", "compound", "participle"}
 VERB_KEYS = {"third", "past", "pastpart", "ing", "needs", "subj", "obj", "pp", "takes", "separable"}
-ADJECTIVE_KEYS = {"comparative", "superlative"}
+ADJECTIVE_KEYS = {"comparative", "superlative", "value"}
 ADVERB_KEYS = {"sentence", "time"}
 FIXED_KEYS = {"f0", "f1", "f2", "forms"}
 COMMON_KEYS = {"p", "transplant", "idiom", "cannotend", "domain"}
@@ -295,7 +296,7 @@ def parse_line(text, number, categories, jposes):
     if not COOKED.match(cooked):
         raise LexiconError(f"line {number}: cooked Japanese must be {{...}} and a romaji tail: {cooked}")
     jpos = "OTHER"
-    flags = ("mass", "proper", "compound", "participle", "cannotend", "separable")
+    flags = ("mass", "proper", "compound", "participle", "value", "cannotend", "separable")
     if rest and "=" not in rest[0] and rest[0] not in flags:
         jpos = rest.pop(0)
     if jpos not in jposes:
@@ -457,10 +458,11 @@ def readings_of_line(category, headword, cooked, jpos, keys, number):
             base.separable = separable_particle(base, forms, category, number)
     elif category == "ADJ":
         check_keys(keys, ADJECTIVE_KEYS, category, number)
-        base = reading(headword, [adjective_features("plain")])
+        value = "value" in keys
+        base = reading(headword, [adjective_features("plain", value)])
         for degree in ("comparative", "superlative"):
             if degree in keys:
-                forms.append(reading(keys[degree], [adjective_features(degree)]))
+                forms.append(reading(keys[degree], [adjective_features(degree, value)]))
         # Degrees not given are spelt by rule where the word takes -er
         # ("greater", "simpler"); one that is a word of its own ("later",
         # "owner") is left to that word (write_text).

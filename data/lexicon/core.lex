@@ -608,7 +608,8 @@ ADJ  disabled     {無効}-          NAna  p=20
 ADJ  deprecated   {非推奨}-        NAno  p=20
 ADJ  unmerged     {マージされていな}-  ADJ  p=20
 ADJ  green        {緑}-        NAno
-ADJ  true         {本当}-      NAno  comparative=truer superlative=truest
+ADJ  true         {本当}-      NAno  comparative=truer superlative=truest  value
+ADJ  false        {偽}-        NAno  value
 ADJ  same         {同じ}-      NAna
 
 # ---- Adverbs ---------------------------------------------------------------------------------
@@ -1437,7 +1438,7 @@ N     manual        {マニュアル}       N  sem=document
 ADJ   manual        {手動}-            NAno
 N     message       {メッセージ}       N  sem=communication
 VT01  obtain        {入手}su-          Vsu
-N     output        {出力}             N  domain=technical:2
+N     output        {出力}             N  participle  domain=technical:2
 N     password      {パスワード}       N  domain=technical:2
 N     project       {プロジェクト}     N
 N     redistribution  {再配布}         N  mass  plural=redistributions
@@ -2839,10 +2840,11 @@ ADJ    -accelerated     {アクセラレーション対応}-  NAno
 ADJ    -rich            {豊富}-              NAna
 # Nouns that English uses before a noun stay nouns in Japanese, a compound
 # or の, never a loanword な adjective: "standard input" 標準入力, "the standard
-# library" 標準のライブラリ (not スタンダードな).
-N      standard_input   {標準入力}           N    mass
-N      standard_output  {標準出力}           N    mass
-N      standard_error   {標準エラー出力}     N    mass
+# library" 標準のライブラリ (not スタンダードな).  The streams are kept whole
+# (idiom=5), so that a longer sentence never reads them 標準の入力.
+N      standard_input   {標準入力}           N    mass  idiom=5  domain=technical:3
+N      standard_output  {標準出力}           N    mass  idiom=5  domain=technical:3
+N      standard_error   {標準エラー出力}     N    mass  idiom=5  domain=technical:3
 ADJ    standard         {標準}-              NAno
 N      standard         {基準}               N
 ADJ    virtual          {仮想}-              NAno
@@ -3452,7 +3454,7 @@ N     file       {ファイル}      N    domain=technical:2
 N     version    {バージョン}    N    domain=technical:2
 # A noun of an act whose verb's past participle is spelt as it is takes
 # the noun after it into a compound (`participle`): "the input file"
-# 入力ファイル, never 入力されたファイル; the same for split below.
+# 入力ファイル, never 入力されたファイル; the same for output and split.
 N     input      {入力}          N    participle  domain=technical:2
 VT01  input      {入力}su-       Vsu  past=input pastpart=input ing=inputting  domain=technical:2
 N     startup    {起動}          N    domain=technical:2
@@ -3731,7 +3733,7 @@ N     keystroke    {キーストローク}  N  domain=technical:2
 N     key_stroke   {キーストローク}  N  idiom=5  domain=technical:2
 # One sets a value (設定する: 据える is a stone's), the sun sets (沈む), a set
 # of tools is a セット and a mathematician's set a 集合.
-VT01  set          {設定}su-         Vsu  past=set ing=setting
+VT01  set          {設定}su-         Vsu  past=set ing=setting  pp=to:any
 VI01  set          {沈}m-            VCm  past=set ing=setting
 N     set          {セット}          N
 N     set          {集合}            N  p=-20  domain=mathematics:1

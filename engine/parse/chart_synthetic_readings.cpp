@@ -2,6 +2,7 @@
 // words in capitals, initials, capitalised words and, last of all, unknown
 // words, whose readings follow from their endings.  Numbers and the like are
 // in chart_numeric_readings.cpp, sequences in chart_sequence_readings.cpp.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,15 +33,50 @@ bool StartsWithASCIILower(std::string const& text) { return !text.empty() && tex
 
 bool JoinsNames(std::string const& text) { return text == "and" || text == "or" || text == ","; }
 
+// A word of lower-case letters alone: no pseudo-word of the preparser
+// ("zxjDASH" of a list's dash).
+bool AllASCIILower(std::string const& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// "writes", "copies", "displays", not "class" or "is".
+bool IsThirdPersonSpelling(std::string const& text) {
+    return text.size() > 2 && text.back() == 's' && text[text.size() - 2] != 's';
+}
+
 }  // namespace
+
+bool ParseChartCreator::IsAThirdPersonPredicate(std::vector<PreparsedWord> const& words, std::size_t w) {
+    if (w >= words.size() || !StartsWithASCIILower(words[w].fText)) return false;
+    std::string const& text = words[w].fText;
+    static char const* const kLinks[] = {"is", "has", "does", "may", "can", "must", "will", "should"};
+    for (char const* link : kLinks)
+        if (text == link) return true;
+    return IsThirdPersonSpelling(text) && ReadingsOfWord(w).verb;
+}
 
 std::vector<bool> ParseChartCreator::FindOpeningNames(std::vector<PreparsedWord> const& words) {
     std::vector<bool> names(words.size(), false);
-    for (std::size_t i = 0; i < words.size(); i += 2) {
-        int const w = static_cast<int>(i);
-        if (!StartsWithASCIILower(words[i].fText) || AnyParseChartEntriesCoveringWord(w)) break;
+    // The lower-case words opening the sentence, each after "and", "or" or
+    // a comma (", and" too).
+    std::vector<std::size_t> list;
+    for (std::size_t i = 0; i < words.size() && StartsWithASCIILower(words[i].fText);) {
+        list.push_back(i);
+        std::size_t next = i + 1;
+        while (next < words.size() && JoinsNames(words[next].fText)) ++next;
+        if (next == i + 1) break;
+        i = next;
+    }
+    bool const predicateFollows = !list.empty() && IsAThirdPersonPredicate(words, list.back() + 1);
+    for (std::size_t i : list) {
+        if (AnyParseChartEntriesCoveringWord(static_cast<int>(i))) {
+            std::string const& text = words[i].fText;
+            bool const aVerbOfTheThirdPerson = IsThirdPersonSpelling(text) && ReadingsOfWord(i).verb;
+            if (!predicateFollows || !AllASCIILower(text) || CommonGrammaticalWord(text.c_str()) ||
+                aVerbOfTheThirdPerson)
+                break;
+        }
         names[i] = true;
-        if (i + 1 >= words.size() || !JoinsNames(words[i + 1].fText)) break;
     }
     return names;
 }
@@ -78,7 +114,15 @@ uint16_t ParseChartCreator::GenerateMissingWordEntries(std::vector<PreparsedWord
     for (std::size_t i = 0; i < words.size(); ++i) {
         PreparsedWord const& word = words[i];
         int const w = static_cast<int>(i);
-        if (AnyParseChartEntriesCoveringWord(w)) {
+        bool const known = AnyParseChartEntriesCoveringWord(w);
+        if (known && openingNames[i]) {
+            // A command's name that is also a word ("time", "clear") keeps
+            // only the noun an unknown name gets, which keeps its spelling.
+            Chart().Cell(0, w).entries.clear();
+            FillNounGuesses(word, w, missing);
+            continue;
+        }
+        if (known) {
             // Known only in lower case, a capitalised word may still be a name.
             if (!word.Has(PreparsedWord::kAllCapitalReading) && !word.fText.empty() && IsASCIICapital(word.fText[0]) &&
                 !word.Has(PreparsedWord::kMatchedCapitalised) && !CommonGrammaticalWord(word.fText.c_str()) &&
@@ -94,14 +138,23 @@ uint16_t ParseChartCreator::GenerateMissingWordEntries(std::vector<PreparsedWord
         }
         fSentence->ReportUnknownWord(word.fText, word.fStart);
         if (FitsAHeadword(word) && CreateIdentifier(word, w, special)) continue;
-        std::vector<Paraphrase_EX> readings;
-        CreateMWEntries(&readings, word.fText.c_str(), false, missing);
-        for (Paraphrase_EX const& reading : readings)
-            if (!openingNames[i] || reading.GetFinePOS().GetFinePOS() == kCatN)
-                FillChartEntry(reading.GetFinePOS(), w, 0, false);
+        if (openingNames[i]) {
+            FillNounGuesses(word, w, missing);
+        } else {
+            std::vector<Paraphrase_EX> readings;
+            CreateMWEntries(&readings, word.fText.c_str(), false, missing);
+            for (Paraphrase_EX const& reading : readings) FillChartEntry(reading.GetFinePOS(), w, 0, false);
+        }
         ++unknown;
     }
     return unknown;
+}
+
+void ParseChartCreator::FillNounGuesses(PreparsedWord const& word, int index, Dictionary_EX missing) {
+    std::vector<Paraphrase_EX> readings;
+    CreateMWEntries(&readings, word.fText.c_str(), false, missing);
+    for (Paraphrase_EX const& reading : readings)
+        if (reading.GetFinePOS().GetFinePOS() == kCatN) FillChartEntry(reading.GetFinePOS(), index, 0, false);
 }
 
 bool ParseChartCreator::CreateInitialSequenceEntries(PreparsedWord const& word, int index, PreparsedWord const* next,

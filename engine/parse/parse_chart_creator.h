@@ -103,8 +103,17 @@ public:
     // dictionary knows and that open the sentence, alone or joined by "and",
     // "or" or commas, are names of commands as they are typed ("gencnval
     // converts ...", "deluser and delgroup remove ..."), the subject, and get
-    // only the noun of the guesses an unknown word gets.
+    // only the noun of the guesses an unknown word gets.  Before a verb of
+    // the third person or a modal, a word the dictionaries know is such a
+    // name too ("time displays ...", "clear writes ...", "halt, poweroff,
+    // reboot may be used ..."), unless it is a grammatical word ("it") or a
+    // verb of the third person itself ("creates and manages files").
     std::vector<bool> FindOpeningNames(std::vector<PreparsedWord> const& words);
+    // Whether the word at w is "is", "has", a modal or a verb of the third
+    // person singular, in lower case.
+    bool IsAThirdPersonPredicate(std::vector<PreparsedWord> const& words, std::size_t w);
+    // The noun of the guesses an unknown word gets: its spelling kept.
+    void FillNounGuesses(PreparsedWord const& word, int index, Dictionary_EX missing);
     bool CreateInitialSequenceEntries(PreparsedWord const& word, int index, PreparsedWord const* next,
                                       Dictionary_EX missing);
     bool CreateNumericEntries(PreparsedWord const& word, int index, Dictionary_EX special);

@@ -165,8 +165,8 @@ TEST(E2jClauses, NoBeforeTheSubjectNegatesItsClause) {
     StyledTranslation const cases[] = {
         {"No file was found.", "ファイルが見つけられなかった。", "ファイルが見つけられませんでした。"},
         {"When no file is specified, the program reads standard input.",
-         "ファイルが指定されないとき、プログラムは標準の入力を読む。",
-         "ファイルが指定されないとき、プログラムは標準の入力を読みます。"},
+         "ファイルが指定されないとき、プログラムは標準入力を読む。",
+         "ファイルが指定されないとき、プログラムは標準入力を読みます。"},
         {"No user can log in.", "ユーザーがログインすることができない。", "ユーザーがログインすることができません。"},
         {"If no option is given, the program exits.", "オプションが与えられなかったら、プログラムは終了する。",
          "オプションが与えられなかったら、プログラムは終了します。"},

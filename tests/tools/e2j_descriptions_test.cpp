@@ -51,4 +51,26 @@ TEST(E2jDescriptions, CommandNamesOpeningTheSentenceAreItsSubject) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A command's name that is also a word (time 時間, man 男, watch 腕時計, clear
+// 明らかな) is kept as typed where it opens the sentence in lower case before
+// a verb of the third person or a modal; a grammatical word ("it") and a
+// verb of the third person ("creates", a description without its subject)
+// keep their reading.
+TEST(E2jDescriptions, CommandNamesThatAreWordsOpeningTheSentenceAreItsSubject) {
+    StyledTranslation const cases[] = {
+        {"time displays a warning message and the exit status.", "time は警告メッセージと終了ステータスを表示する。",
+         "time は警告メッセージと終了ステータスを表示します。"},
+        {"man formats and displays the manual pages.", "man はマニュアルページをフォーマットし、表示する。",
+         "man はマニュアルページをフォーマットし、表示します。"},
+        {"clear writes to the standard output.", "clear は標準出力に書く。", "clear は標準出力に書きます。"},
+        {"halt and reboot may be used by root.", "halt と reboot は root によって使われるかもしれない。",
+         "halt と reboot は root によって使われるかもしれません。"},
+        {"col reads from standard input and writes to standard output.",
+         "col は標準入力から読んで、標準出力に書く。", "col は標準入力から読んで、標準出力に書きます。"},
+        {"creates and manages files.", "ファイルを作成し、管理する。", "ファイルを作成し、管理します。"},
+        {"it prints the file.", "それはファイルを表示する。", "それはファイルを表示します。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace

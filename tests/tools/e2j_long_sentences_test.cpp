@@ -174,9 +174,9 @@ TEST(E2jLongSentences, ASubjectAndBeCutOffFromWhatItIsSayNoAsFollows) {
     StyledTranslation const cases[] = {
         {"packer is a small, tar look-alike program that uses the module Archive::Tar to pack, test and list tar "
          "archives.",
-         "パッカーは小さい、包み、テストするためにモジュール Archive::Tar "
+         "packer は小さい、包み、テストするためにモジュール Archive::Tar "
          "を使って、タールを列挙する類似製品プログラムがアーカイブするタールだ。",
-         "パッカーは小さい、包み、テストするためにモジュール Archive::Tar "
+         "packer は小さい、包み、テストするためにモジュール Archive::Tar "
          "を使って、タールを列挙する類似製品プログラムがアーカイブするタールです。"},
         {"The file /etc/zoo.conf is actually a shell snippet included during the boot process, and hence you may put "
          "any command in that file.",

@@ -89,16 +89,23 @@ TEST(E2jNounCompounds, NounsOfSoftwareSpeltAsVerbsAreNouns) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
-// A noun of an act spelt as its verb's past participle ("input", "split";
-// "read" in its compounds) leads the compound before a noun, also bare after a preposition
-// (入力ファイル, was 入力されたファイル); the verb keeps its object and its
-// past, and a participle with its doer after the noun stays one.
+// A noun of an act spelt as its verb's past participle ("input", "output",
+// "split"; "read" in its compounds) leads the compound before a noun, also
+// bare after a preposition (入力ファイル, was 入力されたファイル); the verb
+// keeps its object and its past, and a participle with its doer after the
+// noun stays one.
 TEST(E2jNounCompounds, ANounSpeltAsItsVerbsPastParticipleLeadsTheCompound) {
     StyledTranslation const cases[] = {
         {"The input format is described below.", "入力形式は以下で記述される。", "入力形式は以下で記述されます。"},
         {"The data is read from input files.", "データは入力ファイルから読まれる。",
          "データは入力ファイルから読まれます。"},
         {"Read errors are reported.", "読み取りエラーは報告される。", "読み取りエラーは報告されます。"},
+        // Nor the first object of a verb of two objects with a bare noun
+        // after it (was ファイルを出力に書く).
+        {"It writes the output file.", "それは出力ファイルを書く。", "それは出力ファイルを書きます。"},
+        {"The tool takes an input file and an output file.", "ツールは入力ファイルと出力ファイルを取る。",
+         "ツールは入力ファイルと出力ファイルを取ります。"},
+        {"I will write you a letter.", "私は手紙をあなたに書く。", "私は手紙をあなたに書きます。"},
         {"The read permission is required.", "読み取り許可は求められる。", "読み取り許可は求められます。"},
         {"The input line is split by the shell.", "入力行はシェルによって分割される。",
          "入力行はシェルによって分割されます。"},

@@ -73,4 +73,20 @@ TEST(E2jQuotes, AQuotedWordIsOneNamedThing) {
     ExpectPlainAndPolite(cases);
 }
 
+// A value a setting takes, quoted (yes, no, true, false), is the value as
+// one types it, kept in English in 「」, not an answer or a truth (「はい」,
+// 「本当」); a setting is set to it with に.
+TEST(E2jQuotes, AQuotedValueOfASettingKeepsItsEnglish) {
+    StyledTranslation const cases[] = {
+        {"Set the option to \"yes\".", "「yes」にオプションを設定しろ。", "「yes」にオプションを設定してください。"},
+        {"The default is \"no\".", "デフォルトは「no」だ。", "デフォルトは「no」です。"},
+        {"If the value is \"true\", the file is removed.", "値が「true」だったら、ファイルは削除される。",
+         "値が「true」だったら、ファイルは削除されます。"},
+        {"The function returns \"false\" on error.", "関数はエラー時に「false」を返す。",
+         "関数はエラー時に「false」を返します。"},
+        {"Set the value to 10.", "１０に価値を設定しろ。", "１０に価値を設定してください。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
