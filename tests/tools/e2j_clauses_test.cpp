@@ -174,4 +174,19 @@ TEST(E2jClauses, NoBeforeTheSubjectNegatesItsClause) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// The clause of "when" after a verb of finding out, deciding or telling is
+// the question when, いつ after its subject and か after its verb, the
+// verb's object (ファイルがいつ変えられたかを定める); after know it asks
+// without を.
+TEST(E2jClauses, WhenAfterAVerbOfFindingOutAsksTheTime) {
+    StyledTranslation const cases[] = {
+        {"The tool determines when the file was changed.", "ツールはファイルがいつ変えられたかを定める。",
+         "ツールはファイルがいつ変えられたかを定めます。"},
+        {"The option controls when the backup is created.", "オプションはバックアップがいつ作成されるかを制御する。",
+         "オプションはバックアップがいつ作成されるかを制御します。"},
+        {"I do not know when the train leaves.", "私は電車がいつ出発するか知らない。", "私は電車がいつ出発するか知りません。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace

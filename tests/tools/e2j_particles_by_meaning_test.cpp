@@ -171,19 +171,33 @@ TEST(E2jParticlesByMeaning, WithTakesItsParticleFromWhatItHangsOn) {
     ExpectPlainAndPolite(cases);
 }
 
+// "into" with a verb of changing, dividing or putting a thing names what it
+// becomes or where it goes, に wherever the parse hung it; a verb of moving
+// keeps の中へ.
+TEST(E2jParticlesByMeaning, IntoWithAVerbOfChangingIsWhatItBecomes) {
+    StyledTranslation const cases[] = {
+        {"It converts the text into a list of words.", "それは言葉のリストにテキストを変換する。",
+         "それは言葉のリストにテキストを変換します。"},
+        {"Split the file into two parts.", "二つの部分にファイルを分割しろ。", "二つの部分にファイルを分割してください。"},
+        {"The data is written into the file.", "データはファイルに書かれる。", "データはファイルに書かれます。"},
+        {"He walked into the room.", "彼は部屋の中へ歩いた。", "彼は部屋の中へ歩きました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // A with-phrase naming a mark of a thing (its ID, name, size) says what the
 // noun after it has (IDを持つプロセス), wherever the parse hung it, not
 // whom the doing is done with.
 TEST(E2jParticlesByMeaning, WithAMarkOfAThing) {
     StyledTranslation const cases[] = {
         {"It lists the files that are linked into the process with the specified ID.",
-         "それは指定された ID を持つプロセスの中へリンクされるファイルを列挙する。",
-         "それは指定された ID を持つプロセスの中へリンクされるファイルを列挙します。"},
+         "それは指定された ID を持つプロセスにリンクされるファイルを列挙する。",
+         "それは指定された ID を持つプロセスにリンクされるファイルを列挙します。"},
         {"Kill the process with the given process ID.", "与えられたプロセス ID を持つプロセスを殺せ。",
          "与えられたプロセス ID を持つプロセスを殺してください。"},
         {"It shows the objects that are linked into the process with the given process ID (PID).",
-         "それは与えられたプロセス ID （PID）を持つプロセスの中へリンクされるオブジェクトを表示する。",
-         "それは与えられたプロセス ID （PID）を持つプロセスの中へリンクされるオブジェクトを表示します。"},
+         "それは与えられたプロセス ID （PID）を持つプロセスにリンクされるオブジェクトを表示する。",
+         "それは与えられたプロセス ID （PID）を持つプロセスにリンクされるオブジェクトを表示します。"},
         {"The user ID is 1000.", "ユーザー ID は１０００だ。", "ユーザー ID は１０００です。"},
     };
     ExpectPlainAndPolite(cases);

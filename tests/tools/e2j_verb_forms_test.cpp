@@ -298,7 +298,7 @@ TEST(E2jVerbForms, ABaseSpeltAsTheParticipleIsThePresent) {
 // "be", where the sentence used to fall apart (ドアは次のとおりだった正午に閉じ).
 TEST(E2jVerbForms, APastSpeltAsTheBaseIsThePastAndThePassive) {
     StyledTranslation const cases[] = {
-        {"The box is put into the car.", "箱は車の中へ置かれる。", "箱は車の中へ置かれます。"},
+        {"The box is put into the car.", "箱は車に置かれる。", "箱は車に置かれます。"},
         {"He put the box on the table yesterday.", "彼は昨日テーブルの上の箱を置いた。",
          "彼は昨日テーブルの上の箱を置きました。"},
         {"The door was shut at noon.", "ドアは正午に閉ざされた。", "ドアは正午に閉ざされました。"},
