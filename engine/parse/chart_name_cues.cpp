@@ -119,14 +119,8 @@ void ParseChartCreator::MarkNamesByContext(std::vector<PreparsedWord> const& wor
         return StartsWithCapital(text(w)) && readings[w].known &&
                !CommonGrammaticalWord(text(w).c_str());
     };
-    // "is a ...", "has ..." or a verb in the third person singular.
-    auto const predicateFollows = [&](std::size_t w) {
-        if (w + 1 >= n) return false;
-        std::string const& next = text(w + 1);
-        if (next == "is" || next == "has") return true;
-        return next.size() > 2 && next.back() == 's' && next[next.size() - 2] != 's' && readings[w + 1].verb &&
-               !StartsWithCapital(next);
-    };
+    // "is a ...", "has ...", a modal or a verb in the third person singular.
+    auto const predicateFollows = [&](std::size_t w) { return IsAThirdPersonPredicate(words, w + 1); };
     // "X is a fast image viewer", "X, a web application framework": the
     // kind of thing the word names, within the few words after the article.
     auto const aKindOfProgramFollows = [&](std::size_t w) {
