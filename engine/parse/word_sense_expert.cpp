@@ -132,19 +132,15 @@ void HandleWSANSemanticsAssociate(Tally& tally, std::string const& atomName, dou
     }
 }
 
-// The target's words end at the node's end word.
-// A noun target's word in its regular plural ("units", "trees", "libraries")
-// speaks for the same senses; the translations it must match still come
-// from the node's own reading.
-bool MatchesWordOrItsPlural(std::string const& word, std::string const& text) {
-    if (CaseInsensitiveMatch(word, text)) return true;
+// A noun target's word with either plural ending ("units", "photos"):
+// the inflections spell one plural by rule, and a noun may take the other.
+bool TakesAPluralEnding(std::string const& word, std::string const& text) {
     if (word.empty() || text.size() <= word.size()) return false;
-    std::string const stem = text.substr(0, word.size());
     std::string const tail = text.substr(word.size());
-    if (CaseInsensitiveMatch(word, stem) && (tail == "s" || tail == "es")) return true;
-    return Lower(word.back()) == 'y' && CaseInsensitiveMatch(word.substr(0, word.size() - 1) + "ies", text);
+    return (tail == "s" || tail == "es") && CaseInsensitiveMatch(word, text.substr(0, word.size()));
 }
 
+// The target's words end at the node's end word.
 bool TargetMatches(char const* target, std::vector<std::string> const& words, int endWord) {
     std::vector<std::string> const parts = TokenizeLikePreparser(target);
     int const k = static_cast<int>(parts.size());
@@ -152,9 +148,11 @@ bool TargetMatches(char const* target, std::vector<std::string> const& words, in
     for (int i = 0; i + 1 < k; ++i) {
         if (!CaseInsensitiveMatch(parts[i], words[endWord - k + 1 + i])) return false;
     }
-    // A verb target's word in another form ("reached", "shipping") too.
-    return MatchesWordOrItsPlural(parts[k - 1], words[endWord]) ||
-           MatchIncludingInflections(parts[k - 1], words[endWord]);
+    // The last word in another form too: a plural ("units", "libraries")
+    // speaks for the same senses, as does a verb's "reached" or "shipping";
+    // the translations it must match still come from the node's own reading.
+    return MatchIncludingInflections(parts[k - 1], words[endWord]) ||
+           TakesAPluralEnding(parts[k - 1], words[endWord]);
 }
 
 }  // namespace

@@ -415,6 +415,14 @@ std::vector<Unit> MakeUnits(std::vector<PARSED_NODE*> const& all, Sentence const
     return units;
 }
 
+// Whether a word from first to last (lower-cased) is one of the list.
+bool AnyWordOf(Sentence const& sentence, std::size_t first, std::size_t last, std::initializer_list<char const*> list) {
+    std::vector<PreparsedWord> const& words = sentence.Words();
+    for (std::size_t w = first; w <= last && w < words.size(); ++w)
+        if (OneOf(Lower(words[w].fText), list)) return true;
+    return false;
+}
+
 // "X is" with no colon after it, a piece of its own (S -> BELEAD): a
 // subject and be that say what the subject is as follows (次のとおりだ).
 PARSED_NODE* SubjectAndBe(Unit const& unit, Sentence const& sentence) {
@@ -427,11 +435,9 @@ PARSED_NODE* SubjectAndBe(Unit const& unit, Sentence const& sentence) {
         return nullptr;
     // A negated be would lose its negation with its words, in the piece or
     // right after it.
-    std::vector<PreparsedWord> const& words = sentence.Words();
     PARSED_NODE const* segment = unit.segments.front();
-    for (std::size_t w = segment->endWord - segment->span; w <= segment->endWord + 1u && w < words.size(); ++w) {
-        if (OneOf(Lower(words[w].fText), {"not", "'t", "n't", "never"})) return nullptr;
-    }
+    if (AnyWordOf(sentence, segment->endWord - segment->span, segment->endWord + 1u, {"not", "'t", "n't", "never"}))
+        return nullptr;
     return content->firstChild;
 }
 
@@ -444,10 +450,7 @@ void SayNothing(PARSED_NODE* node) {
 
 // Be said after what the subject is, in the sentence's style and tense.
 char const* CopulaOf(PARSED_NODE const& segment, Sentence const& sentence) {
-    bool past = false;
-    std::vector<PreparsedWord> const& words = sentence.Words();
-    for (std::size_t w = segment.endWord - segment.span; w <= segment.endWord && w < words.size(); ++w)
-        past = past || OneOf(Lower(words[w].fText), {"was", "were"});
+    bool const past = AnyWordOf(sentence, segment.endWord - segment.span, segment.endWord, {"was", "were"});
     switch (sentence.Politeness()) {
         case PolitenessLevelUserOption::kPlainStyle:
             return past ? "\x82\xBE\x82\xC1\x82\xBD" : "\x82\xBE";  // だった, だ
