@@ -762,12 +762,12 @@ ADV    every_Thursday  {毎週木曜日}  ADV  idiom=5
 ADV    every_Friday    {毎週金曜日}  ADV  idiom=5
 ADV    every_Saturday  {毎週土曜日}  ADV  idiom=5
 ADV    every_Sunday    {毎週日曜日}  ADV  idiom=5
-ADV    this_morning   {今朝}  ADV  idiom=5
+ADV    this_morning   {今朝}  ADV  idiom=5  time
 ADV    this_week      {今週}  ADV  idiom=5  time
 ADV    this_year      {今年}  ADV  idiom=5  time
 ADV    this_month     {今月}  ADV  idiom=5  time
-ADV    tonight        {今夜}  ADV
-ADV    last_night     {昨夜}  ADV  idiom=5
+ADV    tonight        {今夜}  ADV  time
+ADV    last_night     {昨夜}  ADV  idiom=5  time
 ADV    last_week      {先週}  ADV  idiom=5  time
 ADV    last_month     {先月}  ADV  idiom=5  time
 ADV    last_year      {去年}  ADV  idiom=5  time
@@ -790,9 +790,9 @@ ADV    long_ago          {昔}        ADV  idiom=5
 ADV    next_week      {来週}  ADV  idiom=5  time
 ADV    next_month     {来月}  ADV  idiom=5  time
 ADV    next_year      {来年}  ADV  idiom=5  time
-ADV    this_afternoon      {今日の午後}  ADV  idiom=5
+ADV    this_afternoon      {今日の午後}  ADV  idiom=5  time
 ADV    by_the_end_of_the_day  {今日中に}  ADV  idiom=5
-ADV    this_evening        {今晩}  ADV  idiom=5
+ADV    this_evening        {今晩}  ADV  idiom=5  time
 ADV    yesterday_morning   {昨日の朝}  ADV  idiom=5
 ADV    yesterday_afternoon {昨日の午後}  ADV  idiom=5
 ADV    tomorrow_morning    {明日の朝}  ADV  idiom=5
@@ -2606,7 +2606,10 @@ N        configure_script  {configureスクリプト}  N  plural=configure_scrip
 OWN  own       {自身の}      N
 # "only the files": のみ after the noun phrase, which takes its particle.
 ONLYNP  just  {のみ}  N
+# "Could you just confirm it?", "I just wanted to check": a request made
+# light (ちょっと) beside "just" of only (単に; tools/grammar/word_senses.gram).
 ADV  just      {単に}        ADV
+ADV  just      {ちょっと}    ADV  p=-20
 ADV  greatly   {大いに}      ADV
 ADV  ideally   {理想的には}  ADV
 # (end of this section)
@@ -3411,6 +3414,45 @@ VT01  follow_up_with  {連絡}su-     Vsu  third=follows_up_with past=followed_u
 VI01  follow_up       {フォローアップ}su-  Vsu  third=follows_up past=followed_up pastpart=followed_up ing=following_up idiom=5
 VI01  touch_base      {連絡を取り合}w-  VCw  third=touches_base past=touched_base pastpart=touched_base ing=touching_base idiom=5
 VT01  touch_base_with {連絡を取}r-  VCr  third=touches_base_with past=touched_base_with pastpart=touched_base_with ing=touching_base_with idiom=5 transplant=NP:+to
+# Places, events and papers of a firm EDICT reads in another field (倉
+# warehouse, 板 board, メッセ trade fair, 演出 production, 分量 amount,
+# 改修 repair): a warehouse 倉庫, the board's meeting 取締役会, a trade fair
+# 見本市, a floor plan 間取り図, the loading area 荷積み場, the stocktake
+# 棚卸し, a full refund 全額返金, a repair 修理.  What a firm makes is
+# 生産 and a model it makes is in production (生産中).
+N     warehouse       {倉庫}        N    sem=building
+N     board_meeting   {取締役会}    N    sem=event
+N     board_of_directors  {取締役会}  N  sem=organization
+N     trade_fair      {見本市}      N    sem=event
+N     trade_show      {見本市}      N    sem=event
+N     floor_plan      {間取り図}    N    sem=document
+N     loading_area    {荷積み場}    N    sem=place
+N     loading_dock    {荷積み場}    N    sem=place
+N     stocktake       {棚卸し}      N    sem=event
+N     stocktaking     {棚卸し}      N    mass
+N     full_refund     {全額返金}    N    idiom=5
+N     repair          {修理}        N
+VT01  repair          {修理}su-     Vsu
+N     production      {生産}        N    mass
+ADJ   in_production   {生産中}-     NAno  idiom=5
+# The sum of money on a bill is 金額 (analysis: an amount of a price), any
+# other amount 量; a time slot is a 枠, a slot of a board スロット; one's
+# contact details are 連絡先 (tools/grammar/word_senses.gram).
+N     amount          {量}          N
+N     amount          {金額}        N    p=-20  sem=money
+N     total_amount    {合計金額}    N    sem=money
+N     slot            {枠}          N    sem=time
+N     slot            {スロット}    N    p=-20  domain=technical:1
+N     time_slot       {時間枠}      N    sem=time
+N     contact_details {連絡先}      N    sem=information
+# A thing missing is not there (欠けている), as a thing attached is; the
+# verb's own -ing form ("users missing the deadline" 締切を逃す) is read
+# beside it, so the verb is a line here too.
+VT01  miss            {逃}s-        VCs
+ADJ   missing         {欠けてい}-   VV
+# One copies a colleague in on a letter (ＣＣに入れる), also with the
+# colleague between the words ("copied my manager in").
+VT01  copy_in         {ＣＣに入れ}-  VV  third=copies_in past=copied_in pastpart=copied_in ing=copying_in separable
 # (end of this section)
 
 # ---- Words with a reading of a subject domain ----
@@ -3810,6 +3852,8 @@ ADJ   internal     {内部}-           NAno
 ADJ   complex      {複雑}-           NAna
 N     complex      {複合体}          N
 ADJ   convenient   {便利}-           NAna
+# A time or a day that suits the one it is for is 都合のよい (tools/grammar/word_senses.gram).
+ADJ   convenient   {都合のよ}-       ADJ  p=-20
 ADJ   original     {元}-             NAno
 N     original     {オリジナル}      N
 ADJ   normal       {通常}-           NAno

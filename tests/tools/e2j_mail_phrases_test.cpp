@@ -456,4 +456,66 @@ TEST(E2jMailPhrases, ThanksInAdvanceGreetingsAndApologies) {
     ExpectPlainAndPolite(cases);
 }
 
+// A time said by an adverb of its own and "'s" is the time of the noun after
+// it (来週の取締役会, 去年の数字), never "is" between two clauses.
+TEST(E2jMailPhrases, PossessiveTimePhrasesSayTheNounsTime) {
+    StyledTranslation const cases[] = {
+        {"Last year's figures were good.", "去年の数字が良かった。", "去年の数字が良かったです。"},
+        {"I will miss next week's board meeting.", "私は来週の取締役会を逃す。", "私は来週の取締役会を逃します。"},
+        {"Did you see last night's game?", "あなたは昨夜のゲームを見たか？", "あなたは昨夜のゲームを見ましたか？"},
+        {"Please read this week's report.", "今週の報告を読んでください。", "今週の報告を読んでください。"},
+        {"We will discuss it at next week's board meeting.", "私達は来週の取締役会でそれを話し合う。",
+         "私達は来週の取締役会でそれを話し合います。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Places, events and papers of a firm in the sense a letter means: a
+// warehouse (倉庫), the board (取締役会), a floor plan (間取り図), the loading
+// area (荷積み場), a stocktake (棚卸し), a repair (修理), production (生産,
+// 生産中) and a full refund (全額返金).
+TEST(E2jMailPhrases, PlacesEventsAndPapersOfAFirm) {
+    StyledTranslation const cases[] = {
+        {"The goods are stored in our warehouse.", "品物は私達の倉庫で保存される。", "品物は私達の倉庫で保存されます。"},
+        {"The board of directors approved the plan.", "取締役会は計画を承認した。", "取締役会は計画を承認しました。"},
+        {"Please send me the floor plan.", "間取り図を私に送ってください。", "間取り図を私に送ってください。"},
+        {"Trucks must use the loading area.", "トラックは荷積み場を使わなければならない。",
+         "トラックは荷積み場を使わなければなりません。"},
+        {"The stocktake starts on Monday.", "棚卸しは月曜日に始まる。", "棚卸しは月曜日に始まります。"},
+        {"The repair will take two days.", "修理は二日かかる。", "修理は二日かかります。"},
+        {"We need to repair the roof.", "私達は屋根を修理する必要がある。", "私達は屋根を修理する必要があります。"},
+        {"This model is no longer in production.", "このモデルはもはや生産中ではない。",
+         "このモデルはもはや生産中ではありません。"},
+        {"Production will start in May.", "生産は５月に始まる。", "生産は５月に始まります。"},
+        {"The customer asked for a full refund.", "客は全額返金を求めた。", "客は全額返金を求めました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Words whose sense the words around them choose: an amount of money
+// (金額) beside any other (量), a time that suits (都合のよい) beside a
+// handy tool (便利な), "just" that makes a request light (ちょっと) beside
+// "just" of only (単に); a thing missing is not there (欠けている) while a
+// deadline is missed (逃す); a colleague is copied in (ＣＣに入れる).
+TEST(E2jMailPhrases, SensesTheWordsAroundChoose) {
+    StyledTranslation const cases[] = {
+        {"The total amount is 5,000 yen.", "合計金額は５,０００円だ。", "合計金額は５,０００円です。"},
+        {"The amount of water is small.", "水の量は小さい。", "水の量は小さいです。"},
+        {"Please suggest a convenient time.", "都合のよい時間を薦めてください。", "都合のよい時間を薦めてください。"},
+        {"This is a convenient tool.", "これは便利な道具だ。", "これは便利な道具です。"},
+        {"Please send me your contact details.", "あなたの連絡先を私に送ってください。",
+         "あなたの連絡先を私に送ってください。"},
+        {"I just wanted to check the date.", "私はちょっと日付を調べたかった。", "私はちょっと日付を調べたかったです。"},
+        {"Could you just confirm the time?", "あなたはちょっと時間を確認してくれないか？",
+         "あなたはちょっと時間を確認してくれませんか？"},
+        {"He is just a child.", "彼は単に子供だ。", "彼は単に子供です。"},
+        {"Two items are missing from the box.", "二つの商品が箱から欠けている。", "二つの商品が箱から欠けています。"},
+        {"Users missing the deadline lose points.", "締切を逃すユーザーは点数を失う。",
+         "締切を逃すユーザーは点数を失います。"},
+        {"I have copied in my manager.", "私は私の管理者をＣＣに入れた。", "私は私の管理者をＣＣに入れました。"},
+        {"I copied my manager in.", "私は私の管理者をＣＣに入れた。", "私は私の管理者をＣＣに入れました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
