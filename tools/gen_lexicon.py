@@ -216,6 +216,7 @@ NOUN_KEYS = {"plural", "mass", "proper", "sem", "compound", "participle"}
 VERB_KEYS = {"third", "past", "pastpart", "ing", "needs", "subj", "obj", "pp", "takes", "separable"}
 ADJECTIVE_KEYS = {"comparative", "superlative", "value"}
 ADVERB_KEYS = {"sentence", "time"}
+PREPOSITION_KEYS = {"time"}
 FIXED_KEYS = {"f0", "f1", "f2", "forms"}
 COMMON_KEYS = {"p", "transplant", "idiom", "cannotend", "domain"}
 
@@ -477,8 +478,12 @@ def readings_of_line(category, headword, cooked, jpos, keys, number):
     elif category == "PREP":
         # The first set names the preposition as a particle: readings that
         # need it stay in a sentence only where it stands.
-        check_keys(keys, set(), category, number)
-        base = reading(headword, [headword.replace(" ", "_"), "00000__________"])
+        # A preposition of time ("from", "until") is temporal in its second,
+        # so the grammar lets it take a time said by an adverb ("from next
+        # month") where "for" or "of" takes none.
+        check_keys(keys, PREPOSITION_KEYS, category, number)
+        uses = "10000__________" if "time" in keys else "00000__________"
+        base = reading(headword, [headword.replace(" ", "_"), uses])
     else:
         # Closed classes: feature strings as written, and irregular forms as
         # "word:f0" pairs joined by ",".

@@ -205,9 +205,9 @@ N         hrs.     {時間}        N
 SCONJ     because  {ので}        CONJ
 IF        if       {もし}        CONJ
 CONJbefore before  {前に}        CONJ
-PREP  before       {の前に}
+PREP  before       {の前に}  OTHER  time
 CONJafter after    {後で}        CONJ
-PREP  after        {の後で}
+PREP  after        {の後で}  OTHER  time
 CONJso    so       {だから}      CONJ
 # Subordinating conjunctions read by the clause rules: the clause goes
 # first, its conjunction after it.  "once" and "provided that" set a
@@ -217,7 +217,7 @@ SCONJ     although {けれども}    CONJ
 SCONJ     though   {けれども}    CONJ
 ADV       though   {でも}        ADV
 SCONJ     since    {ので}        CONJ
-PREP  since        {から}
+PREP  since        {から}  OTHER  time
 SCONJ     unless   {場合を除いて} CONJ
 SCONJ     while    {間に}        CONJ
 N         while    {間}          N
@@ -238,7 +238,8 @@ VT02   let         {可能に}su-   Vsu   past=let ing=letting takes=to
 
 # ---- Prepositions -------------------------------------------------------------------------
 # Each names itself as a particle, so that readings needing it stay where it
-# stands.
+# stands.  `time`: a preposition of time, which also takes a time said by an
+# adverb ("from next month" 来月から, grammar: TIMEPP).
 PREP  in           {で}
 PREPADV  in     {以下に}          OTHER  f1=00000__________
 PREP  on           {の上で}
@@ -247,7 +248,7 @@ PREP  on           {の上で}
 PREPADV  on     {以下で}          OTHER  f1=00000__________
 PREP  at           {で}
 PREPADV  at     {以下で}          OTHER  f1=00000__________
-PREP  from         {から}
+PREP  from         {から}  OTHER  time
 PREPADV  from   {以下から}        OTHER  f1=00000__________
 PREP  with         {と}
 PREPADV  with   {以下で}          OTHER  f1=00000__________
@@ -261,20 +262,22 @@ PREP  about        {について}
 # NUMBERapprox NUMBER).
 NUMBERapprox  about  {約}  OTHER
 PREPADV  about  {以下について}    OTHER  f1=00000__________
-PREP  by           {によって}
+PREP  by           {によって}  OTHER  time
 PREPADV  by     {以下によって}    OTHER  f1=00000__________
 PREP  into         {の中へ}
 PREP  under        {の下で}
 PREP  near         {の近くで}
 PREP  over         {の上に}
 PREP  through      {を通って}
-PREP  during       {の間}
+PREP  during       {の間}  OTHER  time
 PREP  without      {なしで}
 PREP  behind       {の後ろで}
 PREP  between      {の間で}
 PREP  around       {の周りで}
-PREP  until        {まで}
+PREP  until        {まで}  OTHER  time
 SCONJ  until                {まで}            CONJ
+# "no later than Friday": by then at the latest (金曜日までに).
+PREP  no_later_than  {までに}  idiom=5  time
 # Preferred always: over its span it is kept alone.
 PREP  in_front_of  {の前で}  idiom=5
 # "next to the park" is beside it (の隣で, に where something is), "across
@@ -3242,6 +3245,7 @@ VT01  hear_from      {連絡をもら}w-  VCw  third=hears_from past=heard_from 
 ADJ   annual         {年間}-        NAno
 ADJ   limited        {限定的}-      NAna
 N     business_day   {営業日}       N    sem=time,unit
+N     working_day    {営業日}       N    sem=time,unit
 N     shipping       {配送}         N    mass
 VT01  restart        {再起動}su-    Vsu
 VT01  inform         {知らせ}-      VV   transplant=NP:+ni

@@ -457,15 +457,15 @@ TEST(E2jMailPhrases, ThanksInAdvanceGreetingsAndApologies) {
 }
 
 // A time said by an adverb of its own and "'s" is the time of the noun after
-// it (来週の取締役会, 去年の数字), never "is" between two clauses.
+// it (来週の会議, 去年の数字), never "is" between two clauses.
 TEST(E2jMailPhrases, PossessiveTimePhrasesSayTheNounsTime) {
     StyledTranslation const cases[] = {
         {"Last year's figures were good.", "去年の数字が良かった。", "去年の数字が良かったです。"},
-        {"I will miss next week's board meeting.", "私は来週の取締役会を逃す。", "私は来週の取締役会を逃します。"},
+        {"I will miss next week's meeting.", "私は来週の会議を逃す。", "私は来週の会議を逃します。"},
         {"Did you see last night's game?", "あなたは昨夜のゲームを見たか？", "あなたは昨夜のゲームを見ましたか？"},
         {"Please read this week's report.", "今週の報告を読んでください。", "今週の報告を読んでください。"},
-        {"We will discuss it at next week's board meeting.", "私達は来週の取締役会でそれを話し合う。",
-         "私達は来週の取締役会でそれを話し合います。"},
+        {"We will discuss it at this month's meeting.", "私達は今月の会議でそれを話し合う。",
+         "私達は今月の会議でそれを話し合います。"},
     };
     ExpectPlainAndPolite(cases);
 }
@@ -478,6 +478,7 @@ TEST(E2jMailPhrases, PlacesEventsAndPapersOfAFirm) {
     StyledTranslation const cases[] = {
         {"The goods are stored in our warehouse.", "品物は私達の倉庫で保存される。", "品物は私達の倉庫で保存されます。"},
         {"The board of directors approved the plan.", "取締役会は計画を承認した。", "取締役会は計画を承認しました。"},
+        {"The board meeting starts at ten.", "取締役会は十時に始まる。", "取締役会は十時に始まります。"},
         {"Please send me the floor plan.", "間取り図を私に送ってください。", "間取り図を私に送ってください。"},
         {"Trucks must use the loading area.", "トラックは荷積み場を使わなければならない。",
          "トラックは荷積み場を使わなければなりません。"},
@@ -514,6 +515,54 @@ TEST(E2jMailPhrases, SensesTheWordsAroundChoose) {
          "締切を逃すユーザーは点数を失います。"},
         {"I have copied in my manager.", "私は私の管理者をＣＣに入れた。", "私は私の管理者をＣＣに入れました。"},
         {"I copied my manager in.", "私は私の管理者をＣＣに入れた。", "私は私の管理者をＣＣに入れました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Prepositions of dates and deadlines: a day before its month is that
+// month's day (５月３日に), "no later than" is by then (までに), a span of
+// working days 以内に, a day of the month keeps "until" (２０日まで, no
+// year), and a time said by an adverb of its own takes the preposition
+// (来月から, 来週まで).
+TEST(E2jMailPhrases, PrepositionsOfDatesAndDeadlines) {
+    StyledTranslation const cases[] = {
+        {"We met on 3 May.", "私達は５月３日に会った。", "私達は５月３日に会いました。"},
+        {"The offer is valid from 1 April.", "申し出は４月１日から有効だ。", "申し出は４月１日から有効です。"},
+        {"The contract ends on 30 June.", "契約は６月３０日に終わる。", "契約は６月３０日に終わります。"},
+        {"Please pay no later than Friday.", "金曜日までに払ってください。", "金曜日までに払ってください。"},
+        {"Please reply no later than 10 June.", "６月１０日までに答えてください。", "６月１０日までに答えてください。"},
+        {"The goods will arrive no later than Monday.", "品物は月曜日までに着く。", "品物は月曜日までに着きます。"},
+        {"We will reply within three working days.", "私達は三営業日以内に答える。", "私達は三営業日以内に答えます。"},
+        {"The sale runs until the 20th.", "売りは２０日まで走る。", "売りは２０日まで走ります。"},
+        {"From next month, the office opens at nine.", "来月から、事務所は九時に開く。",
+         "来月から、事務所は九時に開きます。"},
+        {"Prices will rise from next month.", "値段は来月から上がる。", "値段は来月から上がります。"},
+        {"I will stay in Osaka until next week.", "私は来週まで大阪に滞在する。", "私は来週まで大阪に滞在します。"},
+        {"He has lived here since last year.", "彼は去年からここに住んでいる。", "彼は去年からここに住んでいます。"},
+        {"Please finish it by next week.", "来週までにそれを終えてください。", "来週までにそれを終えてください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Prepositions of prices, amounts and storeys: a sum is a limit (未満,
+// を超える) where a thing stays under or over a place (テーブルの下に); what
+// is for a number of people is for that many (四人用の), a gift still for
+// friends (友達のための); one is on a storey (二階に, 二階の) but on a floor
+// (床の上に).
+TEST(E2jMailPhrases, PrepositionsOfPricesAmountsAndStoreys) {
+    StyledTranslation const cases[] = {
+        {"Gifts under 3,000 yen are popular.", "３,０００円未満の贈り物は人気だ。", "３,０００円未満の贈り物は人気です。"},
+        {"Shipping is free for orders over 100 dollars.", "配送は１００ドルを超える注文のために無料だ。",
+         "配送は１００ドルを超える注文のために無料です。"},
+        {"The box is under the table.", "箱はテーブルの下にある。", "箱はテーブルの下にあります。"},
+        {"The bird flew over the house.", "鳥は家の上に飛んだ。", "鳥は家の上に飛びました。"},
+        {"We need a table for four people.", "私達は四人用のテーブルを必要とする。", "私達は四人用のテーブルを必要とします。"},
+        {"I booked a room for six people.", "私は六人用の部屋を予約した。", "私は六人用の部屋を予約しました。"},
+        {"We bought a gift for two friends.", "私達は二人の友達のための贈り物を買った。",
+         "私達は二人の友達のための贈り物を買いました。"},
+        {"The restaurant is on the second floor.", "レストランは二階にある。", "レストランは二階にあります。"},
+        {"The shop is on the first floor.", "店は１階にある。", "店は１階にあります。"},
+        {"The kitchen on the second floor is small.", "二階の台所は小さい。", "二階の台所は小さいです。"},
     };
     ExpectPlainAndPolite(cases);
 }

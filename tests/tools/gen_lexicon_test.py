@@ -53,6 +53,8 @@ class RefusesBadSources(unittest.TestCase):
         ("a separable verb of two words", "VT01  look_forward_to  {楽しみに}su-  Vsu  separable\n", "line 1: only"),
         ("a form without the particle", "VT01  turn_off  {消}s-  VCs  past=switched separable\n",
          "line 1: every form of a separable verb ends in its particle: switched"),
+        ("a preposition with a key other than time", "PREP  from  {から}  OTHER  place\n",
+         "line 1: PREP takes no place"),
     ]
 
     def test_each_fault_is_refused_with_its_line(self):
@@ -122,6 +124,19 @@ class Domains(unittest.TestCase):
         compiled = lines[lines.index("entry\tcompiled") + 1]
         self.assertIn("base=", compiled)
         self.assertNotIn("weights=", compiled)
+
+
+class PrepositionsOfTime(unittest.TestCase):
+    def test_a_preposition_of_time_is_temporal_in_its_uses(self):
+        text = []
+        code, stderr = generate("PREP  from  {から}  OTHER  time\nPREP  of  {の}\n", text)
+        self.assertEqual(code, 0, stderr)
+        uses = {}
+        lines = text[0].splitlines()
+        for word in ("from", "of"):
+            fpos = lines[lines.index("entry\t" + word) + 1].split("\t")
+            uses[word] = next(field for field in fpos if field.startswith("features1="))
+        self.assertEqual(uses, {"from": "features1=10000__________", "of": "features1=00000__________"})
 
 
 class SeparableVerbs(unittest.TestCase):
