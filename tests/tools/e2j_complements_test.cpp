@@ -49,6 +49,26 @@ TEST(E2jComplements, InfinitiveAsAVerbsObject) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// "not" before "to" denies the infinitive, never the verb that takes it:
+// the infinitive's verb takes ない before its ように, ことを or ことに, and the
+// sentence's own verb stays affirmative (the meaning was lost before).
+TEST(E2jComplements, NotBeforeToDeniesTheInfinitive) {
+    StyledTranslation const cases[] = {
+        {"The doctor told her not to eat sweets.", "医師は彼女にお菓子を食べないように言った。",
+         "医師は彼女にお菓子を食べないように言いました。"},
+        {"My mother asked me not to open the window.", "私の母は私に窓を開けないように頼んだ。",
+         "私の母は私に窓を開けないように頼みました。"},
+        {"The guide advises users not to edit the file.", "ガイドはユーザーにファイルを編集しないように勧める。",
+         "ガイドはユーザーにファイルを編集しないように勧めます。"},
+        {"He decided not to go.", "彼は行かないことを決めた。", "彼は行かないことを決めました。"},
+        {"He agreed not to sell the house.", "彼は家を売らないことに同意した。", "彼は家を売らないことに同意しました。"},
+        {"It is important not to forget the key.", "鍵を忘れないことは重要だ。", "鍵を忘れないことは重要です。"},
+        // The main verb's own "not" still denies it.
+        {"He did not decide to go.", "彼は行くことを決めなかった。", "彼は行くことを決めませんでした。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 // An adjective or a passive before an infinitive: "be able to" is ことが
 // できる under a modal too, "likely to" 可能性が高い, "designed to" ように,
 // "intended to" ためのもの, "recommended to" the infinitive as the subject,
