@@ -881,6 +881,14 @@ N  father       {父}            N  sem=human
 N  mother       {母}            N  sem=human
 N  brother      {兄弟}          N  sem=human
 N  sister       {姉妹}          N  sem=human
+N  son          {息子}          N  sem=human
+N  daughter     {娘}            N  sem=human
+N  husband      {夫}            N  sem=human
+N  wife         {妻}            N  plural=wives  sem=human
+N  parents      {両親}          N  mass  sem=human
+N  aunt         {叔母}          N  sem=human
+N  uncle        {叔父}          N  sem=human
+N  cousin       {いとこ}        N  sem=human
 # A brother or sister older or younger than oneself is a word of its own:
 # "my little sister" 妹, "her big brother" 兄.
 N  little_brother   {弟}        N  sem=human  idiom=5

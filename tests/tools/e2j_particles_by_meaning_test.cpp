@@ -203,6 +203,59 @@ TEST(E2jParticlesByMeaning, WithAMarkOfAThing) {
     ExpectPlainAndPolite(cases);
 }
 
+// A thing after "with" on a verb of going or coming, or hung on the place
+// one goes to, is carried along (を持って), an animal is company (と); a
+// place with a thing is where the thing is (のある), never what the place
+// holds in hand (を持つ), also where the parse hung "with" on living there.
+TEST(E2jParticlesByMeaning, WithOnTheGoingOrOnAPlace) {
+    StyledTranslation const cases[] = {
+        {"He came back with a box of books.", "彼は本の箱を持って戻った。", "彼は本の箱を持って戻りました。"},
+        {"She went to school with an umbrella.", "彼女は傘を持って学校に行った。", "彼女は傘を持って学校に行きました。"},
+        {"He arrived with a large suitcase.", "彼は大きいスーツケースを持って着いた。",
+         "彼は大きいスーツケースを持って着きました。"},
+        {"We went to the beach with our dog.", "私達は私達の犬と海辺に行った。", "私達は私達の犬と海辺に行きました。"},
+        {"We stayed at a hotel with a pool.", "私達はプールのあるホテルにいた。", "私達はプールのあるホテルにいました。"},
+        {"We found a room with a view of the sea.", "私達は海の眺めのある部屋を見つけた。",
+         "私達は海の眺めのある部屋を見つけました。"},
+        {"They live in a house with a red roof.", "彼らは赤い屋根のある家に住んでいる。",
+         "彼らは赤い屋根のある家に住んでいます。"},
+        {"She lives in a small town with her parents.", "彼女は彼女の両親とスモールタウンに住んでいる。",
+         "彼女は彼女の両親とスモールタウンに住んでいます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A noun of a relation between two things takes its partner with との
+// (互換性, 統合, 競合); a trouble is the thing's own (の), not what it has.
+TEST(E2jParticlesByMeaning, WithAfterANounOfARelation) {
+    StyledTranslation const cases[] = {
+        {"The library provides compatibility with older versions.", "ライブラリは古いバージョンとの互換性を提供する。",
+         "ライブラリは古いバージョンとの互換性を提供します。"},
+        {"The plugin improves integration with the desktop.", "プラグインはデスクトップとの統合を改善する。",
+         "プラグインはデスクトップとの統合を改善します。"},
+        {"The problem with this approach is its speed.", "このアプローチの問題はその速度だ。",
+         "このアプローチの問題はその速度です。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Helping someone with a task is helping with their task: the one helped
+// owns it (息子の宿題), the verb is 手伝う, and the task's own possessive is
+// not said twice; wherever the parse hung the phrase.
+TEST(E2jParticlesByMeaning, HelpingSomeoneWithATask) {
+    StyledTranslation const cases[] = {
+        {"She helped her son with his homework.", "彼女は彼女の息子の宿題を手伝った。",
+         "彼女は彼女の息子の宿題を手伝いました。"},
+        {"Can you help me with my luggage?", "あなたは私の荷物を手伝うことができるか？",
+         "あなたは私の荷物を手伝うことができますか？"},
+        {"My brother often helps our father with the garden.", "私の兄弟はよく私達の父の庭を手伝う。",
+         "私の兄弟はよく私達の父の庭を手伝います。"},
+        {"She often helps with the housework.", "彼女はよく家事を手伝う。", "彼女はよく家事を手伝います。"},
+        {"Will you help me?", "あなたは私を助けるか？", "あなたは私を助けますか？"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // A personal pronoun takes no phrase after it: one the parse hung there says
 // how the doing is done and keeps its own particle.
 TEST(E2jParticlesByMeaning, APhraseAfterAPronounIsTheVerbs) {
