@@ -67,7 +67,7 @@ ART    his     {彼の}        DET  f0=M31B0
 # determiner reading wins.
 PRN    his     {彼のもの}      N    f0=S31B0
 ART    her     {彼女の}      DET  f0=M31B0
-PRN    her     {彼女}        N    f0=S31A0  sem=human
+PRN    her     {彼女}        N    f0=S31A0  sem=human,acquaintance
 ART    its     {その}        DET  f0=M31B0
 ART    our     {私達の}      DET  f0=M11B0
 ART    their   {彼らの}      DET  f0=M31B0
@@ -84,9 +84,9 @@ THIS   those   {あれらの}    DET  f0=P31B0
 PRN    those   {あれら}      N    f0=P31B0
 PRN    I       {私}          N    f0=S11N0  sem=human
 PRN    me      {私}          N    f0=S11A0  sem=human
-PRN    you     {あなた}      N    f0=M21B0  sem=human
+PRN    you     {あなた}      N    f0=M21B0  sem=human,acquaintance
 PRN    he      {彼}          N    f0=S31N0  sem=human
-PRN    him     {彼}          N    f0=S31A0  sem=human
+PRN    him     {彼}          N    f0=S31A0  sem=human,acquaintance
 PRN    she     {彼女}        N    f0=S31N0  sem=human
 PRN    it      {それ}        N    f0=S31B0
 PRN    we      {私達}        N    f0=P11N0  sem=human
@@ -126,6 +126,15 @@ VT01  do          {}su-         Vsu   third=does past=did pastpart=done
 AUX      have  {}       OTHER  f0=B1I0__0100000_0_________  forms=has:S1I0S30100000_0_________,had:D2I0__0100000_0_________,'ve:B1I0__0100000_0_________,'s:S1I0S30100000_0_________,haven:B1I0__0100000_0_________,hasn:S1I0S30100000_0_________,hadn:D2I0__0100000_0_________
 # Owning is a state in Japanese: 持っている, 持っていた.
 VT01  have        {持ってい}-   VV    third=has past=had pastpart=had takes=to
+# What one has of a question, of time or of a lesson is there (質問がある,
+# 時間がある, 授業がある), a fever too (熱がある); an ache is felt
+# (頭痛がする), a party or a meeting held (パーティーをする), a meal eaten and a
+# drink drunk.
+VT01  have        {あ}r-        VCr   third=has past=had pastpart=had obj=concern,time,lesson,illness transplant=NP:+<が> p=-10
+VT01  have        {}su-         Vsu   third=has past=had pastpart=had obj=ache transplant=NP:+<が> p=-10
+VT01  have        {}su-         Vsu   third=has past=had pastpart=had obj=event p=-10
+VT01  have        {食べ}-       VV    third=has past=had pastpart=had obj=food p=-10
+VT01  have        {飲}m-        VCm   third=has past=had pastpart=had obj=drink p=-10
 AUXWILL  will  {}       AuxWill  f0=B1I0__0001000_0_________  forms=would:D2I0__0001000_0_________,'ll:B1I0__0001000_0_________,won:B1I0__0001000_0_________,wouldn:D2I0__0001000_0_________
 AUXCAN   can   {}       OTHER  f0=B1I0__0001000_0_________  forms=could:D2I0__0001000_0_________,couldn:D2I0__0001000_0_________
 AUXMUST  must  {}       OTHER  f0=B1I0__0001000_0_________  forms=mustn:B1I0__0001000_0_________
@@ -309,7 +318,15 @@ VT01  take        {かか}r-      VCr   past=took pastpart=taken obj=time transp
 VT02  take        {かか}r-      VCr   past=took pastpart=taken obj=time p=-20
 # Medicine and drinks are taken by mouth: "take the medicine" 薬を飲む.
 VT01  take        {飲}m-        VCm   past=took pastpart=taken obj=drink p=-20
+# A bus or a train one takes is ridden (バスに乗る), a photo taken (写真を撮る),
+# a walk or a nap done (散歩をする), a lesson or a test received (試験を受ける).
+VT01  take        {乗}r-        VCr   past=took pastpart=taken obj=vehicle transplant=NP:+ni p=-10
+VT01  take        {撮}r-        VCr   past=took pastpart=taken obj=image p=-10
+VT01  take        {}su-         Vsu   past=took pastpart=taken obj=deed p=-10
+VT01  take        {受け}-       VV    past=took pastpart=taken obj=lesson p=-10
 VT01  make        {作}r-        VCr   past=made pastpart=made
+# A mistake, a reservation or a decision one makes is done (間違いをする).
+VT01  make        {}su-         Vsu   past=made pastpart=made obj=deed p=-10
 # "run make": the build tool, kept as written.
 N      make        {make}        N
 VT02   make         {}su-           Vsu  past=made pastpart=made takes=complement
@@ -375,8 +392,11 @@ VT01  send        {送}r-        VCr   past=sent pastpart=sent
 VT02  send        {送}r-        VCr   past=sent pastpart=sent
 VT01  build       {ビルド}su-   Vsu   past=built pastpart=built
 VT01  build       {建て}-       VV    past=built pastpart=built obj=building p=-10
+VT01  build       {作}r-        VCr   past=built pastpart=built obj=figure p=-10
 N  build   {ビルド}    N
 VT01  lose        {失}w-        VCw   past=lost pastpart=lost
+# A game or a match one loses is lost to (試合に負ける).
+VT01  lose        {負け}-       VV    past=lost pastpart=lost obj=activity,event transplant=NP:+ni p=-10
 VT01  pay         {払}w-        VCw   past=paid pastpart=paid
 # What a thing costs is an amount, without を: "The tickets cost 3,000 yen."
 # 切符は３,０００円かかる.
@@ -384,6 +404,9 @@ VT01  cost        {かか}r-      VCr   past=cost pastpart=cost obj=money transp
 VT01  teach       {教え}-       VV    past=taught pastpart=taught
 VT02  teach       {教え}-       VV    past=taught pastpart=taught
 VT01  catch       {捕まえ}-     VV    past=caught pastpart=caught
+# A bus one catches is ridden (バスに乗る), a cold caught (風邪をひく).
+VT01  catch       {乗}r-        VCr   past=caught pastpart=caught obj=vehicle transplant=NP:+ni p=-10
+VT01  catch       {ひ}k-        VCk   past=caught pastpart=caught obj=illness p=-10
 VI01  fall        {落ち}-       VV    past=fell pastpart=fallen
 VI01  rise        {上が}r-      VCr   past=rose pastpart=risen
 VT01  grow        {育て}-       VV    past=grew pastpart=grown
@@ -396,7 +419,8 @@ VT01  drink       {飲}m-        VCm   past=drank pastpart=drunk subj=animate ob
 N  drink   {飲み物}    N
 VI01  sleep       {眠}r-        VCr   past=slept pastpart=slept
 VI01  swim        {泳}g-        VCg   past=swam pastpart=swum ing=swimming
-VT01  win         {勝}t-        VCt   past=won pastpart=won ing=winning
+# A game or a match one wins is won over (試合に勝つ).
+VT01  win         {勝}t-        VCt   past=won pastpart=won ing=winning transplant=NP:+ni
 VT01  understand  {理解}su-     Vsu   past=understood pastpart=understood
 # "Thank you for your understanding.": the noun (理解), which the verb's
 # -ing form would hide.
@@ -406,7 +430,7 @@ VT01  show        {見せ}-       VV    past=showed pastpart=shown
 VT02  show        {見せ}-       VV    past=showed pastpart=shown
 VT01  show        {表示}su-     Vsu   past=showed pastpart=shown p=-20  domain=technical:1
 VI01  walk        {歩}k-        VCk
-N     walk        {散歩}        N
+N     walk        {散歩}        N  sem=deed
 VI01  talk        {話}s-        VCs
 N  talk    {話}        N
 VI01  work        {働}k-        VCk
@@ -424,6 +448,8 @@ VI01  rain        {雨が降}r-    VCr
 N  rain         {雨}            N  mass  sem=liquid
 VI01  play        {遊}b-        VCb
 VT01  play        {弾}k-        VCk   obj=instrument
+VT01  play        {吹}k-        VCk   obj=wind_instrument p=-10
+VT01  play        {叩}k-        VCk   obj=percussion p=-10
 # Games and sports are done: テニスをする.
 VT01  play        {}su-         Vsu   obj=activity
 VT01  like        {好}m-        VCm   takes=to,ing
@@ -464,7 +490,7 @@ VT02   ask         {頼}m-        VCm   takes=to
 VT01  answer      {答え}-       VV    transplant=NP:+ni
 N  answer       {答え}          N  sem=mental_object
 VT01  watch       {見}-         VV
-N  watch        {腕時計}        N  sem=instrument
+N  watch        {腕時計}        N  sem=instrument,accessory
 VI01  look        {見}-         VV
 VT01  look        {見}-         VV    needs=at transplant=NP:+wo
 VI01   look     {見え}-     VV    takes=complement p=-5
@@ -806,7 +832,7 @@ N  umbrella    {傘}     N  sem=product,long_thing
 N  notebook    {ノート} N  sem=document,bound_volume
 N  magazine    {雑誌}   N  sem=document,bound_volume
 N  dictionary  {辞書}   N  sem=document,bound_volume
-N  photo       {写真}   N  sem=document,flat_thing
+N  photo       {写真}   N  sem=document,flat_thing,image
 N  stamp       {切手}   N  sem=document,flat_thing
 # "What time is it?" 何時ですか, "How old are you?" 何歳ですか.
 WHAT   what_time  {何時}  N  f0=M31B1 idiom=5
@@ -874,21 +900,21 @@ N  child        {子供}          N  plural=children  sem=human
 N  person       {人}            N  plural=people  sem=human
 N  boy          {少年}          N  sem=human
 N  girl         {少女}          N  sem=human
-N  friend       {友達}          N  sem=human
-N  teacher      {先生}          N  sem=human
+N  friend       {友達}          N  sem=human,acquaintance
+N  teacher      {先生}          N  sem=human,acquaintance
 N  student      {学生}          N  sem=human
-N  father       {父}            N  sem=human
-N  mother       {母}            N  sem=human
-N  brother      {兄弟}          N  sem=human
-N  sister       {姉妹}          N  sem=human
-N  son          {息子}          N  sem=human
-N  daughter     {娘}            N  sem=human
-N  husband      {夫}            N  sem=human
-N  wife         {妻}            N  plural=wives  sem=human
-N  parents      {両親}          N  mass  sem=human
-N  aunt         {叔母}          N  sem=human
-N  uncle        {叔父}          N  sem=human
-N  cousin       {いとこ}        N  sem=human
+N  father       {父}            N  sem=human,acquaintance
+N  mother       {母}            N  sem=human,acquaintance
+N  brother      {兄弟}          N  sem=human,acquaintance
+N  sister       {姉妹}          N  sem=human,acquaintance
+N  son          {息子}          N  sem=human,acquaintance
+N  daughter     {娘}            N  sem=human,acquaintance
+N  husband      {夫}            N  sem=human,acquaintance
+N  wife         {妻}            N  plural=wives  sem=human,acquaintance
+N  parents      {両親}          N  mass  sem=human,acquaintance
+N  aunt         {叔母}          N  sem=human,acquaintance
+N  uncle        {叔父}          N  sem=human,acquaintance
+N  cousin       {いとこ}        N  sem=human,acquaintance
 # A brother or sister older or younger than oneself is a word of its own:
 # "my little sister" 妹, "her big brother" 兄.
 N  little_brother   {弟}        N  sem=human  idiom=5
@@ -901,7 +927,7 @@ N  older_brother    {兄}        N  sem=human  idiom=5
 N  older_sister     {姉}        N  sem=human  idiom=5
 N  elder_brother    {兄}        N  sem=human  idiom=5
 N  elder_sister     {姉}        N  sem=human  idiom=5
-N  family       {家族}          N  sem=human
+N  family       {家族}          N  sem=human,acquaintance
 N  baby         {赤ちゃん}      N  sem=human
 N  king         {王}            N  sem=human
 N  queen        {女王}          N  sem=human
@@ -911,7 +937,7 @@ N  driver       {運転手}        N  sem=human
 N  driver       {ドライバ}      N  p=-20  domain=technical:1
 N  farmer       {農夫}          N  sem=human
 N  customer     {客}            N  sem=human
-N  neighbor     {隣人}          N  sem=human
+N  neighbor     {隣人}          N  sem=human,acquaintance
 N  dog          {犬}            N  sem=animal
 N  cat          {猫}            N  sem=animal
 N  bird         {鳥}            N  sem=animal
@@ -989,6 +1015,8 @@ N  key          {鍵}            N  sem=tool
 N  key          {キー}          N  p=-20  domain=technical:1
 N  clock        {時計}          N  sem=instrument
 N  picture      {絵}            N  sem=product,flat_thing
+# A picture one takes is a photo (写真を撮る: word senses).
+N  picture      {写真}          N  sem=image,flat_thing p=-20
 N  camera       {カメラ}        N  sem=machine
 N  ticket       {切符}          N  sem=document,flat_thing
 N  map          {地図}          N  sem=document,flat_thing
@@ -1003,8 +1031,8 @@ N  ship         {船}            N  sem=vehicle
 VT01   ship           {発送}su-         Vsu  past=shipped ing=shipping
 VT01   ship           {同梱}su-         Vsu  past=shipped ing=shipping  p=-20  domain=technical:1
 N  plane        {飛行機}        N  sem=vehicle
-N  shoe         {靴}            N  sem=clothing
-N  hat          {帽子}          N  sem=clothing
+N  shoe         {靴}            N  sem=legwear
+N  hat          {帽子}          N  sem=headwear
 N  shirt        {シャツ}        N  sem=clothing,flat_thing
 N  dress        {ドレス}        N  sem=clothing
 N  money        {お金}          N  mass  sem=money
@@ -1036,7 +1064,7 @@ N  account      {口座}          N  sem=money
 N  account      {説明}          N  sem=communication p=-20
 N  account      {アカウント}    N  p=-20  domain=technical:1
 N  balance      {残高}          N  mass  plural=balances sem=money
-N  trip         {旅行}          N  sem=event
+N  trip         {旅行}          N  sem=event,deed
 N  day          {日}            N  sem=time,unit
 N  night        {夜}            N  sem=time
 N  morning      {朝}            N  sem=time
@@ -1058,9 +1086,9 @@ N  winter       {冬}            N  sem=time
 N  name         {名前}          N  sem=mental_object
 VT01  name          {名付け}-          VV
 VT02   name          {名付け}-       VV
-N  idea         {考え}          N  sem=mental_object
-N  question     {質問}          N  sem=mental_object
-N  problem      {問題}          N  sem=mental_object
+N  idea         {考え}          N  sem=mental_object,concern
+N  question     {質問}          N  sem=mental_object,concern
+N  problem      {問題}          N  sem=mental_object,concern
 N  story        {話}            N  sem=communication
 N  word         {言葉}          N  sem=communication
 N  language     {言語}          N  sem=communication
@@ -1148,7 +1176,7 @@ N  company      {会社}          N  sem=organization
 N  government   {政府}          N  sem=organization
 N  team         {チーム}        N  sem=organization
 N  party        {パーティー}    N  sem=event
-N  class        {授業}          N  sem=activity
+N  class        {授業}          N  sem=lesson
 N  class        {クラス}        N  p=-20  domain=technical:1
 N  English      {英語}          N  mass  sem=mental_object
 N  Japanese     {日本語}        N  mass  sem=mental_object
@@ -1463,7 +1491,7 @@ VT01  support       {サポート}su-      Vsu
 N     support       {サポート}         N  mass
 N     system        {システム}         N  sem=platform
 N     term          {条項}             N
-N     test          {テスト}           N  sem=activity
+N     test          {テスト}           N  sem=lesson
 VT01  test          {テスト}su-        Vsu
 VT01  update        {更新}su-          Vsu
 N     update        {更新}             N
@@ -1516,8 +1544,8 @@ VT01   listen_to  {聞}k-       VCk  third=listens_to past=listened_to ing=liste
 VT01   wait_for   {待}t-       VCt  third=waits_for past=waited_for ing=waiting_for idiom=5
 # Everyday nouns: family words a sentence about age needs, and the radio
 # one listens to (not 無線).
-N      grandfather  {祖父}     N    sem=human
-N      grandmother  {祖母}     N    sem=human
+N      grandfather  {祖父}     N    sem=human,acquaintance
+N      grandmother  {祖母}     N    sem=human,acquaintance
 N      radio        {ラジオ}   N
 VI01   sit_down   {座}r-       VCr  third=sits_down past=sat_down pastpart=sat_down ing=sitting_down idiom=5
 VI01   stand_up   {立}t-       VCt  third=stands_up past=stood_up pastpart=stood_up ing=standing_up idiom=5
@@ -1542,8 +1570,10 @@ HELLO  see_you_later        {また後で}          OTHER  idiom=5
 VT01   pick_up    {拾}w-       VCw  third=picks_up past=picked_up ing=picking_up idiom=5 separable
 VT01   get_on     {乗}r-       VCr  third=gets_on past=got_on pastpart=got_on ing=getting_on idiom=5 transplant=NP:+ni
 VT01   get_off    {降り}-      VV   third=gets_off past=got_off pastpart=got_off ing=getting_off idiom=5
-# Daily routines: "take a bath" is 風呂に入る, "have breakfast" 朝ご飯を食べる.
+# Daily routines: "take a bath" is 風呂に入る, "take a shower" シャワーを浴びる,
+# "have breakfast" 朝ご飯を食べる.
 VI01   take_a_bath     {風呂に入}r-    VCr  third=takes_a_bath past=took_a_bath pastpart=taken_a_bath ing=taking_a_bath idiom=5
+VI01   take_a_shower   {シャワーを浴び}-  VV   third=takes_a_shower past=took_a_shower pastpart=taken_a_shower ing=taking_a_shower idiom=5
 VI01   have_breakfast  {朝ご飯を食べ}-  VV   third=has_breakfast past=had_breakfast pastpart=had_breakfast ing=having_breakfast idiom=5
 VI01   have_lunch      {昼ご飯を食べ}-  VV   third=has_lunch past=had_lunch pastpart=had_lunch ing=having_lunch idiom=5
 VI01   have_dinner     {晩ご飯を食べ}-  VV   third=has_dinner past=had_dinner pastpart=had_dinner ing=having_dinner idiom=5
@@ -1727,6 +1757,102 @@ ALL    both_of         {両方の}      OTHER  idiom=5
 EVERY  each_of         {それぞれの}  OTHER  idiom=5
 EVERY  any_of          {いずれかの}  OTHER  idiom=5
 
+# ---- Things by what one does with them ----------------------------------------------
+# The verb's Japanese follows its object's kind (semantics.gram): an
+# instrument is played by its strings or keys (弾く), blown (吹く) or struck
+# (叩く); a vehicle one takes or catches is ridden (バスに乗る); clothing is
+# worn as Japanese wears each part (着る, かぶる, はく, かける, する); a photo
+# is taken (撮る); a meal had is held (食事をする), an illness had is there
+# (熱がある), an ache felt (頭痛がする); a mistake or a decision made is done
+# (ミスをする); a lesson or a test taken received (受ける); a snowman built
+# is made (作る).
+N  violin       {バイオリン}      N  sem=instrument
+N  cello        {チェロ}          N  sem=instrument
+N  harp         {ハープ}          N  sem=instrument
+N  flute        {フルート}        N  sem=wind_instrument
+N  trumpet      {トランペット}    N  sem=wind_instrument
+N  harmonica    {ハーモニカ}      N  sem=wind_instrument
+N  saxophone    {サックス}        N  sem=wind_instrument
+N  clarinet     {クラリネット}    N  sem=wind_instrument
+N  drum         {ドラム}          N  sem=percussion
+N  taxi         {タクシー}        N  sem=vehicle
+N  subway       {地下鉄}          N  sem=vehicle
+N  bike         {自転車}          N  sem=vehicle
+N  boat         {ボート}          N  sem=vehicle
+N  ferry        {フェリー}        N  sem=vehicle
+N  airplane     {飛行機}          N  sem=vehicle
+N  elevator     {エレベーター}    N  sem=vehicle
+N  clothes      {服}              N  mass  sem=clothing
+N  coat         {上着}            N  sem=clothing
+N  jacket       {ジャケット}      N  sem=clothing
+N  sweater      {セーター}        N  sem=clothing
+N  kimono       {着物}            N  sem=clothing
+N  cap          {帽子}            N  sem=headwear
+N  helmet       {ヘルメット}      N  sem=headwear
+N  sock         {靴下}            N  sem=legwear
+N  sneaker      {スニーカー}      N  sem=legwear
+N  slipper      {スリッパ}        N  sem=legwear
+N  sandal       {サンダル}        N  sem=legwear
+N  skirt        {スカート}        N  sem=legwear
+N  trousers     {ズボン}          N  mass  sem=legwear
+N  pants        {ズボン}          N  mass  sem=legwear
+N  jeans        {ジーンズ}        N  mass  sem=legwear
+N  shorts       {半ズボン}        N  mass  sem=legwear
+N  glasses      {眼鏡}            N  mass  sem=eyewear
+N  sunglasses   {サングラス}      N  mass  sem=eyewear
+N  necklace     {ネックレス}      N  sem=accessory
+N  scarf        {マフラー}        N  plural=scarves  sem=accessory
+N  glove        {手袋}            N  sem=accessory
+N  belt         {ベルト}          N  sem=accessory
+N  photograph   {写真}            N  sem=image,flat_thing
+VT01 photograph {撮影}su-         Vsu
+N  video        {ビデオ}          N  sem=image
+N  selfie       {自撮り}          N  sem=image
+# A meal had is one's eating (食事をする), as a party had is held.
+N  meal         {食事}            N  sem=event
+N  doctor       {医師}            N  sem=medic
+N  dentist      {歯医者}          N  sem=medic
+N  classmate    {同級生}          N  sem=human,acquaintance
+N  fever        {熱}              N  sem=illness
+N  flu          {インフルエンザ}  N  mass  sem=illness
+N  headache     {頭痛}            N  sem=ache
+N  toothache    {歯痛}            N  sem=ache
+N  stomachache  {腹痛}            N  sem=ache
+N  backache     {腰痛}            N  sem=ache
+N  mistake      {ミス}            N  sem=deed
+VT01 mistake    {間違え}-         VV   past=mistook pastpart=mistaken
+N  decision     {決定}            N  sem=deed
+N  appointment  {予約}            N  sem=deed
+N  speech       {スピーチ}        N  sem=deed
+N  effort       {努力}            N  sem=deed
+N  suggestion   {提案}            N  sem=deed
+N  nap          {昼寝}            N  sem=deed
+VI01 nap        {昼寝}su-         Vsu  past=napped ing=napping
+N  lesson       {レッスン}        N  sem=lesson
+N  snowman      {雪だるま}        N  plural=snowmen  sem=figure
+N  sandcastle   {砂の城}          N  sem=figure
+# Words of a textbook EDICT reads in another sense: a hint is a clue
+# (ヒント; EDICT: 暗示), a drawing one makes a picture (絵; EDICT: 図), what
+# software draws on a screen 描画.
+N  hint         {ヒント}          N
+N  drawing      {絵}              N
+N  drawing      {描画}            N  p=-20  domain=technical:1
+# Having a good time is spending it pleasantly (楽しく過ごす).
+VI01 have_a_good_time       {楽しく過ご}s-  VCs  third=has_a_good_time past=had_a_good_time pastpart=had_a_good_time ing=having_a_good_time idiom=5
+VI01 have_a_great_time      {楽しく過ご}s-  VCs  third=has_a_great_time past=had_a_great_time pastpart=had_a_great_time ing=having_a_great_time idiom=5
+VI01 have_a_wonderful_time  {楽しく過ご}s-  VCs  third=has_a_wonderful_time past=had_a_wonderful_time pastpart=had_a_wonderful_time ing=having_a_wonderful_time idiom=5
+# Time spent is passed (週末を過ごす), money spent used (お金を使う).
+VT01 spend      {費や}s-          VCs  past=spent pastpart=spent
+VT01 spend      {過ご}s-          VCs  past=spent pastpart=spent obj=time p=-10
+VT01 spend      {使}w-            VCw  past=spent pastpart=spent obj=money p=-10
+# Clothing worn on the body is 着る, on the head かぶる, on the legs and
+# feet はく, glasses かける, an accessory する.
+VT01 wear       {着}-             VV   past=wore pastpart=worn
+VT01 wear       {かぶ}r-          VCr  past=wore pastpart=worn obj=headwear p=-10
+VT01 wear       {は}k-            VCk  past=wore pastpart=worn obj=legwear p=-10
+VT01 wear       {かけ}-           VV   past=wore pastpart=worn obj=eyewear p=-10
+VT01 wear       {}su-             Vsu  past=wore pastpart=worn obj=accessory p=-10
+
 # ---- Everyday words EDICT ranks oddly ------------------------------------------------
 # EDICT's first sense is an older or rarer word: 庭球 for tennis, 気象 for
 # weather, ロゼ for roses.
@@ -1784,13 +1910,13 @@ VT02 pass       {渡}s-      VCs
 VT01 pass       {合格}su-   Vsu  obj=activity p=-10 transplant=NP:+ni
 VI01 pass       {過ぎ}-     VV
 VI01 pass       {通}r-      VCr  subj=activity p=-10
-N    exam       {試験}      N   sem=activity
+N    exam       {試験}      N   sem=lesson
 # A hand is raised (挙げる), a price or a flag lifted (上げる), and an
 # exception or an event made to happen (発生させる).
 VT01 raise      {上げ}-     VV
 VT01 raise      {挙げ}-     VV   obj=body_part p=-10
 VT01 raise      {発生させ}- VV   obj=event p=-10
-N    examination {試験}     N   sem=activity
+N    examination {試験}     N   sem=lesson
 N    entrance_exam        {入学試験}  N   sem=activity
 N    entrance_examination {入学試験}  N   sem=activity
 N  rose         {ばら}            N  sem=plant
@@ -2061,7 +2187,7 @@ N      attempt     {試み}        N
 VT01   refuse      {拒}m-        VCm   takes=to
 VT01   prefer      {好}m-        VCm   past=preferred ing=preferring takes=to
 VT01   promise     {約束}su-     Vsu   takes=to
-N      promise     {約束}        N
+N      promise     {約束}        N  sem=deed
 VT01   opt         {選}b-        VCb   takes=to
 VT01   hesitate    {ためら}w-    VCw   takes=to
 VT01   agree       {同意}su-     Vsu   takes=to
@@ -3160,7 +3286,7 @@ N     comment       {コメント}     N     sem=communication
 VI01  comment       {コメント}su-  Vsu
 N     maintenance   {メンテナンス} N     mass
 N     marketing     {マーケティング}  N  mass
-N     reservation   {予約}         N
+N     reservation   {予約}         N    sem=deed
 N     training      {研修}         N     mass  compound
 N     due_date      {期日}         N     sem=time
 VI01  expire        {期限が切れ}-  VV
@@ -3262,7 +3388,7 @@ VT01  inform         {知らせ}-      VV   transplant=NP:+ni
 # "by Friday at the latest" 遅くとも, "ASAP" できるだけ早く, "FYI" ご参考までに.
 VT01  postpone       {延期}su-      Vsu
 VT01  cancel         {キャンセル}su-  Vsu  past=cancelled ing=cancelling
-N     colleague      {同僚}         N    sem=human
+N     colleague      {同僚}         N    sem=human,acquaintance
 ADV   at_the_latest  {遅くとも}     ADV  idiom=5
 ADV   asap           {できるだけ早く}  ADV
 ADV   fyi            {ご参考までに}  ADV
@@ -3553,7 +3679,7 @@ N     reference    {参照}            N  p=-20  domain=technical:1
 VT01  reference    {参照}su-         Vsu
 N     argument     {議論}            N
 N     argument     {引数}            N  p=-20  domain=technical:1
-N     client       {顧客}            N  sem=human
+N     client       {顧客}            N  sem=human,acquaintance
 N     client       {クライアント}    N  p=-20  domain=technical:1
 N     device       {装置}            N
 N     device       {デバイス}        N  p=-20  sem=platform  domain=technical:1
@@ -3799,7 +3925,7 @@ VT01  split        {分け}-           VV   past=split ing=splitting
 VT01  split        {分割}su-         Vsu  past=split ing=splitting  p=-20  domain=technical:1
 VI01  split        {分かれ}-         VV   past=split ing=splitting
 N     split        {分割}            N  participle
-N     boot         {ブーツ}          N
+N     boot         {ブーツ}          N  sem=legwear
 N     boot         {起動}            N  p=-20  domain=technical:1
 VT01  boot         {起動}su-         Vsu
 VI01  boot         {起動}su-         Vsu

@@ -66,8 +66,8 @@ TEST(E2jConditions, JoinedClausesAfterTheConjunction) {
         {"When he came and she left, I was reading.", "彼が来、彼女が出発したとき、私は読んでいた。",
          "彼が来、彼女が出発したとき、私は読んでいました。"},
         {"If you have a problem, or have found a bug, call me.",
-         "あなたが問題を持っているか、虫を見つけたら、私を呼べ。",
-         "あなたが問題を持っているか、虫を見つけたら、私を呼んでください。"},
+         "あなたが問題があるか、虫を見つけたら、私を呼べ。",
+         "あなたが問題があるか、虫を見つけたら、私を呼んでください。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

@@ -92,8 +92,8 @@ TEST(E2jSubclauses, ASubordinateClauseWithinAConditionGoesFirstWithinIt) {
         {"When the bell rings before the class ends, the students leave the room.",
          "授業が終わる前に、鐘が鳴るとき、学生は部屋を去る。", "授業が終わる前に、鐘が鳴るとき、学生は部屋を去ります。"},
         {"Because the train stopped before we arrived, we took a taxi.",
-         "私達が着く前に、電車が止まったので、私達はタクシーを取った。",
-         "私達が着く前に、電車が止まったので、私達はタクシーを取りました。"},
+         "私達が着く前に、電車が止まったので、私達はタクシーに乗った。",
+         "私達が着く前に、電車が止まったので、私達はタクシーに乗りました。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

@@ -126,9 +126,9 @@ TEST(E2jTranslate, TheFirstSentencesReadAsJapaneseInEachStyle) {
 TEST(E2jTranslate, WordsTheCoreLexiconLacksComeFromEdict) {
     struct stat status {};
     if (stat(EdictLexiconPath().c_str(), &status) != 0) GTEST_SKIP() << "EDICT was not installed for the build";
-    char const sentence[] = "translate --style 0 'The doctor bought a new bicycle.'";
-    EXPECT_EQ(E2jStdout("--dict " + CoreLexiconPath() + " " + sentence).output, "doctor は新しい bicycle を買った。");
-    EXPECT_EQ(E2jStdout(sentence).output, "医師は新しい自転車を買った。");
+    char const sentence[] = "translate --style 0 'The plumber bought a new bicycle.'";
+    EXPECT_EQ(E2jStdout("--dict " + CoreLexiconPath() + " " + sentence).output, "plumber は新しい bicycle を買った。");
+    EXPECT_EQ(E2jStdout(sentence).output, "水道屋は新しい自転車を買った。");
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST(E2jWordSenses, WordsOnlyTheWholeOfEdictHas) {
 TEST(E2jWordSenses, PluralsOfWordsKnownAsAnotherPartOfSpeech) {
     StyledTranslation const cases[] = {
         {"I play tennis on Sundays.", "私は日曜日にテニスをする。", "私は日曜日にテニスをします。"},
-        {"We have meetings on Fridays.", "私達は金曜日に会議を持っている。", "私達は金曜日に会議を持っています。"},
+        {"We have meetings on Fridays.", "私達は金曜日に会議をする。", "私達は金曜日に会議をします。"},
         {"The meetings are long.", "会議は長い。", "会議は長いです。"},
     };
     ExpectPlainAndPolite(cases);
