@@ -594,6 +594,9 @@ ADJ  weak         {弱}-        ADJ   comparative=weaker superlative=weakest
 ADJ  heavy        {重}-        ADJ   comparative=heavier superlative=heaviest
 ADJ  light        {軽}-        ADJ   comparative=lighter superlative=lightest
 N      light      {電気}       N
+# Light itself (光) where it is reflected, shines or travels; the word
+# senses choose it (tools/grammar/word_senses.gram).
+N      light      {光}         N    p=-20
 ADJ    light      {軽}-        ADJ
 ADJ  dark         {暗}-        ADJ   comparative=darker superlative=darkest
 ADJ  bright       {明る}-      ADJ   comparative=brighter superlative=brightest
@@ -954,6 +957,9 @@ N  room         {部屋}          N  sem=place
 N  station      {駅}            N  sem=building
 N  park         {公園}          N  sem=place
 N  store        {店}            N  sem=building
+# A store of keys and values, of packages or of passwords (the word senses
+# choose it: tools/grammar/word_senses.gram).
+N  store        {ストア}        N  p=-20
 VT01  store         {保存}su-          Vsu
 N  shop         {店}            N  sem=building
 N  hospital     {病院}          N  sem=building
@@ -1478,6 +1484,9 @@ ADJ   manual        {手動}-            NAno
 N     message       {メッセージ}       N  sem=communication
 VT01  obtain        {入手}su-          Vsu
 N     output        {出力}             N  participle  domain=technical:2
+# "The tool outputs a file": the verb, never out + put; its past is
+# spelt outputted, so that "logging output" stays a compound.
+VT01  output        {出力}su-          Vsu  past=outputted ing=outputting  domain=technical:2
 N     password      {パスワード}       N  domain=technical:2
 N     project       {プロジェクト}     N
 N     redistribution  {再配布}         N  mass  plural=redistributions
@@ -2555,6 +2564,8 @@ N  application    {アプリケーション}  N  domain=technical:1
 # tools/grammar/word_senses.gram).
 N  application    {申請}  N  p=-20  sem=document
 N  section        {節}  N
+# A manual page's or a binary file's section.
+N  section        {セクション}  N  p=-20  domain=technical:1
 N  derivative     {派生物}  N
 ADJ  derivative     {派生的}-       NAna
 N  debugging      {デバッグ}  N  mass  domain=technical:3
@@ -2886,6 +2897,7 @@ ADJ    real-time        {リアルタイム}-      NAno
 N      command-line     {コマンドライン}     N
 N      command_line     {コマンドライン}     N
 ADJ    open-source      {オープンソース}-    NAno
+ADJ    open_source      {オープンソース}-    NAno  idiom=5  domain=technical:2
 ADJ    up-to-date       {最新}-              NAno  idiom=5
 ADJ    user-friendly    {使いやす}-          ADJ
 ADJ    easy-to-use      {使いやす}-          ADJ
@@ -3852,6 +3864,7 @@ N     goal         {目標}            N
 N     goal         {ゴール}          N  p=-20  domain=sports:1
 N     fragment     {断片}            N
 N     image        {画像}            N  domain=technical:1
+N     image        {イメージ}        N  p=-20  domain=technical:1
 N     size         {大きさ}          N
 N     size         {サイズ}          N  p=-20  domain=technical:1
 N     binding      {装丁}            N
@@ -4110,6 +4123,42 @@ N     cloud           {クラウド}      N    p=-20  domain=technical:1
 # (ラフィック).
 N     traffic         {交通}          N    mass
 N     traffic         {トラフィック}  N    mass  p=-20  domain=technical:1
+# Manual pages and package descriptions, from a larger seeded draw of both:
+# EDICT's first word is a rare or an everyday one where documentation
+# means another (個性的 for individual, 極度 for maximum, 割 for rate,
+# 行動 for a program's action,
+# 旅先 for the destination of a copy, ポケットベル for a pager).
+ADJ   individual      {個々}-         NAno
+ADJ   maximum         {最大}-         NAno
+ADJ   parallel        {並列}-         NAno
+ADJ   transient       {一時的}-       NAna
+ADJ   invariant       {不変}-         NAno
+N     invariant       {不変条件}      N
+VI01  exist           {存在}su-       Vsu
+N     rate            {率}            N
+N     rate            {レート}        N    p=-20  domain=technical:1
+N     action          {行動}          N
+N     action          {アクション}    N    p=-20  domain=technical:1
+N     destination     {目的地}        N
+N     destination     {出力先}        N    p=-20  domain=technical:1
+N     pager           {ページャ}      N    domain=technical:2
+N     launcher        {ランチャー}    N    domain=technical:2
+N     quota           {クォータ}      N    domain=technical:2
+N     particle        {粒子}          N
+N     slash           {スラッシュ}    N    plural=slashes
+ADJ   entire          {すべて}-       NAno
+# A path in software's texts is a file's (パス); a path through a wood
+# or a garden is the word senses' (tools/grammar/word_senses.gram).
+N     path            {パス}          N    domain=technical:1
+N     path            {小道}          N    p=-20
+# "leading slashes", "leading whitespace": at the start of a string (先頭の);
+# a leading company is a main one.
+ADJ   leading         {主要}-         NAna
+ADJ   leading         {先頭}-         NAno p=-20
+N     IP_number       {IPアドレス}    N    idiom=5  domain=technical:2
+N     Apache          {Apache}        N    proper  domain=technical:2
+ADJ   high_level      {高水準}-       NAno idiom=5
+ADJ   low_level       {低水準}-       NAno idiom=5
 # Names of software that EDICT knows in lower case as other words (a gnu, a
 # gnome, a meson): kept as written.
 N     GNU        {GNU}           N    proper

@@ -84,7 +84,7 @@ TEST(E2jQuotes, AQuotedValueOfASettingKeepsItsEnglish) {
          "値が「true」だったら、ファイルは削除されます。"},
         {"The function returns \"false\" on error.", "関数はエラー時に「false」を返す。",
          "関数はエラー時に「false」を返します。"},
-        {"Set the value to 10.", "１０に価値を設定しろ。", "１０に価値を設定してください。"},
+        {"Set the value to 10.", "１０に値を設定しろ。", "１０に値を設定してください。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

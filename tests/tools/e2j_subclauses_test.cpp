@@ -109,8 +109,8 @@ TEST(E2jSubclauses, AReducedConditionAfterTheSubjectOpensTheClause) {
         {"The port, if not given on the command line, is read from the configuration file.",
          "コマンドラインの上で与えられないなら、ポートは設定ファイルから読まれる。",
          "コマンドラインの上で与えられないなら、ポートは設定ファイルから読まれます。"},
-        {"If not specified, the default value is used.", "指定されないなら、デフォルト価値は使われる。",
-         "指定されないなら、デフォルト価値は使われます。"},
+        {"If not specified, the default value is used.", "指定されないなら、デフォルト値は使われる。",
+         "指定されないなら、デフォルト値は使われます。"},
         {"When not needed, the cache is removed.", "必要とされないとき、キャッシュは削除される。",
          "必要とされないとき、キャッシュは削除されます。"},
     };
