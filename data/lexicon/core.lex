@@ -349,7 +349,7 @@ VT01  think       {思}w-        VCw   past=thought pastpart=thought takes=that
 VT01  find        {見つけ}-     VV    past=found pastpart=found
 VT01   find     {思}w-      VCw   past=found pastpart=found takes=complement p=-5
 VT01  tell        {話}s-        VCs   past=told pastpart=told
-VT02  tell        {話}s-        VCs   past=told pastpart=told
+VT02  tell        {話}s-        VCs   past=told pastpart=told takes=that
 # "told him to stay": what one tells someone to do is said (言う), the
 # one told taking に (analysis rules: objinf-ni).
 VT02  tell        {言}w-        VCw   past=told pastpart=told takes=to
@@ -402,7 +402,7 @@ VT01  pay         {払}w-        VCw   past=paid pastpart=paid
 # 切符は３,０００円かかる.
 VT01  cost        {かか}r-      VCr   past=cost pastpart=cost obj=money transplant=NP:+<>
 VT01  teach       {教え}-       VV    past=taught pastpart=taught
-VT02  teach       {教え}-       VV    past=taught pastpart=taught
+VT02  teach       {教え}-       VV    past=taught pastpart=taught takes=that
 VT01  catch       {捕まえ}-     VV    past=caught pastpart=caught
 # A bus one catches is ridden (バスに乗る), a cold caught (風邪をひく).
 VT01  catch       {乗}r-        VCr   past=caught pastpart=caught obj=vehicle transplant=NP:+ni p=-10
@@ -427,7 +427,7 @@ VT01  understand  {理解}su-     Vsu   past=understood pastpart=understood
 N     understanding  {理解}     N     mass
 VT01  forget      {忘れ}-       VV    past=forgot pastpart=forgotten ing=forgetting takes=to
 VT01  show        {見せ}-       VV    past=showed pastpart=shown
-VT02  show        {見せ}-       VV    past=showed pastpart=shown
+VT02  show        {見せ}-       VV    past=showed pastpart=shown takes=that
 VT01  show        {表示}su-     Vsu   past=showed pastpart=shown p=-20  domain=technical:1
 VI01  walk        {歩}k-        VCk
 N     walk        {散歩}        N  sem=deed
