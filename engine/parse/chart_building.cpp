@@ -112,6 +112,7 @@ uint16_t ParseChartCreator::MakeAndFillChart(bool, Dictionary_EX lookup, Diction
     TrimCells();
     SetCellFlags(words);
     MarkNamesByContext(words);
+    MarkPrepositionsEndingAClause(words);
     return unknown;
 }
 

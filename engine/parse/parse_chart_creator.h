@@ -167,6 +167,12 @@ public:
     // Flags the capitalised words the sentence shows to be names.
     void MarkNamesByContext(std::vector<PreparsedWord> const& words);
 
+    // ---- chart_clause_end_prepositions.cpp --------------------------------
+    // Marks the preposition readings of the words that a clause's end or
+    // the verb after a subject follows: only those may end a relative
+    // clause or an infinitive after a noun ("the file it points to").
+    void MarkPrepositionsEndingAClause(std::vector<PreparsedWord> const& words);
+
     Sentence* GetSentence() const { return fSentence; }
     ParseChart& Chart();
 
