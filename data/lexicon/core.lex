@@ -567,6 +567,8 @@ ADJ  old          {古}-        ADJ   comparative=older superlative=oldest
 ADJ  young        {若}-        ADJ   comparative=younger superlative=youngest
 ADJ  hot          {暑}-        ADJ   comparative=hotter superlative=hottest
 ADJ  cold         {寒}-        ADJ   comparative=colder superlative=coldest
+# "a cold" one catches or gets over: 風邪.
+N    cold         {風邪}       N    p=-20
 ADJ  warm         {暖か}-      ADJ   comparative=warmer superlative=warmest
 ADJ  cool         {涼し}-      ADJ   comparative=cooler superlative=coolest
 ADJ  fast         {速}-        ADJ   comparative=faster superlative=fastest
@@ -593,7 +595,8 @@ ADJ  strong       {強}-        ADJ   comparative=stronger superlative=strongest
 ADJ  weak         {弱}-        ADJ   comparative=weaker superlative=weakest
 ADJ  heavy        {重}-        ADJ   comparative=heavier superlative=heaviest
 ADJ  light        {軽}-        ADJ   comparative=lighter superlative=lightest
-N      light      {電気}       N
+# A lamp is a machine: it goes out (消える) and is switched on and off.
+N      light      {電気}       N    sem=machine
 # Light itself (光) where it is reflected, shines or travels; the word
 # senses choose it (tools/grammar/word_senses.gram).
 N      light      {光}         N    p=-20
@@ -1172,6 +1175,9 @@ N  stone        {石}            N  sem=substance
 N  fire         {火}            N  sem=substance
 N  air          {空気}          N  mass  sem=substance
 N  hand         {手}            N  sem=body_part
+# Handing a thing to someone: 渡す.
+VT01  hand       {渡}s-          VCs  pp=to:human p=-10
+VT02  hand       {渡}s-          VCs  p=-10
 N  head         {頭}            N  sem=body_part
 N  eye          {目}            N  sem=body_part
 N  face         {顔}            N  sem=body_part
@@ -1524,12 +1530,17 @@ ADV    a_lot   {たくさん}      ADV  idiom=5
 VI01   get_up     {起き}-      VV   third=gets_up past=got_up pastpart=got_up ing=getting_up idiom=5
 VI01   wake_up    {目を覚ま}s- VCs  third=wakes_up past=woke_up pastpart=woken_up ing=waking_up idiom=5
 VT01   wake_up    {起こ}s-     VCs  third=wakes_up past=woke_up pastpart=woken_up ing=waking_up separable
-VI01   go_out     {出かけ}-    VV   third=goes_out past=went_out pastpart=gone_out ing=going_out idiom=5
+# A person goes out (出かける); a lamp or a machine goes out as it stops
+# shining or working (消える).
+VI01   go_out     {出かけ}-    VV   third=goes_out past=went_out pastpart=gone_out ing=going_out subj=animate
+VI01   go_out     {消え}-      VV   third=goes_out past=went_out pastpart=gone_out ing=going_out subj=machine p=-15
 VI01   come_back  {戻}r-       VCr  third=comes_back past=came_back pastpart=come_back ing=coming_back idiom=5
 VT01   look_at    {見}-        VV   third=looks_at past=looked_at ing=looking_at idiom=5
 VT01   look_for   {探}s-       VCs  third=looks_for past=looked_for ing=looking_for idiom=5
 VT01   put_on     {着}-        VV   third=puts_on past=put_on pastpart=put_on ing=putting_on idiom=5 separable
-VT01   take_off   {脱}g-       VCg  third=takes_off past=took_off pastpart=taken_off ing=taking_off idiom=5 separable
+VT01   take_off   {脱}g-       VCg  third=takes_off past=took_off pastpart=taken_off ing=taking_off separable
+# A plane takes off: 離陸する.
+VI01   take_off         {離陸}su-        Vsu  third=takes_off past=took_off pastpart=taken_off ing=taking_off subj=vehicle
 VT01   turn_on    {つけ}-      VV   third=turns_on past=turned_on ing=turning_on idiom=5 separable
 VT01   turn_off   {消}s-       VCs  third=turns_off past=turned_off ing=turning_off idiom=5 separable
 # "The lights were off": a lamp or a machine not working is 消えている.
@@ -1576,7 +1587,9 @@ HELLO  how_are_you          {元気}              OTHER  idiom=1
 HELLO  nice_to_meet_you     {はじめまして}      OTHER  idiom=5
 HELLO  see_you_tomorrow     {また明日}          OTHER  idiom=5
 HELLO  see_you_later        {また後で}          OTHER  idiom=5
-VT01   pick_up    {拾}w-       VCw  third=picks_up past=picked_up ing=picking_up idiom=5 separable
+# Picking a person up is fetching them (迎えに行く), a thing 拾う.
+VT01   pick_up    {拾}w-       VCw  third=picks_up past=picked_up ing=picking_up separable
+VT01   pick_up    {迎えに行}k- VCik third=picks_up past=picked_up ing=picking_up obj=human p=-5 separable
 VT01   get_on     {乗}r-       VCr  third=gets_on past=got_on pastpart=got_on ing=getting_on idiom=5 transplant=NP:+ni
 VT01   get_off    {降り}-      VV   third=gets_off past=got_off pastpart=got_off ing=getting_off idiom=5
 # Daily routines: "take a bath" is 風呂に入る, "take a shower" シャワーを浴びる,
@@ -1729,6 +1742,162 @@ ADJ    present     {現在}-       NAno
 VT01   present     {提示}su-     Vsu
 # "later" after a verb says when: 後で ("Please call me later.").
 ADV    later       {後で}        ADV
+# Everyday phrasal verbs by their particle, each one verb of Japanese.  A
+# line without idiom=5 is a verb whose words are also read apart ("sleep in
+# a tent", "work on Linux"), which the parse chooses between.
+# up: cheering, hanging up the phone, signing up, catching up, putting up
+# with, bringing up a child, breaking up, using up, filling up, looking up
+# to, turning up, dressing up, lining up, saving up, tidying up, throwing
+# up, shutting up, speaking up, getting together.
+VI01   cheer_up         {元気を出}s-       VCs  third=cheers_up past=cheered_up ing=cheering_up idiom=5
+VI01   hang_up          {電話を切}r-       VCr  third=hangs_up past=hung_up ing=hanging_up
+VI01   sign_up          {登録}su-        Vsu  third=signs_up past=signed_up ing=signing_up idiom=5
+VT01   sign_up_for      {申し込}m-        VCm  third=signs_up_for past=signed_up_for ing=signing_up_for idiom=5 transplant=NP:+ni
+VI01   catch_up         {追いつ}k-        VCk  third=catches_up past=caught_up ing=catching_up idiom=5
+VT01   catch_up_with    {追いつ}k-        VCk  third=catches_up_with past=caught_up_with ing=catching_up_with idiom=5 transplant=NP:+ni
+VT01   keep_up_with     {ついてい}k-       VCik third=keeps_up_with past=kept_up_with ing=keeping_up_with idiom=5 transplant=NP:+ni
+VT01   put_up_with      {我慢}su-        Vsu  third=puts_up_with past=put_up_with ing=putting_up_with idiom=5
+VT01   bring_up         {育て}-          VV   third=brings_up past=brought_up ing=bringing_up separable
+VI01   break_up         {別れ}-          VV   third=breaks_up past=broke_up pastpart=broken_up ing=breaking_up
+VT01   break_up_with    {別れ}-          VV   third=breaks_up_with past=broke_up_with pastpart=broken_up_with ing=breaking_up_with idiom=5 transplant=NP:+<と>
+VT01   use_up           {使い果た}s-       VCs  third=uses_up past=used_up ing=using_up idiom=5 separable
+VT01   fill_up          {いっぱいに}su-     Vsu  third=fills_up past=filled_up ing=filling_up idiom=5 separable
+VT01   look_up_to       {尊敬}su-        Vsu  third=looks_up_to past=looked_up_to ing=looking_up_to idiom=5
+VT01   turn_up          {上げ}-          VV   third=turns_up past=turned_up ing=turning_up idiom=5 separable
+VI01   dress_up         {着飾}r-         VCr  third=dresses_up past=dressed_up ing=dressing_up idiom=5
+VI01   line_up          {並}b-          VCb  third=lines_up past=lined_up ing=lining_up idiom=5
+VI01   save_up          {貯金}su-        Vsu  third=saves_up past=saved_up ing=saving_up idiom=5
+VT01   tidy_up          {片付け}-         VV   third=tidies_up past=tidied_up ing=tidying_up idiom=5 separable
+VI01   throw_up         {吐}k-          VCk  third=throws_up past=threw_up pastpart=thrown_up ing=throwing_up idiom=5
+VI01   shut_up          {黙}r-          VCr  third=shuts_up past=shut_up ing=shutting_up idiom=5
+VI01   speak_up         {大きな声で話}s-     VCs  third=speaks_up past=spoke_up pastpart=spoken_up ing=speaking_up idiom=5
+VI01   get_together     {集ま}r-         VCr  third=gets_together past=got_together ing=getting_together idiom=5
+# down: lying down, putting a thing down, letting someone down, settling
+# down, looking down on, coming down with an illness.
+VI01   lie_down         {横にな}r-        VCr  third=lies_down past=lay_down pastpart=lain_down ing=lying_down idiom=5
+VT01   put_down         {置}k-          VCk  third=puts_down past=put_down ing=putting_down idiom=5 separable
+VT01   let_down         {がっかりさせ}-      VV   third=lets_down past=let_down ing=letting_down idiom=5 separable
+VI01   settle_down      {落ち着}k-        VCk  third=settles_down past=settled_down ing=settling_down idiom=5
+VT01   look_down_on     {見下}s-         VCs  third=looks_down_on past=looked_down_on ing=looking_down_on idiom=5
+VT01   come_down_with   {かか}r-         VCr  third=comes_down_with past=came_down_with pastpart=come_down_with ing=coming_down_with idiom=5 transplant=NP:+ni
+# out: working out at a gym, selling out, putting out a fire, dropping
+# out, handing out, taking out the rubbish, watching out, a fire breaking
+# out, hanging out, checking out of a hotel, passing out.
+VI01   work_out         {運動}su-        Vsu  third=works_out past=worked_out ing=working_out subj=human
+VI01   work_out         {うまくい}k-       VCik third=works_out past=worked_out ing=working_out
+VI01   sell_out         {売り切れ}-        VV   third=sells_out past=sold_out ing=selling_out idiom=5
+VT01   put_out          {消}s-          VCs  third=puts_out past=put_out ing=putting_out idiom=5 separable
+VI01   drop_out         {中退}su-        Vsu  third=drops_out past=dropped_out ing=dropping_out idiom=5
+VT01   drop_out_of      {中退}su-        Vsu  third=drops_out_of past=dropped_out_of ing=dropping_out_of idiom=5
+VT01   hand_out         {配}r-          VCr  third=hands_out past=handed_out ing=handing_out idiom=5 separable
+VT01   give_out         {配}r-          VCr  third=gives_out past=gave_out pastpart=given_out ing=giving_out idiom=5 separable
+VT01   take_out         {出}s-          VCs  third=takes_out past=took_out pastpart=taken_out ing=taking_out idiom=5 separable
+VI01   watch_out        {気をつけ}-        VV   third=watches_out past=watched_out ing=watching_out idiom=5
+VT01   watch_out_for    {気をつけ}-        VV   third=watches_out_for past=watched_out_for ing=watching_out_for idiom=5 transplant=NP:+ni
+VT01   look_out_for     {気をつけ}-        VV   third=looks_out_for past=looked_out_for ing=looking_out_for idiom=5 transplant=NP:+ni
+VI01   break_out        {起こ}r-         VCr  third=breaks_out past=broke_out pastpart=broken_out ing=breaking_out idiom=5
+VI01   hang_out         {遊}b-          VCb  third=hangs_out past=hung_out ing=hanging_out idiom=5
+VT01   check_out_of     {チェックアウト}su-   Vsu  third=checks_out_of past=checked_out_of ing=checking_out_of idiom=5
+VI01   pass_out         {気を失}w-        VCw  third=passes_out past=passed_out ing=passing_out idiom=5
+# in: checking in, giving in, moving in, sleeping in, breaking into a
+# house, turning in work.
+VI01   check_in         {チェックイン}su-    Vsu  third=checks_in past=checked_in ing=checking_in
+VI01   give_in          {降参}su-        Vsu  third=gives_in past=gave_in pastpart=given_in ing=giving_in
+VI01   move_in          {引っ越して来}-      Vku  third=moves_in past=moved_in ing=moving_in
+VI01   sleep_in         {寝坊}su-        Vsu  third=sleeps_in past=slept_in ing=sleeping_in
+VT01   break_into       {侵入}su-        Vsu  third=breaks_into past=broke_into pastpart=broken_into ing=breaking_into idiom=5 transplant=NP:+ni
+VT01   turn_in          {提出}su-        Vsu  third=turns_in past=turned_in ing=turning_in idiom=5 separable
+# on: holding on, keeping on doing, counting on someone, working on a task.
+VI01   hold_on          {待}t-          VCt  third=holds_on past=held_on ing=holding_on
+VT01   keep_on          {続け}-          VV   third=keeps_on past=kept_on ing=keeping_on idiom=5 takes=ing
+VT01   count_on         {頼りに}su-       Vsu  third=counts_on past=counted_on ing=counting_on idiom=5
+# off: calling off, setting off, showing off, seeing off, dropping off.
+VT01   call_off         {中止}su-        Vsu  third=calls_off past=called_off ing=calling_off idiom=5 separable
+VI01   set_off          {出発}su-        Vsu  third=sets_off past=set_off ing=setting_off
+VI01   show_off         {自慢}su-        Vsu  third=shows_off past=showed_off pastpart=shown_off ing=showing_off idiom=5
+VT01   see_off          {見送}r-         VCr  third=sees_off past=saw_off pastpart=seen_off ing=seeing_off idiom=5 separable
+VT01   drop_off         {降ろ}s-         VCs  third=drops_off past=dropped_off ing=dropping_off idiom=5 separable
+# away: giving away, passing away, getting away.
+VT01   give_away        {あげ}-          VV   third=gives_away past=gave_away pastpart=given_away ing=giving_away idiom=5 separable
+VI01   pass_away        {亡くな}r-        VCr  third=passes_away past=passed_away ing=passing_away idiom=5
+VI01   get_away         {逃げ}-          VV   third=gets_away past=got_away ing=getting_away idiom=5
+# back: calling back, bringing and taking back, looking back.
+VT01   call_back        {折り返し電話}su-    Vsu  third=calls_back past=called_back ing=calling_back idiom=5 separable transplant=NP:+ni
+VI01   call_back        {折り返し電話}su-    Vsu  third=calls_back past=called_back ing=calling_back idiom=5
+VT01   bring_back       {返}s-          VCs  third=brings_back past=brought_back ing=bringing_back idiom=5 separable
+VT01   take_back        {返}s-          VCs  third=takes_back past=took_back pastpart=taken_back ing=taking_back idiom=5 separable
+VI01   look_back        {振り返}r-        VCr  third=looks_back past=looked_back ing=looking_back idiom=5
+VT01   look_back_on     {振り返}r-        VCr  third=looks_back_on past=looked_back_on ing=looking_back_on idiom=5
+VI01   get_back         {戻}r-          VCr  third=gets_back past=got_back ing=getting_back
+VT01   get_back         {取り戻}s-        VCs  third=gets_back past=got_back ing=getting_back separable
+# over: coming over, getting over, thinking and looking over, taking
+# over, going over, falling over.
+VI01   come_over        {遊びに来}-        Vku  third=comes_over past=came_over pastpart=come_over ing=coming_over idiom=5
+VT01   get_over         {乗り越え}-        VV   third=gets_over past=got_over ing=getting_over idiom=5
+VT01   think_over       {よく考え}-        VV   third=thinks_over past=thought_over ing=thinking_over idiom=5 separable
+VT01   look_over        {目を通}s-        VCs  third=looks_over past=looked_over ing=looking_over idiom=5 separable transplant=NP:+ni
+VT01   take_over        {引き継}g-        VCg  third=takes_over past=took_over pastpart=taken_over ing=taking_over idiom=5 separable
+VT01   go_over          {見直}s-         VCs  third=goes_over past=went_over pastpart=gone_over ing=going_over idiom=5
+VI01   fall_over        {転}b-          VCb  third=falls_over past=fell_over pastpart=fallen_over ing=falling_over idiom=5
+# after, into, for, through, around, along: taking after a parent,
+# running after, looking into, bumping into, leaving for a place,
+# applying for, paying for, caring for, looking through, looking around,
+# turning around, showing round, coming along.
+VT01   take_after       {似てい}-         VV   third=takes_after past=took_after pastpart=taken_after ing=taking_after idiom=5 transplant=NP:+ni
+VT01   run_after        {追いか}k-        VCk  third=runs_after past=ran_after pastpart=run_after ing=running_after idiom=5
+VT01   look_into        {調べ}-          VV   third=looks_into past=looked_into ing=looking_into idiom=5
+VT01   bump_into        {偶然会}w-        VCw  third=bumps_into past=bumped_into ing=bumping_into idiom=5 transplant=NP:+ni
+VT01   turn_into        {変わ}r-         VCr  third=turns_into past=turned_into ing=turning_into transplant=NP:+ni
+VT01   get_into         {乗}r-          VCr  third=gets_into past=got_into ing=getting_into obj=vehicle transplant=NP:+ni
+VT01   leave_for        {出発}su-        Vsu  third=leaves_for past=left_for ing=leaving_for obj=place transplant=NP:+<へ>
+VT01   apply_for        {応募}su-        Vsu  third=applies_for past=applied_for ing=applying_for idiom=5 transplant=NP:+ni
+VT01   pay_for          {代金を払}w-       VCw  third=pays_for past=paid_for ing=paying_for idiom=5 transplant=NP:+<の>
+VT01   care_for         {世話を}su-       Vsu  third=cares_for past=cared_for ing=caring_for idiom=5 transplant=NP:+<の>
+VT01   look_through     {目を通}s-        VCs  third=looks_through past=looked_through ing=looking_through idiom=5 transplant=NP:+ni
+VT01   look_around      {見て回}r-        VCr  third=looks_around past=looked_around ing=looking_around idiom=5
+VI01   turn_around      {振り向}k-        VCk  third=turns_around past=turned_around ing=turning_around idiom=5
+VT01   show_around      {案内}su-        Vsu  third=shows_around past=showed_around pastpart=shown_around ing=showing_around idiom=5 separable
+VI01   come_along       {一緒に来}-        Vku  third=comes_along past=came_along pastpart=come_along ing=coming_along idiom=5
+VT01   laugh_at         {笑}w-          VCw  third=laughs_at past=laughed_at ing=laughing_at idiom=5
+VT01   believe_in       {信じ}-          VV   third=believes_in past=believed_in ing=believing_in idiom=5
+VT01   get_used_to      {慣れ}-          VV   third=gets_used_to past=got_used_to ing=getting_used_to idiom=5 takes=ing transplant=NP:+ni
+VT01   fall_in_love_with {恋を}su-        Vsu  third=falls_in_love_with past=fell_in_love_with pastpart=fallen_in_love_with ing=falling_in_love_with idiom=5 transplant=NP:+ni
+VT01   get_rid_of       {取り除}k-        VCk  third=gets_rid_of past=got_rid_of ing=getting_rid_of idiom=5
+VI01   come_true        {かな}w-         VCw  third=comes_true past=came_true pastpart=come_true ing=coming_true idiom=5
+VI01   get_along        {仲良くしてい}-      VV   third=gets_along past=got_along ing=getting_along idiom=5
+# on, over, about, like: a party goes on (続く); moving on to the next
+# thing (に進む); thinking about a thing
+# (について考える); looking like a person (に似ている) or a thing (のように見える).
+VI01   go_on            {続}k-          VCk  third=goes_on past=went_on pastpart=gone_on ing=going_on
+VT01   move_on_to       {進}m-          VCm  third=moves_on_to past=moved_on_to ing=moving_on_to idiom=5 transplant=NP:+ni
+VT01   think_about      {考え}-          VV   third=thinks_about past=thought_about ing=thinking_about transplant=NP:+<について>
+VT01   look_like        {見え}-           VV   third=looks_like past=looked_like ing=looking_like transplant=NP:+<のように>
+VT01   look_like        {似てい}-         VV   third=looks_like past=looked_like ing=looking_like obj=human p=-5 transplant=NP:+ni
+# Staying in touch 連絡を取り合う, getting in touch に連絡する, keeping
+# quiet 静かにする; milk going bad 腐る; getting lost 道に迷う, married
+# 結婚する, better (of health) 良くなる.
+VI01   keep_in_touch    {連絡を取り合}w-     VCw  third=keeps_in_touch past=kept_in_touch ing=keeping_in_touch idiom=5
+VT01   get_in_touch_with {連絡}su-        Vsu  third=gets_in_touch_with past=got_in_touch_with ing=getting_in_touch_with idiom=5 transplant=NP:+ni
+VI01   keep_quiet       {静かに}su-       Vsu  third=keeps_quiet past=kept_quiet ing=keeping_quiet idiom=5
+VI01   go_bad           {腐}r-          VCr  third=goes_bad past=went_bad pastpart=gone_bad ing=going_bad idiom=5
+VI01   get_lost         {道に迷}w-        VCw  third=gets_lost past=got_lost ing=getting_lost idiom=5
+VI01   get_married      {結婚}su-        Vsu  third=gets_married past=got_married ing=getting_married idiom=5
+VI01   get_better       {良くな}r-        VCr  third=gets_better past=got_better ing=getting_better
+# Idioms: "make it" somewhere in time 間に合う, "get the hang of" a thing
+# 慣れる, "take it easy" 気楽にする, "call it a day" 終わりにする, "break the
+# ice" 打ち解ける.
+VI01   make_it          {間に合}w-        VCw  third=makes_it past=made_it ing=making_it
+VT01   make_it_to       {間に合}w-        VCw  third=makes_it_to past=made_it_to ing=making_it_to idiom=5 transplant=NP:+ni
+VT01   get_the_hang_of  {慣れ}-          VV   third=gets_the_hang_of past=got_the_hang_of ing=getting_the_hang_of idiom=5 transplant=NP:+ni
+VI01   take_it_easy     {気楽に}su-       Vsu  third=takes_it_easy past=took_it_easy pastpart=taken_it_easy ing=taking_it_easy idiom=5
+VI01   call_it_a_day    {終わりに}su-      Vsu  third=calls_it_a_day past=called_it_a_day ing=calling_it_a_day idiom=5
+VI01   break_the_ice    {打ち解け}-        VV   third=breaks_the_ice past=broke_the_ice pastpart=broken_the_ice ing=breaking_the_ice idiom=5
+# "on time" as planned, 時間通りに; "by the way" opening a new topic, ところで;
+# "once in a while" sometimes, ときどき; "all of a sudden" 突然.
+ADV    on_time            {時間通りに}  ADV  idiom=5
+ADV    by_the_way         {ところで}    ADV  idiom=5 sentence
+ADV    once_in_a_while    {ときどき}    ADV  idiom=5
+ADV    all_of_a_sudden    {突然}        ADV  idiom=5 sentence
 
 # ---- Phrases inside noun phrases: such as, rather than, all of ----
 # "errors such as this one": an example, before the noun it gives one of.

@@ -253,4 +253,42 @@ TEST(E2jIdioms, EachOtherAndEasyToUseAreOneWord) {
     ExpectPlainAndPolite(cases);
 }
 
+// Idioms of everyday talk whose words say nothing of their sense: getting
+// the hang of a thing is getting used to it (慣れる), taking it easy 気楽に
+// する, calling it a day 終わりにする, breaking the ice 打ち解ける; and the
+// fixed adverbs "on time" 時間通りに, "by the way" ところで, "all of a
+// sudden" 突然.
+TEST(E2jIdioms, IdiomsWhoseWordsSayNothingOfTheirSense) {
+    StyledTranslation const cases[] = {
+        {"You will get the hang of it soon.", "あなたはすぐにそれに慣れる。", "あなたはすぐにそれに慣れます。"},
+        {"Take it easy.", "気楽にしろ。", "気楽にしてください。"},
+        {"Let's call it a day.", "終わりにしよう。", "終わりにしましょう。"},
+        {"We broke the ice with a game.", "私達はゲームで打ち解けた。", "私達はゲームで打ち解けました。"},
+        {"The train arrived on time.", "電車は時間通りに着いた。", "電車は時間通りに着きました。"},
+        {"By the way, where is the bank?", "ところで、銀行はどこか？", "ところで、銀行はどこですか？"},
+        {"All of a sudden, it began to rain.", "突然、雨が降り始めた。", "突然、雨が降り始めました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A verb and the word it takes as one: keeping in touch 連絡を取り合う,
+// getting in touch に連絡する, keeping quiet 静かにする, milk going bad 腐る,
+// getting lost 道に迷う, married 結婚する, better 良くなる (but better results
+// are still results), making it to a place in time に間に合う, thinking
+// about a thing について考える.
+TEST(E2jIdioms, AVerbAndTheWordItTakesAsOne) {
+    StyledTranslation const cases[] = {
+        {"Let's keep in touch.", "連絡を取り合おう。", "連絡を取り合いましょう。"},
+        {"I will get in touch with you next week.", "私は来週あなたに連絡する。", "私は来週あなたに連絡します。"},
+        {"Please keep quiet.", "静かにしてください。", "静かにしてください。"},
+        {"The milk has gone bad.", "牛乳は腐った。", "牛乳は腐りました。"},
+        {"She got lost in the city.", "彼女は都市で道に迷った。", "彼女は都市で道に迷いました。"},
+        {"They got married last year.", "彼らは去年結婚した。", "彼らは去年結婚しました。"},
+        {"He got better soon.", "彼はすぐに良くなった。", "彼はすぐに良くなりました。"},
+        {"We made it to the station on time.", "私達は時間通りに駅に間に合った。", "私達は時間通りに駅に間に合いました。"},
+        {"I will think about it.", "私はそれについて考える。", "私はそれについて考えます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace

@@ -54,8 +54,8 @@ TEST(E2jLongSentences, ATrailingAdverbialPhraseGoesBeforeItsClause) {
     StyledTranslation const cases[] = {
         {"The team finished the report on time, despite the many changes that the customer asked for during the last "
          "two weeks.",
-         "過去二週の間、チームは客が尋ねた多くの変更にもかかわらず、時間に報告を終えた。",
-         "過去二週の間、チームは客が尋ねた多くの変更にもかかわらず、時間に報告を終えました。"},
+         "過去二週の間、チームは客が尋ねた多くの変更にもかかわらず、時間通りに報告を終えた。",
+         "過去二週の間、チームは客が尋ねた多くの変更にもかかわらず、時間通りに報告を終えました。"},
         {"She works in the office from Monday to Friday, except on national holidays.",
          "祭日の上で、彼女は月曜日から金曜日まで事務所で働く。",
          "祭日の上で、彼女は月曜日から金曜日まで事務所で働きます。"},

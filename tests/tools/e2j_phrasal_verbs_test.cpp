@@ -83,4 +83,115 @@ TEST(E2jPhrasalVerbs, AParticleAfterAVerbOfNoPhrasalLine) {
     ExpectPlainAndPolite(cases);
 }
 
+// The common phrasal verbs of everyday English, by their particle: each is
+// the one Japanese verb a reader expects, never the verb read alone with
+// its particle as a direction (上へ, 外へ) or a preposition (の上で, の中へ).
+TEST(E2jPhrasalVerbs, EverydayPhrasalVerbsWithUpAndDown) {
+    StyledTranslation const cases[] = {
+        {"Cheer up!", "元気を出せ！", "元気を出してください！"},
+        {"She signed up for the course.", "彼女は課程に申し込んだ。", "彼女は課程に申し込みました。"},
+        {"I can't put up with this noise.", "私はこの雑音を我慢することができない。",
+         "私はこの雑音を我慢することができません。"},
+        {"She brought up three children.", "彼女は子供を三人育てた。", "彼女は子供を三人育てました。"},
+        {"They brought up their son in Osaka.", "彼らは大阪で彼らの息子を育てた。", "彼らは大阪で彼らの息子を育てました。"},
+        {"They broke up last month.", "彼らは先月別れた。", "彼らは先月別れました。"},
+        {"We used up all the paper.", "私達は全ての紙を使い果たした。", "私達は全ての紙を使い果たしました。"},
+        {"He looks up to his older brother.", "彼は彼の兄を尊敬する。", "彼は彼の兄を尊敬します。"},
+        {"Please turn up the volume.", "音量を上げてください。", "音量を上げてください。"},
+        {"She dressed up for the party.", "彼女はパーティーのために着飾った。", "彼女はパーティーのために着飾りました。"},
+        {"They lined up in front of the shop.", "彼らは店の前で並んだ。", "彼らは店の前で並びました。"},
+        {"Lie down on the bed.", "ベッドの上で横になれ。", "ベッドの上で横になってください。"},
+        {"Please put down your pencils.", "あなたの鉛筆を置いてください。", "あなたの鉛筆を置いてください。"},
+        {"Don't let me down.", "私をがっかりさせるな。", "私をがっかりさせないでください。"},
+        {"We came down with a cold.", "私達は風邪にかかった。", "私達は風邪にかかりました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+TEST(E2jPhrasalVerbs, EverydayPhrasalVerbsWithOutAndIn) {
+    StyledTranslation const cases[] = {
+        {"The tickets sold out quickly.", "切符は速く売り切れた。", "切符は速く売り切れました。"},
+        {"She put out the candle.", "彼女はろうそくを消した。", "彼女はろうそくを消しました。"},
+        {"She dropped out of college.", "彼女はカレッジを中退した。", "彼女はカレッジを中退しました。"},
+        {"The teacher handed out the tests.", "先生はテストを配った。", "先生はテストを配りました。"},
+        {"Please take out your notebooks.", "あなたのノートを出してください。", "あなたのノートを出してください。"},
+        {"Watch out for cars.", "車に気をつけろ。", "車に気をつけてください。"},
+        {"We hung out at the mall.", "私達はモールで遊んだ。", "私達はモールで遊びました。"},
+        {"We checked in at the hotel.", "私達はホテルでチェックインした。", "私達はホテルでチェックインしました。"},
+        {"He finally gave in.", "彼は最後に降参した。", "彼は最後に降参しました。"},
+        {"They moved in last week.", "彼らは先週引っ越して来た。", "彼らは先週引っ越して来ました。"},
+        {"A thief broke into the house.", "泥棒が家に侵入した。", "泥棒が家に侵入しました。"},
+        // Sleeping in is sleeping late; sleeping in a place is not.
+        {"I slept in on Saturday.", "私は土曜日に寝坊した。", "私は土曜日に寝坊しました。"},
+        {"I slept in a tent.", "私はテントで眠った。", "私はテントで眠りました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+TEST(E2jPhrasalVerbs, EverydayPhrasalVerbsWithOnOffAwayAndBack) {
+    StyledTranslation const cases[] = {
+        {"He kept on talking.", "彼は話すことを続けた。", "彼は話すことを続けました。"},
+        {"The party went on until midnight.", "パーティーは真夜中まで続いた。", "パーティーは真夜中まで続きました。"},
+        {"You can count on me.", "あなたは私を頼りにすることができる。", "あなたは私を頼りにすることができます。"},
+        {"The game was called off because of the rain.", "ゲームは雨のために中止された。",
+         "ゲームは雨のために中止されました。"},
+        {"We set off early in the morning.", "私達は朝に早く出発した。", "私達は朝に早く出発しました。"},
+        {"I saw my friend off at the airport.", "私は空港で私の友達を見送った。", "私は空港で私の友達を見送りました。"},
+        {"My grandfather passed away last year.", "私の祖父は去年亡くなった。", "私の祖父は去年亡くなりました。"},
+        {"I will call you back later.", "私は後であなたに折り返し電話する。", "私は後であなたに折り返し電話します。"},
+        {"I took the shirt back to the store.", "私は店にシャツを返した。", "私は店にシャツを返しました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+TEST(E2jPhrasalVerbs, EverydayPhrasalVerbsWithOverAfterIntoForAndAround) {
+    StyledTranslation const cases[] = {
+        {"Come over to my house tonight.", "今夜私の家に遊びに来い。", "今夜私の家に遊びに来てください。"},
+        {"Let me think it over.", "それをよく考えさせろ。", "それをよく考えさせてください。"},
+        {"Please look over my essay.", "私のエッセーに目を通してください。", "私のエッセーに目を通してください。"},
+        {"Let's go over the answers.", "答えを見直そう。", "答えを見直しましょう。"},
+        {"He fell over in the street.", "彼は通りで転んだ。", "彼は通りで転びました。"},
+        {"My son takes after his father.", "私の息子は彼の父に似ている。", "私の息子は彼の父に似ています。"},
+        {"The police are looking into the accident.", "警察は事故を調べている。", "警察は事故を調べています。"},
+        {"I bumped into my teacher at the supermarket.", "私はスーパーで私の先生に偶然会った。",
+         "私はスーパーで私の先生に偶然会いました。"},
+        {"The caterpillar turned into a butterfly.", "裸虫は蝶に変わった。", "裸虫は蝶に変わりました。"},
+        {"I applied for the job.", "私は仕事に応募した。", "私は仕事に応募しました。"},
+        {"Who will pay for dinner?", "誰が晩ご飯の代金を払うか？", "誰が晩ご飯の代金を払いますか？"},
+        {"Please look through these papers.", "これらの書類に目を通してください。", "これらの書類に目を通してください。"},
+        {"We looked around the town.", "私達は町を見て回った。", "私達は町を見て回りました。"},
+        {"She turned around.", "彼女は振り向いた。", "彼女は振り向きました。"},
+        {"Let me show you around.", "あなたを案内させろ。", "あなたを案内させてください。"},
+        {"Do you want to come along?", "あなたは一緒に来たいか？", "あなたは一緒に来たいですか？"},
+        {"I got used to the food.", "私は食べ物に慣れた。", "私は食べ物に慣れました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// What the object or the subject is chooses the sense: a person picked up
+// is fetched (迎えに行く), a thing 拾う; one gets into a car (乗る); a person
+// works out (運動する), a plan うまくいく; one leaves for a place (へ出発する);
+// a person goes out (出かける), a lamp 消える; a plane takes off (離陸する),
+// a hat 脱ぐ; a person looks like another (に似ている), a thing like a thing
+// (のように見える).
+TEST(E2jPhrasalVerbs, TheObjectOrSubjectChoosesTheSense) {
+    StyledTranslation const cases[] = {
+        {"I will pick you up at the station.", "私は駅であなたを迎えに行く。", "私は駅であなたを迎えに行きます。"},
+        {"She picked up the pen from the floor.", "彼女は床からペンを拾った。", "彼女は床からペンを拾いました。"},
+        {"She got into the car.", "彼女は車に乗った。", "彼女は車に乗りました。"},
+        {"I worked out at the gym.", "私は体育館で運動した。", "私は体育館で運動しました。"},
+        {"Everything worked out.", "すべてはうまくいった。", "すべてはうまくいきました。"},
+        {"She will leave for Paris next week.", "彼女は来週パリへ出発する。", "彼女は来週パリへ出発します。"},
+        {"The lights went out during the storm.", "電気は嵐の間消えた。", "電気は嵐の間消えました。"},
+        {"She went out with her friends.", "彼女は彼女の友達と出かけた。", "彼女は彼女の友達と出かけました。"},
+        {"The plane took off on time.", "飛行機は時間通りに離陸した。", "飛行機は時間通りに離陸しました。"},
+        {"She took off her shoes.", "彼女は彼女の靴を脱いだ。", "彼女は彼女の靴を脱ぎました。"},
+        {"She looks like her mother.", "彼女は彼女の母に似ている。", "彼女は彼女の母に似ています。"},
+        {"It looks like a cat.", "それは猫のように見える。", "それは猫のように見えます。"},
+        {"Please hand this letter to your mother.", "あなたの母にこの手紙を渡してください。",
+         "あなたの母にこの手紙を渡してください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
