@@ -204,9 +204,10 @@ TEST(E2jParticlesByMeaning, WithAMarkOfAThing) {
 }
 
 // A thing after "with" on a verb of going or coming, or hung on the place
-// one goes to, is carried along (を持って), an animal is company (と); a
-// place with a thing is where the thing is (のある), never what the place
-// holds in hand (を持つ), also where the parse hung "with" on living there.
+// one goes to, is carried along (を持って), a person or an animal is company
+// (と) wherever the parse hung it; a place with a thing is where the thing
+// is (のある), never what the place holds in hand (を持つ), also where the
+// parse hung "with" on living there.
 TEST(E2jParticlesByMeaning, WithOnTheGoingOrOnAPlace) {
     StyledTranslation const cases[] = {
         {"He came back with a box of books.", "彼は本の箱を持って戻った。", "彼は本の箱を持って戻りました。"},
@@ -214,6 +215,8 @@ TEST(E2jParticlesByMeaning, WithOnTheGoingOrOnAPlace) {
         {"He arrived with a large suitcase.", "彼は大きいスーツケースを持って着いた。",
          "彼は大きいスーツケースを持って着きました。"},
         {"We went to the beach with our dog.", "私達は私達の犬と海辺に行った。", "私達は私達の犬と海辺に行きました。"},
+        {"He came home with his friends.", "彼は彼の友達と帰った。", "彼は彼の友達と帰りました。"},
+        {"We went back with our children.", "私達は私達の子供と戻った。", "私達は私達の子供と戻りました。"},
         {"We stayed at a hotel with a pool.", "私達はプールのあるホテルにいた。", "私達はプールのあるホテルにいました。"},
         {"We found a room with a view of the sea.", "私達は海の眺めのある部屋を見つけた。",
          "私達は海の眺めのある部屋を見つけました。"},
