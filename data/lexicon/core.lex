@@ -130,11 +130,13 @@ VT01  have        {持ってい}-   VV    third=has past=had pastpart=had takes=
 # 時間がある, 授業がある), a fever too (熱がある); an ache is felt
 # (頭痛がする), a party or a meeting held (パーティーをする), a meal eaten and a
 # drink drunk.
-VT01  have        {あ}r-        VCr   third=has past=had pastpart=had obj=concern,time,lesson,illness transplant=NP:+<が> p=-10
-VT01  have        {}su-         Vsu   third=has past=had pastpart=had obj=ache transplant=NP:+<が> p=-10
+VT01  have        {あ}r-        VCr   third=has past=had pastpart=had obj=concern,time,lesson,illness transplant=NP:+Acc<が> p=-10
+VT01  have        {}su-         Vsu   third=has past=had pastpart=had obj=ache transplant=NP:+Acc<が> p=-10
 VT01  have        {}su-         Vsu   third=has past=had pastpart=had obj=event p=-10
 VT01  have        {食べ}-       VV    third=has past=had pastpart=had obj=food p=-10
 VT01  have        {飲}m-        VCm   third=has past=had pastpart=had obj=drink p=-10
+# The people and animals one has are there (兄弟が二人いる, 犬がいる).
+VT01  have        {い}-         VV    third=has past=had pastpart=had obj=animate transplant=NP:+Acc<が> p=-10
 AUXWILL  will  {}       AuxWill  f0=B1I0__0001000_0_________  forms=would:D2I0__0001000_0_________,'ll:B1I0__0001000_0_________,won:B1I0__0001000_0_________,wouldn:D2I0__0001000_0_________
 AUXCAN   can   {}       OTHER  f0=B1I0__0001000_0_________  forms=could:D2I0__0001000_0_________,couldn:D2I0__0001000_0_________
 AUXMUST  must  {}       OTHER  f0=B1I0__0001000_0_________  forms=mustn:B1I0__0001000_0_________
@@ -333,6 +335,8 @@ VT02   make         {}su-           Vsu  past=made pastpart=made takes=complemen
 VT01   make     {}su-       Vsu   past=made pastpart=made takes=complement p=-5
 VT01  say         {言}w-        VCw   past=said pastpart=said takes=that
 VT01  get         {得}-         VV    past=got pastpart=got ing=getting
+# A letter or a message one gets is received (手紙を受け取る).
+VT01  get         {受け取}r-    VCr   past=got pastpart=got ing=getting obj=communication p=-10
 VT01  give        {与え}-       VV    past=gave pastpart=given pp=to:human
 # A VT02 reading takes two objects, the one the thing goes to first:
 # "gave Mary the book" 本をメアリーに与えた.
@@ -482,7 +486,7 @@ VT01  call        {呼}b-        VCb
 # call is a telephone's (tools/grammar/word_senses.gram).
 VT01  call        {電話}su-     Vsu   p=-20  transplant=NP:+ni
 # A telephone call (電話) beside a program's call of a function (呼び出し).
-N  call    {電話}  N  sem=event
+N  call    {電話}  N  sem=event,deed
 N  call    {呼び出し}  N  p=-20  domain=technical:1
 VT02   call          {呼}b-          VCb
 VT01  ask         {尋ね}-       VV
@@ -1593,9 +1597,14 @@ VT01   pick_up    {迎えに行}k- VCik third=picks_up past=picked_up ing=pickin
 VT01   get_on     {乗}r-       VCr  third=gets_on past=got_on pastpart=got_on ing=getting_on idiom=5 transplant=NP:+ni
 VT01   get_off    {降り}-      VV   third=gets_off past=got_off pastpart=got_off ing=getting_off idiom=5
 # Daily routines: "take a bath" is 風呂に入る, "take a shower" シャワーを浴びる,
+# "take a seat" 座る, "do the dishes" 皿洗いをする,
 # "have breakfast" 朝ご飯を食べる.
 VI01   take_a_bath     {風呂に入}r-    VCr  third=takes_a_bath past=took_a_bath pastpart=taken_a_bath ing=taking_a_bath idiom=5
 VI01   take_a_shower   {シャワーを浴び}-  VV   third=takes_a_shower past=took_a_shower pastpart=taken_a_shower ing=taking_a_shower idiom=5
+VI01   take_a_seat     {座}r-          VCr  third=takes_a_seat past=took_a_seat pastpart=taken_a_seat ing=taking_a_seat idiom=5
+VI01   do_the_dishes   {皿洗いを}su-   Vsu  third=does_the_dishes past=did_the_dishes pastpart=done_the_dishes ing=doing_the_dishes idiom=5
+VI01   do_the_laundry  {洗濯を}su-     Vsu  third=does_the_laundry past=did_the_laundry pastpart=done_the_laundry ing=doing_the_laundry idiom=5
+VI01   do_the_shopping {買い物を}su-   Vsu  third=does_the_shopping past=did_the_shopping pastpart=done_the_shopping ing=doing_the_shopping idiom=5
 VI01   have_breakfast  {朝ご飯を食べ}-  VV   third=has_breakfast past=had_breakfast pastpart=had_breakfast ing=having_breakfast idiom=5
 VI01   have_lunch      {昼ご飯を食べ}-  VV   third=has_lunch past=had_lunch pastpart=had_lunch ing=having_lunch idiom=5
 VI01   have_dinner     {晩ご飯を食べ}-  VV   third=has_dinner past=had_dinner pastpart=had_dinner ing=having_dinner idiom=5
@@ -1960,6 +1969,8 @@ N  boat         {ボート}          N  sem=vehicle
 N  ferry        {フェリー}        N  sem=vehicle
 N  airplane     {飛行機}          N  sem=vehicle
 N  elevator     {エレベーター}    N  sem=vehicle
+VT01 ride       {乗}r-            VCr  past=rode pastpart=ridden transplant=NP:+ni
+VI01 ride       {乗}r-            VCr  past=rode pastpart=ridden
 N  clothes      {服}              N  mass  sem=clothing
 N  coat         {上着}            N  sem=clothing
 N  jacket       {ジャケット}      N  sem=clothing
@@ -1993,6 +2004,9 @@ N  dentist      {歯医者}          N  sem=medic
 N  classmate    {同級生}          N  sem=human,acquaintance
 N  fever        {熱}              N  sem=illness
 N  flu          {インフルエンザ}  N  mass  sem=illness
+N  cough        {咳}              N  sem=illness
+VI01 cough      {咳を}su-         Vsu
+N  sore_throat  {のどの痛み}      N  sem=illness
 N  headache     {頭痛}            N  sem=ache
 N  toothache    {歯痛}            N  sem=ache
 N  stomachache  {腹痛}            N  sem=ache
@@ -2009,6 +2023,7 @@ VI01 nap        {昼寝}su-         Vsu  past=napped ing=napping
 N  lesson       {レッスン}        N  sem=lesson
 N  snowman      {雪だるま}        N  plural=snowmen  sem=figure
 N  sandcastle   {砂の城}          N  sem=figure
+N  barbecue     {バーベキュー}    N  sem=event
 # Words of a textbook EDICT reads in another sense: a hint is a clue
 # (ヒント; EDICT: 暗示), a drawing one makes a picture (絵; EDICT: 図), what
 # software draws on a screen 描画.
@@ -2023,13 +2038,9 @@ VI01 have_a_wonderful_time  {楽しく過ご}s-  VCs  third=has_a_wonderful_time
 VT01 spend      {費や}s-          VCs  past=spent pastpart=spent
 VT01 spend      {過ご}s-          VCs  past=spent pastpart=spent obj=time p=-10
 VT01 spend      {使}w-            VCw  past=spent pastpart=spent obj=money p=-10
-# Clothing worn on the body is 着る, on the head かぶる, on the legs and
-# feet はく, glasses かける, an accessory する.
+# Clothing is worn as one puts it on (着る; on the head, the legs, the eyes
+# as analysis rules say).
 VT01 wear       {着}-             VV   past=wore pastpart=worn
-VT01 wear       {かぶ}r-          VCr  past=wore pastpart=worn obj=headwear p=-10
-VT01 wear       {は}k-            VCk  past=wore pastpart=worn obj=legwear p=-10
-VT01 wear       {かけ}-           VV   past=wore pastpart=worn obj=eyewear p=-10
-VT01 wear       {}su-             Vsu  past=wore pastpart=worn obj=accessory p=-10
 
 # ---- Everyday words EDICT ranks oddly ------------------------------------------------
 # EDICT's first sense is an older or rarer word: 庭球 for tennis, 気象 for

@@ -65,8 +65,8 @@ TEST(E2jClauses, RelativeClausesComeBeforeTheirNounInPlainForm) {
         {"Who wrote the book that you are reading?", "誰があなたが読んでいる本を書いたか？",
          "誰があなたが読んでいる本を書きましたか？"},
         {"The man whom John met is my father.", "ジョンが会った男は私の父だ。", "ジョンが会った男は私の父です。"},
-        {"I have a friend who lives in Tokyo.", "私は東京に住んでいる友達を持っている。",
-         "私は東京に住んでいる友達を持っています。"},
+        {"I have a friend who lives in Tokyo.", "私は東京に住んでいる友達がいる。",
+         "私は東京に住んでいる友達がいます。"},
     };
     ExpectPlainAndPolite(cases);
 }

@@ -45,9 +45,9 @@ TEST(E2jCollocations, WhatOneTakesIsRiddenTakenDoneOrReceived) {
 }
 
 // A question, a problem, time or a fever one has is there (がある, denied
-// ない), an ache is felt (がする), a meeting or a party is held (する), a
-// meal eaten; a cold or the flu is caught (ひく), a good time spent
-// pleasantly.
+// ない), and so are the people and animals one has (がいる, where they are
+// に); an ache is felt (がする), a meeting or a party is held (する), a meal
+// eaten; a cold or the flu is caught (ひく), a good time spent pleasantly.
 TEST(E2jCollocations, WhatOneHasIsThereFeltHeldOrEaten) {
     StyledTranslation const cases[] = {
         {"I have a question.", "私は質問がある。", "私は質問があります。"},
@@ -64,6 +64,10 @@ TEST(E2jCollocations, WhatOneHasIsThereFeltHeldOrEaten) {
          "私達はレストランで晩ご飯を食べました。"},
         {"I caught the flu last week.", "私は先週インフルエンザをひいた。", "私は先週インフルエンザをひきました。"},
         {"We had a good time at the beach.", "私達は海辺で楽しく過ごした。", "私達は海辺で楽しく過ごしました。"},
+        {"I have two brothers.", "私は兄弟が二人いる。", "私は兄弟が二人います。"},
+        {"We have a dog.", "私達は犬がいる。", "私達は犬がいます。"},
+        {"She has a friend in Osaka.", "彼女は大阪に友達がいる。", "彼女は大阪に友達がいます。"},
+        {"We had a barbecue in the garden.", "私達は庭でバーベキューをした。", "私達は庭でバーベキューをしました。"},
     };
     ExpectPlainAndPolite(cases);
 }
@@ -90,9 +94,9 @@ TEST(E2jCollocations, WhatOneMakesBuildsWinsLosesAndSpends) {
     ExpectPlainAndPolite(cases);
 }
 
-// Clothing is worn on the body (着る), a hat on the head (かぶる), shoes,
-// boots and a skirt on the legs (はく), glasses over the eyes (かける) and a
-// watch as an accessory (する).
+// Clothing worn or put on is 着る on the body, a hat on the head かぶる,
+// shoes, boots and a skirt on the legs はく, glasses over the eyes かける
+// and a watch as an accessory する.
 TEST(E2jCollocations, ClothingIsWornAsEachPartOfTheBodyWearsIt) {
     StyledTranslation const cases[] = {
         {"He wore a blue jacket.", "彼は青いジャケットを着た。", "彼は青いジャケットを着ました。"},
@@ -101,19 +105,57 @@ TEST(E2jCollocations, ClothingIsWornAsEachPartOfTheBodyWearsIt) {
         {"I wore boots.", "私はブーツをはいた。", "私はブーツをはきました。"},
         {"He is wearing sunglasses.", "彼はサングラスをかけている。", "彼はサングラスをかけています。"},
         {"She wears a watch.", "彼女は腕時計をする。", "彼女は腕時計をします。"},
+        {"He put on his shoes.", "彼は彼の靴をはいた。", "彼は彼の靴をはきました。"},
+        {"Put your hat on.", "あなたの帽子をかぶれ。", "あなたの帽子をかぶってください。"},
+        {"She put on her glasses.", "彼女は彼女の眼鏡をかけた。", "彼女は彼女の眼鏡をかけました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A person one knows is seen to meet (に会う), a doctor or a dentist to be
+// examined by (に診てもらう); a stranger or a film is looked at (見る).
+TEST(E2jCollocations, APersonOneSeesIsMetADoctorSeenToBeExaminedBy) {
+    StyledTranslation const cases[] = {
+        {"I want to see my grandmother.", "私は私の祖母に会いたい。", "私は私の祖母に会いたいです。"},
+        {"Did you see him?", "あなたは彼に会ったか？", "あなたは彼に会いましたか？"},
+        {"We are looking forward to seeing you.", "私達はあなたに会うことを楽しみにしている。",
+         "私達はあなたに会うことを楽しみにしています。"},
+        {"You should see a doctor.", "あなたは医師に診てもらうべきだ。", "あなたは医師に診てもらうべきです。"},
+        {"She saw the dentist last week.", "彼女は先週歯医者に診てもらった。", "彼女は先週歯医者に診てもらいました。"},
+        {"I saw a man in the park.", "私は公園で男を見た。", "私は公園で男を見ました。"},
+        {"I saw the movie.", "私は映画を見た。", "私は映画を見ました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Chores and doings of the day are one Japanese verb (皿洗いをする, 洗濯を
+// する, 座る); a call one makes is done (電話をする), a letter one gets
+// received (受け取る), a bike ridden (に乗る).
+TEST(E2jCollocations, ChoresAndDoingsOfTheDayAreOneJapaneseVerb) {
+    StyledTranslation const cases[] = {
+        {"I did the dishes.", "私は皿洗いをした。", "私は皿洗いをしました。"},
+        {"She does the laundry on Sundays.", "彼女は日曜日に洗濯をする。", "彼女は日曜日に洗濯をします。"},
+        {"Please take a seat.", "座ってください。", "座ってください。"},
+        {"He made a phone call.", "彼は電話をした。", "彼は電話をしました。"},
+        {"I got a letter from my aunt.", "私は私の叔母からの手紙を受け取った。", "私は私の叔母からの手紙を受け取りました。"},
+        {"We rode our bikes.", "私達は私達の自転車に乗った。", "私達は私達の自転車に乗りました。"},
     };
     ExpectPlainAndPolite(cases);
 }
 
 // Everyday words a textbook means in their everyday sense: a hint is a
 // clue (ヒント), a drawing a picture (絵), an old friend one of long ago (古い)
-// where an old person is 高齢.
+// where an old person is 高齢; "finally" before the verb is at last (やっと),
+// leading the sentence the last step (最後に).
 TEST(E2jCollocations, EverydayWordsOfATextbookTakeTheirEverydaySense) {
     StyledTranslation const cases[] = {
         {"He gave me a hint.", "彼はヒントを私に与えた。", "彼はヒントを私に与えました。"},
         {"She showed me a drawing of a cat.", "彼女は猫の絵を私に見せた。", "彼女は猫の絵を私に見せました。"},
         {"I met an old friend at the station.", "私は駅で古い友達に会った。", "私は駅で古い友達に会いました。"},
         {"My grandfather is old.", "私の祖父は高齢だ。", "私の祖父は高齢です。"},
+        {"The rain finally stopped.", "雨はやっと止まった。", "雨はやっと止まりました。"},
+        {"We finally arrived.", "私達はやっと着いた。", "私達はやっと着きました。"},
+        {"Finally, we arrived at the hotel.", "最後に、私達はホテルに着いた。", "最後に、私達はホテルに着きました。"},
     };
     ExpectPlainAndPolite(cases);
 }

@@ -200,7 +200,7 @@ TEST(E2jEveryday, EverydayWordsOfTextbooksTakeTheirEverydaySense) {
 TEST(E2jEveryday, AFeelingsInfinitiveIsItsCause) {
     StyledTranslation const cases[] = {
         {"I was surprised to hear the news.", "私はニュースを聞いて驚かされた。", "私はニュースを聞いて驚かされました。"},
-        {"I am glad to see you.", "私はあなたを見て嬉しい。", "私はあなたを見て嬉しいです。"},
+        {"I am glad to see you.", "私はあなたに会って嬉しい。", "私はあなたに会って嬉しいです。"},
         {"I was sad to hear the news.", "私はニュースを聞いて悲しかった。", "私はニュースを聞いて悲しかったです。"},
         {"I went to the park to play tennis.", "私はテニスをするために公園に行った。",
          "私はテニスをするために公園に行きました。"},

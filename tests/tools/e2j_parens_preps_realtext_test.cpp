@@ -77,8 +77,8 @@ TEST(E2jParensPrepsRealText, RemarksInParentheses) {
     StyledTranslation const cases[] = {
         {"The program stops (and uses the file).", "プログラムは止まる（そしてファイルを使う）。",
          "プログラムは止まります（そしてファイルを使う）。"},
-        {"You will get the messages (mostly English).", "あなたはメッセージ（主に英語）を得る。",
-         "あなたはメッセージ（主に英語）を得ます。"},
+        {"You will get the messages (mostly English).", "あなたはメッセージ（主に英語）を受け取る。",
+         "あなたはメッセージ（主に英語）を受け取ります。"},
         {"Run the program manually (e.g., to test it).", "手動でプログラムを実行しろ（例えば、それをテストするために）。",
          "手動でプログラムを実行してください（例えば、それをテストするために）。"},
     };

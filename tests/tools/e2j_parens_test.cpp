@@ -36,7 +36,7 @@ TEST(E2jParens, ClauseRemarkFollowsTheVerbAndItsEnding) {
 // phrase; no negation or tense leaks out of it into the clause.
 TEST(E2jParens, PhraseRemarkStaysAfterItsNoun) {
     StyledTranslation const cases[] = {
-        {"He has a dog (and a cat).", "彼は犬（および猫）を持っている。", "彼は犬（および猫）を持っています。"},
+        {"He has a dog (and a cat).", "彼は犬（および猫）がいる。", "彼は犬（および猫）がいます。"},
         {"The program (or the library) is free.", "プログラム（またはライブラリ）は自由だ。",
          "プログラム（またはライブラリ）は自由です。"},
         {"I like animals (e.g. dogs and cats).", "私は動物（例えば犬と猫）を好む。", "私は動物（例えば犬と猫）を好みます。"},

@@ -20,7 +20,8 @@ TEST(E2jPlaceOfDoing, APlaceAfterTheObjectIsWhereTheDoingHappens) {
 TEST(E2jPlaceOfDoing, APlaceInAPlaceOrWithAStateSaysWhichOne) {
     StyledTranslation const cases[] = {
         {"I like the restaurant in the station.", "私は駅のレストランを好む。", "私は駅のレストランを好みます。"},
-        {"She has a friend in Osaka.", "彼女は大阪の友達を持っている。", "彼女は大阪の友達を持っています。"},
+        {"She has a house in Osaka.", "彼女は大阪の家を持っている。", "彼女は大阪の家を持っています。"},
+        {"She has a friend in Osaka.", "彼女は大阪に友達がいる。", "彼女は大阪に友達がいます。"},
         {"The dog in the park is big.", "公園の犬は大きい。", "公園の犬は大きいです。"},
     };
     ExpectPlainAndPolite(cases);
