@@ -1085,6 +1085,10 @@ N  afternoon    {午後}          N  sem=time
 N  evening      {夕方}          N  sem=time
 N  noon         {正午}          N  sem=time
 N  weekend      {週末}          N  sem=time
+# Days a thing happens on, which "on" says with に as a weekday does
+# (平日に, 誕生日に).
+N  weekday      {平日}          N  sem=time
+N  birthday     {誕生日}        N  sem=time
 N  midnight     {真夜中}        N  sem=time
 N  week         {週}            N  sem=time,unit
 N  month        {月}            N  sem=time,unit

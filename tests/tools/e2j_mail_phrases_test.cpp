@@ -544,16 +544,21 @@ TEST(E2jMailPhrases, PrepositionsOfDatesAndDeadlines) {
     ExpectPlainAndPolite(cases);
 }
 
-// Prepositions of prices, amounts and storeys: a sum is a limit (未満,
-// を超える) where a thing stays under or over a place (テーブルの下に); what
-// is for a number of people is for that many (四人用の), a gift still for
-// friends (友達のための); one is on a storey (二階に, 二階の) but on a floor
-// (床の上に).
+// Prepositions of prices, amounts and storeys: a sum or a measure is a
+// limit (未満, を超える) where a thing stays under or over a place (テーブルの
+// 下に); what is for a number of people is for that many (四人用の), a gift
+// still for friends (友達のための); one is on a storey (二階に, 二階の) but on a
+// floor (床の上に); a discount or a fee is on what it is for (に対する), a
+// detail on a paper written there (請求書の).
 TEST(E2jMailPhrases, PrepositionsOfPricesAmountsAndStoreys) {
     StyledTranslation const cases[] = {
         {"Gifts under 3,000 yen are popular.", "３,０００円未満の贈り物は人気だ。", "３,０００円未満の贈り物は人気です。"},
         {"Shipping is free for orders over 100 dollars.", "配送は１００ドルを超える注文のために無料だ。",
          "配送は１００ドルを超える注文のために無料です。"},
+        {"The meeting lasted over two hours.", "会議は二時間を超えて続いた。", "会議は二時間を超えて続きました。"},
+        {"Files under 10 megabytes are accepted.", "１０メガバイト未満のファイルは受け入れられる。",
+         "１０メガバイト未満のファイルは受け入れられます。"},
+        {"We stayed there over the weekend.", "私達は週末にそこにいた。", "私達は週末にそこにいました。"},
         {"The box is under the table.", "箱はテーブルの下にある。", "箱はテーブルの下にあります。"},
         {"The bird flew over the house.", "鳥は家の上に飛んだ。", "鳥は家の上に飛びました。"},
         {"We need a table for four people.", "私達は四人用のテーブルを必要とする。", "私達は四人用のテーブルを必要とします。"},
@@ -563,6 +568,29 @@ TEST(E2jMailPhrases, PrepositionsOfPricesAmountsAndStoreys) {
         {"The restaurant is on the second floor.", "レストランは二階にある。", "レストランは二階にあります。"},
         {"The shop is on the first floor.", "店は１階にある。", "店は１階にあります。"},
         {"The kitchen on the second floor is small.", "二階の台所は小さい。", "二階の台所は小さいです。"},
+        {"We offer a discount on all orders.", "私達は全ての注文に対する割引を提供する。",
+         "私達は全ての注文に対する割引を提供します。"},
+        {"They charge a fee on late payments.", "彼らは遅い支払いに対する料金を請求する。",
+         "彼らは遅い支払いに対する料金を請求します。"},
+        {"The details on the invoice are correct.", "請求書の詳細は正しい。", "請求書の詳細は正しいです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Days of the month said with an ordinal (May 5th, the 3rd of June) are the
+// month's day (５月５日, ６月３日), and a day one does a thing on takes に as
+// a weekday does (平日に, 誕生日に), never の上で.
+TEST(E2jMailPhrases, DaysOfTheMonthAndDaysThingsHappenOn) {
+    StyledTranslation const cases[] = {
+        {"The shop opens on May 5th.", "店は５月５日に開く。", "店は５月５日に開きます。"},
+        {"Please reply by May 5th.", "５月５日までに答えてください。", "５月５日までに答えてください。"},
+        {"The office is closed until June 3rd.", "事務所は６月３日まで閉まっている。",
+         "事務所は６月３日まで閉まっています。"},
+        {"We will meet on the 3rd of June.", "私達は６月３日に会う。", "私達は６月３日に会います。"},
+        {"The course starts on the 10th of April.", "課程は４月１０日に始まる。", "課程は４月１０日に始まります。"},
+        {"We work on weekdays.", "私達は平日に働く。", "私達は平日に働きます。"},
+        {"She sent me flowers on my birthday.", "彼女は私の誕生日に花を私に送った。",
+         "彼女は私の誕生日に花を私に送りました。"},
     };
     ExpectPlainAndPolite(cases);
 }
