@@ -3520,10 +3520,11 @@ VI01  reply_to_all  {全員に返信}su-  Vsu  third=replies_to_all past=replied
 # "Please find attached the invoice": the sender attaches it, the reader
 # checks it (添付の請求書を確認してください).
 VT01  find_attached  {確認}su-     Vsu   third=finds_attached past=found_attached pastpart=found_attached ing=finding_attached idiom=5 transplant=NP:-<添付の>
-# Openers of mail that frame the news after them: "I am afraid (that)" and
-# "we regret to inform you that" are 残念ながら, "we are pleased to inform
-# you that" 嬉しいことに, "as we discussed" 話し合ったとおり.  "I am afraid"
-# alone is no idiom, so that "I am afraid of dogs" keeps 怖い.
+# Openers of mail that frame the news after them: "I am afraid (that)",
+# "we regret to inform (tell) you that" and "we regret to say that" are
+# 残念ながら, "we are pleased to inform you that" 嬉しいことに, "as we
+# discussed" 話し合ったとおり.  "I am afraid" alone is no idiom, so that "I
+# am afraid of dogs" keeps 怖い.
 ADV   i_am_afraid                        {残念ながら、}    ADV  sentence
 ADV   i_am_afraid_that                   {残念ながら、}    ADV  idiom=5  sentence
 ADV   i'm_afraid                         {残念ながら、}    ADV  sentence
@@ -3531,6 +3532,11 @@ ADV   i'm_afraid_that                    {残念ながら、}    ADV  idiom=5  s
 ADV   we_regret_to_inform_you_that       {残念ながら、}    ADV  idiom=5  sentence
 ADV   i_regret_to_inform_you_that        {残念ながら、}    ADV  idiom=5  sentence
 ADV   we_are_sorry_to_inform_you_that    {残念ながら、}    ADV  idiom=5  sentence
+ADV   we_regret_to_say_that              {残念ながら、}    ADV  idiom=5  sentence
+ADV   i_regret_to_say_that               {残念ながら、}    ADV  idiom=5  sentence
+ADV   we_regret_to_tell_you_that         {残念ながら、}    ADV  idiom=5  sentence
+ADV   i_regret_to_tell_you_that          {残念ながら、}    ADV  idiom=5  sentence
+ADV   we_regret_to_announce_that         {残念ながら、}    ADV  idiom=5  sentence
 ADV   we_are_pleased_to_inform_you_that  {嬉しいことに、}  ADV  idiom=5  sentence
 ADV   i_am_pleased_to_inform_you_that    {嬉しいことに、}  ADV  idiom=5  sentence
 ADV   we_are_happy_to_inform_you_that    {嬉しいことに、}  ADV  idiom=5  sentence
