@@ -1556,7 +1556,9 @@ ADJ    off        {消えてい}-  VV
 # Refusing, putting off and leaving on: "turn down" an offer 断る, "put off"
 # a meeting 延期する, "leave the lights on" つけたままにする; putting things
 # away, trying on, giving back, throwing away, writing down.
-VT01   turn_down  {断}r-       VCr  third=turns_down past=turned_down ing=turning_down idiom=5 separable
+VT01   turn_down  {断}r-       VCr  third=turns_down past=turned_down ing=turning_down separable
+# A radio or a television is turned down or up in its sound: の音量を下げる.
+VT01   turn_down  {音量を下げ}- VV   third=turns_down past=turned_down ing=turning_down obj=machine p=-5 separable transplant=NP:+<の>
 VT01   put_off    {延期}su-    Vsu  third=puts_off past=put_off pastpart=put_off ing=putting_off idiom=5 separable
 VT01   leave_on   {つけたままに}su-  Vsu  third=leaves_on past=left_on pastpart=left_on ing=leaving_on idiom=5 separable
 VT01   put_away   {片付け}-    VV   third=puts_away past=put_away pastpart=put_away ing=putting_away idiom=5 separable
@@ -1574,7 +1576,7 @@ VT01   wait_for   {待}t-       VCt  third=waits_for past=waited_for ing=waiting
 # one listens to (not 無線).
 N      grandfather  {祖父}     N    sem=human,acquaintance
 N      grandmother  {祖母}     N    sem=human,acquaintance
-N      radio        {ラジオ}   N
+N      radio        {ラジオ}   N    sem=machine
 VI01   sit_down   {座}r-       VCr  third=sits_down past=sat_down pastpart=sat_down ing=sitting_down idiom=5
 VI01   stand_up   {立}t-       VCt  third=stands_up past=stood_up pastpart=stood_up ing=standing_up idiom=5
 VI01   give_up    {諦め}-      VV   third=gives_up past=gave_up pastpart=given_up ing=giving_up idiom=5
@@ -1614,8 +1616,8 @@ VI01   have_lunch      {昼ご飯を食べ}-  VV   third=has_lunch past=had_lunc
 VI01   have_dinner     {晩ご飯を食べ}-  VV   third=has_dinner past=had_dinner pastpart=had_dinner ing=having_dinner idiom=5
 VT01   brush      {磨}k-       VCk
 N      brush      {ブラシ}     N
-N      TV         {テレビ}     N
-N      television {テレビ}     N
+N      TV         {テレビ}     N    sem=machine
+N      television {テレビ}     N    sem=machine
 VI01   turn_left   {左に曲が}r-  VCr  third=turns_left past=turned_left ing=turning_left idiom=5
 # Phrasal verbs without an object, each one verb: prices "go up" 上がる and
 # "go down" 下がる, the sun "comes out" 出る, "go back" 戻る, "calm down"
@@ -1776,7 +1778,8 @@ VT01   break_up_with    {別れ}-          VV   third=breaks_up_with past=broke_
 VT01   use_up           {使い果た}s-       VCs  third=uses_up past=used_up ing=using_up idiom=5 separable
 VT01   fill_up          {いっぱいに}su-     Vsu  third=fills_up past=filled_up ing=filling_up idiom=5 separable
 VT01   look_up_to       {尊敬}su-        Vsu  third=looks_up_to past=looked_up_to ing=looking_up_to idiom=5
-VT01   turn_up          {上げ}-          VV   third=turns_up past=turned_up ing=turning_up idiom=5 separable
+VT01   turn_up          {上げ}-          VV   third=turns_up past=turned_up ing=turning_up separable
+VT01   turn_up          {音量を上げ}-      VV   third=turns_up past=turned_up ing=turning_up obj=machine p=-5 separable transplant=NP:+<の>
 VI01   dress_up         {着飾}r-         VCr  third=dresses_up past=dressed_up ing=dressing_up idiom=5
 VI01   line_up          {並}b-          VCb  third=lines_up past=lined_up ing=lining_up idiom=5
 VI01   save_up          {貯金}su-        Vsu  third=saves_up past=saved_up ing=saving_up idiom=5
@@ -1911,6 +1914,55 @@ ADV    on_time            {時間通りに}  ADV  idiom=5
 ADV    by_the_way         {ところで}    ADV  idiom=5 sentence
 ADV    once_in_a_while    {ときどき}    ADV  idiom=5
 ADV    all_of_a_sudden    {突然}        ADV  idiom=5 sentence
+# More phrasal verbs of daily life: carrying on 続ける, hanging on 待つ,
+# getting in a car 乗る and out 出る, calling up a friend に電話する, mixing
+# up 混同する, stopping and dropping by 立ち寄る, sorting out 解決する,
+# crossing out 線を引いて消す, putting back 戻す, paying back 返す (a person
+# お金を返す), preparing and getting ready for の準備をする, paying attention
+# to に注意を払う, washing up 皿を洗う, getting dressed 服を着る, searching
+# for 探す (in software 検索する), feeling under the weather 体調を崩している.
+VI01   carry_on         {続け}-          VV   third=carries_on past=carried_on ing=carrying_on idiom=5
+VI01   hang_on          {待}t-          VCt  third=hangs_on past=hung_on ing=hanging_on
+VT01   get_in           {乗}r-          VCr  third=gets_in past=got_in ing=getting_in obj=vehicle transplant=NP:+ni
+VI01   get_out          {出}-           VV   third=gets_out past=got_out ing=getting_out idiom=5
+VT01   call_up          {電話}su-        Vsu  third=calls_up past=called_up ing=calling_up idiom=5 separable transplant=NP:+ni
+VT01   mix_up           {混同}su-        Vsu  third=mixes_up past=mixed_up ing=mixing_up idiom=5 separable
+VT01   stop_by          {立ち寄}r-        VCr  third=stops_by past=stopped_by ing=stopping_by idiom=5 transplant=NP:+ni
+VI01   stop_by          {立ち寄}r-        VCr  third=stops_by past=stopped_by ing=stopping_by idiom=5
+VI01   drop_in          {立ち寄}r-        VCr  third=drops_in past=dropped_in ing=dropping_in idiom=5
+VT01   sort_out         {解決}su-        Vsu  third=sorts_out past=sorted_out ing=sorting_out idiom=5 separable
+VT01   cross_out        {線を引いて消}s-     VCs  third=crosses_out past=crossed_out ing=crossing_out idiom=5 separable
+VT01   put_back         {戻}s-          VCs  third=puts_back past=put_back ing=putting_back idiom=5 separable
+VT01   pay_back         {返}s-          VCs  third=pays_back past=paid_back ing=paying_back separable
+VT01   pay_back         {お金を返}s-       VCs  third=pays_back past=paid_back ing=paying_back obj=human p=-5 separable transplant=NP:+ni
+VT01   prepare_for      {準備を}su-       Vsu  third=prepares_for past=prepared_for ing=preparing_for idiom=5 transplant=NP:+<の>
+VT01   pay_attention_to {注意を払}w-       VCw  third=pays_attention_to past=paid_attention_to ing=paying_attention_to idiom=5 transplant=NP:+ni
+VI01   get_ready        {準備を}su-       Vsu  third=gets_ready past=got_ready ing=getting_ready idiom=5
+VT01   get_ready_for    {準備を}su-       Vsu  third=gets_ready_for past=got_ready_for ing=getting_ready_for idiom=5 transplant=NP:+<の>
+VI01   wash_up          {皿を洗}w-        VCw  third=washes_up past=washed_up ing=washing_up idiom=5
+VI01   get_dressed      {服を着}-         VV   third=gets_dressed past=got_dressed ing=getting_dressed idiom=5
+VT01   search_for       {探}s-          VCs  third=searches_for past=searched_for ing=searching_for
+VT01   search_for       {検索}su-        Vsu  third=searches_for past=searched_for ing=searching_for p=-20 domain=technical:1
+VI01   feel_under_the_weather {体調を崩してい}-     VV   third=feels_under_the_weather past=felt_under_the_weather ing=feeling_under_the_weather idiom=5
+# Taking up room 占める, a pastime 始める.
+VT01   take_up          {占め}-          VV   third=takes_up past=took_up pastpart=taken_up ing=taking_up separable
+VT01   take_up          {始め}-          VV   third=takes_up past=took_up pastpart=taken_up ing=taking_up obj=activity p=-5 separable
+# Fixed adverbs of time and manner: at first 最初は, at last ついに, in the
+# end 結局, right away and at once すぐに, on foot 歩いて, in a hurry 急いで,
+# on purpose わざと, as usual いつものように, for the first time 初めて,
+# sooner or later 遅かれ早かれ, these days 最近.
+ADV    at_first            {最初は}        ADV  idiom=5 sentence
+ADV    at_last             {ついに}        ADV  idiom=5 sentence
+ADV    in_the_end          {結局}          ADV  idiom=5 sentence
+ADV    right_away          {すぐに}        ADV  idiom=5
+ADV    at_once             {すぐに}        ADV  idiom=5
+ADV    on_foot             {歩いて}        ADV  idiom=5
+ADV    in_a_hurry          {急いで}        ADV  idiom=5
+ADV    on_purpose          {わざと}        ADV  idiom=5
+ADV    as_usual            {いつものように}  ADV  idiom=5 sentence
+ADV    for_the_first_time  {初めて}        ADV  idiom=5
+ADV    sooner_or_later     {遅かれ早かれ}  ADV  idiom=5 sentence
+ADV    these_days          {最近}          ADV  idiom=5 sentence
 
 # ---- Phrases inside noun phrases: such as, rather than, all of ----
 # "errors such as this one": an example, before the noun it gives one of.

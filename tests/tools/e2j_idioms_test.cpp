@@ -291,4 +291,23 @@ TEST(E2jIdioms, AVerbAndTheWordItTakesAsOne) {
     ExpectPlainAndPolite(cases);
 }
 
+// Fixed adverbs of time and manner, each one Japanese adverb: never their
+// prepositions read as places (足の上で, 目的の上の) or times (最終で).
+TEST(E2jIdioms, FixedAdverbsOfTimeAndManner) {
+    StyledTranslation const cases[] = {
+        {"At first, I didn't like him.", "最初は、私は彼を好まなかった。", "最初は、私は彼を好みませんでした。"},
+        {"At last, the bus came.", "ついに、バスは来た。", "ついに、バスは来ました。"},
+        {"In the end, we stayed home.", "結局、私達は家にいた。", "結局、私達は家にいました。"},
+        {"Please come right away.", "すぐに来てください。", "すぐに来てください。"},
+        {"We went there on foot.", "私達は歩いてそこに行った。", "私達は歩いてそこに行きました。"},
+        {"She left in a hurry.", "彼女は急いで出発した。", "彼女は急いで出発しました。"},
+        {"He broke the window on purpose.", "彼はわざと窓を壊した。", "彼はわざと窓を壊しました。"},
+        {"As usual, he was late.", "いつものように、彼は遅かった。", "いつものように、彼は遅かったです。"},
+        {"I met her for the first time yesterday.", "私は昨日初めて彼女に会った。", "私は昨日初めて彼女に会いました。"},
+        {"These days, I am very busy.", "最近、私はとても忙しい。", "最近、私はとても忙しいです。"},
+        {"I'm feeling under the weather.", "私は体調を崩している。", "私は体調を崩しています。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace

@@ -173,7 +173,9 @@ TEST(E2jPhrasalVerbs, EverydayPhrasalVerbsWithOverAfterIntoForAndAround) {
 // works out (運動する), a plan うまくいく; one leaves for a place (へ出発する);
 // a person goes out (出かける), a lamp 消える; a plane takes off (離陸する),
 // a hat 脱ぐ; a person looks like another (に似ている), a thing like a thing
-// (のように見える).
+// (のように見える); a person paid back is given the money back (お金を返す);
+// a pastime taken up is begun (始める), room 占める; a radio or a television
+// turned down or up is its sound (の音量を下げる).
 TEST(E2jPhrasalVerbs, TheObjectOrSubjectChoosesTheSense) {
     StyledTranslation const cases[] = {
         {"I will pick you up at the station.", "私は駅であなたを迎えに行く。", "私は駅であなたを迎えに行きます。"},
@@ -188,8 +190,41 @@ TEST(E2jPhrasalVerbs, TheObjectOrSubjectChoosesTheSense) {
         {"She took off her shoes.", "彼女は彼女の靴を脱いだ。", "彼女は彼女の靴を脱ぎました。"},
         {"She looks like her mother.", "彼女は彼女の母に似ている。", "彼女は彼女の母に似ています。"},
         {"It looks like a cat.", "それは猫のように見える。", "それは猫のように見えます。"},
+        {"Get in the car.", "車に乗れ。", "車に乗ってください。"},
+        {"He paid me back.", "彼は私にお金を返した。", "彼は私にお金を返しました。"},
+        {"Please pay back the money.", "お金を返してください。", "お金を返してください。"},
+        {"She took up tennis last year.", "彼女は去年テニスを始めた。", "彼女は去年テニスを始めました。"},
+        {"The files take up too much space.", "ファイルはあまりに多くのスペースを占める。",
+         "ファイルはあまりに多くのスペースを占めます。"},
+        {"Turn the radio down.", "ラジオの音量を下げろ。", "ラジオの音量を下げてください。"},
+        {"Turn up the TV.", "テレビの音量を上げろ。", "テレビの音量を上げてください。"},
         {"Please hand this letter to your mother.", "あなたの母にこの手紙を渡してください。",
          "あなたの母にこの手紙を渡してください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Phrasal verbs of chores, errands and school, one verb each: carrying on,
+// calling up, mixing up, stopping by, sorting out, crossing out, getting
+// ready and preparing for, paying attention to, washing up, getting dressed,
+// searching for (in software 検索する).
+TEST(E2jPhrasalVerbs, PhrasalVerbsOfChoresErrandsAndSchool) {
+    StyledTranslation const cases[] = {
+        {"Please carry on.", "続けてください。", "続けてください。"},
+        {"I will call up my friend.", "私は私の友達に電話する。", "私は私の友達に電話します。"},
+        {"I always mix up their names.", "私はいつも彼らの名前を混同する。", "私はいつも彼らの名前を混同します。"},
+        {"Can you stop by my office?", "あなたは私の事務所に立ち寄ることができるか？",
+         "あなたは私の事務所に立ち寄ることができますか？"},
+        {"Please sort out this problem.", "この問題を解決してください。", "この問題を解決してください。"},
+        {"Cross out the wrong answers.", "間違っている答えを線を引いて消せ。", "間違っている答えを線を引いて消してください。"},
+        {"We need to prepare for the exam.", "私達は試験の準備をする必要がある。", "私達は試験の準備をする必要があります。"},
+        {"Get ready for school.", "学校の準備をしろ。", "学校の準備をしてください。"},
+        {"Pay attention to the teacher.", "先生に注意を払え。", "先生に注意を払ってください。"},
+        {"I washed up after dinner.", "私は晩ご飯の後で皿を洗った。", "私は晩ご飯の後で皿を洗いました。"},
+        {"Hurry up and get dressed.", "急いで、服を着ろ。", "急いで、服を着てください。"},
+        {"I'm searching for my glasses.", "私は私の眼鏡を探している。", "私は私の眼鏡を探しています。"},
+        {"grep searches for lines that match a pattern.", "grep はパターンに一致する行を検索する。",
+         "grep はパターンに一致する行を検索します。"},
     };
     ExpectPlainAndPolite(cases);
 }
