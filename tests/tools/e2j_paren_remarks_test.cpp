@@ -72,4 +72,23 @@ TEST(E2jParenRemarks, RemarksInColumnsAndOnTheirOwnLines) {
     ExpectPlainAndPolite(cases);
 }
 
+// An adjective in parentheses before its noun says more of the noun, as one
+// without them does, in its form before a noun (（任意の）); such sentences
+// had fallen apart around the parentheses.
+TEST(E2jParenRemarks, AnAdjectiveInParenthesesBeforeItsNounSaysMoreOfIt) {
+    StyledTranslation const cases[] = {
+        {"Give the (optional) name of the file.", "ファイルの（任意の）名前を与えろ。",
+         "ファイルの（任意の）名前を与えてください。"},
+        {"The (optional) label is printed first.", "（任意の）ラベルはまず印刷される。",
+         "（任意の）ラベルはまず印刷されます。"},
+        {"Write the result to an (existing) empty file.", "（既存の）空のファイルに結果を書け。",
+         "（既存の）空のファイルに結果を書いてください。"},
+        {"The server keeps a (small) cache of recent requests.", "サーバは新しいリクエストの（小さい）キャッシュを保つ。",
+         "サーバは新しいリクエストの（小さい）キャッシュを保ちます。"},
+        {"It is better to use (per-host) settings in the configuration file.",
+         "設定ファイルの（per-host）設定を使うことは良い。", "設定ファイルの（per-host）設定を使うことは良いです。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
