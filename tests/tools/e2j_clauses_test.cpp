@@ -71,6 +71,43 @@ TEST(E2jClauses, RelativeClausesComeBeforeTheirNounInPlainForm) {
     ExpectPlainAndPolite(cases);
 }
 
+// A clause of "where" said of a place with a phrase of place after it goes
+// between the phrase and the place, after a comma, so that it is not read as
+// the phrase's noun's; other relative clauses stay first.
+TEST(E2jClauses, WhereSaidOfAPlaceFollowsThePlacesPhrase) {
+    StyledTranslation const cases[] = {
+        {"We had lunch in a park behind the library where the children play.",
+         "私達は図書館の後ろの、子供が遊ぶ公園で昼ご飯を食べた。", "私達は図書館の後ろの、子供が遊ぶ公園で昼ご飯を食べました。"},
+        {"We stayed at a hotel near the station where my sister works.",
+         "私達は駅の近くの、私の姉妹が働くホテルにいた。", "私達は駅の近くの、私の姉妹が働くホテルにいました。"},
+        {"I know a restaurant behind the school where the food is good.",
+         "私は学校の後ろの、食べ物が良いレストランを知っている。", "私は学校の後ろの、食べ物が良いレストランを知っています。"},
+        {"This is the park where we played.", "これは私達が遊んだ公園だ。", "これは私達が遊んだ公園です。"},
+        {"I bought the book on the table that you wanted.", "私はあなたが欲しがったテーブルの上の本を買った。",
+         "私はあなたが欲しがったテーブルの上の本を買いました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "where" after a clause and its comma opens a sentence of its own: a
+// definition of what the first one named (ここで、), or what happened at the
+// place it named (そこで、); each sentence takes the style's own ending.
+TEST(E2jClauses, WhereAfterACommaOpensASentenceOfItsOwn) {
+    StyledTranslation const cases[] = {
+        {"The date is formatted as YYYY-MM-DD, where YYYY is the year.",
+         "日付は YYYY-MM-DD としてフォーマットされる。ここで、 YYYY は年だ。",
+         "日付は YYYY-MM-DD としてフォーマットされます。ここで、 YYYY は年です。"},
+        {"The output is a table, where each row is a file.", "出力はテーブルだ。ここで、各行がファイルだ。",
+         "出力はテーブルです。ここで、各行がファイルです。"},
+        {"We went to Nara, where we saw the deer.", "私達は奈良に行った。そこで、私達は鹿を見た。",
+         "私達は奈良に行きました。そこで、私達は鹿を見ました。"},
+        {"They stayed in London, where their son studies music.",
+         "彼らはロンドンに滞在した。そこで、彼らの息子は音楽を勉強する。",
+         "彼らはロンドンに滞在しました。そこで、彼らの息子は音楽を勉強します。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // A subordinate clause comes first, in plain form with its subject taking
 // が, its conjunction after it and then a comma: ので, とき, たら after the
 // past form, 前に after the dictionary form and 後で after the past.
