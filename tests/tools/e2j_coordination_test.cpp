@@ -229,6 +229,21 @@ TEST(E2jCoordination, AParticiplePhraseAfterACommaIsTheNextStep) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// The same of an -ing phrase saying what the doing makes its object: the
+// object and what it becomes (それを小さくする), not an item of a list of the
+// verb's objects.
+TEST(E2jCoordination, MakingSomethingAfterACommaIsTheNextStep) {
+    StyledTranslation const cases[] = {
+        {"The option removes the cache, making it smaller.", "オプションはキャッシュを削除して、それを小さくする。",
+         "オプションはキャッシュを削除して、それを小さくします。"},
+        {"It compresses the data, making the file much smaller.", "それはデータを圧縮して、ファイルをずっと小さくする。",
+         "それはデータを圧縮して、ファイルをずっと小さくします。"},
+        {"He opened the window, making the room cold.", "彼は窓を開けて、部屋を寒くした。",
+         "彼は窓を開けて、部屋を寒くしました。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 // "not only X but also Y" is Y as well as X (XだけでなくY), whatever X and Y
 // are; an adjective stays whole before it (速いだけでなく).  "but also"
 // without "not only" is "but" and "also" (が、また).

@@ -97,4 +97,18 @@ TEST(E2jParticiples, AdjectivesAndTheirParticles) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// Being a thing, before the clause, says why, as "because" does (なので、).
+TEST(E2jParticiples, BeingAThingBeforeTheClauseSaysWhy) {
+    StyledTranslation const cases[] = {
+        {"Being a small program, it starts quickly.", "小さいプログラムなので、それは速く始まる。",
+         "小さいプログラムなので、それは速く始まります。"},
+        {"Being a pure Python module, it runs on every platform.",
+         "純粋な Python モジュールなので、それは全てのプラットフォーム上で動作する。",
+         "純粋な Python モジュールなので、それは全てのプラットフォーム上で動作します。"},
+        {"Being a beginner, she asked many questions.", "初心者なので、彼女は多くの質問を尋ねた。",
+         "初心者なので、彼女は多くの質問を尋ねました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
