@@ -97,6 +97,19 @@ TEST(E2jParticiples, AdjectivesAndTheirParticles) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A passive being done to a noun now goes on (されている), after the noun as
+// any participle phrase does, never a gerund of the verb before it.
+TEST(E2jParticiples, BeingDoneToANounGoesOn) {
+    StyledTranslation const cases[] = {
+        {"It lists the files being edited.", "それは編集されているファイルを列挙する。",
+         "それは編集されているファイルを列挙します。"},
+        {"The list shows the jobs being processed by the server.", "リストはサーバによって処理されているジョブを表示する。",
+         "リストはサーバによって処理されているジョブを表示します。"},
+        {"He watched the cars being repaired.", "彼は修理されている車を見た。", "彼は修理されている車を見ました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // Being a thing, before the clause, says why, as "because" does (なので、).
 TEST(E2jParticiples, BeingAThingBeforeTheClauseSaysWhy) {
     StyledTranslation const cases[] = {
