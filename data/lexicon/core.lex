@@ -1759,13 +1759,17 @@ VT01   present     {提示}su-     Vsu
 ADV    later       {後で}        ADV
 # Everyday phrasal verbs by their particle, each one verb of Japanese.  A
 # line without idiom=5 is a verb whose words are also read apart ("sleep in
-# a tent", "work on Linux"), which the parse chooses between.
-# up: cheering, hanging up the phone, signing up, catching up, putting up
-# with, bringing up a child, breaking up, using up, filling up, looking up
-# to, turning up, dressing up, lining up, saving up, tidying up, throwing
-# up, shutting up, speaking up, getting together.
+# a tent", "given in units"), which the parse chooses between, or one of
+# readings that the subject's or object's class chooses between (obj=, subj=):
+# two idiom=5 readings of one span leave the object no say.
+# up: cheering, hanging up the phone (切る) or a coat (掛ける), signing up,
+# catching up, putting up with, bringing up a child, breaking up, using up,
+# filling up, looking up to, turning up, dressing up, lining up, saving up,
+# tidying up, throwing up, shutting up, speaking up, getting together.
 VI01   cheer_up         {元気を出}s-       VCs  third=cheers_up past=cheered_up ing=cheering_up idiom=5
 VI01   hang_up          {電話を切}r-       VCr  third=hangs_up past=hung_up ing=hanging_up
+VT01   hang_up          {掛け}-          VV   third=hangs_up past=hung_up ing=hanging_up separable
+VT01   hang_up          {切}r-          VCr  third=hangs_up past=hung_up ing=hanging_up obj=machine p=-5 separable
 VI01   sign_up          {登録}su-        Vsu  third=signs_up past=signed_up ing=signing_up idiom=5
 VT01   sign_up_for      {申し込}m-        VCm  third=signs_up_for past=signed_up_for ing=signing_up_for idiom=5 transplant=NP:+ni
 VI01   catch_up         {追いつ}k-        VCk  third=catches_up past=caught_up ing=catching_up idiom=5

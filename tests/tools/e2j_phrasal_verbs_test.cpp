@@ -175,7 +175,8 @@ TEST(E2jPhrasalVerbs, EverydayPhrasalVerbsWithOverAfterIntoForAndAround) {
 // a hat 脱ぐ; a person looks like another (に似ている), a thing like a thing
 // (のように見える); a person paid back is given the money back (お金を返す);
 // a pastime taken up is begun (始める), room 占める; a radio or a television
-// turned down or up is its sound (の音量を下げる).
+// turned down or up is its sound (の音量を下げる); a telephone hung up is
+// 切る, a coat 掛ける.
 TEST(E2jPhrasalVerbs, TheObjectOrSubjectChoosesTheSense) {
     StyledTranslation const cases[] = {
         {"I will pick you up at the station.", "私は駅であなたを迎えに行く。", "私は駅であなたを迎えに行きます。"},
@@ -198,6 +199,8 @@ TEST(E2jPhrasalVerbs, TheObjectOrSubjectChoosesTheSense) {
          "ファイルはあまりに多くのスペースを占めます。"},
         {"Turn the radio down.", "ラジオの音量を下げろ。", "ラジオの音量を下げてください。"},
         {"Turn up the TV.", "テレビの音量を上げろ。", "テレビの音量を上げてください。"},
+        {"Please hang up the phone.", "電話を切ってください。", "電話を切ってください。"},
+        {"Hang your coat up.", "あなたの上着を掛けろ。", "あなたの上着を掛けてください。"},
         {"Please hand this letter to your mother.", "あなたの母にこの手紙を渡してください。",
          "あなたの母にこの手紙を渡してください。"},
     };
