@@ -29,6 +29,19 @@ TEST(E2jStrandedPrepositions, ARelativeClauseEndingInItsPrepositionGoesBeforeIts
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// Be left with its preposition says where its subject is: いる for a
+// person, ある for a thing.
+TEST(E2jStrandedPrepositions, BeLeftWithItsPrepositionSaysWhereTheSubjectIs) {
+    StyledTranslation const cases[] = {
+        {"Find the directory the file is in.", "ファイルがあるディレクトリを見つけろ。",
+         "ファイルがあるディレクトリを見つけてください。"},
+        {"This is the room she was in.", "これは彼女がいた部屋だ。", "これは彼女がいた部屋です。"},
+        {"The log names the module the old function was in.", "ログは古い関数があったモジュールを名付ける。",
+         "ログは古い関数があったモジュールを名付けます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 // An infinitive after a noun, ending in the preposition whose object is that
 // noun, says what the thing is for: its verb in the dictionary form before
 // the noun, with no purpose (ために) of its own.
