@@ -425,14 +425,22 @@ bool AnyWordOf(Sentence const& sentence, std::size_t first, std::size_t last, st
 
 // "X is" with no colon after it, a piece of its own (S -> BELEAD): a
 // subject and be that say what the subject is as follows (次のとおりだ).
-PARSED_NODE* SubjectAndBe(Unit const& unit, Sentence const& sentence) {
-    if (unit.kind != SegmentKind::kMain || unit.segments.size() != 1) return nullptr;
+PARSED_NODE* BeLeadOf(Unit const& unit) {
+    if (unit.segments.size() != 1) return nullptr;
     PARSED_NODE* content = unit.segments.front()->firstChild;
     while (content != nullptr && content->category == grammar::kCODETOKEN && content->firstChild != nullptr)
         content = content->firstChild;
     if (content == nullptr || content->category != grammar::kS || content->firstChild == nullptr ||
         content->firstChild->category != grammar::kBELEAD || content->firstChild->rightSibling != nullptr)
         return nullptr;
+    return content;
+}
+
+// The same, its be not denied: BELEAD under its S.
+PARSED_NODE* SubjectAndBe(Unit const& unit, Sentence const& sentence) {
+    if (unit.kind != SegmentKind::kMain) return nullptr;
+    PARSED_NODE* content = BeLeadOf(unit);
+    if (content == nullptr) return nullptr;
     // A negated be would lose its negation with its words, in the piece or
     // right after it.
     PARSED_NODE const* segment = unit.segments.front();
@@ -490,6 +498,40 @@ void SayWhatTheSubjectIs(std::vector<Unit>* units, Sentence const& sentence) {
         PARSED_NODE* be = NewVirtualNode(grammar::kBE);
         be->SetJapanese(CopulaOf(*(*units)[i].segments.front(), sentence));
         AppendChild((*units)[last].segments.back(), be);
+    }
+}
+
+// "If" cut off from its clause ("If the [language] argument is missing,
+// the language ... is used"): the clause after it is the condition, said
+// with なら (もし…欠けているなら、), where a comma and another clause follow
+// it; もし alone would leave it a statement of its own.
+constexpr char kCondition[] = "\x82\xC8\x82\xE7";  // なら
+constexpr char kPlainCopula[] = "\x82\xBE";           // だ
+
+void SayTheConditionOfALoneIf(std::vector<Unit>* units) {
+    std::vector<Unit>& all = *units;
+    for (std::size_t k = 0; k + 3 < all.size(); ++k) {
+        Unit const& lead = all[k];
+        if (lead.segments.size() != 1 || lead.segments.front()->span != 0 ||
+            ContentCategory(lead.segments.front()) != grammar::kIF)
+            continue;
+        Unit const& condition = all[k + 1];
+        // A clause holding a bracket stands where it is, but says its
+        // condition all the same.
+        bool const clause = condition.kind == SegmentKind::kMain || condition.kind == SegmentKind::kStop;
+        if (!clause || !condition.clause || BeLeadOf(condition) != nullptr) continue;
+        if (all[k + 2].kind != SegmentKind::kComma || !all[k + 3].clause) continue;
+        // The copula of a plain clause goes, spelt as kana or still as its
+        // romaji ending: 空なら, not 空だなら.
+        if (PARSED_NODE* last = LastJapaneseOf(condition.segments.back())) {
+            std::string japanese = last->japanese;
+            japanese.erase(std::remove(japanese.begin(), japanese.end(), '{'), japanese.end());
+            japanese.erase(std::remove(japanese.begin(), japanese.end(), '}'), japanese.end());
+            if (japanese == kPlainCopula || japanese == "da") last->SetJapanese("");
+        }
+        PARSED_NODE* then = NewVirtualNode(grammar::kCONJ);
+        then->SetJapanese(kCondition);
+        AppendChild(condition.segments.back(), then);
     }
 }
 
@@ -597,6 +639,7 @@ void OrderGlueSegments(PARSED_NODE* tree, Sentence const& sentence) {
     std::vector<PARSED_NODE*> dropped;
     std::vector<Unit> units = MakeUnits(segments, sentence, &dropped);
     SayWhatTheSubjectIs(&units, sentence);
+    SayTheConditionOfALoneIf(&units);
 
     std::vector<Unit> ordered;
     std::vector<Unit> stretch;

@@ -226,4 +226,22 @@ TEST(E2jLongSentences, AnOrderBeforeTheLastClauseKeepsTheStyle) {
     ExpectGluedInPlainAndPolite(cases);
 }
 
+// "If" cut off from its clause, before a comma and the main clause: the
+// clause is the condition (なら after it, the plain copula gone: 空なら),
+// not a statement of its own beside もし.
+TEST(E2jLongSentences, ALoneIfMakesTheClauseAfterItTheCondition) {
+    StyledTranslation const cases[] = {
+        {"If the [cache] directory is full, the oldest files are removed.",
+         "もし［キャッシュ］ディレクトリはフルなら、一番古いファイルは削除される。",
+         "もし［キャッシュ］ディレクトリはフルなら、一番古いファイルは削除されます。"},
+        {"If the [user] name is empty, the name of the current user will be used.",
+         "もし［ユーザー］名前は空なら、現在のユーザーの名前は使われる。",
+         "もし［ユーザー］名前は空なら、現在のユーザーの名前は使われます。"},
+        {"If the [host] address was changed, the client connects again.",
+         "もし［ホスト］アドレスは変えられたなら、クライアントは再び接続する。",
+         "もし［ホスト］アドレスは変えられたなら、クライアントは再び接続します。"},
+    };
+    ExpectGluedInPlainAndPolite(cases);
+}
+
 }  // namespace
