@@ -456,6 +456,8 @@ VT01  play        {吹}k-        VCk   obj=wind_instrument p=-10
 VT01  play        {叩}k-        VCk   obj=percussion p=-10
 # Games and sports are done: テニスをする.
 VT01  play        {}su-         Vsu   obj=activity
+# A file, a song or a video is played back (再生する: word senses).
+VT01  play        {再生}su-     Vsu   p=-20  domain=technical:1
 VT01  like        {好}m-        VCm   takes=to,ing
 PREP   like             {のように}
 VT01  love        {愛}su-       Vsu

@@ -10,7 +10,7 @@ namespace {
 
 // An instrument with strings or keys is played with the fingers (弾く), a
 // wind instrument blown (吹く), a drum struck (叩く); a game or a sport is
-// done (する).
+// done (する), a file or a video played back (再生する).
 TEST(E2jCollocations, AnInstrumentIsPlayedAsItSounds) {
     StyledTranslation const cases[] = {
         {"My sister plays the cello.", "私の姉妹はチェロを弾く。", "私の姉妹はチェロを弾きます。"},
@@ -21,6 +21,11 @@ TEST(E2jCollocations, AnInstrumentIsPlayedAsItSounds) {
         {"She plays the drums.", "彼女はドラムを叩く。", "彼女はドラムを叩きます。"},
         {"They play basketball every Saturday.", "彼らは毎週土曜日バスケットボールをする。",
          "彼らは毎週土曜日バスケットボールをします。"},
+        {"He plays the guitar and listens to music.", "彼はギターを弾いて、音楽を聞く。",
+         "彼はギターを弾いて、音楽を聞きます。"},
+        {"This program can play video files.", "このプログラムはビデオファイルを再生することができる。",
+         "このプログラムはビデオファイルを再生することができます。"},
+        {"mpv plays the file.", "mpv はファイルを再生する。", "mpv はファイルを再生します。"},
     };
     ExpectPlainAndPolite(cases);
 }
@@ -75,7 +80,8 @@ TEST(E2jCollocations, WhatOneHasIsThereFeltHeldOrEaten) {
 // A mistake or a decision made is done (する), a snowman built is made
 // (作る) where a house is built (建てる); a game or a match is won or lost
 // against (に勝つ, に負ける) where a key is lost (失う); time spent is
-// passed (過ごす) and money spent used (使う).
+// passed (過ごす) and money spent used (使う), what they are spent on
+// taking に, and time spent on a task is given to it (費やす).
 TEST(E2jCollocations, WhatOneMakesBuildsWinsLosesAndSpends) {
     StyledTranslation const cases[] = {
         {"He made a mistake again.", "彼は再びミスをした。", "彼は再びミスをしました。"},
@@ -90,6 +96,10 @@ TEST(E2jCollocations, WhatOneMakesBuildsWinsLosesAndSpends) {
         {"We spent the evening watching TV.", "私達はテレビを見て夕方を過ごした。",
          "私達はテレビを見て夕方を過ごしました。"},
         {"He spent the money.", "彼はお金を使った。", "彼はお金を使いました。"},
+        {"We spend a lot of money on food.", "私達は食べ物にたくさんのお金を使う。",
+         "私達は食べ物にたくさんのお金を使います。"},
+        {"She spent two hours on her homework.", "彼女は彼女の宿題に二時間を費やした。",
+         "彼女は彼女の宿題に二時間を費やしました。"},
     };
     ExpectPlainAndPolite(cases);
 }
