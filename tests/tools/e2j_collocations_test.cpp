@@ -155,14 +155,19 @@ TEST(E2jCollocations, ChoresAndDoingsOfTheDayAreOneJapaneseVerb) {
 
 // Everyday words a textbook means in their everyday sense: a hint is a
 // clue (ヒント), a drawing a picture (絵), an old friend one of long ago (古い)
-// where an old person is 高齢; "finally" before the verb is at last (やっと),
-// leading the sentence the last step (最後に).
+// where an old person is 高齢; a class of students is クラス, the class
+// that starts 授業; "finally" before the verb is at last (やっと), leading
+// the sentence the last step (最後に).
 TEST(E2jCollocations, EverydayWordsOfATextbookTakeTheirEverydaySense) {
     StyledTranslation const cases[] = {
         {"He gave me a hint.", "彼はヒントを私に与えた。", "彼はヒントを私に与えました。"},
         {"She showed me a drawing of a cat.", "彼女は猫の絵を私に見せた。", "彼女は猫の絵を私に見せました。"},
         {"I met an old friend at the station.", "私は駅で古い友達に会った。", "私は駅で古い友達に会いました。"},
         {"My grandfather is old.", "私の祖父は高齢だ。", "私の祖父は高齢です。"},
+        {"There are thirty students in my class.", "私のクラスに学生が三十人いる。", "私のクラスに学生が三十人います。"},
+        {"She is the tallest girl in her class.", "彼女は彼女のクラスで一番背が高い少女だ。",
+         "彼女は彼女のクラスで一番背が高い少女です。"},
+        {"Our class starts at nine.", "私達の授業は九時に始まる。", "私達の授業は九時に始まります。"},
         {"The rain finally stopped.", "雨はやっと止まった。", "雨はやっと止まりました。"},
         {"We finally arrived.", "私達はやっと着いた。", "私達はやっと着きました。"},
         {"Finally, we arrived at the hotel.", "最後に、私達はホテルに着いた。", "最後に、私達はホテルに着きました。"},
