@@ -135,6 +135,8 @@ VT01  have        {}su-         Vsu   third=has past=had pastpart=had obj=ache t
 VT01  have        {}su-         Vsu   third=has past=had pastpart=had obj=event p=-10
 VT01  have        {食べ}-       VV    third=has past=had pastpart=had obj=food p=-10
 VT01  have        {飲}m-        VCm   third=has past=had pastpart=had obj=drink p=-10
+# A dream one has is seen (夢を見る).
+VT01  have        {見}-         VV    third=has past=had pastpart=had obj=dream p=-10
 # The people and animals one has are there (兄弟が二人いる, 犬がいる).
 VT01  have        {い}-         VV    third=has past=had pastpart=had obj=animate transplant=NP:+Acc<が> p=-10
 AUXWILL  will  {}       AuxWill  f0=B1I0__0001000_0_________  forms=would:D2I0__0001000_0_________,'ll:B1I0__0001000_0_________,won:B1I0__0001000_0_________,wouldn:D2I0__0001000_0_________
@@ -335,8 +337,10 @@ VT02   make         {}su-           Vsu  past=made pastpart=made takes=complemen
 VT01   make     {}su-       Vsu   past=made pastpart=made takes=complement p=-5
 VT01  say         {言}w-        VCw   past=said pastpart=said takes=that
 VT01  get         {得}-         VV    past=got pastpart=got ing=getting
-# A letter or a message one gets is received (手紙を受け取る).
+# A letter or a message one gets is received (手紙を受け取る), a present
+# given to one (プレゼントをもらう).
 VT01  get         {受け取}r-    VCr   past=got pastpart=got ing=getting obj=communication p=-10
+VT01  get         {もら}w-      VCw   past=got pastpart=got ing=getting obj=gift p=-10
 VT01  give        {与え}-       VV    past=gave pastpart=given pp=to:human
 # A VT02 reading takes two objects, the one the thing goes to first:
 # "gave Mary the book" 本をメアリーに与えた.
@@ -1051,7 +1055,7 @@ N  hat          {帽子}          N  sem=headwear
 N  shirt        {シャツ}        N  sem=clothing,flat_thing
 N  dress        {ドレス}        N  sem=clothing
 N  money        {お金}          N  mass  sem=money
-N  gift         {贈り物}        N  sem=product
+N  gift         {贈り物}        N  sem=product,gift
 N  toy          {おもちゃ}      N  sem=product
 N  ball         {ボール}        N  sem=product
 N  knife        {ナイフ}        N  plural=knives  sem=tool
@@ -1754,7 +1758,7 @@ ADV    for_an_hour      {一時間}                 ADV  idiom=5
 ADV    for_a_while      {しばらく}               ADV  idiom=5
 # "a present" is a gift (プレゼント); the adjective and the verb keep their
 # own readings.
-N      present     {プレゼント}  N
+N      present     {プレゼント}  N  sem=product,gift
 ADJ    present     {現在}-       NAno
 VT01   present     {提示}su-     Vsu
 # "later" after a verb says when: 後で ("Please call me later.").
@@ -2086,6 +2090,10 @@ N  lesson       {レッスン}        N  sem=lesson
 N  snowman      {雪だるま}        N  plural=snowmen  sem=figure
 N  sandcastle   {砂の城}          N  sem=figure
 N  barbecue     {バーベキュー}    N  sem=event
+N  dream        {夢}              N  sem=dream
+VI01 dream      {夢を見}-         VV
+N  nightmare    {悪夢}            N  sem=dream
+N  souvenir     {お土産}          N  sem=product,gift
 # Words of a textbook EDICT reads in another sense: a hint is a clue
 # (ヒント; EDICT: 暗示), a drawing one makes a picture (絵; EDICT: 図), what
 # software draws on a screen 描画.

@@ -30,7 +30,8 @@ TEST(E2jCollocations, AnInstrumentIsPlayedAsItSounds) {
     ExpectPlainAndPolite(cases);
 }
 
-// A bus, a train or a taxi one takes or catches is ridden (に乗る); a photo
+// A bus, a train or a taxi one takes or catches is ridden (に乗る), as far
+// as where it goes (駅まで); a photo
 // or a video is taken with a camera (撮る); a nap is done (する), a shower
 // poured over oneself (浴びる), a lesson or a test received (受ける).
 TEST(E2jCollocations, WhatOneTakesIsRiddenTakenDoneOrReceived) {
@@ -38,6 +39,8 @@ TEST(E2jCollocations, WhatOneTakesIsRiddenTakenDoneOrReceived) {
         {"We took a taxi from the airport.", "私達は空港からタクシーに乗った。", "私達は空港からタクシーに乗りました。"},
         {"He took the subway to work.", "彼は働くために地下鉄に乗った。", "彼は働くために地下鉄に乗りました。"},
         {"She caught the last train.", "彼女は終電に乗った。", "彼女は終電に乗りました。"},
+        {"We took a bus to the station.", "私達は駅までバスに乗った。", "私達は駅までバスに乗りました。"},
+        {"She caught a taxi to the airport.", "彼女は空港までタクシーに乗った。", "彼女は空港までタクシーに乗りました。"},
         {"He took a picture of the bridge.", "彼は橋の写真を撮った。", "彼は橋の写真を撮りました。"},
         {"Did you take a photo?", "あなたは写真を撮ったか？", "あなたは写真を撮りましたか？"},
         {"We took a video of the party.", "私達はパーティーのビデオを撮った。", "私達はパーティーのビデオを撮りました。"},
@@ -52,7 +55,8 @@ TEST(E2jCollocations, WhatOneTakesIsRiddenTakenDoneOrReceived) {
 // A question, a problem, time or a fever one has is there (がある, denied
 // ない), and so are the people and animals one has (がいる, where they are
 // に); an ache is felt (がする), a meeting or a party is held (する), a meal
-// eaten; a cold or the flu is caught (ひく), a good time spent pleasantly.
+// eaten, a dream seen (見る); a cold or the flu is caught (ひく), a good time
+// spent pleasantly.
 TEST(E2jCollocations, WhatOneHasIsThereFeltHeldOrEaten) {
     StyledTranslation const cases[] = {
         {"I have a question.", "私は質問がある。", "私は質問があります。"},
@@ -73,6 +77,7 @@ TEST(E2jCollocations, WhatOneHasIsThereFeltHeldOrEaten) {
         {"We have a dog.", "私達は犬がいる。", "私達は犬がいます。"},
         {"She has a friend in Osaka.", "彼女は大阪に友達がいる。", "彼女は大阪に友達がいます。"},
         {"We had a barbecue in the garden.", "私達は庭でバーベキューをした。", "私達は庭でバーベキューをしました。"},
+        {"I had a strange dream last night.", "私は昨夜変な夢を見た。", "私は昨夜変な夢を見ました。"},
     };
     ExpectPlainAndPolite(cases);
 }
@@ -140,7 +145,7 @@ TEST(E2jCollocations, APersonOneSeesIsMetADoctorSeenToBeExaminedBy) {
 
 // Chores and doings of the day are one Japanese verb (皿洗いをする, 洗濯を
 // する, 座る); a call one makes is done (電話をする), a letter one gets
-// received (受け取る), a bike ridden (に乗る).
+// received (受け取る), a present given one (もらう), a bike ridden (に乗る).
 TEST(E2jCollocations, ChoresAndDoingsOfTheDayAreOneJapaneseVerb) {
     StyledTranslation const cases[] = {
         {"I did the dishes.", "私は皿洗いをした。", "私は皿洗いをしました。"},
@@ -148,6 +153,8 @@ TEST(E2jCollocations, ChoresAndDoingsOfTheDayAreOneJapaneseVerb) {
         {"Please take a seat.", "座ってください。", "座ってください。"},
         {"He made a phone call.", "彼は電話をした。", "彼は電話をしました。"},
         {"I got a letter from my aunt.", "私は私の叔母からの手紙を受け取った。", "私は私の叔母からの手紙を受け取りました。"},
+        {"I got a present from my friend.", "私は私の友達からプレゼントをもらった。",
+         "私は私の友達からプレゼントをもらいました。"},
         {"We rode our bikes.", "私達は私達の自転車に乗った。", "私達は私達の自転車に乗りました。"},
     };
     ExpectPlainAndPolite(cases);
