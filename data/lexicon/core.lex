@@ -781,6 +781,11 @@ MONTH  September  {９月}  N  f0=SSSC1102110M000
 MONTH  October    {１０月}  N  f0=SSSC1102110M000
 MONTH  November   {１１月}  N  f0=SSSC1102110M000
 MONTH  December   {１２月}  N  f0=SSSC1102110M000
+# Holidays named by capitalised common words, which would otherwise be
+# read as a name kept as written ("the New Year holidays" 新年の休暇).
+N      New_Year         {正月}    N  idiom=5
+N      New_Year's_Day   {元日}    N  idiom=5
+N      New_Year's_Eve   {大晦日}  N  idiom=5
 # Times that say when by themselves, like "yesterday": no particle.  A
 # week, month or year named from now is also a time whose end or start is
 # named ("the end of this year" 今年末): an adverb of time (grammar:
@@ -1603,6 +1608,7 @@ HELLO  how_are_you          {元気}              OTHER  idiom=1
 HELLO  nice_to_meet_you     {はじめまして}      OTHER  idiom=5
 HELLO  see_you_tomorrow     {また明日}          OTHER  idiom=5
 HELLO  see_you_later        {また後で}          OTHER  idiom=5
+HELLO  happy_new_year       {あけましておめでとう}  OTHER  idiom=5
 # Picking a person up is fetching them (迎えに行く), a thing 拾う.
 VT01   pick_up    {拾}w-       VCw  third=picks_up past=picked_up ing=picking_up separable
 VT01   pick_up    {迎えに行}k- VCik third=picks_up past=picked_up ing=picking_up obj=human p=-5 separable

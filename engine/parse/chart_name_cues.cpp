@@ -136,7 +136,10 @@ void ParseChartCreator::MarkNamesByContext(std::vector<PreparsedWord> const& wor
     bool const technical = fSentence->Domains().GetActiveDomains().Contains(DomainID{kTechnicalDomain});
 
     for (std::size_t w = 0; w < n; ++w) {
-        if (!candidate(w)) continue;
+        // A word of a run of capitalised words spelling one name
+        // (chart_capitalised_names.cpp), the core lexicon's words too.
+        bool const inNameRun = w < fInNameRun.size() && fInNameRun[w];
+        if (!candidate(w) && !inNameRun) continue;
         bool const firstOfItsRun = w == 0 || !capitalisedWord(w - 1);
         // Before a naming noun, or after one written in lower case: in "the
         // Java Platform Debugger Architecture" the capitalised noun is a word
@@ -150,7 +153,8 @@ void ParseChartCreator::MarkNamesByContext(std::vector<PreparsedWord> const& wor
         // An adjective in capitals qualifies its noun ("RAW files").
         bool const inCapitals = allCapitals(w) && words[w].Has(PreparsedWord::kTrulyCapitalised) &&
                                 !readings[w].adjective && !(w > 0 && allCapitals(w - 1)) && !allCapitals(w + 1);
-        if (besideNamingNoun || besideName || subjectOfTechnicalSentence || aKindOfProgramFollows(w) || inCapitals)
+        if (besideNamingNoun || besideName || subjectOfTechnicalSentence || aKindOfProgramFollows(w) || inCapitals ||
+            inNameRun)
             chart.Cell(0, w).flags |= PCHART_CELL::kNameByContext;
     }
 }

@@ -126,6 +126,7 @@ void ParseChartCreator::HandleSenses(Dictionary_EX special) {
                 break;
         }
     }
+    FindCapitalisedNameRuns();
     MarkForcedUnits();
 }
 

@@ -144,6 +144,12 @@ public:
     // ---- chart_crate_names.cpp -------------------------------------------
     // Keeps the name between "Rust" and "crate" as written.
     void MarkCrateNames(std::vector<PreparsedWord> const& words, Dictionary_EX special);
+    // Two or more capitalised common words that spell one name: a unit
+    // whose words are names (chart_capitalised_names.cpp).
+    void FindCapitalisedNameRuns();
+    // Whether a dictionary reads the words [first, end) as one, or the core
+    // lexicon two or more of them.
+    bool CompoundInside(std::size_t first, std::size_t end);
 
     // ---- chart_filters.cpp -----------------------------------------------
     void EliminateEntriesWithAbsentParticles();
@@ -202,6 +208,7 @@ private:
 
     Sentence* fSentence;
     std::vector<ForcedUnitCounts> fForcedUnits;  // empty outside HandleSenses
+    std::vector<bool> fInNameRun;  // by word: in a run of capitalised words spelling one name
 };
 
 // Visitors.

@@ -11,8 +11,8 @@ TEST(E2jIdioms, PhrasalVerbsAreOneWord) {
         {"I look forward to your reply.", "私はご返信を楽しみにしている。", "私はご返信を楽しみにしています。"},
         {"When I got home, I ate dinner.", "私が帰宅したとき、私は晩ご飯を食べた。", "私が帰宅したとき、私は晩ご飯を食べました。"},
         {"I will get back to you soon.", "私はすぐにあなたに連絡する。", "私はすぐにあなたに連絡します。"},
-        {"HTML stands for HyperText Markup Language.", "HTML はハイパテキストマークアップ言語を表す。",
-         "HTML はハイパテキストマークアップ言語を表します。"},
+        {"HTML stands for HyperText Markup Language.", "HTML は HyperText Markup Language を表す。",
+         "HTML は HyperText Markup Language を表します。"},
         {"We took a walk in the park.", "私達は公園で散歩した。", "私達は公園で散歩しました。"},
         {"He wants to study abroad.", "彼は留学したがっている。", "彼は留学したがっています。"},
     };

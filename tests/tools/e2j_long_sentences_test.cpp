@@ -107,10 +107,10 @@ TEST(E2jLongSentences, AStrandedPrepositionLeavesNoStrayWord) {
          "ユーザーが尋ねたツール、去年今パッケージの一部である。", "ユーザーが尋ねたツール、去年今パッケージの一部である。"},
         {"You may choose to offer, and to charge a fee for, warranty, support, indemnity or liability obligations to "
          "one or more recipients of Covered Software.",
-         "あなたは提供し、料金を請求するために選んでもいい、保証、サポート、償いまたは Covered "
-         "ソフトウェアの一つ以上の受取人のライアビリティー任。",
-         "あなたは提供し、料金を請求するために選んでもいいです、保証、サポート、償いまたは Covered "
-         "ソフトウェアの一つ以上の受取人のライアビリティー任。"},
+         "あなたは提供し、料金を請求するために選んでもいい、保証、サポート、 Covered Software "
+         "の一つ以上の受取人の償いまたはライアビリティー任。",
+         "あなたは提供し、料金を請求するために選んでもいいです、保証、サポート、 Covered Software "
+         "の一つ以上の受取人の償いまたはライアビリティー任。"},
         {"This License shall be governed by California law provisions (except to the extent applicable law, if any, "
          "provides otherwise), excluding its conflict-of-law provisions.",
          "このライセンスは California "

@@ -68,4 +68,36 @@ TEST(E2jNamesByContext, AWordBesideANameOrAloneInCapitalsIsAName) {
     ExpectPlainAndPolite(cases);
 }
 
+// Two or more capitalised common words side by side, one of them capitalised
+// inside running text, spell one name kept whole as written (開いている,
+// 濃厚なテキスト, 速い軽い, 緑の畑 are its words read apart);
+// a run a dictionary reads whole keeps its translation (フリーソフトウェア
+// 財団, ニューヨーク・タイムズ, 東京駅), as do the holidays the core lexicon
+// names (正月, あけましておめでとう), and a common word at the head of an
+// everyday sentence stays the word.
+TEST(E2jNamesByContext, ARunOfCapitalisedWordsIsOneNameKeptWhole) {
+    StyledTranslation const cases[] = {
+        {"Open Shading Language is used by many renderers.", "Open Shading Language は多くのレンダラーに使われる。",
+         "Open Shading Language は多くのレンダラーに使われます。"},
+        {"The files are saved in Rich Text Format.", "ファイルは Rich Text Format で保存される。",
+         "ファイルは Rich Text Format で保存されます。"},
+        {"It stores backups in Simple Storage Service.", "それは Simple Storage Service のバックアップを保存する。",
+         "それは Simple Storage Service のバックアップを保存します。"},
+        {"Fast Light Toolkit is a small GUI library.", "Fast Light Toolkit は小さい GUI ライブラリだ。",
+         "Fast Light Toolkit は小さい GUI ライブラリです。"},
+        {"She works for Green Field Systems.", "彼女は Green Field Systems のために働く。",
+         "彼女は Green Field Systems のために働きます。"},
+        {"The Free Software Foundation publishes the licence.", "フリーソフトウェア財団はライセンスを公開する。",
+         "フリーソフトウェア財団はライセンスを公開します。"},
+        {"I live near Tokyo Station.", "私は東京駅の近くに住んでいる。", "私は東京駅の近くに住んでいます。"},
+        {"I read the New York Times.", "私はニューヨーク・タイムズを読んだ。",
+         "私はニューヨーク・タイムズを読みました。"},
+        {"The light is green.", "電気は緑だ。", "電気は緑です。"},
+        {"We visit our parents at New Year.", "私達は正月に私達の両親を訪問する。",
+         "私達は正月に私達の両親を訪問します。"},
+        {"Happy New Year!", "あけましておめでとう！", "あけましておめでとうございます！"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace

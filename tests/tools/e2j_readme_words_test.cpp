@@ -79,7 +79,7 @@ TEST(E2jReadmeWords, AdverbsOfSeveralShapes) {
         {"It is pretty much the same.", "それはほぼ同じだ。", "それはほぼ同じです。"},
         {"It works fine.", "それは問題なく働く。", "それは問題なく働きます。"},
         {"The language and the runtime are almost compatible with Turbo Pascal 7.0.",
-         "言語とランタイムはターボパスカル７.０とほとんど互換だ。", "言語とランタイムはターボパスカル７.０とほとんど互換です。"},
+         "言語とランタイムは Turbo Pascal ７.０とほとんど互換だ。", "言語とランタイムは Turbo Pascal ７.０とほとんど互換です。"},
         {"There are other platforms which are more or less working.", "多かれ少なかれ働いている他のプラットフォームがある。",
          "多かれ少なかれ働いている他のプラットフォームがあります。"},
         {"Your application can check for the existence of these extensions at compile time.",
