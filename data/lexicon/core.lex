@@ -1981,10 +1981,15 @@ ADV    sooner_or_later     {遅かれ早かれ}  ADV  idiom=5 sentence
 ADV    these_days          {最近}          ADV  idiom=5 sentence
 
 # ---- Phrases inside noun phrases: such as, rather than, all of ----
-# "errors such as this one": an example, before the noun it gives one of.
-PREP   such_as         {のような}    idiom=5
+# "errors such as this one": examples, before the noun they are of (など
+# の: "formats such as PNG and JPEG" PNG と JPEG などの形式).
+PREP   such_as         {などの}      idiom=5
 # "the library rather than the program": what is passed over, then ではなく.
 PREP   rather_than     {ではなく}    idiom=5
+# "a log file for each user": one for every one of them (ユーザーごとに);
+# "for each of the files" ファイルのそれぞれに.
+PREP   for_each        {ごとに}      idiom=5
+PREP   for_each_of     {のそれぞれに}  idiom=5
 # "(thanks to Andreas)": whose help one owes something to.
 PREP   thanks_to       {のおかげで}  idiom=5
 # "thanks to": whose help one owes something to (のおかげで), or, opening a

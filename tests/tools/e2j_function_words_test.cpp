@@ -35,8 +35,8 @@ TEST(E2jFunctionWords, PronounsAndAdverbs) {
         {"Anyone can use it.", "誰でもそれを使うことができる。", "誰でもそれを使うことができます。"},
         {"The program normally runs automatically.", "プログラムは通常自動的に動作する。",
          "プログラムは通常自動的に動作します。"},
-        {"The package provides a module for each language.", "パッケージは各言語のためのモジュールを提供する。",
-         "パッケージは各言語のためのモジュールを提供します。"},
+        {"The package provides a module for each language.", "パッケージは言語ごとのモジュールを提供する。",
+         "パッケージは言語ごとのモジュールを提供します。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

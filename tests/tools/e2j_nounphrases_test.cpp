@@ -15,7 +15,7 @@ TEST(E2jNounPhrases, AsNamesARoleAnExampleOrAnAddition) {
         {"He works as a teacher.", "彼は先生として働く。", "彼は先生として働きます。"},
         {"The book is available as a file.", "本はファイルとして利用可能だ。",
          "本はファイルとして利用可能です。"},
-        {"He reads books such as novels.", "彼は小説のような本を読む。", "彼は小説のような本を読みます。"},
+        {"He reads books such as novels.", "彼は小説などの本を読む。", "彼は小説などの本を読みます。"},
         {"He reads books as well.", "彼はまた本を読む。", "彼はまた本を読みます。"},
         {"He reads books as well as magazines.", "彼は本と雑誌を読む。", "彼は本と雑誌を読みます。"},
         {"Add other files as needed.", "必要に応じて他のファイルを追加しろ。", "必要に応じて他のファイルを追加してください。"},

@@ -166,4 +166,29 @@ TEST(E2jPackageDescriptions, WhatCanBeDoneWithAThingIsSaidActively) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// Examples after "such as" come before the noun they are examples of, with
+// など (PNG と JPEG などの形式, was のような); "for each X" is one for every X
+// (ユーザーごとに, ファイルごとの, was 各ユーザーのために).
+TEST(E2jPackageDescriptions, ExamplesAfterSuchAsAndOneForEach) {
+    StyledTranslation const cases[] = {
+        {"It supports formats such as PNG and JPEG.", "それは PNG と JPEG などの形式をサポートする。",
+         "それは PNG と JPEG などの形式をサポートします。"},
+        {"The package contains tools such as a compiler and a linker.", "パッケージはコンパイラとリンカなどのツールを含む。",
+         "パッケージはコンパイラとリンカなどのツールを含みます。"},
+        {"The program reads files in formats such as CSV and XML.", "プログラムは CSV と XML などの形式でファイルを読む。",
+         "プログラムは CSV と XML などの形式でファイルを読みます。"},
+        {"It runs on systems such as Linux.", "それは Linux などのシステム上で動作する。",
+         "それは Linux などのシステム上で動作します。"},
+        {"A log file is created for each user.", "ログファイルがユーザーごとに作成される。",
+         "ログファイルがユーザーごとに作成されます。"},
+        {"The tool prints one line for each file.", "ツールはファイルごとの一行を表示する。",
+         "ツールはファイルごとの一行を表示します。"},
+        {"For each file, the size is printed.", "ファイルごとに、サイズは表示される。",
+         "ファイルごとに、サイズは表示されます。"},
+        {"A report is printed for each of the files.", "報告がファイルのそれぞれに表示される。",
+         "報告がファイルのそれぞれに表示されます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace

@@ -28,8 +28,8 @@ TEST(E2jSetOff, PhraseAfterACommaGoesBeforeTheVerbPhrase) {
 // of the noun before them and go before it, without the comma.
 TEST(E2jSetOff, ExamplesAndParticiplePhrasesSetOffAfterANoun) {
     StyledTranslation const cases[] = {
-        {"He likes animals, such as dogs and cats.", "彼は犬と猫のような動物を好む。",
-         "彼は犬と猫のような動物を好みます。"},
+        {"He likes animals, such as dogs and cats.", "彼は犬と猫などの動物を好む。",
+         "彼は犬と猫などの動物を好みます。"},
         {"Most software, including some programs, is free.", "いくつかのプログラムを含むほとんどのソフトウェアが自由だ。",
          "いくつかのプログラムを含むほとんどのソフトウェアが自由です。"},
         {"The book, written by my father, is old.", "私の父によって書かれた本は古い。",
