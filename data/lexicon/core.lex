@@ -353,6 +353,9 @@ VT01  make_sure   {確認}su-     Vsu   third=makes_sure past=made_sure pastpart
 VT01  ensure      {確認}su-     Vsu   takes=that
 VT01  know        {知}r-        VCr   past=knew pastpart=known takes=that
 VI01  know        {知}r-        VCr   past=knew pastpart=known
+# "I wonder whether he will come": one wonders by asking oneself (来るだろ
+# うかと思う, analysis rules), never 戸惑う.
+VT01  wonder      {思}w-        VCw   takes=that
 VT01  think       {思}w-        VCw   past=thought pastpart=thought takes=that
 VT01  find        {見つけ}-     VV    past=found pastpart=found
 VT01   find     {思}w-      VCw   past=found pastpart=found takes=complement p=-5
@@ -670,6 +673,10 @@ ADV  already    {既に}      ADV
 ADV  still      {まだ}      ADV
 ADV  yet        {まだ}      ADV
 ADV  ever       {今までに}  ADV
+# "busier than ever": what is compared with is the time up to now (これまで
+# より忙しい); "more than ever" これまで以上に.
+ADV  than_ever       {これまでより}    ADV  idiom=5
+ADV  more_than_ever  {これまで以上に}  ADV  idiom=5
 ADV  now        {今}        ADV
 ADV  there      {そこに}    ADV
 # "there" of "there is": no Japanese of its own.

@@ -139,4 +139,45 @@ TEST(E2jConstructions, AsAsAfterAVerbSaysHowTheDoingGoes) {
     ExpectPlainAndPolite(cases);
 }
 
+// How far a doing or a quality goes: "so fast that" after a verb is the
+// clause and ほど before the adverb (理解しなかったほど速く), also with a
+// phrase before "that" (凍ったほど昨日寒かった), never "so" as だから; "enough to" is what the quality lets one do (届くことができるほど),
+// never a purpose (ために十分); "than ever" compares with the time up to now
+// (これまでより, これまで以上に).
+TEST(E2jConstructions, HowFarAThingGoes) {
+    StyledTranslation const cases[] = {
+        {"He spoke so fast that nobody understood him.", "彼は誰も彼を理解しなかったほど速く話した。",
+         "彼は誰も彼を理解しなかったほど速く話しました。"},
+        {"It was so cold yesterday that the pond froze.", "池が凍ったほど昨日寒かった。",
+         "池が凍ったほど昨日寒かったです。"},
+        {"I was so tired after the trip that I slept all day.", "私は私が一日中眠ったほど旅行の後で疲れていた。",
+         "私は私が一日中眠ったほど旅行の後で疲れていました。"},
+        {"She ran so quickly that she caught the bus.", "彼女は彼女がバスに乗ったほど速く走った。",
+         "彼女は彼女がバスに乗ったほど速く走りました。"},
+        {"He is tall enough to reach the shelf.", "彼は棚に届くことができるほど背が高い。",
+         "彼は棚に届くことができるほど背が高いです。"},
+        {"He is busier than ever.", "彼はこれまでより忙しい。", "彼はこれまでより忙しいです。"},
+        {"Prices are higher than ever.", "値段はこれまでより高い。", "値段はこれまでより高いです。"},
+        {"We need your help more than ever.", "私達はこれまで以上にあなたの助けを必要とする。",
+         "私達はこれまで以上にあなたの助けを必要とします。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "I wonder if/whether/what" asks oneself: だろうか and と before 思う
+// (来るだろうかと、私は思う), never a condition (来たら) nor 戸惑う; the
+// copula of such a clause goes before か (本当だろうか, 空かどうか).
+TEST(E2jConstructions, WonderingAsksOneself) {
+    StyledTranslation const cases[] = {
+        {"I wonder if he will come.", "彼が来るだろうかと、私は思う。", "彼が来るだろうかと、私は思います。"},
+        {"I wonder if it is true.", "それが本当だろうかと、私は思う。", "それが本当だろうかと、私は思います。"},
+        {"I wonder whether she knows the answer.", "私は彼女が答えを知っているだろうかと思う。",
+         "私は彼女が答えを知っているだろうかと思います。"},
+        {"I wonder what the problem is.", "私は問題が何だろうかと思う。", "私は問題が何だろうかと思います。"},
+        {"Check whether the file is empty.", "ファイルが空かどうかを調べろ。",
+         "ファイルが空かどうかを調べてください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
