@@ -6,6 +6,10 @@
 
 #include "engine/foundation/dictionary.h"
 
+// The core lexicon's dictionary number, as its generator writes it: the
+// parse tells the lexicon's own readings from EDICT's by it.
+constexpr unsigned short kCoreLexiconDictionaryID = 1;
+
 // The path of the build's core lexicon.
 std::string CoreLexiconPath();
 // The path where the build writes the dictionary it makes from EDICT; no

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/compiled/core_lexicon.h"
 #include "engine/foundation/common_words.h"
 #include "engine/parse/etoj_preparser.h"
 #include "engine/parse/parse_chart_creator.h"
@@ -21,8 +22,6 @@ namespace {
 // Known words a run must hold: one common word beside a name ("Christopher
 // John Fynn", "Dear Mr") is the name's neighbour, not a word of it.
 constexpr std::size_t kKnownWordsOfARun = 2;
-// The core lexicon's dictionary number, as its generator writes it.
-constexpr unsigned short kCoreLexiconID = 1;
 
 }  // namespace
 
@@ -36,7 +35,7 @@ bool ParseChartCreator::CompoundInside(std::size_t first, std::size_t end) {
                 int const type = GetDictType(dictionary);
                 if (type == kMissingWordDictType || type == kSpecialDictType) continue;
                 bool const whole = last + 1 == end && d == last - first;
-                if (whole || dictionary.GetID() == kCoreLexiconID) return true;
+                if (whole || dictionary.GetID() == kCoreLexiconDictionaryID) return true;
             }
     return false;
 }

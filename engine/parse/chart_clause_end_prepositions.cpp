@@ -30,7 +30,7 @@ bool EndsTheClauseBefore(std::vector<PreparsedWord> const& words, std::size_t ne
     if (next >= words.size()) return true;
     std::string const& text = words[next].fText;
     if (text.empty() || !IsLetterOrDigit(text[0])) return true;
-    if (text.compare(0, 3, "zxj") == 0) return true;
+    if (ParseChartCreator::Iszxj(text)) return true;
     static char const* const kVerbsAfterASubject[] = {"are", "was",   "were",  "could", "would",
                                                        "might", "shall", "have", "had",   "did"};
     for (char const* verb : kVerbsAfterASubject)

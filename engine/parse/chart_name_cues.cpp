@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/compiled/core_lexicon.h"
 #include "engine/foundation/active_domains.h"
 #include "engine/foundation/common_words.h"
 #include "engine/foundation/pos_class_tests.h"
@@ -25,8 +26,6 @@
 
 namespace {
 
-// The core lexicon's dictionary number, as its generator writes it.
-constexpr unsigned short kCoreLexiconDictionaryID = 1;
 // How far after "is a" the kind of thing may stand ("a fast web
 // application framework").
 constexpr std::size_t kWordsToTheKind = 4;
