@@ -23,6 +23,16 @@ bool IsASCIIWhite(Unit c) {
 }
 
 template <typename Unit>
+bool IsASCIILetter(Unit c) {
+    return (c >= Unit('a') && c <= Unit('z')) || (c >= Unit('A') && c <= Unit('Z'));
+}
+
+template <typename Unit>
+bool IsASCIILetterOrDigit(Unit c) {
+    return IsASCIILetter(c) || (c >= Unit('0') && c <= Unit('9'));
+}
+
+template <typename Unit>
 Unit ASCIIToLower(Unit c) {
     return (c >= Unit('A') && c <= Unit('Z')) ? static_cast<Unit>(c + ('a' - 'A')) : c;
 }

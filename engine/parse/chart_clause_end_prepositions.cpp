@@ -9,6 +9,7 @@
 
 #include "engine/compiled/missing_word_entries.h"
 #include "engine/foundation/shallow_clone.h"
+#include "engine/foundation/sjis_chars.h"
 #include "engine/parse/grammar_ids.h"
 #include "engine/parse/parse_chart_creator.h"
 #include "engine/parse/sentence.h"
@@ -19,8 +20,6 @@ namespace {
 // uses; grammar feature "clauseend").
 constexpr std::size_t kClauseEndPosition = 5;
 
-bool IsLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-
 // What may follow a clause that lacks its preposition's object: the end of
 // the sentence, punctuation or a preparser's mark for it, or the verb of a
 // clause whose subject the relative clause ends ("the file it points to is
@@ -29,7 +28,7 @@ bool EndsTheClauseBefore(std::vector<PreparsedWord> const& words, std::size_t ne
                          bool thirdPersonPredicate) {
     if (next >= words.size()) return true;
     std::string const& text = words[next].fText;
-    if (text.empty() || !IsLetterOrDigit(text[0])) return true;
+    if (text.empty() || !IsASCIILetterOrDigit(text[0])) return true;
     if (ParseChartCreator::Iszxj(text)) return true;
     static char const* const kVerbsAfterASubject[] = {"are", "was",   "were",  "could", "would",
                                                        "might", "shall", "have", "had",   "did"};

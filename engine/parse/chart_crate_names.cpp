@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/foundation/sjis_chars.h"
 #include "engine/parse/parse_chart_creator.h"
 #include "engine/parse/sentence.h"
 
@@ -19,7 +20,7 @@ constexpr std::size_t kLongestCrateName = 5;
 bool IsWordOfAName(std::string const& text) {
     if (text.empty()) return false;
     for (char c : text)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'))
+        if (!IsASCIILetterOrDigit(c) && c != '-' && c != '_')
             return false;
     return true;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/foundation/sjis_chars.h"
 #include "engine/foundation/token_types.h"
 #include "engine/parse/etoj_preparser.h"
 
@@ -47,20 +48,17 @@ bool IsTrailingMark(PreparsedWord const& word) {
     return word.Type() == T::kPeriod || word.Type() == T::kColon;
 }
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsLetterOrDigit(char c) { return IsLetter(c) || (c >= '0' && c <= '9'); }
-
 // The joined text of a run of pieces is a code word.
 bool LooksLikeCode(std::string const& text) {
     if (text.find_first_of("_=\\$") != std::string::npos || text.find("::") != std::string::npos) return true;
     // An option: hyphens, then a letter ("-O2", "--with-libyaml").
     std::size_t const hyphens = text.find_first_not_of('-');
-    if (hyphens != 0 && hyphens != std::string::npos && IsLetter(text[hyphens])) return true;
+    if (hyphens != 0 && hyphens != std::string::npos && IsASCIILetter(text[hyphens])) return true;
     // A name with plus signs of its own: "C++", "GTK+", "g++".
     std::size_t const plus = text.find_last_not_of('+');
     if (plus != std::string::npos && plus + 1 < text.size() && plus + 3 >= text.size() &&
         std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(plus) + 1,
-                    IsLetterOrDigit))
+                    IsASCIILetterOrDigit<char>))
         return true;
     // A path, but not words paired by one slash ("and/or", "I/O").
     std::size_t const slashes = static_cast<std::size_t>(std::count(text.begin(), text.end(), '/'));
@@ -73,7 +71,7 @@ bool LooksLikeCode(std::string const& text) {
 // Letters and digits, with the plus signs of "C++" and "GTK+".
 bool IsNameOfLettersDigitsAndPluses(std::string const& text) {
     return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return IsLetterOrDigit(c) || c == '+'; });
+           std::all_of(text.begin(), text.end(), [](char c) { return IsASCIILetterOrDigit(c) || c == '+'; });
 }
 
 }  // namespace
@@ -85,7 +83,7 @@ void EtoJPreparser::JoinManualPageReferences(std::vector<PreparsedWord>* words) 
     auto const against = [&](std::size_t k) { return !w[k].WhiteFollows() && w[k].fEnd == w[k + 1].fStart; };
     auto const isSection = [](std::string const& text) {
         return !text.empty() && text[0] >= '1' && text[0] <= '9' &&
-               std::all_of(text.begin() + 1, text.end(), IsLetter);
+               std::all_of(text.begin() + 1, text.end(), IsASCIILetter<char>);
     };
     std::vector<PreparsedWord> joined;
     joined.reserve(w.size());

@@ -1,8 +1,8 @@
 #include "engine/parse/sentence_segmenter.h"
 
-#include <cctype>
 #include <cstring>
 
+#include "engine/foundation/sjis_chars.h"
 #include "engine/foundation/string_compare.h"
 #include "engine/parse/parse_chart_creator.h"
 #include "engine/parse/sentence.h"
@@ -11,9 +11,7 @@ std::FILE* gfpSegF_Knob = nullptr;
 
 namespace {
 
-bool IsAsciiAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 && (c & 0x80) == 0; }
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 bool OneOf(std::string const& text, std::initializer_list<char const*> words) {
     for (char const* word : words)
@@ -54,14 +52,14 @@ bool SectionLabel(std::string const& t) {
         case 0:
             return false;
         case 1:
-            return IsAsciiAlnum(t[0]);
+            return IsASCIILetterOrDigit(t[0]);
         case 2:
-            if ((IsAsciiDigit(t[0]) || IsAsciiLetter(t[0])) && IsAsciiDigit(t[1])) return true;
-            if (IsAsciiDigit(t[0]) && IsAsciiLetter(t[1])) return true;
+            if ((IsAsciiDigit(t[0]) || IsASCIILetter(t[0])) && IsAsciiDigit(t[1])) return true;
+            if (IsAsciiDigit(t[0]) && IsASCIILetter(t[1])) return true;
             break;
         case 3:
-            if (IsAsciiLetter(t[0]) && IsAsciiDigit(t[1]) && IsAsciiDigit(t[2])) return true;
-            if (IsAsciiDigit(t[0]) && IsAsciiDigit(t[1]) && IsAsciiLetter(t[2])) return true;
+            if (IsASCIILetter(t[0]) && IsAsciiDigit(t[1]) && IsAsciiDigit(t[2])) return true;
+            if (IsAsciiDigit(t[0]) && IsAsciiDigit(t[1]) && IsASCIILetter(t[2])) return true;
             break;
         default:
             break;
@@ -256,7 +254,7 @@ void SentenceSegmenter::SegmentSentence() {
     int last = n - 1;
     std::string const& final = Text(last);
     bool const closer = final == ")" || final == "]" || final == "}" || final == "zxjCLOSEQ";
-    if (!final.empty() && !IsAsciiAlnum(final[0]) && !closer) last = n - 2;
+    if (!final.empty() && !IsASCIILetterOrDigit(final[0]) && !closer) last = n - 2;
     FindParens(0, last);
     ExamineOneSegment(0, last, 0, last, false, false);
     if (fLastSplitEnd == last && fLastSplitStart > 0) MarkChart(fLastSplitStart, last - 1);
