@@ -278,7 +278,7 @@ def core_words(path):
     with open(path, encoding="utf-8") as source:
         for text in source:
             text = text.split(" #", 1)[0].strip()
-            if not text or text.startswith("#"):
+            if not text or text.startswith("#") or gen_lexicon.is_class_line(text):
                 continue
             parts = text.split()
             if len(parts) < 2:

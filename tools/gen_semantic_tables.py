@@ -142,7 +142,8 @@ def write_hierarchy(records, parents):
 def lexicon_readings():
     readings = set()
     for _, _, words in source_lines(LEXICON):
-        if len(words) >= 3:
+        # Word classes ("class NAME WORD ...") are no readings.
+        if len(words) >= 3 and words[0] != "class":
             readings.add((words[1].replace("_", " ").lower(), words[2]))
     return readings
 

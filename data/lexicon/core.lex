@@ -4796,3 +4796,23 @@ N     search_path    {検索パス}      N  plural=search_paths  idiom=5  domain
 N     lock_file      {ロックファイル}  N  plural=lock_files  idiom=5  domain=technical:3
 N     display_name   {表示名}        N  plural=display_names  idiom=5  domain=technical:3
 N     pretty_printer {プリティプリンタ}  N  plural=pretty_printers  idiom=5  domain=technical:3
+
+# ---- Word classes: words a pass of the engine acts on by the word itself ----
+# class NAME WORD ...: the build emits each class as a C++ table
+# (doc/core-lexicon.md, "Word classes").
+
+# Nouns that say what kind of thing a capitalised word beside them names:
+# "the Horde framework", "the tool Massif", "X is a fast image viewer".
+class naming_nouns  application browser client compiler daemon editor engine framework
+class naming_nouns  interpreter language library module package platform plugin program
+class naming_nouns  project server service shell simulator toolkit tool utility viewer
+
+# A language whose packages are crates, and the nouns naming them: the words
+# between ("the Rust parking crate") are a crate's name, kept as written.
+class crate_languages  Rust
+class crate_nouns      crate crates
+
+# Verbs that may follow a relative clause left ending in its preposition,
+# the clause's noun being the next verb's subject ("the file it points to
+# was moved"); a verb in the third person singular counts by its form.
+class verbs_after_a_subject  are was were could would might shall have had did

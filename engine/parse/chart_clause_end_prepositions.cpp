@@ -10,6 +10,7 @@
 #include "engine/compiled/missing_word_entries.h"
 #include "engine/foundation/shallow_clone.h"
 #include "engine/foundation/sjis_chars.h"
+#include "engine/foundation/word_classes.h"
 #include "engine/parse/grammar_ids.h"
 #include "engine/parse/parse_chart_creator.h"
 #include "engine/parse/sentence.h"
@@ -30,11 +31,7 @@ bool EndsTheClauseBefore(std::vector<PreparsedWord> const& words, std::size_t ne
     std::string const& text = words[next].fText;
     if (text.empty() || !IsASCIILetterOrDigit(text[0])) return true;
     if (ParseChartCreator::Iszxj(text)) return true;
-    static char const* const kVerbsAfterASubject[] = {"are", "was",   "were",  "could", "would",
-                                                       "might", "shall", "have", "had",   "did"};
-    for (char const* verb : kVerbsAfterASubject)
-        if (text == verb) return true;
-    return thirdPersonPredicate;
+    return word_classes::kVerbsAfterASubject.Has(text) || thirdPersonPredicate;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/foundation/sjis_chars.h"
+#include "engine/foundation/word_classes.h"
 #include "engine/parse/parse_chart_creator.h"
 #include "engine/parse/sentence.h"
 
@@ -30,11 +31,11 @@ bool IsWordOfAName(std::string const& text) {
 void ParseChartCreator::MarkCrateNames(std::vector<PreparsedWord> const& words, Dictionary_EX special) {
     std::size_t const n = std::min(words.size(), Chart().WordCount());
     for (std::size_t language = 0; language + 2 < n; ++language) {
-        if (words[language].fText != "Rust") continue;
+        if (!word_classes::kCrateLanguages.Has(words[language].fText)) continue;
         std::size_t const first = language + 1;
         for (std::size_t last = first; last < n && last < first + kLongestCrateName; ++last) {
             if (!IsWordOfAName(words[last].fText)) break;
-            if (last + 1 < n && (words[last + 1].fText == "crate" || words[last + 1].fText == "crates")) {
+            if (last + 1 < n && word_classes::kCrateNouns.Has(words[last + 1].fText)) {
                 MarkChartForOneSetPOS(special, static_cast<int>(first), static_cast<int>(last), kLiteralNounSetting);
                 break;
             }

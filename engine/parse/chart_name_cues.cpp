@@ -17,6 +17,7 @@
 #include "engine/foundation/common_words.h"
 #include "engine/foundation/pos_class_tests.h"
 #include "engine/foundation/sjis_wide_text.h"
+#include "engine/foundation/word_classes.h"
 #include "engine/parse/chart_domains.h"
 #include "engine/parse/etoj_preparser.h"
 #include "engine/parse/parse_chart_creator.h"
@@ -34,14 +35,7 @@ constexpr std::size_t kWordsToTheKind = 4;
 // framework", "the tool Massif", "the Horde Application Framework".
 bool IsNamingNoun(std::string word) {
     if (StartsWithCapital(word)) word[0] = static_cast<char>(word[0] - 'A' + 'a');
-    static char const* const kNamingNouns[] = {
-        "application", "browser", "client",    "compiler", "daemon",   "editor",  "engine",  "framework", "interpreter",
-        "language",    "library", "module",    "package",  "platform", "plugin",  "program", "project",   "server",
-        "service",     "shell",   "simulator", "toolkit",  "tool",     "utility", "viewer",
-    };
-    for (char const* noun : kNamingNouns)
-        if (word == noun) return true;
-    return false;
+    return word_classes::kNamingNouns.Has(word);
 }
 
 // Whether a noun's first translation names a person (受取人, 加入者, 職員,

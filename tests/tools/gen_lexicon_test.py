@@ -55,6 +55,16 @@ class RefusesBadSources(unittest.TestCase):
          "line 1: every form of a separable verb ends in its particle: switched"),
         ("a preposition with a key other than time", "PREP  from  {から}  OTHER  place\n",
          "line 1: PREP takes no place"),
+        ("a word class without words", "class  naming_nouns\n", "line 1: a class line is: class NAME WORD"),
+        ("a word class's name in capitals", "class  NamingNouns  tool\n",
+         "line 1: a class's name is lower-case words joined by _: NamingNouns"),
+        ("a word of a class that is no English word", "class  naming_nouns  tool/kit\n",
+         "line 1: tool/kit in class naming_nouns is no English word"),
+        ("a word given twice in its class", "class  naming_nouns  tool\nclass  naming_nouns  viewer tool\n",
+         "line 2: tool is given twice in class naming_nouns"),
+        ("a word class's line apart from its first",
+         "class  naming_nouns  tool\nN  dog  {犬}  N\nclass  naming_nouns  viewer\n",
+         "line 3: class naming_nouns begins at line 1"),
     ]
 
     def test_each_fault_is_refused_with_its_line(self):
@@ -67,6 +77,31 @@ class RefusesBadSources(unittest.TestCase):
     def test_readings_together_with_comments_between_are_accepted(self):
         code, stderr = generate("N  dog  {犬}  N\n# chasing\nVT01  dog  {追}w-  VCw\nN  Dog  {ドッグ}  N  proper\n")
         self.assertEqual(code, 0, stderr)
+
+
+class WordClasses(unittest.TestCase):
+    """A word class becomes a C++ table named after it, its words in the
+    order written over all its lines, "_" a space; it adds no reading."""
+
+    def test_a_class_over_several_lines_is_one_table_and_no_reading(self):
+        source = ("N  dog  {犬}  N\n"
+                  "class  lead_ins  even_though  if\n# more of them\nclass  lead_ins  Rust's\n"
+                  "class  crate_nouns  crate\n")
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder) / "core.lex"
+            path.write_text(source, encoding="utf-8")
+            run = subprocess.run([sys.executable, str(GENERATOR), "--classes", folder, str(path),
+                                  str(pathlib.Path(folder) / "core.txt")], capture_output=True, text=True, cwd=ROOT)
+            self.assertEqual(run.returncode, 0, run.stderr)
+            tables = pathlib.Path(folder) / "engine" / "foundation"
+            header = (tables / "word_classes.h").read_text(encoding="utf-8")
+            definitions = (tables / "word_classes.cpp").read_text(encoding="utf-8")
+            text = (pathlib.Path(folder) / "core.txt").read_text(encoding="utf-8")
+        self.assertIn("extern WordClass const kLeadIns;", header)
+        self.assertIn("extern WordClass const kCrateNouns;", header)
+        self.assertIn('{\n    "even though",\n    "if",\n    "Rust\'s",\n};', definitions)
+        self.assertNotIn("entry\tlead", text)
+        self.assertNotIn("entry\tcrate", text)
 
 
 class WordNetForms(unittest.TestCase):
