@@ -4816,3 +4816,37 @@ class crate_nouns      crate crates
 # the clause's noun being the next verb's subject ("the file it points to
 # was moved"); a verb in the third person singular counts by its form.
 class verbs_after_a_subject  are was were could would might shall have had did
+
+# Verbs that open the predicate of a subject in the third person singular
+# ("X is a ...", "X has ..."), which the name cues and the clause-end
+# prepositions take as a clause's verb; other verbs count by their -s form.
+class third_person_verbs  is has does may can must will should
+
+# Lower-case words that join the words of a capitalised name ("Bank of
+# England", "Straits of the Sun").
+class name_connectors  for of on the to
+
+# The words by which a long sentence without a whole analysis is cut into
+# stretches translated apart: a cut is cheap before a word that opens a
+# clause or a phrase, and dear after a word that only leads into the next.
+class cut_subordinators   if when whenever while because although though unless since once until whereas
+class cut_subordinators   so where as
+class cut_coordinators    and or but nor yet
+class cut_relative_words  which who whom whose that
+class cut_prepositions    of in on at to for from with by into onto about under over through within
+class cut_prepositions    without between among against during after before via per across along around
+class cut_prepositions    behind beyond toward towards upon despite except including like than throughout
+class cut_determiners     a an the its their his my your our every no such
+class cut_auxiliaries     can could will would shall should may might must not
+# Leading words besides the above; and words besides the above that open a
+# clause or a phrase.
+class cut_lead_ins        which who whom whose whether even
+class cut_openers         whether even depending using including compared according
+
+# The words the sentence segmenter's rules name by class (in any case): a
+# clause's subject, the verbs after it, the months and the days of the week.
+class subject_pronouns  I you he she it we they anybody anyone everybody everyone somebody someone nobody there
+class auxiliary_verbs   are aren is isn am was wasn were weren have haven has hasn do don does doesn did didn
+class auxiliary_verbs   should shouldn would wouldn can might must could couldn shall
+class month_names       January February March April May June July August September October November December
+class weekday_names     Sunday Monday Tuesday Wednesday Thursday Friday Saturday

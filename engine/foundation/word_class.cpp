@@ -5,3 +5,12 @@
 bool WordClass::Has(std::string_view word) const {
     return std::any_of(begin(), end(), [&](char const* member) { return word == member; });
 }
+
+bool WordClass::Has(std::wstring_view word) const {
+    return std::any_of(begin(), end(), [&](char const* member) {
+        std::string_view const spelt(member);
+        return word.size() == spelt.size() &&
+               std::equal(word.begin(), word.end(), spelt.begin(),
+                          [](wchar_t wide, char c) { return wide == static_cast<unsigned char>(c); });
+    });
+}

@@ -16,4 +16,6 @@ struct WordClass {
     // Whether the word is one of the class, spelt exactly as the class
     // spells it (a caller that ignores case compares over the words).
     bool Has(std::string_view word) const;
+    // The same of a word of wide characters ("for" as L"for").
+    bool Has(std::wstring_view word) const;
 };

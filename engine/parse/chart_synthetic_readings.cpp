@@ -11,6 +11,7 @@
 #include "engine/foundation/pos_codes.h"
 #include "engine/foundation/semantics.h"
 #include "engine/foundation/sjis_wide_text.h"
+#include "engine/foundation/word_classes.h"
 #include "engine/parse/parse_chart_creator.h"
 #include "engine/parse/sentence.h"
 
@@ -49,9 +50,7 @@ bool IsThirdPersonSpelling(std::string const& text) {
 bool ParseChartCreator::IsAThirdPersonPredicate(std::vector<PreparsedWord> const& words, std::size_t w) {
     if (w >= words.size() || !StartsWithASCIILower(words[w].fText)) return false;
     std::string const& text = words[w].fText;
-    static char const* const kLinks[] = {"is", "has", "does", "may", "can", "must", "will", "should"};
-    for (char const* link : kLinks)
-        if (text == link) return true;
+    if (word_classes::kThirdPersonVerbs.Has(text)) return true;
     return IsThirdPersonSpelling(text) && ReadingsOfWord(w).verb;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/foundation/string_utils.h"
+#include "engine/foundation/word_classes.h"
 #include "engine/parse/preparsed_word.h"
 
 namespace {
@@ -27,40 +28,22 @@ bool OneOf(std::string const& word, std::initializer_list<char const*> list) {
 
 bool EndsAStretch(std::string const& word) { return OneOf(word, {",", ";", ":", "zxjDASH", "zxjCOLON_NOSPACE"}); }
 
-bool IsSubordinator(std::string const& word) {
-    return OneOf(word, {"if", "when", "whenever", "while", "because", "although", "though", "unless", "since", "once",
-                        "until", "whereas", "so", "where", "as"});
-}
+bool IsSubordinator(std::string const& word) { return word_classes::kCutSubordinators.Has(word); }
 
-bool IsCoordinator(std::string const& word) { return OneOf(word, {"and", "or", "but", "nor", "yet"}); }
+bool IsCoordinator(std::string const& word) { return word_classes::kCutCoordinators.Has(word); }
 
-bool IsRelativeWord(std::string const& word) { return OneOf(word, {"which", "who", "whom", "whose", "that"}); }
-
-bool IsPreposition(std::string const& word) {
-    return OneOf(word, {"of",      "in",      "on",     "at",        "to",     "for",    "from",      "with",
-                        "by",      "into",    "onto",   "about",     "under",  "over",   "through",   "within",
-                        "without", "between", "among",  "against",   "during", "after",  "before",    "via",
-                        "per",     "across",  "along",  "around",    "behind", "beyond", "toward",    "towards",
-                        "upon",    "despite", "except", "including", "like",   "than",   "throughout"});
-}
-
-bool IsDeterminer(std::string const& word) {
-    return OneOf(word, {"a", "an", "the", "its", "their", "his", "my", "your", "our", "every", "no", "such"});
-}
-
-bool IsAuxiliary(std::string const& word) {
-    return OneOf(word, {"can", "could", "will", "would", "shall", "should", "may", "might", "must", "not"});
-}
+bool IsPreposition(std::string const& word) { return word_classes::kCutPrepositions.Has(word); }
 
 // A word that only leads into the words after it.
 bool LeadsIn(std::string const& word) {
-    return IsDeterminer(word) || IsPreposition(word) || IsCoordinator(word) || IsSubordinator(word) ||
-           IsAuxiliary(word) || OneOf(word, {"which", "who", "whom", "whose", "whether", "even", "zxjOPENQ", "("});
+    return word_classes::kCutDeterminers.Has(word) || IsPreposition(word) || IsCoordinator(word) ||
+           IsSubordinator(word) || word_classes::kCutAuxiliaries.Has(word) || word_classes::kCutLeadIns.Has(word) ||
+           word == "zxjOPENQ" || word == "(";
 }
 
 bool OpensAPiece(std::string const& word) {
-    return IsSubordinator(word) || IsCoordinator(word) || IsRelativeWord(word) || IsPreposition(word) ||
-           OneOf(word, {"whether", "even", "depending", "using", "including", "compared", "according"});
+    return IsSubordinator(word) || IsCoordinator(word) || word_classes::kCutRelativeWords.Has(word) ||
+           IsPreposition(word) || word_classes::kCutOpeners.Has(word);
 }
 
 }  // namespace
