@@ -548,7 +548,7 @@ def read_source(path):
 
 CLASS_KEYWORD = "class"
 CLASS_NAME = re.compile(r"^[a-z]+(_[a-z]+)*$")
-CLASS_WORD = re.compile(r"^[A-Za-z][A-Za-z']*(_[A-Za-z][A-Za-z']*)*$")
+CLASS_WORD = re.compile(r"^(?=[^_]*[A-Za-z])[A-Za-z']+(_[A-Za-z']+)*$")
 
 
 def is_class_line(text):

@@ -4850,3 +4850,19 @@ class auxiliary_verbs   are aren is isn am was wasn were weren have haven has ha
 class auxiliary_verbs   should shouldn would wouldn can might must could couldn shall
 class month_names       January February March April May June July August September October November December
 class weekday_names     Sunday Monday Tuesday Wednesday Thursday Friday Saturday
+
+# The words by which the stretches of a long sentence are put in Japanese
+# order: a subordinate clause or a lone preposition's phrase goes before
+# the clause it follows, an article alone has no Japanese of its own and
+# another determiner leads into the stretch after it.  A subject and "be"
+# cut off before what the subject is ("X is" | "a new API") say it after
+# it, with the copula in the past after "was" (だった), unless a negation
+# stands with them.
+class reorder_subordinators  if when whenever while because although though unless once until whereas
+class reorder_subordinators  even_though even_if
+class reorder_prepositions   of in on at to for from with by into about under over through within without
+class reorder_prepositions   between during after before except
+class reorder_articles       a an the
+class reorder_determiners    all each every both any some no such these those its their my your our
+class negations              not 't n't never
+class past_of_be             was were

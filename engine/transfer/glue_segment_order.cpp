@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/foundation/string_utils.h"
+#include "engine/foundation/word_classes.h"
 #include "engine/parse/grammar_ids.h"
 #include "engine/parse/graph_tables.h"
 #include "engine/parse/parsed_node.h"
@@ -84,16 +85,6 @@ bool IsPunctuation(std::string const& word) {
     return word.empty() || word.rfind("zxj", 0) == 0 || !std::isalnum(static_cast<unsigned char>(word[0]));
 }
 
-bool IsSubordinator(std::string const& word) {
-    return OneOf(word, {"if", "when", "whenever", "while", "because", "although", "though", "unless", "once", "until",
-                        "whereas", "even though", "even if"});
-}
-
-bool IsPrepositionWord(std::string const& word) {
-    return OneOf(word, {"of",     "in",      "on",      "at",     "to",    "for",    "from",
-                        "with",   "by",      "into",    "about",  "under", "over",   "through",
-                        "within", "without", "between", "during", "after", "before", "except"});
-}
 
 bool IsPhraseCategory(uint32_t category) {
     return category == grammar::kPP || category == grammar::kPARTADV || category == grammar::kPREPADV;
@@ -181,10 +172,8 @@ SegmentKind KindOf(PARSED_NODE const* segment, Sentence const& sentence) {
     if (segment->span == 0) {
         if (word == ",") return SegmentKind::kComma;
         if (IsPunctuation(word)) return SegmentKind::kStop;
-        if (OneOf(word, {"a", "an", "the"})) return SegmentKind::kArticle;
-        if (OneOf(word, {"all", "each", "every", "both", "any", "some", "no", "such", "these", "those", "its", "their",
-                         "my", "your", "our"}))
-            return SegmentKind::kDeterminer;
+        if (word_classes::kReorderArticles.Has(word)) return SegmentKind::kArticle;
+        if (word_classes::kReorderDeterminers.Has(word)) return SegmentKind::kDeterminer;
         if (ConnectiveOf(word) != nullptr) return SegmentKind::kConjunction;
         return IsPrepositionCategory(category) ? SegmentKind::kPreposition : SegmentKind::kMain;
     }
@@ -192,7 +181,8 @@ SegmentKind KindOf(PARSED_NODE const* segment, Sentence const& sentence) {
     // A bracket or quote inside a segment may pair with one outside it: the
     // segment stays where it is, and nothing moves across it.
     if (HoldsBracket(segment, sentence)) return SegmentKind::kStop;
-    if (IsSubordinateCategory(category) || IsSubordinator(word)) return SegmentKind::kSubordinate;
+    if (IsSubordinateCategory(category) || word_classes::kReorderSubordinators.Has(word))
+        return SegmentKind::kSubordinate;
     return IsPhraseCategory(category) ? SegmentKind::kPhrase : SegmentKind::kMain;
 }
 
@@ -385,7 +375,8 @@ std::vector<Unit> MakeUnits(std::vector<PARSED_NODE*> const& all, Sentence const
             // Japanese has no place for it.
             content = next == 0 ? nullptr : segments[i + next];
             bool const stranded = content == nullptr || KindOf(content, sentence) == SegmentKind::kPhrase ||
-                                  HasPredicate(content) || IsPrepositionWord(FirstWord(segments[i + 1], sentence));
+                                  HasPredicate(content) ||
+                                  word_classes::kReorderPrepositions.Has(FirstWord(segments[i + 1], sentence));
             if (stranded) {
                 // What it stood between is separated as by a comma.
                 dropped->push_back(segments[i]);
@@ -415,11 +406,11 @@ std::vector<Unit> MakeUnits(std::vector<PARSED_NODE*> const& all, Sentence const
     return units;
 }
 
-// Whether a word from first to last (lower-cased) is one of the list.
-bool AnyWordOf(Sentence const& sentence, std::size_t first, std::size_t last, std::initializer_list<char const*> list) {
+// Whether a word from first to last (lower-cased) is one of the class.
+bool AnyWordOf(Sentence const& sentence, std::size_t first, std::size_t last, WordClass const& wordClass) {
     std::vector<PreparsedWord> const& words = sentence.Words();
     for (std::size_t w = first; w <= last && w < words.size(); ++w)
-        if (OneOf(Lower(words[w].fText), list)) return true;
+        if (wordClass.Has(Lower(words[w].fText))) return true;
     return false;
 }
 
@@ -444,7 +435,7 @@ PARSED_NODE* SubjectAndBe(Unit const& unit, Sentence const& sentence) {
     // A negated be would lose its negation with its words, in the piece or
     // right after it.
     PARSED_NODE const* segment = unit.segments.front();
-    if (AnyWordOf(sentence, segment->endWord - segment->span, segment->endWord + 1u, {"not", "'t", "n't", "never"}))
+    if (AnyWordOf(sentence, segment->endWord - segment->span, segment->endWord + 1u, word_classes::kNegations))
         return nullptr;
     return content->firstChild;
 }
@@ -458,7 +449,7 @@ void SayNothing(PARSED_NODE* node) {
 
 // Be said after what the subject is, in the sentence's style and tense.
 char const* CopulaOf(PARSED_NODE const& segment, Sentence const& sentence) {
-    bool const past = AnyWordOf(sentence, segment.endWord - segment.span, segment.endWord, {"was", "were"});
+    bool const past = AnyWordOf(sentence, segment.endWord - segment.span, segment.endWord, word_classes::kPastOfBe);
     switch (sentence.Politeness()) {
         case PolitenessLevelUserOption::kPlainStyle:
             return past ? "\x82\xBE\x82\xC1\x82\xBD" : "\x82\xBE";  // だった, だ
