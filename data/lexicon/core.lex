@@ -4866,3 +4866,19 @@ class reorder_articles       a an the
 class reorder_determiners    all each every both any some no such these those its their my your our
 class negations              not 't n't never
 class past_of_be             was were
+
+# Where a sentence ends.  A period stays inside the sentence after a word
+# before a number ("Fig. 3", "Jan. 5"; any case), after an abbreviation
+# whose period never ends a sentence ("Mr. Smith", "vs."), and after a
+# company's form before a title that follows a company's name ("Acme Corp.
+# President").  A word naming a chapter or a section before its number opens
+# a heading ("Chapter 5."; any case).  After an apostrophe inside quotes, the
+# ending of a contraction ("don't", "we'll"; any case) closes no quote.
+class number_intros  no nos fig figs a.d b.c Op Dist Rte Vol Sec eq eqn eqns
+class number_intros  Jan Feb Mar Apr Jun Jul Aug Sep Sept Oct Nov Dec
+class number_intros  Mon M Tues Tue Tu Wed W Thurs Thur Thu Th Fri F Sat Sa Sun Su
+class never_ending_abbreviations  Mr Mrs Ms Prof Profs P.S vs v
+class company_forms   Corp Ltd Pty Inc Cos Co
+class company_titles  President Chief Chairman Vice International
+class chapter_words   act book bk chapter chapt chap part pt section sect sec volume vol
+class contraction_endings  d ll m re s t ve

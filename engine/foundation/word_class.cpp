@@ -6,6 +6,12 @@ bool WordClass::Has(std::string_view word) const {
     return std::any_of(begin(), end(), [&](char const* member) { return word == member; });
 }
 
+std::vector<std::wstring> WordClass::WideWords() const {
+    std::vector<std::wstring> wide;
+    for (std::string_view const word : *this) wide.emplace_back(word.begin(), word.end());
+    return wide;
+}
+
 bool WordClass::Has(std::wstring_view word) const {
     return std::any_of(begin(), end(), [&](char const* member) {
         std::string_view const spelt(member);
