@@ -263,4 +263,29 @@ TEST(E2jCoordination, NotOnlyButAlsoIsAsWellAs) {
     ExpectPlainAndPolite(cases);
 }
 
+// Three clauses, each after a comma and "but", "so" or "and": the first
+// joins the other two as it joins one, each ending in the form its
+// conjunction asks for (安かったが、悪かったから、閉め、) and only the last
+// in the sentence's style.
+TEST(E2jCoordination, ThreeClausesJoinedOneAfterAnother) {
+    StyledTranslation const cases[] = {
+        {"The tickets were cheap, but the seats were bad, so we left early.",
+         "切符は安かったが、座は悪かったから、私達は早く出発した。",
+         "切符は安かったですが、座は悪かったですから、私達は早く出発しました。"},
+        {"The test failed, but the cause was clear, so the fix was easy.",
+         "テストは失敗したが、原因は明らかだったから、修正は易しかった。",
+         "テストは失敗しましたが、原因は明らかでしたから、修正は易しかったです。"},
+        {"The room was cold, so she closed the window, and he made some tea.",
+         "部屋は寒かったから、彼女は窓を閉め、彼はお茶を作った。",
+         "部屋は寒かったですから、彼女は窓を閉め、彼はお茶を作りました。"},
+        {"The disk is full, so the backup stopped, and the log shows an error.",
+         "ディスクはフルだから、バックアップは止まり、ログはエラーを表示する。",
+         "ディスクはフルですから、バックアップは止まり、ログはエラーを表示します。"},
+        {"My phone was broken, so I could not call you, but I sent you a letter.",
+         "私の電話は壊れていたから、私はあなたに電話することができなかったが、私は手紙をあなたに送った。",
+         "私の電話は壊れていましたから、私はあなたに電話することができませんでしたが、私は手紙をあなたに送りました。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace

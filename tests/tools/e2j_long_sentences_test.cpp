@@ -203,8 +203,8 @@ TEST(E2jLongSentences, OnlyTheLastClauseIsPolite) {
          "川に沿った犬、毎朝、祖父は歩く、そして、祖母は台所で新聞を読む。",
          "川に沿った犬、毎朝、祖父は歩く、そして、祖母は台所で新聞を読みます。"},
         {"The hotel was expensive, but the rooms were small and the breakfast came cold every single day.",
-         "ホテルは高かった、しかし、部屋は小さく、朝食は来た寒い全ての単一の日。",
-         "ホテルは高かった、しかし、部屋は小さく、朝食は来ました寒い全ての単一の日。"},
+         "ホテルは高かったが、部屋は小さく、朝食は来た寒い全ての単一の日。",
+         "ホテルは高かったですが、部屋は小さく、朝食は来ました寒い全ての単一の日。"},
     };
     ExpectGluedInPlainAndPolite(cases);
 }
