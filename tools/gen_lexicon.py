@@ -164,7 +164,11 @@ def regular_degrees(word):
 
 
 # A value a setting takes ("true", "false"), which a quote keeps as written.
-def adjective_features(degree, value=False):
+# "spaced": a combining form that also follows its noun after a space ("graph
+# based" as "graph-based"), the grammar's ADJP -> N ADJ.
+def adjective_features(degree, value=False, spaced=False):
+    if spaced:
+        return ADJECTIVE_DEGREES[degree] + "BY" + ("1" if value else "0") + "01"
     return ADJECTIVE_DEGREES[degree] + "BY" + ("1" if value else "")
 
 
@@ -216,7 +220,7 @@ PARTICLE = re.compile(r"^[a-z][a-z_]*$")
 # is no common capitalised one).
 NOUN_KEYS = {"plural", "mass", "proper", "sem", "compound", "participle"}
 VERB_KEYS = {"third", "past", "pastpart", "ing", "needs", "subj", "obj", "pp", "takes", "separable"}
-ADJECTIVE_KEYS = {"comparative", "superlative", "value"}
+ADJECTIVE_KEYS = {"comparative", "superlative", "value", "spaced"}
 ADVERB_KEYS = {"sentence", "time"}
 PREPOSITION_KEYS = {"time"}
 FIXED_KEYS = {"f0", "f1", "f2", "forms"}
@@ -299,7 +303,7 @@ def parse_line(text, number, categories, jposes):
     if not COOKED.match(cooked):
         raise LexiconError(f"line {number}: cooked Japanese must be {{...}} and a romaji tail: {cooked}")
     jpos = "OTHER"
-    flags = ("mass", "proper", "compound", "participle", "value", "cannotend", "separable")
+    flags = ("mass", "proper", "compound", "participle", "value", "spaced", "cannotend", "separable")
     if rest and "=" not in rest[0] and rest[0] not in flags:
         jpos = rest.pop(0)
     if jpos not in jposes:
@@ -462,10 +466,11 @@ def readings_of_line(category, headword, cooked, jpos, keys, number):
     elif category == "ADJ":
         check_keys(keys, ADJECTIVE_KEYS, category, number)
         value = "value" in keys
-        base = reading(headword, [adjective_features("plain", value)])
+        spaced = "spaced" in keys
+        base = reading(headword, [adjective_features("plain", value, spaced)])
         for degree in ("comparative", "superlative"):
             if degree in keys:
-                forms.append(reading(keys[degree], [adjective_features(degree, value)]))
+                forms.append(reading(keys[degree], [adjective_features(degree, value, spaced)]))
         # Degrees not given are spelt by rule where the word takes -er
         # ("greater", "simpler"); one that is a word of its own ("later",
         # "owner") is left to that word (write_text).

@@ -2352,6 +2352,85 @@ N      logging        {ログ記録}        N  mass  compound
 N      scheduling     {スケジューリング}  N  mass  compound
 N      watching       {監視}            N  mass  compound
 N      monitoring     {監視}            N  mass  compound
+# Acts of shops, offices and households: "billing address" 請求先住所,
+# "tracking number" 追跡番号, "the planning session" 企画会議, "cooking class".
+N      billing        {請求}            N  mass  compound
+N      tracking       {追跡}            N  mass  compound
+N      planning       {企画}            N  mass  compound
+N      packing        {梱包}            N  mass  compound
+N      labeling       {ラベル付け}      N  mass  compound
+N      labelling      {ラベル付け}      N  mass  compound
+N      booking        {予約}            N  compound
+N      printing       {印刷}            N  mass  compound
+N      ordering       {注文}            N  mass  compound
+N      cleaning       {掃除}            N  mass  compound
+N      cooking        {料理}            N  mass  compound
+
+# ---- Noun compounds whose words one by one read otherwise ----
+# A run of nouns is one noun whose head is the last (grammar: NBAR); these
+# name a thing of their own, which the words apart would misread: the
+# first noun read in another sense (事務所家具, 配布中心, 株レベル), or a
+# verb of the same spelling taking the next noun (注記を配達に).
+# Of a firm's orders, deliveries and papers:
+N      office_furniture      {オフィス家具}    N  mass
+N      office_supplies       {事務用品}        N  idiom=5
+N      copy_paper            {コピー用紙}      N  mass
+N      order_form            {注文書}          N  plural=order_forms  sem=document
+N      order_status          {注文状況}        N  mass
+N      order_history         {注文履歴}        N  mass
+N      order_confirmation    {注文確認}        N  plural=order_confirmations  sem=document
+N      purchase_order        {発注書}          N  plural=purchase_orders  sem=document
+N      standing_order        {定期注文}        N  plural=standing_orders
+N      delivery_note         {納品書}          N  plural=delivery_notes  sem=document
+N      delivery_address      {配送先住所}      N  plural=delivery_addresses
+N      shipping_address      {配送先住所}      N  plural=shipping_addresses
+N      billing_address       {請求先住所}      N  plural=billing_addresses
+N      return_address        {差出人住所}      N  plural=return_addresses
+N      return_policy         {返品規定}        N  plural=return_policies  sem=document
+N      return_label          {返送ラベル}      N  plural=return_labels
+N      tracking_number       {追跡番号}        N  plural=tracking_numbers
+N      ship_date             {出荷日}          N  plural=ship_dates  sem=time
+N      shipping_date         {出荷日}          N  plural=shipping_dates  sem=time
+N      shipping_cost         {送料}            N  plural=shipping_costs  sem=money
+N      stock_level           {在庫レベル}      N  plural=stock_levels
+N      replacement_part      {交換部品}        N  plural=replacement_parts
+N      spare_part            {予備部品}        N  plural=spare_parts
+N      distribution_center   {物流センター}    N  plural=distribution_centers  sem=building
+N      distribution_centre   {物流センター}    N  plural=distribution_centres  sem=building
+N      support_ticket        {サポートチケット}  N  plural=support_tickets
+N      calendar_invitation   {会議の招待}      N  plural=calendar_invitations
+N      calendar_invite       {会議の招待}      N  plural=calendar_invites
+N      meeting_invitation    {会議の招待}      N  plural=meeting_invitations
+# Of buildings, shops and schools:
+N      reception_desk        {受付}            N  plural=reception_desks  sem=place
+N      back_door             {裏口}            N  plural=back_doors  sem=product
+N      back_door             {バックドア}      N  p=-20  domain=technical:1
+N      junior_high_school    {中学校}          N  plural=junior_high_schools  sem=building,organization
+N      junior_high           {中学校}          N  sem=building,organization
+N      senior_high_school    {高校}            N  plural=senior_high_schools  sem=building,organization
+N      high_school           {高校}            N  plural=high_schools  sem=building,organization
+N      book_shop             {本屋}            N  plural=book_shops  sem=building
+N      record_shop           {レコード店}      N  plural=record_shops  sem=building
+N      record_store          {レコード店}      N  plural=record_stores  sem=building
+N      fire_drill            {避難訓練}        N  plural=fire_drills  sem=event
+# Of software: its testing, its releases and its parts.
+N      unit_test             {単体テスト}      N  plural=unit_tests
+N      integration_test      {結合テスト}      N  plural=integration_tests
+N      production_quality    {本番品質}        N  mass  domain=technical:2
+N      production_environment  {本番環境}      N  plural=production_environments  domain=technical:2
+N      production_server     {本番サーバ}      N  plural=production_servers  domain=technical:2
+N      user_name             {ユーザー名}      N  plural=user_names  domain=technical:2
+N      device_driver         {デバイスドライバ}  N  plural=device_drivers  domain=technical:3
+N      intermediate_representation  {中間表現}  N  plural=intermediate_representations  domain=technical:3
+N      return_type           {戻り値の型}      N  plural=return_types  domain=technical:3
+N      back_end              {バックエンド}    N  plural=back_ends  domain=technical:2
+N      front_end             {フロントエンド}  N  plural=front_ends  domain=technical:2
+N      tab                   {タブ}            N
+ADJ    intermediate          {中間}-           NAno
+# How often a thing comes, before its noun: 毎月の, never a loanword.
+ADJ    monthly               {毎月}-           NAno
+ADJ    weekly                {毎週}-           NAno
+ADJ    yearly                {毎年}-           NAno
 
 # ---- Verbs of listing, installing and building ----
 # What README lines say of programs: files are listed (列挙する), a
@@ -2412,12 +2491,16 @@ ADV        *                 {*}          p=-30
 # (ライブラリに基づく); its noun, which the verb would leave to it alone.
 VT01   base          {基づ}k-        VCk   needs=on transplant=NP:+ni
 VT01   base          {基づ}k-        VCk   needs=upon transplant=NP:+ni
+# A firm based in a town has its seat there (東京に拠点を置く); the
+# combining form "based" (グラフベースの) takes the bare word otherwise.
+VT01   base          {拠点を置}k-    VCk   needs=in transplant=NP:+ni
 N      base          {基盤}          N
 # Adjectives of technical text that EDICT reads otherwise: "existing
 # files" 既存のファイル, "compatible with libidn" libidnと互換だ, "similar to
 # printf" printfと同様だ, "suitable for beginners" 初心者に適切だ.
 ADJ    existing      {既存}-         NAno
 ADJ    compatible    {互換}-         NAno
+ADJ    compatible    {互換}-         NAno  spaced
 ADJ    incompatible  {非互換}-       NAno
 ADJ    similar       {同様}-         NAno
 ADJ    suitable      {適切}-         NAna
@@ -3187,6 +3270,7 @@ ADJ    state-of-the-art {最先端}-            NAno
 ADJ    multi-user       {マルチユーザー}-    NAno
 ADJ    stand-alone      {スタンドアロン}-    NAno
 ADJ    object-oriented  {オブジェクト指向}-  NAno
+ADJ    object_oriented  {オブジェクト指向}-  NAno
 ADJ    human-readable   {人間可読}-          NAno
 ADJ    machine-readable {機械可読}-          NAno
 ADJ    key-value        {キーバリュー}-      NAno
@@ -3258,6 +3342,12 @@ ADJ    -controlled      {管理}-              NAno
 ADJ    -separated       {区切り}-            NAno
 ADJ    -accelerated     {アクセラレーション対応}-  NAno
 ADJ    -rich            {豊富}-              NAna
+# The same forms after a space ("a graph based model" グラフベースのモデル,
+# "an object oriented language"): the bare word's reading of the form,
+# `spaced`, which only the grammar's noun-and-form rule takes.
+ADJ    based            {ベース}-            NAno  spaced
+ADJ    oriented         {指向}-              NAno  spaced
+ADJ    driven           {駆動}-              NAno  spaced
 # Nouns that English uses before a noun stay nouns in Japanese, a compound
 # or の, never a loanword な adjective: "standard input" 標準入力, "the standard
 # library" 標準のライブラリ (not スタンダードな).  The streams are kept whole
@@ -3495,7 +3585,7 @@ VI01   compress     {圧縮}su-   Vsu
 N      simplicity   {簡潔さ}    N    mass
 N      prefix       {接頭辞}    N
 VT01   prefix       {前に付け}-  VV
-N      testing      {テスト}    N    mass
+N      testing      {テスト}    N    mass  compound
 N      streaming    {ストリーミング}  N  mass
 # (end of this section)
 
@@ -3666,7 +3756,7 @@ ADJ   annual         {年間}-        NAno
 ADJ   limited        {限定的}-      NAna
 N     business_day   {営業日}       N    sem=time,unit
 N     working_day    {営業日}       N    sem=time,unit
-N     shipping       {配送}         N    mass
+N     shipping       {配送}         N    mass  compound
 VT01  restart        {再起動}su-    Vsu
 VT01  inform         {知らせ}-      VV   transplant=NP:+ni
 # Doings and words of mail EDICT gives an older or rarer word first (先送り
@@ -4321,6 +4411,7 @@ ADJ   level        {水平}-           NAno
 ADJ   common       {共通}-           NAno
 ADJ   single       {単一}-           NAno
 ADJ   specific     {特定}-           NAno
+ADJ   specific     {固有}-           NAno  spaced  p=-20
 N     content      {内容}            N
 N     content      {コンテンツ}      N  p=-20  domain=technical:1
 ADJ   content      {満足}-           NAna

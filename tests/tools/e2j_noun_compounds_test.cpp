@@ -146,4 +146,89 @@ TEST(E2jNounCompounds, VerbsAndParticiplesStayVerbs) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// Compounds naming a thing of their own, whose first noun alone would be
+// read in another sense (事務所家具, 配布中心, 株レベル, 後輩ハイスクール) or
+// as a verb taking the next noun (注記を配達に, 勧誘を暦に): the lexicon
+// holds them whole.
+TEST(E2jNounCompounds, FixedCompoundsOfOfficesShopsAndSchools) {
+    StyledTranslation const cases[] = {
+        {"The office furniture arrived yesterday.", "オフィス家具は昨日着いた。", "オフィス家具は昨日着きました。"},
+        {"Please sign the delivery note.", "納品書に署名してください。", "納品書に署名してください。"},
+        {"The distribution center is in Osaka.", "物流センターは大阪にある。", "物流センターは大阪にあります。"},
+        {"Please check the stock level.", "在庫レベルを調べてください。", "在庫レベルを調べてください。"},
+        {"The return address is wrong.", "差出人住所は間違っている。", "差出人住所は間違っています。"},
+        {"We sent a calendar invitation.", "私達は会議の招待を送った。", "私達は会議の招待を送りました。"},
+        {"We received the replacement parts today.", "私達は今日交換部品を受け取った。",
+         "私達は今日交換部品を受け取りました。"},
+        {"We need more copy paper.", "私達は多くのコピー用紙を必要とする。", "私達は多くのコピー用紙を必要とします。"},
+        {"The reception desk is on the first floor.", "受付は１階にある。", "受付は１階にあります。"},
+        {"The back door is locked.", "裏口は閉ざされる。", "裏口は閉ざされます。"},
+        {"My brother goes to junior high school.", "私の兄弟は中学校に行く。", "私の兄弟は中学校に行きます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// The same of software: its tests, its builds for real use and its parts
+// (単位テスト, 生産品質, 中間体な表現, 固定 for a user name were read before).
+TEST(E2jNounCompounds, FixedCompoundsOfSoftware) {
+    StyledTranslation const cases[] = {
+        {"Each unit test checks one function.", "各単体テストが関数を一つ調べる。",
+         "各単体テストが関数を一つ調べます。"},
+        {"This is production quality code.", "これは本番品質コードだ。", "これは本番品質コードです。"},
+        {"The compiler uses an intermediate representation.", "コンパイラは中間表現を使う。",
+         "コンパイラは中間表現を使います。"},
+        {"It is a device driver for the printer.", "それはプリンタのためのデバイスドライバだ。",
+         "それはプリンタのためのデバイスドライバです。"},
+        {"The back end stores the data.", "バックエンドはデータを保存する。", "バックエンドはデータを保存します。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// Nouns of the acts of shops and offices spelt as a verb's -ing form lead
+// their compound as "processing" does (送料, 追跡番号, 企画セッション), where
+// the verb took the next noun as its object or said more of it (発送する住所).
+TEST(E2jNounCompounds, NounsOfTheActsOfShopsAndOfficesLeadTheCompound) {
+    StyledTranslation const cases[] = {
+        {"The shipping costs are high.", "送料は高い。", "送料は高いです。"},
+        {"The tracking number is attached.", "追跡番号は添付されている。", "追跡番号は添付されています。"},
+        {"Please confirm the billing address.", "請求先住所を確認してください。", "請求先住所を確認してください。"},
+        {"Please book the meeting room for the planning session.",
+         "企画セッションのためのミーティングルームを予約してください。",
+         "企画セッションのためのミーティングルームを予約してください。"},
+        {"The cleaning staff comes at six.", "掃除スタッフは六時に来る。", "掃除スタッフは六時に来ます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// A combining form after its noun and a space makes the adjective it makes
+// after a hyphen (グラフベースの, プラットフォーム固有の; was グラフ based,
+// プラットフォーム特定の); the words stay a verb with its phrase ("based on")
+// and an adjective standing alone.
+TEST(E2jNounCompounds, ACombiningFormAfterASpaceIsOneAdjectiveWithItsNoun) {
+    StyledTranslation const cases[] = {
+        {"It is a graph based model.", "それはグラフベースのモデルだ。", "それはグラフベースのモデルです。"},
+        {"It uses a Qt based toolkit.", "それは Qt ベースのツールキットを使う。",
+         "それは Qt ベースのツールキットを使います。"},
+        {"It has platform specific code.", "それはプラットフォーム固有のコードを持っている。",
+         "それはプラットフォーム固有のコードを持っています。"},
+        {"It is an object oriented language.", "それはオブジェクト指向の言語だ。", "それはオブジェクト指向の言語です。"},
+        {"It is a Python compatible library.", "それは Python 互換のライブラリだ。",
+         "それは Python 互換のライブラリです。"},
+        {"This is a music program based upon the library.", "これはライブラリに基づく音楽プログラムだ。",
+         "これはライブラリに基づく音楽プログラムです。"},
+        {"The library is compatible with Python.", "ライブラリは Python と互換だ。", "ライブラリは Python と互換です。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// How often a thing comes, before its noun, is 毎週の, 毎月の (was the
+// loanwords ウィークリー, マンスリー).
+TEST(E2jNounCompounds, HowOftenAThingComesBeforeItsNoun) {
+    StyledTranslation const cases[] = {
+        {"We have a weekly meeting.", "私達は毎週の会議をする。", "私達は毎週の会議をします。"},
+        {"The monthly report is ready.", "毎月の報告は準備ができている。", "毎月の報告は準備ができています。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
