@@ -553,7 +553,7 @@ def read_source(path):
 
 CLASS_KEYWORD = "class"
 CLASS_NAME = re.compile(r"^[a-z]+(_[a-z]+)*$")
-CLASS_WORD = re.compile(r"^(?=[^_]*[A-Za-z])[A-Za-z'.]+(_[A-Za-z'.]+)*$")
+CLASS_WORD = re.compile(r"^(?=[^_]*[A-Za-z])[A-Za-z']+(_[A-Za-z']+)*$")
 
 
 def is_class_line(text):
@@ -595,7 +595,7 @@ def read_word_classes(path):
             for word in words:
                 if not CLASS_WORD.match(word):
                     raise LexiconError(f"line {number}: {word} in class {name} is no English word "
-                                       f"(letters, apostrophes and periods, _ for a space)")
+                                       f"(letters and apostrophes, _ for a space)")
                 spelt = word.replace("_", " ")
                 if spelt in word_class.words:
                     raise LexiconError(f"line {number}: {word} is given twice in class {name}")

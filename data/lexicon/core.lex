@@ -4913,10 +4913,6 @@ class verbs_after_a_subject  are was were could would might shall have had did
 # prepositions take as a clause's verb; other verbs count by their -s form.
 class third_person_verbs  is has does may can must will should
 
-# Lower-case words that join the words of a capitalised name ("Bank of
-# England", "Straits of the Sun").
-class name_connectors  for of on the to
-
 # The words by which a long sentence without a whole analysis is cut into
 # stretches translated apart: a cut is cheap before a word that opens a
 # clause or a phrase, and dear after a word that only leads into the next.
@@ -4934,14 +4930,6 @@ class cut_auxiliaries     can could will would shall should may might must not
 class cut_lead_ins        which who whom whose whether even
 class cut_openers         whether even depending using including compared according
 
-# The words the sentence segmenter's rules name by class (in any case): a
-# clause's subject, the verbs after it, the months and the days of the week.
-class subject_pronouns  I you he she it we they anybody anyone everybody everyone somebody someone nobody there
-class auxiliary_verbs   are aren is isn am was wasn were weren have haven has hasn do don does doesn did didn
-class auxiliary_verbs   should shouldn would wouldn can might must could couldn shall
-class month_names       January February March April May June July August September October November December
-class weekday_names     Sunday Monday Tuesday Wednesday Thursday Friday Saturday
-
 # The words by which the stretches of a long sentence are put in Japanese
 # order: a subordinate clause or a lone preposition's phrase goes before
 # the clause it follows, an article alone has no Japanese of its own and
@@ -4957,19 +4945,3 @@ class reorder_articles       a an the
 class reorder_determiners    all each every both any some no such these those its their my your our
 class negations              not 't n't never
 class past_of_be             was were
-
-# Where a sentence ends.  A period stays inside the sentence after a word
-# before a number ("Fig. 3", "Jan. 5"; any case), after an abbreviation
-# whose period never ends a sentence ("Mr. Smith", "vs."), and after a
-# company's form before a title that follows a company's name ("Acme Corp.
-# President").  A word naming a chapter or a section before its number opens
-# a heading ("Chapter 5."; any case).  After an apostrophe inside quotes, the
-# ending of a contraction ("don't", "we'll"; any case) closes no quote.
-class number_intros  no nos fig figs a.d b.c Op Dist Rte Vol Sec eq eqn eqns
-class number_intros  Jan Feb Mar Apr Jun Jul Aug Sep Sept Oct Nov Dec
-class number_intros  Mon M Tues Tue Tu Wed W Thurs Thur Thu Th Fri F Sat Sa Sun Su
-class never_ending_abbreviations  Mr Mrs Ms Prof Profs P.S vs v
-class company_forms   Corp Ltd Pty Inc Cos Co
-class company_titles  President Chief Chairman Vice International
-class chapter_words   act book bk chapter chapt chap part pt section sect sec volume vol
-class contraction_endings  d ll m re s t ve

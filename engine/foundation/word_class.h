@@ -4,9 +4,7 @@
 // words are language data: each class is a "class" line of the core
 // lexicon's source, which the build emits as a table (word_classes.h).
 #include <cstddef>
-#include <string>
 #include <string_view>
-#include <vector>
 
 struct WordClass {
     char const* const* words;
@@ -16,11 +14,6 @@ struct WordClass {
     char const* const* end() const { return words + size; }
 
     // Whether the word is one of the class, spelt exactly as the class
-    // spells it (a caller that ignores case compares over the words).
+    // spells it.
     bool Has(std::string_view word) const;
-    // The same of a word of wide characters ("for" as L"for").
-    bool Has(std::wstring_view word) const;
-
-    // The words as wide text, for the passes that read wide tokens.
-    std::vector<std::wstring> WideWords() const;
 };

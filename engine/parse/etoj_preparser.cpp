@@ -1,13 +1,13 @@
 #include "engine/parse/etoj_preparser.h"
 
 #include <algorithm>
+#include <cwchar>
 
 #include "engine/foundation/grammatical_form_words.h"
 #include "engine/foundation/lower_case_words.h"
 #include "engine/foundation/sjis_wide_text.h"
 #include "engine/foundation/token_string_database.h"
 #include "engine/foundation/token_types.h"
-#include "engine/foundation/word_classes.h"
 #include "engine/parse/hit_limit_exception.h"
 
 namespace {
@@ -16,6 +16,19 @@ using T = EnglishTokens;
 
 // Keeps the token types registered while the preparser's module is loaded.
 EnglishTokens const sEnglishTokens;
+
+// Lower-case words that join the words of a capitalised name ("Bank of
+// England", "Straits of the Sun").
+constexpr wchar_t const* kConnectorLCs[] = {L"for", L"of", L"on", L"the", L"to"};
+
+bool IsLCConnectorText(std::string const& text) {
+    for (wchar_t const* connector : kConnectorLCs) {
+        std::size_t i = 0;
+        while (i < text.size() && connector[i] != 0 && static_cast<unsigned char>(text[i]) == connector[i]) ++i;
+        if (i == text.size() && connector[i] == 0) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -77,11 +90,15 @@ bool EtoJPreparser::IsGrammaticalFormPOS(std::string const& word) const {
 
 bool EtoJPreparser::IsConnector(PreparsedWord const& word) {
     if (word.Type() == T::kNonClosingHyphen) return true;
-    return word.Type() == T::kWord && (word.fText == "-" || word_classes::kNameConnectors.Has(word.fText));
+    return word.Type() == T::kWord && (word.fText == "-" || IsLCConnectorText(word.fText));
 }
 
 bool EtoJPreparser::IsLCConnector(wchar_t const* text) {
-    return text != nullptr && word_classes::kNameConnectors.Has(std::wstring_view(text));
+    if (text == nullptr) return false;
+    for (wchar_t const* connector : kConnectorLCs) {
+        if (std::wcscmp(text, connector) == 0) return true;
+    }
+    return false;
 }
 
 bool EtoJPreparser::IsHyphen(std::vector<PreparsedWord> const& words, std::size_t i) {

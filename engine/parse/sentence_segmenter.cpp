@@ -4,7 +4,6 @@
 
 #include "engine/foundation/sjis_chars.h"
 #include "engine/foundation/string_compare.h"
-#include "engine/foundation/word_classes.h"
 #include "engine/parse/parse_chart_creator.h"
 #include "engine/parse/sentence.h"
 
@@ -14,11 +13,30 @@ namespace {
 
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The rules' word classes match a word in any case ("THEY", "january").
-bool OneOf(std::string const& text, WordClass const& words) {
+bool OneOf(std::string const& text, std::initializer_list<char const*> words) {
     for (char const* word : words)
         if (StrUpMatch(text.c_str(), word)) return true;
     return false;
+}
+
+bool Pronoun(std::string const& text) {
+    return OneOf(text, {"I", "you", "he", "she", "it", "we", "they", "anybody", "anyone", "everybody", "everyone",
+                        "somebody", "someone", "nobody", "there"});
+}
+
+bool AuxV(std::string const& text) {
+    return OneOf(text, {"are",     "aren",  "is",     "isn", "am",    "was",  "wasn",  "were",   "weren", "have",
+                        "haven",   "has",   "hasn",   "do",  "don",   "does", "doesn", "did",    "didn",  "should",
+                        "shouldn", "would", "wouldn", "can", "might", "must", "could", "couldn", "shall"});
+}
+
+bool MonthName(std::string const& text) {
+    return OneOf(text, {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+                        "October", "November", "December"});
+}
+
+bool DayOfWeek(std::string const& text) {
+    return OneOf(text, {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"});
 }
 
 bool AllOf(std::string const& text, char const* letters) {
@@ -86,12 +104,12 @@ bool SentenceSegmenter::TargetMatch(PreparsedWord const& word, std::string const
     std::string const& text = word.fText;
     if (target == "*") return true;
     if (target == "NN") return NounWord(word);
-    if (target == "PRO") return OneOf(text, word_classes::kSubjectPronouns);
-    if (target == "AUXV") return OneOf(text, word_classes::kAuxiliaryVerbs);
+    if (target == "PRO") return Pronoun(text);
+    if (target == "AUXV") return AuxV(text);
     if (target == "SID") return SectionLabel(text);
     if (target == "*ING") return text.size() >= 6 && CaseInsensitiveEndsWith(text.c_str(), "ING");
-    if (target == "MONTH") return OneOf(text, word_classes::kMonthNames);
-    if (target == "DAYOFWEEK") return OneOf(text, word_classes::kWeekdayNames);
+    if (target == "MONTH") return MonthName(text);
+    if (target == "DAYOFWEEK") return DayOfWeek(text);
     return StrUpMatch(text.c_str(), target.c_str()) != 0;
 }
 

@@ -6,7 +6,6 @@
 #include "engine/foundation/token_string_database.h"
 #include "engine/foundation/token_types.h"
 #include "engine/foundation/wide_ctype.h"
-#include "engine/foundation/word_classes.h"
 #include "engine/pipeline/markup_tags.h"
 
 namespace {
@@ -43,9 +42,9 @@ void EnglishQuoteCloser::Restart() {
 }
 
 bool EnglishQuoteCloser::IsAllowableContraction(std::wstring const& text) {
-    static std::vector<std::wstring> const contractions = word_classes::kContractionEndings.WideWords();
-    return std::any_of(contractions.begin(), contractions.end(),
-                       [&text](std::wstring const& c) { return CaseInsensitiveStrCmp(text, c) == 0; });
+    static wchar_t const* const kContractions[] = {L"d", L"ll", L"m", L"re", L"s", L"t", L"ve"};
+    return std::any_of(std::begin(kContractions), std::end(kContractions),
+                       [&text](wchar_t const* c) { return CaseInsensitiveStrCmp(text, c) == 0; });
 }
 
 bool EnglishQuoteCloser::Text(Token token, std::wstring* text) const {

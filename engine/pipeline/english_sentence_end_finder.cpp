@@ -6,13 +6,16 @@
 #include "engine/foundation/token_string_database.h"
 #include "engine/foundation/token_types.h"
 #include "engine/foundation/wide_ctype.h"
-#include "engine/foundation/word_classes.h"
 #include "engine/pipeline/known_markup.h"
 #include "engine/pipeline/sgml_markup_tags.h"
 
 namespace {
 
 using T = EnglishTokens;
+
+// Words that name a chapter or section before its number ("Chapter 5.").
+wchar_t const* const kChapterWords[] = {L"act", L"book",    L"bk",   L"chapter", L"chapt",  L"chap", L"part",
+                                        L"pt",  L"section", L"sect", L"sec",     L"volume", L"vol"};
 
 // Sentence length limits, in counted (non-white text) tokens.
 constexpr std::size_t kHardCut = 150;
@@ -258,9 +261,8 @@ bool EnglishSentenceEnder::DigitOrLessThan3(std::size_t i) {
 bool EnglishSentenceEnder::ChapterWord(std::size_t i) {
     std::wstring text;
     if (!Is(i, T::kWord) || !SentenceTokenToString(i, &text)) return false;
-    static std::vector<std::wstring> const chapterWords = word_classes::kChapterWords.WideWords();
-    return std::any_of(chapterWords.begin(), chapterWords.end(),
-                       [&text](std::wstring const& word) { return StrUpMatch(text, word); });
+    return std::any_of(std::begin(kChapterWords), std::end(kChapterWords),
+                       [&text](wchar_t const* word) { return StrUpMatch(text, word); });
 }
 
 bool EnglishSentenceEnder::IsChapterHeading(std::size_t i) {

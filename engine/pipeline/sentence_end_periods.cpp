@@ -12,7 +12,6 @@
 #include "engine/foundation/lower_case_words.h"
 #include "engine/foundation/sjis_wide_text.h"
 #include "engine/foundation/string_utils.h"
-#include "engine/foundation/word_classes.h"
 #include "engine/foundation/token_string_database.h"
 #include "engine/foundation/token_types.h"
 #include "engine/foundation/wide_ctype.h"
@@ -23,22 +22,24 @@ namespace {
 
 using T = EnglishTokens;
 
-std::set<std::wstring> WideSetOf(WordClass const& words) {
-    std::vector<std::wstring> const wide = words.WideWords();
-    return {wide.begin(), wide.end()};
-}
+// Words before a number that keep their period inside the sentence ("Fig. 3").
+wchar_t const* const kNumberIntros[] = {L"no",  L"nos",  L"fig", L"figs", L"a.d",  L"b.c", L"Op",    L"Dist", L"Rte",
+                                        L"Vol", L"Sec",  L"eq",  L"eqn",  L"eqns", L"Jan", L"Feb",   L"Mar",  L"Apr",
+                                        L"Jun", L"Jul",  L"Aug", L"Sep",  L"Sept", L"Oct", L"Nov",   L"Dec",  L"Mon",
+                                        L"M",   L"Tues", L"Tue", L"Tu",   L"Wed",  L"W",   L"Thurs", L"Thur", L"Thu",
+                                        L"Th",  L"Fri",  L"F",   L"Sat",  L"Sa",   L"Sun", L"Su"};
 
-// Titles and abbreviations after which a period never ends a sentence,
-// whatever follows.
-std::set<std::wstring> const& SuperCannotEndSentWords() {
-    static std::set<std::wstring> const kWords = WideSetOf(word_classes::kNeverEndingAbbreviations);
+// Titles after which a period never ends a sentence, whatever follows.
+StringSetWithNiceInitializer const& SuperCannotEndSentWords() {
+    static wchar_t const* const kList[] = {L"Mr", L"Mrs", L"Ms", L"Prof", L"Profs", L"P.S", L"vs", L"v", nullptr};
+    static StringSetWithNiceInitializer const kWords(kList);
     return kWords;
 }
 
 // Company forms, and the titles that follow a company's name ("Acme Corp.
 // President").
-std::set<std::wstring> const kCompanyForms = WideSetOf(word_classes::kCompanyForms);
-std::set<std::wstring> const kCompanyTitles = WideSetOf(word_classes::kCompanyTitles);
+std::set<std::wstring> const kCompanyForms = {L"Corp", L"Ltd", L"Pty", L"Inc", L"Cos", L"Co"};
+std::set<std::wstring> const kCompanyTitles = {L"President", L"Chief", L"Chairman", L"Vice", L"International"};
 
 // Letters judged as ASCII only when the whole code is ASCII, so that no
 // other script's character passes for a capital by its low byte.
@@ -373,16 +374,15 @@ bool EnglishSentenceEndFinder::ProcessPeriod(std::size_t i, std::size_t* end) {
                 nextText.size() >= 3 && (nextText.substr(1, 2) == L"ST" || nextText.substr(1, 2) == L"DT");
             if (EnglishTokens::IsUCDateWord(sjis) || nextText == L"GMT" || zone || next2Text == L"time") return false;
         }
-        static std::vector<std::wstring> const numberIntros = word_classes::kNumberIntros.WideWords();
-        bool const numberIntro = std::any_of(numberIntros.begin(), numberIntros.end(),
-                                             [&](std::wstring const& word) { return StrUpMatch(prevText, word); });
+        bool const numberIntro = std::any_of(std::begin(kNumberIntros), std::end(kNumberIntros),
+                                             [&](wchar_t const* word) { return StrUpMatch(prevText, word); });
         if (numberIntro && StartsWith(next, IsDigitChar)) return false;
         if (prevText == L"Inc" && StrUpMatch(nextText, L"All") && StrUpMatch(next2Text, L"rights"))
             return endHere("period after \"Inc\" before \"All rights\"");
         // The built-in titles ("Mr", "Mrs", ...) never end a sentence, whether
         // or not a dictionary lists them: without one, "Mr. Smith" would be
         // cut after "Mr.".
-        bool const title = SuperCannotEndSentWords().count(prevText) != 0;
+        bool const title = SuperCannotEndSentWords().IsPresent(prevText);
         if ((title || CannotEndSentDictEntryAt(prev)) && !wideSpace) {
             if (title || !CommonGrammaticalWordAt(next) || !StartsWith(next, IsWideUpper)) return false;
         }
