@@ -1487,7 +1487,7 @@ N     copyright     {著作権}           N
 N          copyright  {著作権}  N    mass
 COPYRIGHT  copyright  {著作権}  N    f0=SSSC1102110M000
 N     default       {デフォルト}       N  domain=technical:1
-N     dependency    {依存関係}         N
+N     dependency    {依存関係}         N  domain=technical:2
 N     document      {文書}             N  sem=document
 VT01   document       {文書化}su-       Vsu
 VT01  download      {ダウンロード}su-  Vsu  domain=technical:3
@@ -1507,10 +1507,11 @@ VT01  grant         {与え}-            VV
 VT02  grant         {与え}-            VV
 N     holder        {所有者}           N  sem=human
 N     interface     {インターフェース}  N  domain=technical:2
+VT01  interface_with  {連携}su-        Vsu  third=interfaces_with past=interfaced_with ing=interfacing_with transplant=NP:+to
 N     mailing_list  {メーリングリスト}  N
 N      mailing_list {メーリングリスト}  N  idiom=5
-VT01  maintain      {保守}su-          Vsu
-N     maintainer    {メンテナ}         N  sem=human
+VT01  maintain      {保守}su-          Vsu  domain=technical:2
+N     maintainer    {メンテナ}         N  sem=human  domain=technical:2
 N     manual        {マニュアル}       N  sem=document
 ADJ   manual        {手動}-            NAno
 N     message       {メッセージ}       N  sem=communication
@@ -2116,6 +2117,7 @@ N  souvenir     {お土産}          N  sem=product,gift
 # (ヒント; EDICT: 暗示), a drawing one makes a picture (絵; EDICT: 図), what
 # software draws on a screen 描画.
 N  hint         {ヒント}          N
+VT01  hint      {ほのめか}s-      VCs
 N  drawing      {絵}              N
 N  drawing      {描画}            N  p=-20  domain=technical:1
 # Having a good time is spending it pleasantly (楽しく過ごす).
@@ -2292,7 +2294,7 @@ N      export         {エクスポート}    N    p=-20  domain=technical:1
 VT01   format         {フォーマット}su-  Vsu  past=formatted ing=formatting
 N      format         {形式}            N
 VT01   highlight      {強調表示}su-     Vsu
-VT01   implement      {実装}su-         Vsu
+VT01   implement      {実装}su-         Vsu  domain=technical:2
 VT01   initialize     {初期化}su-       Vsu
 VT01   package        {パッケージ化}su-  Vsu
 N      package        {パッケージ}      N  domain=technical:2
@@ -2889,7 +2891,7 @@ ADV  regardless     {関係なく}      ADV
 # Nouns of software and its documentation, in their usual sense there.
 N  module         {モジュール}  N  domain=technical:2
 N  parameter      {パラメータ}  N
-N  header         {ヘッダ}  N
+N  header         {ヘッダ}  N  domain=technical:2
 N  config         {設定}  N
 N  wrapper        {ラッパー}  N  domain=technical:2
 N  buffer         {バッファ}  N  domain=technical:2
@@ -2901,7 +2903,7 @@ N  socket         {ソケット}  N  domain=technical:2
 N  syntax         {構文}  N
 N  programmer     {プログラマ}  N  sem=human
 N  runtime        {ランタイム}  N
-N  filesystem     {ファイルシステム}  N
+N  filesystem     {ファイルシステム}  N  domain=technical:2
 N  subdirectory   {サブディレクトリ}  N  plural=subdirectories
 N  benchmark      {ベンチマーク}  N
 VT01  benchmark      {ベンチマーク}su-  Vsu
@@ -2923,8 +2925,8 @@ N  debugging      {デバッグ}  N  mass  domain=technical:3
 N  upgrade        {アップグレード}  N
 VT01  upgrade        {アップグレード}su-  Vsu
 N  workaround     {回避策}  N
-N  backend        {バックエンド}  N
-N  frontend       {フロントエンド}  N
+N  backend        {バックエンド}  N  domain=technical:2
+N  frontend       {フロントエンド}  N  domain=technical:2
 N  namespace      {名前空間}  N
 N  plugin         {プラグイン}  N  domain=technical:3
 N  toolchain      {ツールチェーン}  N
@@ -3120,7 +3122,7 @@ ADV  ideally   {理想的には}  ADV
 N      code         {コード}        N    mass  domain=technical:2
 N      code         {コード}        N    p=-5
 VT01   code         {コーディング}su-  Vsu
-N      protocol     {プロトコル}    N
+N      protocol     {プロトコル}    N  domain=technical:2
 N      template     {テンプレート}  N
 N      conversion   {変換}          N
 N      console      {コンソール}    N
@@ -3238,7 +3240,7 @@ ADV    away         {離れて}        ADV
 VI01   fall_back    {フォールバック}su-  Vsu  third=falls_back past=fell_back pastpart=fallen_back ing=falling_back idiom=5
 VI01   go_away      {消え}-         VV   third=goes_away past=went_away pastpart=gone_away ing=going_away idiom=5
 VT01   check_for    {確認}su-       Vsu  third=checks_for past=checked_for ing=checking_for idiom=5
-N      implementation  {実装}       N
+N      implementation  {実装}       N  domain=technical:2
 N      existence    {存在}          N    mass
 ADJ    built-in     {組み込み}-     NAno
 # Hyphenated compounds of technical and everyday English, one word each:
@@ -3444,6 +3446,18 @@ N  Java      {Java}          N  proper  sem=mental_object  domain=technical:2
 N  Julia     {Julia}         N  proper  sem=mental_object  domain=technical:2
 N  Swift     {Swift}         N  proper  sem=mental_object  domain=technical:2
 N  Dart      {Dart}          N  proper  sem=mental_object  domain=technical:2
+# Names of programming languages that are no English word: a library or a
+# binding "for Haskell" or "written in Perl" is software's.
+N  Haskell   {Haskell}       N  proper  sem=mental_object  domain=technical:2
+N  Perl      {Perl}          N  proper  sem=mental_object
+N  Golang    {Golang}        N  proper  sem=mental_object  domain=technical:2
+N  Lua       {Lua}           N  proper  sem=mental_object  domain=technical:2
+N  Erlang    {Erlang}        N  proper  sem=mental_object  domain=technical:2
+N  Kotlin    {Kotlin}        N  proper  sem=mental_object  domain=technical:2
+N  Fortran   {Fortran}       N  proper  sem=mental_object  domain=technical:2
+N  Clojure   {Clojure}       N  proper  sem=mental_object  domain=technical:2
+N  Elixir    {Elixir}        N  proper  sem=mental_object  domain=technical:2
+N  OCaml     {OCaml}         N  proper  sem=mental_object  domain=technical:2
 N  Falcon    {Falcon}        N  proper  sem=product
 N  Flask     {Flask}         N  proper  sem=product
 N  Curses    {Curses}        N  proper  sem=product
@@ -3626,6 +3640,7 @@ VT01  order         {注文}su-      Vsu
 N     form          {形}           N
 N     form          {用紙}         N     p=-20  sem=document
 N     form          {フォーム}     N     p=-20  domain=technical:1
+VT01  form          {形成}su-      Vsu
 VT01  submit        {提出}su-      Vsu   past=submitted ing=submitting
 # "in advance" is beforehand (前もって).
 ADV   in_advance    {前もって}     ADV   idiom=5
@@ -3904,6 +3919,7 @@ N     human_resources_department  {人事部}  N  sem=organization
 N     branch_office   {支店}        N    sem=organization
 N     consulting      {コンサルティング}  N  mass
 N     quote           {見積もり}    N    sem=document
+VT01  quote           {引用}su-     Vsu
 N     delivery_date   {納期}        N    sem=time
 N     receipt         {領収書}      N    sem=document
 N     receipt         {受領}        N    p=-20
@@ -4121,6 +4137,7 @@ N     policy       {方針}            N  plural=policies
 N     policy       {ポリシー}        N  p=-20  plural=policies  domain=technical:1
 N     layer        {層}              N
 N     layer        {レイヤー}        N  p=-20  domain=technical:1
+VT01  layer        {重ね}-           VV
 N     context      {文脈}            N
 N     context      {コンテキスト}    N  p=-20  domain=technical:1
 N     request      {依頼}            N
@@ -4235,6 +4252,8 @@ N     binding      {装丁}            N
 N     binding      {バインディング}  N  p=-20  domain=technical:1
 N     stage        {舞台}            N
 N     stage        {段階}            N  p=-20  domain=technical:1
+VT01  stage        {上演}su-         Vsu
+VT01  stage        {ステージ}su-     Vsu  p=-20  domain=technical:1
 N     addition     {追加}            N
 N     alternative  {代替}            N
 ADJ   alternative  {代替}-           NAno
@@ -4529,6 +4548,39 @@ ADJ   low_level       {低水準}-       NAno idiom=5
 N     GNU        {GNU}           N    proper
 N     GNOME      {GNOME}         N    proper
 N     meson      {meson}         N    proper
+# Words of software's texts whose EDICT first translation is a rare or an
+# everyday one no reader of documentation expects: 同生 for sibling, 編 for
+# compilation, 窓口 for counter, 学習 for tutorial, 流し for sink, 不断 for
+# persistent, 上品 for sophisticated, 差し出がましい for intrusive, 絵とき for
+# solving, 見つめ直す for analyze, 下る for descending into a directory.
+N     sibling         {兄弟}          N    sem=human
+N     compilation     {編集}          N
+N     compilation     {コンパイル}    N    p=-20  domain=technical:1
+N     counter         {カウンター}    N
+N     tutorial        {チュートリアル}  N
+N     sink            {流し}          N
+N     sink            {シンク}        N    p=-20  domain=technical:1
+VI01  sink            {沈}m-          VCm  past=sank pastpart=sunk
+VT01  sink            {沈め}-         VV   past=sank pastpart=sunk
+ADJ   persistent      {持続的}-       NAna
+ADJ   persistent      {永続的}-       NAna p=-20  domain=technical:1
+ADJ   sophisticated   {洗練された}    N
+ADJ   sophisticated   {高度}-         NAna p=-20  domain=technical:1
+ADJ   intrusive       {押し付けがまし}-  ADJ
+ADJ   intrusive       {侵入的}-       NAna p=-20  domain=technical:1
+VT01  solve           {解}k-          VCk
+N     solver          {ソルバー}      N    domain=technical:2
+VT01  analyze         {分析}su-       Vsu
+VT01  analyze         {解析}su-       Vsu  p=-20  domain=technical:1
+VT01  reset           {リセット}su-   Vsu  past=reset pastpart=reset ing=resetting
+N     reset           {リセット}      N
+VI01  descend         {降り}-         VV
+VT01  descend         {降り}-         VV
+# Compounds of software whose words one by one read otherwise (象徴的な
+# リンク, root 原因).
+N     symbolic_link   {シンボリックリンク}  N  plural=symbolic_links  idiom=5  domain=technical:3
+N     hard_link       {ハードリンク}  N    plural=hard_links  idiom=5  domain=technical:3
+N     root_cause      {根本原因}      N    plural=root_causes  idiom=5
 
 # ---- Words of documentation prose ----
 # The words most often left in English in Debian's package descriptions and
@@ -4852,6 +4904,22 @@ ADV   recursively    {再帰的に}      ADV
 ADV   concurrently   {並行して}      ADV
 ADV   notably        {特に}          ADV
 ADV   alone          {単独で}        ADV
+# Adverbs of known adjectives that WordNet makes from no adjective, so that
+# no dictionary derived them.
+ADV   graphically    {グラフィカルに}  ADV
+ADV   remotely       {リモートで}    ADV
+ADV   routinely      {日常的に}      ADV
+ADV   redundantly    {冗長に}        ADV
+ADV   proactively    {積極的に}      ADV
+ADV   publically     {公に}          ADV
+# Verbs of nouns EDICT has only as nouns ("masked" and "underlining" were
+# left in English).
+N     mask           {マスク}        N
+VT01  mask           {マスク}su-     Vsu
+N     underline      {下線}          N
+VT01  underline      {下線を引}k-    VCk
+N     sandbox        {サンドボックス}  N
+VT01  sandbox        {サンドボックス化}su-  Vsu
 # Phrasal verbs of documentation whose particle was left in English.
 VT01  make_up        {構成}su-       Vsu  third=makes_up past=made_up ing=making_up idiom=5
 VT01  speed_up       {高速化}su-     Vsu  third=speeds_up past=sped_up ing=speeding_up idiom=5

@@ -29,8 +29,8 @@ TEST(E2jCommasRelatives, ClausesOfPlaceAfterWhere) {
     StyledTranslation const cases[] = {
         {"Changes are possible where the protocol is extensible.",
          "プロトコルが拡張可能なところでは、変更は可能だ。", "プロトコルが拡張可能なところでは、変更は可能です。"},
-        {"Where the protocol is a standard, it works.", "プロトコルが基準であるところでは、それは働く。",
-         "プロトコルが基準であるところでは、それは働きます。"},
+        {"Where the protocol is a standard, it works.", "プロトコルが基準であるところでは、それは動作する。",
+         "プロトコルが基準であるところでは、それは動作します。"},
         {"Where possible, use the library.", "可能なところでは、図書館を使え。",
          "可能なところでは、図書館を使ってください。"},
         {"It is extensible where required.", "必要なところでは、それは拡張可能だ。",

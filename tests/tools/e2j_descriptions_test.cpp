@@ -15,7 +15,7 @@ namespace {
 TEST(E2jDescriptions, ANegatedThirdPersonNoteIsAStatement) {
     StyledTranslation const cases[] = {
         {"Does not follow symbolic links.", "シンボリックリンクに従わない。", "シンボリックリンクに従いません。"},
-        {"Does not print the header.", "ヘッダを印刷しない。", "ヘッダを印刷しません。"},
+        {"Does not print the header.", "ヘッダを表示しない。", "ヘッダを表示しません。"},
         {"Reads the input and does not change it.", "入力を読み、それを変えない。", "入力を読み、それを変えません。"},
         {"Copies the files but does not keep the dates.", "ファイルをコピーするが、日付を保たない。",
          "ファイルをコピーしますが、日付を保ちません。"},

@@ -273,4 +273,79 @@ TEST(E2jDomains, DocumentationsAdverbsAndVerbsWithAParticle) {
     ExpectPlainAndPolite(cases);
 }
 
+// Words EDICT ranks a rare or an everyday translation first for: the
+// everyday one stays where the sentence is no software's, software's own
+// takes over beside its words.
+TEST(E2jDomains, SoftwaresWordsWhereEdictRanksARareOrEverydayOneFirst) {
+    StyledTranslation const cases[] = {
+        {"She has two siblings.", "彼女は兄弟が二人いる。", "彼女は兄弟が二人います。"},
+        {"The node lists its siblings.", "ノードはその兄弟を列挙する。", "ノードはその兄弟を列挙します。"},
+        {"The book is a compilation of his letters.", "本は彼の手紙の編集だ。", "本は彼の手紙の編集です。"},
+        {"The compilation of the kernel failed.", "カーネルのコンパイルは失敗した。",
+         "カーネルのコンパイルは失敗しました。"},
+        {"Pay at the counter.", "カウンターで払え。", "カウンターで払ってください。"},
+        {"The tool resets the packet counters.", "ツールはパケットカウンターをリセットする。",
+         "ツールはパケットカウンターをリセットします。"},
+        {"The package includes a tutorial for new users.", "パッケージは新しいユーザーのためのチュートリアルを含む。",
+         "パッケージは新しいユーザーのためのチュートリアルを含みます。"},
+        {"The plugin provides audio sources and sinks.", "プラグインはオーディオソースとシンクを提供する。",
+         "プラグインはオーディオソースとシンクを提供します。"},
+        {"The cough was persistent.", "咳は持続的だった。", "咳は持続的でした。"},
+        {"The kernel keeps a persistent cache of the files.", "カーネルはファイルの永続的なキャッシュを保つ。",
+         "カーネルはファイルの永続的なキャッシュを保ちます。"},
+        {"She is a sophisticated woman.", "彼女は洗練された女だ。", "彼女は洗練された女です。"},
+        {"The program uses a sophisticated algorithm.", "プログラムは高度なアルゴリズムを使う。",
+         "プログラムは高度なアルゴリズムを使います。"},
+        {"The debugger needs no intrusive changes to the code.", "デバッガはコードの侵入的な変更を必要としない。",
+         "デバッガはコードの侵入的な変更を必要としません。"},
+        {"The solver finds the root cause of each failure.", "ソルバーは各失敗の根本原因を見つける。",
+         "ソルバーは各失敗の根本原因を見つけます。"},
+        {"She analyzed the problem.", "彼女は問題を分析した。", "彼女は問題を分析しました。"},
+        {"The tool analyzes the log files.", "ツールはログファイルを解析する。", "ツールはログファイルを解析します。"},
+        {"We descended the stairs.", "私達は階段を降りた。", "私達は階段を降りました。"},
+        {"The command descends into each directory.", "コマンドは各ディレクトリの中へ降りる。",
+         "コマンドは各ディレクトリの中へ降ります。"},
+        {"Make a symbolic link to the file.", "ファイルのシンボリックリンクを作れ。",
+         "ファイルのシンボリックリンクを作ってください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A name of a programming language, a maintainer's keeping and the words of
+// software alone make a sentence software's, so that a library in it is
+// ライブラリ with no other word of software beside it.
+TEST(E2jDomains, NamesOfLanguagesAndWordsOfSoftwareAloneCountForSoftware) {
+    StyledTranslation const cases[] = {
+        {"I borrowed a book from the library.", "私は図書館から本を借りた。", "私は図書館から本を借りました。"},
+        {"The library is written in Haskell.", "ライブラリは Haskell で書かれている。",
+         "ライブラリは Haskell で書かれています。"},
+        {"Nobody maintains this library now.", "誰も今このライブラリを保守しない。",
+         "誰も今このライブラリを保守しません。"},
+        {"The headers of the library are installed.", "ライブラリのヘッダはインストールされる。",
+         "ライブラリのヘッダはインストールされます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Verbs of nouns and adverbs of adjectives that were left in English
+// ("maskedされる", "graphicallyに").
+TEST(E2jDomains, VerbsOfNounsAndAdverbsOfAdjectivesLeftInEnglish) {
+    StyledTranslation const cases[] = {
+        {"The value is masked by the kernel.", "値はカーネルによってマスクされる。", "値はカーネルによってマスクされます。"},
+        {"The text is quoted by the shell.", "テキストはシェルによって引用される。", "テキストはシェルによって引用されます。"},
+        {"The program is forming a list of files.", "プログラムはファイルのリストを形成している。",
+         "プログラムはファイルのリストを形成しています。"},
+        {"The module is interfacing with the kernel.", "モジュールはカーネルと連携している。",
+         "モジュールはカーネルと連携しています。"},
+        {"Interfaces for reading logs.", "ログを読むためのインターフェース。", "ログを読むためのインターフェース。"},
+        {"The card has an interface with two ports.", "カードは二つのポートとのインターフェースを持っている。",
+         "カードは二つのポートとのインターフェースを持っています。"},
+        {"The tool shows the data graphically.", "ツールはグラフィカルにデータを表示する。",
+         "ツールはグラフィカルにデータを表示します。"},
+        {"The server can be managed remotely.", "サーバはリモートで管理することができる。",
+         "サーバはリモートで管理することができます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
