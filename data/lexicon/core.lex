@@ -2982,7 +2982,7 @@ N     GitHub       {GitHub}          N  proper  sem=platform  domain=technical:3
 # (end of this section)
 
 # ---- Copyright notices ----
-N          c          {C}       N    proper
+N          c          {C}       N    proper  domain=technical:2
 CMARK      c          {C}       N    f0=SSSC1102110M000
 # The holder of most of the licences shipped, by the name it goes by in Japan.
 N          Free_Software_Foundation  {フリーソフトウェア財団}  N  proper  idiom=5

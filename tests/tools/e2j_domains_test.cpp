@@ -313,12 +313,18 @@ TEST(E2jDomains, SoftwaresWordsWhereEdictRanksARareOrEverydayOneFirst) {
 
 // A name of a programming language, a maintainer's keeping and the words of
 // software alone make a sentence software's, so that a library in it is
-// ライブラリ with no other word of software beside it.
+// ライブラリ with no other word of software beside it; the words near a
+// cloud tell the sky's from the servers'.
 TEST(E2jDomains, NamesOfLanguagesAndWordsOfSoftwareAloneCountForSoftware) {
     StyledTranslation const cases[] = {
         {"I borrowed a book from the library.", "私は図書館から本を借りた。", "私は図書館から本を借りました。"},
         {"The library is written in Haskell.", "ライブラリは Haskell で書かれている。",
          "ライブラリは Haskell で書かれています。"},
+        {"This is a C library for reading images.", "これは画像を読むための C ライブラリだ。",
+         "これは画像を読むための C ライブラリです。"},
+        {"We read books in the library.", "私達は図書館で本を読んだ。", "私達は図書館で本を読みました。"},
+        {"A dark cloud covered the sky.", "暗い雲が空を覆った。", "暗い雲が空を覆いました。"},
+        {"The data is stored in the cloud.", "データはクラウドで保存される。", "データはクラウドで保存されます。"},
         {"Nobody maintains this library now.", "誰も今このライブラリを保守しない。",
          "誰も今このライブラリを保守しません。"},
         {"The headers of the library are installed.", "ライブラリのヘッダはインストールされる。",
