@@ -41,7 +41,7 @@ TEST(E2jClauseVerbs, NegatedQuestions) {
         {"Does it not work?", "それは働かないか？", "それは働きませんか？"},
         {"Should I not be warned about that?", "私はあれについて警告されるべきではないか？",
          "私はあれについて警告されるべきではありませんか？"},
-        {"Can you not see it?", "あなたはそれを見ることができないか？", "あなたはそれを見ることができませんか？"},
+        {"Can you not see it?", "それを見ることができないか？", "それを見ることができませんか？"},
         {"May I not eat it?", "私はそれを食べなくてもいいか？", "私はそれを食べなくてもいいですか？"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);

@@ -15,8 +15,8 @@ TEST(E2jCollocations, AnInstrumentIsPlayedAsItSounds) {
     StyledTranslation const cases[] = {
         {"My sister plays the cello.", "私の姉妹はチェロを弾く。", "私の姉妹はチェロを弾きます。"},
         {"She plays the violin every day.", "彼女は毎日バイオリンを弾く。", "彼女は毎日バイオリンを弾きます。"},
-        {"Can you play the trumpet?", "あなたはトランペットを吹くことができるか？",
-         "あなたはトランペットを吹くことができますか？"},
+        {"Can you play the trumpet?", "トランペットを吹くことができるか？",
+         "トランペットを吹くことができますか？"},
         {"He plays the harmonica.", "彼はハーモニカを吹く。", "彼はハーモニカを吹きます。"},
         {"She plays the drums.", "彼女はドラムを叩く。", "彼女はドラムを叩きます。"},
         {"They play basketball every Saturday.", "彼らは毎週土曜日バスケットボールをする。",

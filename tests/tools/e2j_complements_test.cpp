@@ -14,14 +14,15 @@
 namespace {
 
 // The object is the doer of its infinitive, with "to" or without: が and
-// ことを, に after the verbs of asking and requiring, ように after asking,
+// ことを, a person a thing lets do something can do it by the thing
+// (により…ことができる), に after the verbs of asking and requiring, ように after asking,
 // のを after "help", and the verb of a cause naming it (原因となる).
 TEST(E2jComplements, ObjectAndInfinitive) {
     StyledTranslation const cases[] = {
-        {"It allows you to include patches.", "それはあなたがパッチを含むことを可能にする。",
-         "それはあなたがパッチを含むことを可能にします。"},
-        {"This option lets the user select the file.", "このオプションはユーザーがファイルを選ぶことを可能にする。",
-         "このオプションはユーザーがファイルを選ぶことを可能にします。"},
+        {"It allows you to include patches.", "それによりパッチを含むことができる。",
+         "それによりパッチを含むことができます。"},
+        {"This option lets the user select the file.", "このオプションによりユーザーがファイルを選ぶことができる。",
+         "このオプションによりユーザーがファイルを選ぶことができます。"},
         {"You should ask him to help you.", "あなたは彼にあなたを助けるように頼むべきだ。",
          "あなたは彼にあなたを助けるように頼むべきです。"},
         {"The license requires you to include the file.", "ライセンスはあなたにファイルを含むことを求める。",

@@ -24,7 +24,7 @@ TEST(E2jConstructions, RequestsAskTheFavourOfTheDoing) {
         {"Send me the report by Friday, please.", "金曜日までに報告を私に送ってください。",
          "金曜日までに報告を私に送ってください。"},
         {"Please, be quiet.", "静かにしてください。", "静かにしてください。"},
-        {"Could you open the window, please?", "あなたは窓を開けてくれないか？", "あなたは窓を開けてくれませんか？"},
+        {"Could you open the window, please?", "窓を開けてくれないか？", "窓を開けていただけますか？"},
     };
     ExpectPlainAndPolite(cases);
 }
@@ -44,8 +44,8 @@ TEST(E2jConstructions, QuestionsInsideASentenceEndInKa) {
         {"I don't know who that man is.", "私はあの男が誰か知らない。", "私はあの男が誰か知りません。"},
         {"I forgot where the key was.", "私は鍵がどこにあったか忘れた。", "私は鍵がどこにあったか忘れました。"},
         {"Do you know what time it is?", "あなたは何時か知っているか？", "あなたは何時か知っていますか？"},
-        {"Could you tell me when the store opens?", "あなたは店がいつ開くか私に教えてくれないか？",
-         "あなたは店がいつ開くか私に教えてくれませんか？"},
+        {"Could you tell me when the store opens?", "店がいつ開くか私に教えてくれないか？",
+         "店がいつ開くか私に教えていただけますか？"},
         {"Can you tell me what time the train leaves?", "電車が何時に出発するか私に教えてくれるか？",
          "電車が何時に出発するか私に教えていただけますか？"},
         {"Please tell me where the post office is.", "郵便局がどこにあるか私に教えてください。",
@@ -68,7 +68,7 @@ TEST(E2jConstructions, CanYouTellMeAsksAFavour) {
         {"Can you explain the problem?", "問題を説明してくれるか？", "問題を説明していただけますか？"},
         {"Can you show me your ticket?", "あなたの切符を私に見せてくれるか？",
          "あなたの切符を私に見せていただけますか？"},
-        {"Can you swim?", "あなたは泳ぐことができるか？", "あなたは泳ぐことができますか？"},
+        {"Can you swim?", "泳ぐことができるか？", "泳ぐことができますか？"},
     };
     ExpectPlainAndPolite(cases);
 }

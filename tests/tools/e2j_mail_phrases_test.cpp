@@ -17,8 +17,8 @@ TEST(E2jMailPhrases, LettingSomeoneKnowAndAskingLeave) {
          "私はあなたに明日結果を知らせます。"},
         {"I will let you know that the meeting has moved.", "私はあなたに会議が動いたということを知らせる。",
          "私はあなたに会議が動いたということを知らせます。"},
-        {"Could you let me know the result?", "あなたは私に結果を知らせてくれないか？",
-         "あなたは私に結果を知らせてくれませんか？"},
+        {"Could you let me know the result?", "私に結果を知らせてくれないか？",
+         "私に結果を知らせていただけますか？"},
         {"Let me introduce our new manager.", "私達の新しい管理者を紹介させろ。", "私達の新しい管理者を紹介させてください。"},
         {"Let me check the schedule.", "日程を調べさせろ。", "日程を調べさせてください。"},
         {"Please let us wait here.", "ここで待たせてください。", "ここで待たせてください。"},
@@ -86,15 +86,15 @@ TEST(E2jMailPhrases, SalutationsGreetingsAndClosings) {
 }
 
 // Requests, thanks and apologies inside a clause: "could you please" asks
-// as "could you" does (送ってくれませんか); one thanks for a thing and
+// as "could you" does (送っていただけますか); one thanks for a thing and
 // apologises for it with に and を (サポートに感謝したい, 遅れをお詫びします);
 // hearing from someone is word from them (あなたから連絡をもらう).
 TEST(E2jMailPhrases, RequestsThanksAndApologiesInAClause) {
     StyledTranslation const cases[] = {
-        {"Could you please send me the updated version?", "あなたは最新のバージョンを私に送ってくれないか？",
-         "あなたは最新のバージョンを私に送ってくれませんか？"},
-        {"Could you please check the file?", "あなたはファイルを調べてくれないか？",
-         "あなたはファイルを調べてくれませんか？"},
+        {"Could you please send me the updated version?", "最新のバージョンを私に送ってくれないか？",
+         "最新のバージョンを私に送っていただけますか？"},
+        {"Could you please check the file?", "ファイルを調べてくれないか？",
+         "ファイルを調べていただけますか？"},
         {"We would like to thank you for your support.", "私達はあなたのサポートに感謝したい。",
          "私達はあなたのサポートに感謝したいです。"},
         {"I want to thank you for the gift.", "私は贈り物に感謝したい。", "私は贈り物に感謝したいです。"},
@@ -161,7 +161,7 @@ TEST(E2jMailPhrases, WordsInTheSenseALetterMeans) {
         {"Your reservation is confirmed.", "ご予約は確認される。", "ご予約は確認されます。"},
         {"Your password will expire next week.", "あなたのパスワードは来週期限が切れる。",
          "あなたのパスワードは来週期限が切れます。"},
-        {"Can you join the call?", "あなたは電話に参加することができるか？", "あなたは電話に参加することができますか？"},
+        {"Can you join the call?", "電話に参加することができるか？", "電話に参加することができますか？"},
         {"The training starts at nine.", "研修は九時に始まる。", "研修は九時に始まります。"},
         {"Please review the draft.", "草案を見直してください。", "草案を見直してください。"},
         {"The due date is June 5.", "期日は６月５日だ。", "期日は６月５日です。"},
@@ -214,25 +214,25 @@ TEST(E2jMailPhrases, NumbersThatNameAThingAndChangesOfPlan) {
 // "Would you be available for X?" asks whether the reader can take part
 // (会議に参加できますか), no favour and no past; a room stays 利用可能.
 // "Could you" asks with the tense of its own clause, so a clause inside
-// keeps its own (いつ着くか知らせてくれませんか); what one will be able to
+// keeps its own (いつ着くか知らせていただけますか); what one will be able to
 // do is ことができる, no guess of being able (有能でしょう).
 TEST(E2jMailPhrases, AskingWhetherTheReaderCanTakePart) {
     StyledTranslation const cases[] = {
-        {"Would you be available for a meeting on Friday?", "あなたは金曜日に会議に参加できるか？",
-         "あなたは金曜日に会議に参加できますか？"},
-        {"Could you be available for a call tomorrow?", "あなたは明日電話に参加できるか？",
-         "あなたは明日電話に参加できますか？"},
+        {"Would you be available for a meeting on Friday?", "金曜日に会議に参加できるか？",
+         "金曜日に会議に参加できますか？"},
+        {"Could you be available for a call tomorrow?", "明日電話に参加できるか？",
+         "明日電話に参加できますか？"},
         {"The room is available for the party.", "部屋はパーティーのために利用可能だ。",
          "部屋はパーティーのために利用可能です。"},
-        {"Could you let me know when you arrive?", "あなたは私にあなたがいつ着くか知らせてくれないか？",
-         "あなたは私にあなたがいつ着くか知らせてくれませんか？"},
+        {"Could you let me know when you arrive?", "私にあなたがいつ着くか知らせてくれないか？",
+         "私にあなたがいつ着くか知らせていただけますか？"},
         {"Could you let me know whether you will be able to come?",
-         "あなたは私にあなたが来ることができるかどうかを知らせてくれないか？",
-         "あなたは私にあなたが来ることができるかどうかを知らせてくれませんか？"},
+         "私にあなたが来ることができるかどうかを知らせてくれないか？",
+         "私にあなたが来ることができるかどうかを知らせていただけますか？"},
         {"I will be able to come.", "私は来ることができる。", "私は来ることができます。"},
         {"Could you confirm that you received the file?",
-         "あなたはあなたがファイルを受け取ったということを確認してくれないか？",
-         "あなたはあなたがファイルを受け取ったということを確認してくれませんか？"},
+         "あなたがファイルを受け取ったということを確認してくれないか？",
+         "あなたがファイルを受け取ったということを確認していただけますか？"},
     };
     ExpectPlainAndPolite(cases);
 }
@@ -394,8 +394,8 @@ TEST(E2jMailPhrases, NounsAndDoingsOfBusinessMail) {
          "彼女は京都の私達の支店で働きます。"},
         {"We offer consulting services.", "私達はコンサルティングサービスを提供する。",
          "私達はコンサルティングサービスを提供します。"},
-        {"Could you send us a quote?", "あなたは見積もりを私達に送ってくれないか？",
-         "あなたは見積もりを私達に送ってくれませんか？"},
+        {"Could you send us a quote?", "見積もりを私達に送ってくれないか？",
+         "見積もりを私達に送っていただけますか？"},
         {"The sales figures look good.", "売上高は良く見える。", "売上高は良く見えます。"},
         {"We need to push back the deadline.", "私達は締切を延期する必要がある。",
          "私達は締切を延期する必要があります。"},
@@ -434,7 +434,7 @@ TEST(E2jMailPhrases, ExpectationsAndTheClosingLookForward) {
 
 // What one thanks the reader for in advance is asked of them (見直して
 // いただけますよう、よろしくお願いします); what one asks to be told whether or
-// how is taught (教えてくれませんか); "I hope you are doing well" is the
+// how is taught (教えていただけますか); "I hope you are doing well" is the
 // letter's greeting; "I am sorry" said politely is 申し訳ありません.
 TEST(E2jMailPhrases, ThanksInAdvanceGreetingsAndApologies) {
     StyledTranslation const cases[] = {
@@ -444,10 +444,10 @@ TEST(E2jMailPhrases, ThanksInAdvanceGreetingsAndApologies) {
          "数字を送っていただけますよう、よろしくお願いします。"},
         {"Thank you in advance for your help.", "あなたの助けをよろしくお願いします。",
          "あなたの助けをよろしくお願いします。"},
-        {"Could you tell me whether the price includes tax?", "あなたは値段が税金を含むかどうかを私に教えてくれないか？",
-         "あなたは値段が税金を含むかどうかを私に教えてくれませんか？"},
-        {"Could you tell me how to get to the station?", "あなたは駅に着く方法を私に教えてくれないか？",
-         "あなたは駅に着く方法を私に教えてくれませんか？"},
+        {"Could you tell me whether the price includes tax?", "値段が税金を含むかどうかを私に教えてくれないか？",
+         "値段が税金を含むかどうかを私に教えていただけますか？"},
+        {"Could you tell me how to get to the station?", "駅に着く方法を私に教えてくれないか？",
+         "駅に着く方法を私に教えていただけますか？"},
         {"He told me a story.", "彼は話を私に話した。", "彼は話を私に話しました。"},
         {"I hope you are doing well.", "お元気でお過ごしのことと思います。", "お元気でお過ごしのことと思います。"},
         {"We are sorry for any inconvenience.", "私達はご不便で申し訳ない。", "私達はご不便で申し訳ありません。"},
@@ -507,8 +507,8 @@ TEST(E2jMailPhrases, SensesTheWordsAroundChoose) {
         {"Please send me your contact details.", "あなたの連絡先を私に送ってください。",
          "あなたの連絡先を私に送ってください。"},
         {"I just wanted to check the date.", "私はちょっと日付を調べたかった。", "私はちょっと日付を調べたかったです。"},
-        {"Could you just confirm the time?", "あなたはちょっと時間を確認してくれないか？",
-         "あなたはちょっと時間を確認してくれませんか？"},
+        {"Could you just confirm the time?", "ちょっと時間を確認してくれないか？",
+         "ちょっと時間を確認していただけますか？"},
         {"He is just a child.", "彼は単に子供だ。", "彼は単に子供です。"},
         {"Two items are missing from the box.", "二つの商品が箱から欠けている。", "二つの商品が箱から欠けています。"},
         {"Users missing the deadline lose points.", "締切を逃すユーザーは点数を失う。",

@@ -249,12 +249,12 @@ TEST(E2jParticlesByMeaning, HelpingSomeoneWithATask) {
     StyledTranslation const cases[] = {
         {"She helped her son with his homework.", "彼女は彼女の息子の宿題を手伝った。",
          "彼女は彼女の息子の宿題を手伝いました。"},
-        {"Can you help me with my luggage?", "あなたは私の荷物を手伝うことができるか？",
-         "あなたは私の荷物を手伝うことができますか？"},
+        {"Can you help me with my luggage?", "私の荷物を手伝うことができるか？",
+         "私の荷物を手伝うことができますか？"},
         {"My brother often helps our father with the garden.", "私の兄弟はよく私達の父の庭を手伝う。",
          "私の兄弟はよく私達の父の庭を手伝います。"},
         {"She often helps with the housework.", "彼女はよく家事を手伝う。", "彼女はよく家事を手伝います。"},
-        {"Will you help me?", "あなたは私を助けるか？", "あなたは私を助けますか？"},
+        {"Will you help me?", "私を助けるか？", "私を助けますか？"},
     };
     ExpectPlainAndPolite(cases);
 }

@@ -75,8 +75,8 @@ TEST(E2jQuestions, AQuestionAfterKnowIsItsObject) {
 // by teaching it (教える); "the way" to do a thing stays 方法.
 TEST(E2jQuestions, TheWayToAPlaceIsTaught) {
     StyledTranslation const cases[] = {
-        {"Could you tell me the way to the museum?", "あなたは博物館への行き方を私に教えてくれないか？",
-         "あなたは博物館への行き方を私に教えてくれませんか？"},
+        {"Could you tell me the way to the museum?", "博物館への行き方を私に教えてくれないか？",
+         "博物館への行き方を私に教えていただけますか？"},
         {"Please tell me the way to the station.", "駅への行き方を私に教えてください。",
          "駅への行き方を私に教えてください。"},
         {"I know the way to the station.", "私は駅への行き方を知っている。", "私は駅への行き方を知っています。"},
