@@ -3254,7 +3254,7 @@ ADJ    open_source      {オープンソース}-    NAno  idiom=5  domain=techni
 ADJ    up-to-date       {最新}-              NAno  idiom=5
 ADJ    user-friendly    {使いやす}-          ADJ
 ADJ    easy-to-use      {使いやす}-          ADJ
-ADJ    easy_to_use      {使いやす}-          ADJ  idiom=5
+ADJ    easy_to_use      {使いやす}-          ADJ
 ADJ    well-known       {有名}-              NAna
 ADJ    high-level       {高水準}-            NAno
 ADJ    low-level        {低水準}-            NAno
@@ -3569,7 +3569,10 @@ ADV       needless_to_say     {言うまでもなく}  ADV  sentence idiom=5
 # Verbs that take an adjective (takes=complement): "make it easier" それを易しく
 # する, "keep it simple", "find it useful" それを有用だと思う, "render it
 # insensitive"; "looks nice" 良く見える, "seems immature" 未熟に見える.
-VI01   seem     {見え}-     VV    takes=complement p=-5
+VI01   seem     {見え}-     VV    takes=complement,to p=-5
+# Verbs of seeming also take an infinitive, what the subject seems to do or be
+# (動作するようだ); "appear" alone is to come into view (現れる).
+VI01   appear   {現れ}-     VV    takes=to
 # A widget that does not take input is 無効 (greyed out); 未熟 of software.
 ADJ    insensitive  {無効}-  NAna
 ADJ    immature     {未熟}-  NAna

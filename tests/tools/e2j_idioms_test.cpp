@@ -133,7 +133,7 @@ TEST(E2jIdioms, FramesOfExpectationAndHabit) {
         {"He was supposed to call me.", "彼は私を呼ぶことになっていた。", "彼は私を呼ぶことになっていました。"},
         {"I used to live in Kyoto.", "私は京都に以前住んでいた。", "私は京都に以前住んでいました。"},
         {"She used to play the piano.", "彼女はピアノを以前弾いていた。", "彼女はピアノを以前弾いていました。"},
-        {"It is used to store data.", "それはデータを保存するために使われる。", "それはデータを保存するために使われます。"},
+        {"It is used to store data.", "それはデータを保存するのに使われる。", "それはデータを保存するのに使われます。"},
         // "used to be": be in the past, 以前 before what there was or what
         // the subject was.
         {"He used to be a teacher.", "彼は以前先生だった。", "彼は以前先生でした。"},

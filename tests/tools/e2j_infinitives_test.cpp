@@ -1,6 +1,6 @@
 // e2j on infinitives after verbs and adjectives and on requests to the
-// reader: what a thing lets a person do, a question put to the reader with
-// a modal.  Each sentence must parse whole and give its exact Japanese in
+// reader: what a thing lets a person do, what a subject seems to do, what a
+// thing is used or designed for, a question put to the reader with a modal.  Each sentence must parse whole and give its exact Japanese in
 // plain and in polite style.
 #include <gtest/gtest.h>
 
@@ -46,6 +46,47 @@ TEST(E2jInfinitives, WhatAThingLetsAPersonDoThePersonCanDoByIt) {
          "彼女は彼女の娘がコンピュータを使うことを許します。"},
         {"The license allows the file to be copied.", "ライセンスはファイルがコピーされることを可能にする。",
          "ライセンスはファイルがコピーされることを可能にします。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// A verb of seeming takes an infinitive, what its subject seems to do or be,
+// and ようだ follows it, never a purpose (ために): a verb, a passive, a state,
+// an adjective of either kind and a noun (のようだ).
+TEST(E2jInfinitives, WhatASubjectSeemsToDoOrBe) {
+    StyledTranslation const cases[] = {
+        {"The program seems to work.", "プログラムは動作するようだ。", "プログラムは動作するようです。"},
+        {"She seemed to know the answer.", "彼女は答えを知っているようだった。", "彼女は答えを知っているようでした。"},
+        {"The files seem to be deleted.", "ファイルは消されるようだ。", "ファイルは消されるようです。"},
+        {"He seems to be tired.", "彼は疲れているようだ。", "彼は疲れているようです。"},
+        {"The file appears to be broken.", "ファイルは壊れているようだ。", "ファイルは壊れているようです。"},
+        {"The file seems to be large.", "ファイルは大きいようだ。", "ファイルは大きいようです。"},
+        {"The children seem to be happy.", "子供は幸せなようだ。", "子供は幸せなようです。"},
+        {"He seems to be a teacher.", "彼は先生のようだ。", "彼は先生のようです。"},
+        {"He appeared at the door.", "彼はドアで現れた。", "彼はドアで現れました。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// What a thing is used for, with an infinitive or a gerund, is the doing and
+// のに (並べ替えるのに使われる); a thing designed for someone is meant for
+// them (向けに); serving as a thing is working in that role (として機能する);
+// "it is easy to" with an object says the doing is easy (読むことは易しい).
+TEST(E2jInfinitives, WhatAThingIsUsedDesignedOrServesFor) {
+    StyledTranslation const cases[] = {
+        {"This method is used to sort the list.", "この方法はリストを並べ替えるのに使われる。",
+         "この方法はリストを並べ替えるのに使われます。"},
+        {"The box is used for storing old toys.", "箱は古いおもちゃを保存するのに使われる。",
+         "箱は古いおもちゃを保存するのに使われます。"},
+        {"I used the tool to create a file.", "私はファイルを作成するためにツールを使った。",
+         "私はファイルを作成するためにツールを使いました。"},
+        {"The game is designed for young children.", "ゲームは若い子供向けに設計されている。",
+         "ゲームは若い子供向けに設計されています。"},
+        {"The old station now serves as a museum.", "古い駅は今博物館として機能する。", "古い駅は今博物館として機能します。"},
+        {"This page serves as an introduction.", "このページは概論として機能する。", "このページは概論として機能します。"},
+        {"It is easy to read this book.", "この本を読むことは易しい。", "この本を読むことは易しいです。"},
+        {"It is easy to use the program.", "プログラムを使うことは易しい。", "プログラムを使うことは易しいです。"},
+        {"The program is easy to use.", "プログラムは使いやすい。", "プログラムは使いやすいです。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

@@ -60,8 +60,8 @@ TEST(E2jReadmeWords, AdverbsOfDegreeAndManner) {
         {"This will not work perfectly, however.", "しかし、これは完璧に働かない。",
          "しかし、これは完璧に働きません。"},
         {"It was designed for C but it works OK with perl.",
-         "それは C のために設計されたが、それは perl で問題なく動作する。",
-         "それは C のために設計されましたが、それは perl で問題なく動作します。"},
+         "それは C 向けに設計されたが、それは perl で問題なく動作する。",
+         "それは C 向けに設計されましたが、それは perl で問題なく動作します。"},
         {"It remembers newly installed systems.", "それは新たにインストールされたシステムを覚える。",
          "それは新たにインストールされたシステムを覚えます。"},
     };
