@@ -107,9 +107,10 @@ VERB_FORMS = {
 # becoming or remaining takes what its subject becomes or stays, an
 # adjective or a noun phrase ("become available", "remain a section"); a
 # transitive verb, what its object becomes or is held to be ("make it
-# easier", "find it useful").
+# easier", "find it useful").  "done": an object and its past participle
+# say what the subject has someone do to it ("had my hair cut").
 VERB_COMPLEMENTS = ("that", "to", "ing")
-VERB_TAKES = VERB_COMPLEMENTS + ("complement",)
+VERB_TAKES = VERB_COMPLEMENTS + ("complement", "done")
 
 
 def verb_features(form, transitive, takes=(), phrasal=False):
@@ -118,8 +119,9 @@ def verb_features(form, transitive, takes=(), phrasal=False):
     perfect = "1" if participle else "0"
     complements = "".join("1" if complement in takes else "0" for complement in VERB_COMPLEMENTS)
     complement = "1" if "complement" in takes else "_"
+    done = "1" if "done" in takes else "_"
     return (letter + tense + ("T" if transitive else "I") + passive + subject + "0" + perfect +
-            "00" + complements + "_" + ("1" if phrasal else "0") + "_" * 4 + complement + "_" * 4)
+            "00" + complements + "_" + ("1" if phrasal else "0") + "_" * 4 + complement + "_" * 4 + done)
 
 
 ADJECTIVE_DEGREES = {"plain": "P", "comparative": "C", "superlative": "S"}

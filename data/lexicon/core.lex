@@ -124,8 +124,9 @@ BE       used_to_be  {}dear-  OTHER  f0=D2I0__0000000_0_________  idiom=5
 AUX      do    {}       OTHER  f0=B1I0__0000000_0_________  forms=does:S1I0S30000000_0_________,did:D2I0__0000000_0_________,don:B1I0__0000000_0_________,doesn:S1I0S30000000_0_________,didn:D2I0__0000000_0_________
 VT01  do          {}su-         Vsu   third=does past=did pastpart=done
 AUX      have  {}       OTHER  f0=B1I0__0100000_0_________  forms=has:S1I0S30100000_0_________,had:D2I0__0100000_0_________,'ve:B1I0__0100000_0_________,'s:S1I0S30100000_0_________,haven:B1I0__0100000_0_________,hasn:S1I0S30100000_0_________,hadn:D2I0__0100000_0_________
-# Owning is a state in Japanese: 持っている, 持っていた.
-VT01  have        {持ってい}-   VV    third=has past=had pastpart=had takes=to
+# Owning is a state in Japanese: 持っている, 持っていた.  "had the car washed"
+# is what one had done (done).
+VT01  have        {持ってい}-   VV    third=has past=had pastpart=had takes=to,done
 # What one has of a question, of time or of a lesson is there (質問がある,
 # 時間がある, 授業がある), a fever too (熱がある); an ache is felt
 # (頭痛がする), a party or a meeting held (パーティーをする), a meal eaten and a
@@ -336,7 +337,7 @@ N      make        {make}        N
 VT02   make         {}su-           Vsu  past=made pastpart=made takes=complement
 VT01   make     {}su-       Vsu   past=made pastpart=made takes=complement p=-5
 VT01  say         {言}w-        VCw   past=said pastpart=said takes=that
-VT01  get         {得}-         VV    past=got pastpart=got ing=getting
+VT01  get         {得}-         VV    past=got pastpart=got ing=getting takes=done
 # A letter or a message one gets is received (手紙を受け取る), a present
 # given to one (プレゼントをもらう).
 VT01  get         {受け取}r-    VCr   past=got pastpart=got ing=getting obj=communication p=-10
@@ -539,7 +540,10 @@ VT01  depend      {頼}r-        VCr   needs=on transplant=NP:+ni
 VT01  listen      {聞}k-        VCk   needs=to transplant=NP:+wo
 VT01  believe     {信じ}-       VV    takes=that
 VT01  bear        {耐え}-       VV    past=bore pastpart=born
-VT01  remember    {覚え}-       VV
+# What one remembers one keeps in mind, a state (名前を覚えている); "remember
+# to lock the door" is not forgetting to lock it (鍵をかけることを忘れない;
+# analysis rule remember-to-do).
+VT01  remember    {覚えてい}-   VV    takes=to
 VT01  try         {試}s-        VCs   takes=to
 VT01  finish      {終え}-       VV    takes=ing
 VI01  finish      {終わ}r-      VCr

@@ -48,21 +48,21 @@ struct BitsCase {
 // Noun set (two words, two bits a position): number S=10 P=01, agreement
 // and determiner number, countable C=10 U=01, then digits 0-3 (defaults
 // 1, 1, 0, 1, 1, 1, 0), origin D=00 M=01, three spare digits.
-// Verb set (two words): form B=001 G=110 (bits 0-2), tense (3-4),
+// Verb set (three words): form B=001 G=110 (bits 0-2), tense (3-4),
 // transitive (5), passive (6), number (7-8) and person (9-10) without
-// defaults, six flags (11-17), particle U=0001 (18-21), ten flags.
+// defaults, six flags (11-17), particle U=0001 (18-21), eleven flags.
 std::vector<BitsCase> const kBitsCases = {
     {"all defaults", kCatN, Text("#"), {0x1000, 0xAA51, 0x5000}, "", ""},
     {"default asked",
      kCatVI01,
      Text("?"),
-     {0x2000, 0x2000, 0x0000},
+     {0x2000, 0x2000, 0x0000, 0x0000},
      "No default found for missing feature value in '?'",
      ""},
     {"short string",
      kCatVI01,
      Text("S1"),
-     {0x2000, 0x6800, 0x0000},
+     {0x2000, 0x6800, 0x0000, 0x0000},
      "No default found for missing feature value in 'S1'",
      ""},
     {"explicit unset", kCatN, Text("SSSC_"), {0x1000, 0xAA11, 0x5000}, "", ""},
@@ -77,22 +77,22 @@ std::vector<BitsCase> const kBitsCases = {
     {"unknown particle is no error",
      kCatVI01,
      Text("B" + std::string(12, '_') + "Z"),
-     {0x2000, 0x2000, 0x0000},
+     {0x2000, 0x2000, 0x0000, 0x0000},
      "",
      ""},
     {"unknown letter before the particle is",
      kCatVI01,
      Text("B" + std::string(11, '_') + "Z_"),
-     {0x2000, 0x2000, 0x0000},
+     {0x2000, 0x2000, 0x0000, 0x0000},
      "string B___________Z_, char 12 has illegal value Z for set VERB",
      "B___________Z_, 12, Z, VERB"},
     {"three full strings",
      kVT02,
      std::string("G0T1S31000000U1\0PPPU\0SSSC_\0", 27),
-     {0x2110, 0xC770, 0x0600, 0x5551, 0x5000, 0xAA11, 0x5000},
+     {0x2110, 0xC770, 0x0600, 0x0000, 0x5551, 0x5000, 0xAA11, 0x5000},
      "",
      ""},
-    {"text ends after the first string", kVT02, Text("G0T1S31000000U1"), {0x2000, 0xC770, 0x0600}, "", ""},
+    {"text ends after the first string", kVT02, Text("G0T1S31000000U1"), {0x2000, 0xC770, 0x0600, 0x0000}, "", ""},
     {"no feature sets", kCONJ, Text("SCN"), {0x0000}, "", ""},
     {"empty text", kCatN, Text(""), {0x0000}, "", ""},
 };
@@ -114,7 +114,7 @@ TEST(FeatureSetsToBitsTest, FreeFeatureTakesOneWordHoldingItsAtom) {
     EXPECT_EQ(noun, (std::vector<unsigned short>{0x1F00, 0xAA51, 0x5000, atom}));
 
     std::vector<unsigned short> const verb = Bits(kCatVT01, std::string("#\0#\0inanimate\0", 14));
-    EXPECT_EQ(verb, (std::vector<unsigned short>{0x21F0, 0x2000, 0x0000, 0xAA51, 0x5000, atom}));
+    EXPECT_EQ(verb, (std::vector<unsigned short>{0x21F0, 0x2000, 0x0000, 0x0000, 0xAA51, 0x5000, atom}));
     EXPECT_EQ(gFreeFeatures_E_SourceDBase().GetName(atom), "inanimate");
 }
 

@@ -62,8 +62,8 @@ TEST(E2jReadmeWords, AdverbsOfDegreeAndManner) {
         {"It was designed for C but it works OK with perl.",
          "それは C 向けに設計されたが、それは perl で問題なく動作する。",
          "それは C 向けに設計されましたが、それは perl で問題なく動作します。"},
-        {"It remembers newly installed systems.", "それは新たにインストールされたシステムを覚える。",
-         "それは新たにインストールされたシステムを覚えます。"},
+        {"It remembers newly installed systems.", "それは新たにインストールされたシステムを覚えている。",
+         "それは新たにインストールされたシステムを覚えています。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

@@ -1,0 +1,52 @@
+// e2j translate on the grammar points of an English course that came out
+// garbled: what one has done by others, remembering to do a thing; each
+// English sentence with the exact Japanese in plain and polite style.
+#include <gtest/gtest.h>
+
+#include "e2j_translations.h"
+
+namespace {
+
+// "have/get" + object + past participle: someone else does it for the
+// subject, the participle's て form and もらう taking the tense (was
+// 切られた髪を持っていた, a cut hair one owns); what is stolen or broken was
+// done against one's will, the passive (財布を盗まれた).  A participle with a
+// phrase of its own after an indefinite object still says more of the thing
+// one owns.
+TEST(E2jTextbookGrammar, HavingSomethingDoneIsDoneForOne) {
+    StyledTranslation const cases[] = {
+        {"She had her hair cut yesterday.", "彼女は昨日彼女の髪を切ってもらった。",
+         "彼女は昨日彼女の髪を切ってもらいました。"},
+        {"We had the house painted last year.", "私達は去年家を塗ってもらった。",
+         "私達は去年家を塗ってもらいました。"},
+        {"I will get my bike fixed tomorrow.", "私は明日私の自転車を直してもらう。",
+         "私は明日私の自転車を直してもらいます。"},
+        {"You should have your eyes checked.", "あなたはあなたの目を調べてもらうべきだ。",
+         "あなたはあなたの目を調べてもらうべきです。"},
+        {"Did you have your car washed?", "あなたはあなたの車を洗ってもらったか？",
+         "あなたはあなたの車を洗ってもらいましたか？"},
+        {"He had his window broken.", "彼は彼の窓を壊された。", "彼は彼の窓を壊されました。"},
+        {"He has a book written in English.", "彼は英語で書かれた本を持っている。",
+         "彼は英語で書かれた本を持っています。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "remember to V" is not forgetting to do it (閉めることを忘れないでください,
+// was 閉めるために覚えてください, remembering for the sake of closing); what
+// one remembers one keeps in mind, a state (覚えている).
+TEST(E2jTextbookGrammar, RememberingToDoIsNotForgetting) {
+    StyledTranslation const cases[] = {
+        {"Please remember to close the window.", "窓を閉めることを忘れないでください。",
+         "窓を閉めることを忘れないでください。"},
+        {"I remembered to buy milk.", "私は牛乳を買うことを忘れなかった。",
+         "私は牛乳を買うことを忘れませんでした。"},
+        {"I will remember to bring my umbrella.", "私は私の傘を持って来ることを忘れない。",
+         "私は私の傘を持って来ることを忘れません。"},
+        {"I remember her name.", "私は彼女の名前を覚えている。", "私は彼女の名前を覚えています。"},
+        {"Do you remember me?", "あなたは私を覚えているか？", "あなたは私を覚えていますか？"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+}  // namespace
