@@ -60,6 +60,8 @@ ART    an      {}            DET  f0=S30B0
 ART    some    {いくつかの}  DET  f0=M30B0
 PRN    some         {いくつか}      N    f0=P31B0
 ART    every   {全ての}      DET  f0=S31B0
+# "every ten minutes", "every few days": how often, ごとに after the span.
+EVERYfew every  {ごとに}      OTHER
 ART    my      {私の}        DET  f0=M11B0
 ART    your    {あなたの}    DET  f0=M21B0
 ART    his     {彼の}        DET  f0=M31B0
@@ -1698,9 +1700,19 @@ ADV    in_a_row     {連続で}     ADV  idiom=5
 ADV    on_and_off   {断続的に}   ADV  idiom=5
 ADV    off_and_on   {断続的に}   ADV  idiom=5
 ADV    by_air       {飛行機で}   ADV  idiom=5
-# "all day" the whole day, 一日中; "all night" 一晩中.
+# "all day" the whole day, 一日中; "all night" 一晩中; "all afternoon" and the
+# other stretches of time, the whole of it (午後ずっと, 一年中), never 全ての.
 ADV    all_day      {一日中}     ADV  idiom=5
 ADV    all_night    {一晩中}     ADV  idiom=5
+ADV    all_morning    {午前中ずっと}  ADV  idiom=5
+ADV    all_afternoon  {午後ずっと}    ADV  idiom=5
+ADV    all_evening    {夜ずっと}      ADV  idiom=5
+ADV    all_week       {一週間ずっと}  ADV  idiom=5
+ADV    all_weekend    {週末ずっと}    ADV  idiom=5
+ADV    all_month      {一か月ずっと}  ADV  idiom=5
+ADV    all_year       {一年中}        ADV  idiom=5
+ADV    all_summer     {夏の間ずっと}  ADV  idiom=5
+ADV    all_winter     {冬の間ずっと}  ADV  idiom=5
 # "X by X" says the doing goes a piece at a time: "line by line" 一行ずつ,
 # "one by one" 一つずつ, "little by little" 少しずつ.
 ADV    line_by_line      {一行ずつ}      ADV  idiom=5

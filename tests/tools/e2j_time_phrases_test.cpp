@@ -45,6 +45,23 @@ TEST(E2jTimePhrases, EveryTimeThatComesRound) {
     ExpectPlainAndPolite(cases);
 }
 
+// "every ten minutes", "every few days": a span after "every" says how often,
+// ごとに after the span (was 全ての十分, glued before the clause); "every"
+// before one thing stays 全ての.  "all afternoon", "all week": the whole
+// stretch (午後ずっと, 一週間ずっと), never 全ての午後.
+TEST(E2jTimePhrases, HowOftenAndForHowLong) {
+    StyledTranslation const cases[] = {
+        {"Take this medicine every six hours.", "六時間ごとにこの薬を飲め。", "六時間ごとにこの薬を飲んでください。"},
+        {"I go there every two weeks.", "私は二週間ごとにそこに行く。", "私は二週間ごとにそこに行きます。"},
+        {"We meet every few days.", "私達は数日ごとに会う。", "私達は数日ごとに会います。"},
+        {"Every student has a book.", "全ての学生は本を持っている。", "全ての学生は本を持っています。"},
+        {"It snowed all afternoon.", "午後ずっと雪が降った。", "午後ずっと雪が降りました。"},
+        {"She worked all week.", "彼女は一週間ずっと働いた。", "彼女は一週間ずっと働きました。"},
+        {"The store is open all year.", "店は一年中開いている。", "店は一年中開いています。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // "next Friday", "last Friday", "this Saturday" are days of the next, last
 // or this week (来週の金曜日), a part of a day is the day's (日曜日の朝), and
 // a day's clock time is one time, the day first (土曜日の午後６時に); said
