@@ -46,6 +46,9 @@ SENTENCE_ADVERB = "111110100000____________"
 # An adverb that names a time ("next week", "last year") may also stand where
 # a time does after "the end of" ("the end of last year" 去年末).
 TIME_ADVERB = "111100101000____________"
+# "less" before a plain adjective makes it a comparison downward ("less
+# expensive than a taxi"); it modifies nothing else.
+LESSER_ADVERB = "00000000000000001_______"
 
 
 # Nouns as the engine's compiled dictionaries store them: the plural suffix
@@ -223,7 +226,7 @@ PARTICLE = re.compile(r"^[a-z][a-z_]*$")
 NOUN_KEYS = {"plural", "mass", "proper", "sem", "compound", "participle"}
 VERB_KEYS = {"third", "past", "pastpart", "ing", "needs", "subj", "obj", "pp", "takes", "separable"}
 ADJECTIVE_KEYS = {"comparative", "superlative", "value", "spaced"}
-ADVERB_KEYS = {"sentence", "time"}
+ADVERB_KEYS = {"sentence", "time", "lesser"}
 PREPOSITION_KEYS = {"time"}
 FIXED_KEYS = {"f0", "f1", "f2", "forms"}
 COMMON_KEYS = {"p", "transplant", "idiom", "cannotend", "domain"}
@@ -482,7 +485,8 @@ def readings_of_line(category, headword, cooked, jpos, keys, number):
             forms[-1].by_rule = True
     elif category == "ADV":
         check_keys(keys, ADVERB_KEYS, category, number)
-        features = SENTENCE_ADVERB if "sentence" in keys else TIME_ADVERB if "time" in keys else ADVERB
+        features = (SENTENCE_ADVERB if "sentence" in keys else TIME_ADVERB if "time" in keys else
+                    LESSER_ADVERB if "lesser" in keys else ADVERB)
         base = reading(headword, [features])
     elif category == "PREP":
         # The first set names the preposition as a particle: readings that

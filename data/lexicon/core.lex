@@ -491,7 +491,8 @@ VI01  close       {閉ま}r-      VCr
 VT01  start       {始め}-       VV    takes=to,ing
 VI01  start       {始ま}r-      VCr
 N  start   {開始}      N
-VT01  stop        {止め}-       VV    past=stopped ing=stopping
+# Stopping a doing is ceasing it (話すのをやめる; analysis rule gerund-stop).
+VT01  stop        {止め}-       VV    past=stopped ing=stopping takes=ing
 VI01  stop        {止ま}r-      VCr   past=stopped ing=stopping
 VT01  call        {呼}b-        VCb
 # "Please call me tomorrow": one telephones a person (私に電話する) where the
@@ -921,6 +922,12 @@ NUMBER_MILLION  million   {百万}  N
 NUMBER_BILLION  billion   {十億}  N
 NUMBER_TRILLION trillion  {兆}    N
 MORE   more   {}  OTHER
+ADV    less   {それほど}  ADV  lesser
+# "I went there twice" 二回; "twice as big as", "three times as expensive as":
+# so many times the thing compared with (二倍, 三倍).
+ADV    twice  {二回}  ADV
+TIMES1 twice  {二倍}  OTHER
+TIMES2 times  {倍}    OTHER
 MOST   most   {一番}  OTHER
 
 # ---- Nouns ---------------------------------------------------------------------------------
@@ -1605,7 +1612,7 @@ N      radio        {ラジオ}   N    sem=machine
 VI01   sit_down   {座}r-       VCr  third=sits_down past=sat_down pastpart=sat_down ing=sitting_down idiom=5
 VI01   stand_up   {立}t-       VCt  third=stands_up past=stood_up pastpart=stood_up ing=standing_up idiom=5
 VI01   give_up    {諦め}-      VV   third=gives_up past=gave_up pastpart=given_up ing=giving_up idiom=5
-VT01   give_up    {諦め}-      VV   third=gives_up past=gave_up pastpart=given_up ing=giving_up idiom=5 separable
+VT01   give_up    {諦め}-      VV   third=gives_up past=gave_up pastpart=given_up ing=giving_up idiom=5 separable takes=ing
 VI01   go_to_bed  {寝}-        VV   third=goes_to_bed past=went_to_bed pastpart=gone_to_bed ing=going_to_bed idiom=5
 VI01   come_home  {帰}r-       VCr  third=comes_home past=came_home pastpart=come_home ing=coming_home idiom=5
 VI01   go_home    {帰}r-       VCr  third=goes_home past=went_home pastpart=gone_home ing=going_home idiom=5
@@ -4023,7 +4030,7 @@ N     string     {ひも}          N
 N     string     {文字列}        N    p=-20  domain=technical:1
 VT01  save       {救}w-          VCw
 VT01  save       {保存}su-       Vsu  p=-20  domain=technical:1
-VT01  quit       {辞め}-         VV   past=quit ing=quitting
+VT01  quit       {辞め}-         VV   past=quit ing=quitting takes=ing
 VT01  quit       {終了}su-       Vsu  past=quit ing=quitting  p=-20  domain=technical:1
 N     escape     {脱出}          N
 N     escape     {エスケープ}    N    p=-20  domain=technical:1

@@ -185,8 +185,8 @@ TEST(E2jLongSentences, ASubjectAndBeCutOffFromWhatItIsSayNoAsFollows) {
          "ファイル /etc/zoo.conf は実際にシェルスニペットが起動の間プロセスを含み、したがってあなたはあのファイルのコマンドを"
          "置いてもいいです。"},
         {"If a job is paused then the server will stop running the tasks in the queue until it is resumed.",
-         "もしジョブがそれから立ち止まるそれがやり直されるまで、サーバはキューのタスクを実行して止まる。",
-         "もしジョブがそれから立ち止まるそれがやり直されるまで、サーバはキューのタスクを実行して止まります。"},
+         "もしジョブがそれから立ち止まるそれがやり直されるまで、サーバはキューのタスクを実行することをやめる。",
+         "もしジョブがそれから立ち止まるそれがやり直されるまで、サーバはキューのタスクを実行することをやめます。"},
     };
     ExpectGluedInPlainAndPolite(cases);
 }

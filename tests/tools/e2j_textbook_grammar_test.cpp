@@ -49,4 +49,20 @@ TEST(E2jTextbookGrammar, RememberingToDoIsNotForgetting) {
     ExpectPlainAndPolite(cases);
 }
 
+// "stopped talking", "gave up smoking": the doing after the verb is what one
+// ceases, ことをやめる (was 話して止まった, タバコを吸って諦めた); with an
+// object the verb keeps its own sense.
+TEST(E2jTextbookGrammar, StoppingADoingCeasesIt) {
+    StyledTranslation const cases[] = {
+        {"He gave up smoking last year.", "彼は去年タバコを吸うことをやめた。",
+         "彼は去年タバコを吸うことをやめました。"},
+        {"My father quit drinking.", "私の父は飲むことをやめた。", "私の父は飲むことをやめました。"},
+        {"Please stop talking.", "話すことをやめてください。", "話すことをやめてください。"},
+        {"Don't stop trying.", "試すことをやめるな。", "試すことをやめないでください。"},
+        {"Please stop the car.", "車を止めてください。", "車を止めてください。"},
+        {"I gave up.", "私は諦めた。", "私は諦めました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
