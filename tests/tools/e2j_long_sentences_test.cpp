@@ -70,10 +70,10 @@ TEST(E2jLongSentences, ATrailingAdverbialPhraseGoesBeforeItsClause) {
          "全ての簡単なインターフェースの下で、これらのライブラリは多くの共通の形式のファイルを読み、書きます。"},
         {"This module presents string and data transformations from third-party modules like templating libraries or "
          "compilers, all under a consistent interface.",
-         "全ての一貫的なインターフェースの下で、このモジュールは文字列とテンプレート"
-         "ライブラリまたはコンパイラのようなサードパーティのモジュールからのデータ変形を提示する。",
-         "全ての一貫的なインターフェースの下で、このモジュールは文字列とテンプレート"
-         "ライブラリまたはコンパイラのようなサードパーティのモジュールからのデータ変形を提示します。"},
+         "全ての一貫的なインターフェースの下で、このモジュールはテンプレート"
+         "ライブラリまたはコンパイラのようなサードパーティのモジュールから文字列とデータ変形を提示する。",
+         "全ての一貫的なインターフェースの下で、このモジュールはテンプレート"
+         "ライブラリまたはコンパイラのようなサードパーティのモジュールから文字列とデータ変形を提示します。"},
     };
     ExpectGluedInPlainAndPolite(cases);
 }
@@ -107,10 +107,10 @@ TEST(E2jLongSentences, AStrandedPrepositionLeavesNoStrayWord) {
          "ユーザーが尋ねたツール、去年今パッケージの一部である。", "ユーザーが尋ねたツール、去年今パッケージの一部である。"},
         {"You may choose to offer, and to charge a fee for, warranty, support, indemnity or liability obligations to "
          "one or more recipients of Covered Software.",
-         "あなたは提供し、料金を請求するために選んでもいい、保証、サポート、 Covered Software "
-         "の一つ以上の受取人の償いまたはライアビリティー任。",
-         "あなたは提供し、料金を請求するために選んでもいいです、保証、サポート、 Covered Software "
-         "の一つ以上の受取人の償いまたはライアビリティー任。"},
+         "あなたは提供し、料金を請求するために選んでもいい、保証、サポート、償いまたは Covered Software "
+         "の一つ以上の受取人のライアビリティー任。",
+         "あなたは提供し、料金を請求するために選んでもいいです、保証、サポート、償いまたは Covered Software "
+         "の一つ以上の受取人のライアビリティー任。"},
         {"This License shall be governed by California law provisions (except to the extent applicable law, if any, "
          "provides otherwise), excluding its conflict-of-law provisions.",
          "このライセンスは California "
