@@ -1384,6 +1384,7 @@ ADV  moreover       {さらに}        ADV  sentence
 ADV  furthermore    {さらに}        ADV  sentence
 ADV  for_instance   {例えば}        ADV  idiom=5  sentence
 ADV  in_fact        {実際}          ADV  idiom=5  sentence
+ADV  in_other_words {言い換えれば}  ADV  idiom=5  sentence
 ADV  currently      {現在}          ADV
 ADV  for_more_details      {詳細については}  ADV  idiom=5
 ADV  for_more_information  {詳しくは}        ADV  idiom=5

@@ -29,6 +29,23 @@ TEST(E2jLists, ItemsWithPhrasesOfTheirOwnStayApart) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A noun with a phrase of its own is seldom the subject of a clause without
+// its pronoun: "a library for network access" is a library for access, not
+// a clause of what the library accesses; with nothing else to read, the
+// clause still stands ("the book the man with the hat wrote").
+TEST(E2jLists, ANounWithAPhraseIsSeldomTheSubjectOfAClauseWithoutItsPronoun) {
+    StyledTranslation const cases[] = {
+        {"The package includes a parser for configuration files, a library for network access, and a small set of "
+         "command line tools.",
+         "パッケージは設定ファイルのためのパーサ、ネットワークアクセスのためのライブラリとコマンドラインツールの小さいセットを含む。",
+         "パッケージは設定ファイルのためのパーサ、ネットワークアクセスのためのライブラリとコマンドラインツールの小さいセットを含みま"
+         "す。"},
+        {"I read the book the man with the hat wrote.", "私は帽子を持った男が書いた本を読んだ。",
+         "私は帽子を持った男が書いた本を読みました。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 // The last items of a list after a comma are more of the list, never a
 // clause without its pronoun saying more of the item before them: a noun
 // that is also a verb ("formats", "sounds") is the last item's noun, or the
@@ -41,6 +58,23 @@ TEST(E2jLists, TheLastItemsAreNoClauseOnTheOnesBefore) {
         {"The game has new levels, better graphics and many sounds.",
          "ゲームは新しいレベル、良いグラフィックスと多くの物音を持っている。",
          "ゲームは新しいレベル、良いグラフィックスと多くの物音を持っています。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// A sentence opened by "That is,", "In other words," or "i.e." says the one
+// before it again (すなわち、, 言い換えれば、): no "that" as a pronoun, no
+// words of "other words" translated one by one.
+TEST(E2jLists, OpenersThatSayTheSentenceBeforeAgain) {
+    StyledTranslation const cases[] = {
+        {"That is, the server keeps a copy of each file.", "すなわち、サーバは各ファイルのコピーを保つ。",
+         "すなわち、サーバは各ファイルのコピーを保ちます。"},
+        {"That is, the program checks each line before it writes the result.",
+         "すなわち、それが結果を書く前に、プログラムは各行を調べる。",
+         "すなわち、それが結果を書く前に、プログラムは各行を調べます。"},
+        {"In other words, the program never writes to the disk.", "言い換えれば、プログラムは決してディスクに書かない。",
+         "言い換えれば、プログラムは決してディスクに書きません。"},
+        {"I.e. the file is read once.", "すなわち、ファイルは一度読まれる。", "すなわち、ファイルは一度読まれます。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }
