@@ -62,6 +62,24 @@ TEST(E2jLists, TheLastItemsAreNoClauseOnTheOnesBefore) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// Prepositional phrases listed with commas before the last conjunction are
+// one list of where or what for, each with its own particle, in the list's
+// order before the verb (Cで、Pythonで、そしてRubyで); the first is not left
+// on the verb behind the others.
+TEST(E2jLists, PhrasesListedWithCommasKeepTheirOrder) {
+    StyledTranslation const cases[] = {
+        {"The library can be used in C, in Python, and in Ruby.", "ライブラリは C で、 Python で、そして Ruby で使うことができる。",
+         "ライブラリは C で、 Python で、そして Ruby で使うことができます。"},
+        {"Settings are read from the system file, from the user file, and from the environment.",
+         "設定はシステムファイルから、ユーザーファイルから、そして環境から読まれる。",
+         "設定はシステムファイルから、ユーザーファイルから、そして環境から読まれます。"},
+        {"Copy the files between the disks, within the server, and between the servers.",
+         "ディスクの間で、サーバ内で、そしてサーバの間でファイルをコピーしろ。",
+         "ディスクの間で、サーバ内で、そしてサーバの間でファイルをコピーしてください。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 // A sentence opened by "That is,", "In other words," or "i.e." says the one
 // before it again (すなわち、, 言い換えれば、): no "that" as a pronoun, no
 // words of "other words" translated one by one.
