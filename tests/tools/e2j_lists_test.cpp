@@ -62,6 +62,20 @@ TEST(E2jLists, TheLastItemsAreNoClauseOnTheOnesBefore) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// Examples after "like" set off by commas go before their noun with のような,
+// the list whole, as "like" right after the noun does (never のようの).
+TEST(E2jLists, ExamplesAfterLikeSetOffByCommasGoBeforeTheirNoun) {
+    StyledTranslation const cases[] = {
+        {"Many tools, like compilers, linkers, debuggers can be used.",
+         "コンパイラ、リンカ、デバッガのような多くのツールが使われることができる。",
+         "コンパイラ、リンカ、デバッガのような多くのツールが使われることができます。"},
+        {"Some formats, like PNG, JPEG and GIF, are read by the viewer.",
+         "PNG 、 JPEG と GIF のようないくつかの形式がビュアによって読まれる。",
+         "PNG 、 JPEG と GIF のようないくつかの形式がビュアによって読まれます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 // Prepositional phrases listed with commas before the last conjunction are
 // one list of where or what for, each with its own particle, in the list's
 // order before the verb (Cで、Pythonで、そしてRubyで); the first is not left
