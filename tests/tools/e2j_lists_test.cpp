@@ -29,17 +29,21 @@ TEST(E2jLists, ItemsWithPhrasesOfTheirOwnStayApart) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
-// A noun with a phrase of its own is seldom the subject of a clause without
-// its pronoun: "a library for network access" is a library for access, not
-// a clause of what the library accesses; with nothing else to read, the
-// clause still stands ("the book the man with the hat wrote").
-TEST(E2jLists, ANounWithAPhraseIsSeldomTheSubjectOfAClauseWithoutItsPronoun) {
+// A noun with a phrase or a clause of its own is seldom the subject of a
+// clause without its pronoun: "a library for network access" is a library
+// for access, not a clause of what the library accesses, and "identifier
+// blocks" no clause of what an application blocks; with nothing else to
+// read, the clause still stands ("the book the man with the hat wrote").
+TEST(E2jLists, ANounWithAPhraseOrClauseIsSeldomTheSubjectOfAClauseWithoutItsPronoun) {
     StyledTranslation const cases[] = {
         {"The package includes a parser for configuration files, a library for network access, and a small set of "
          "command line tools.",
          "パッケージは設定ファイルのためのパーサ、ネットワークアクセスのためのライブラリとコマンドラインツールの小さいセットを含む。",
          "パッケージは設定ファイルのためのパーサ、ネットワークアクセスのためのライブラリとコマンドラインツールの小さいセットを含みま"
          "す。"},
+        {"It is a small application that wraps a text file within a set of identifier blocks.",
+         "それは一意名ブロックのセット内のテキストファイルをラップする小さいアプリケーションだ。",
+         "それは一意名ブロックのセット内のテキストファイルをラップする小さいアプリケーションです。"},
         {"I read the book the man with the hat wrote.", "私は帽子を持った男が書いた本を読んだ。",
          "私は帽子を持った男が書いた本を読みました。"},
     };
