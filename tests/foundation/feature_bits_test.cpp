@@ -156,7 +156,7 @@ TEST(FillDefaultFeatsTest, Table) {
         {"SSSC_", 0, kCatN, "SSSC_"},  // nothing asked
         {"???", 0, kCatN, "SSS"},
         {"?????", 0, kCatN, "SSSC1"},
-        {"????????????????", 0, kCatN, "SSSC1101110D000_"},  // a sixteenth position does not exist
+        {"??????????????????", 0, kCatN, "SSSC1101110D00000_"},  // an eighteenth position does not exist
         {"P?U", 0, kCatN, "PSU"},
         {"??", 1, kVT02, "SS"},        // slot 1 of VT02 is a noun set
         {"?????", 0, kVT02, "B0I0_"},  // verb number has no default

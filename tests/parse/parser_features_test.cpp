@@ -98,7 +98,7 @@ TEST(ParserFeatures, ResultsCopyDaughtersAndTakeSettings) {
 TEST(ParserFeatures, VectorsRenderSlotByActualSets) {
     FeatureVector const noun = Features(grammar::kN, kSingularNoun, "010000000000000");
     EXPECT_EQ(GetSizeFeatures(noun.words), noun.size);
-    EXPECT_EQ(FeatureBitsToChars(noun, 0), "SSSC1101110M000");
+    EXPECT_EQ(FeatureBitsToChars(noun, 0), "SSSC1101110M00000");
     EXPECT_EQ(FeatureBitsToChars(noun, 1), "010000000000000");
     EXPECT_EQ(FeatureBitsToChars(FeatureVector{}, 0), "");
 
