@@ -4579,7 +4579,8 @@ N     meson      {meson}         N    proper
 # everyday one no reader of documentation expects: 同生 for sibling, 編 for
 # compilation, 窓口 for counter, 学習 for tutorial, 流し for sink, 不断 for
 # persistent, 上品 for sophisticated, 差し出がましい for intrusive, 絵とき for
-# solving, 見つめ直す for analyze, 下る for descending into a directory.
+# solving, 見つめ直す for analyze, 下る for descending into a directory,
+# スライドする for indexing, 風 for a method.
 N     sibling         {兄弟}          N    sem=human
 N     compilation     {編集}          N
 N     compilation     {コンパイル}    N    p=-20  domain=technical:1
@@ -4601,6 +4602,10 @@ VT01  analyze         {分析}su-       Vsu
 VT01  analyze         {解析}su-       Vsu  p=-20  domain=technical:1
 VT01  reset           {リセット}su-   Vsu  past=reset pastpart=reset ing=resetting
 N     reset           {リセット}      N
+N     index           {索引}          N
+N     index           {インデックス}  N    p=-20  domain=technical:1
+VT01  index           {インデックス化}su-  Vsu
+N     method          {方法}          N
 VI01  descend         {降り}-         VV
 VT01  descend         {降り}-         VV
 # Compounds of software whose words one by one read otherwise (象徴的な

@@ -307,6 +307,9 @@ TEST(E2jDomains, SoftwaresWordsWhereEdictRanksARareOrEverydayOneFirst) {
          "コマンドは各ディレクトリの中へ降ります。"},
         {"Make a symbolic link to the file.", "ファイルのシンボリックリンクを作れ。",
          "ファイルのシンボリックリンクを作ってください。"},
+        {"The index of the book is long.", "本の索引は長い。", "本の索引は長いです。"},
+        {"The tool indexes the files.", "ツールはファイルをインデックス化する。", "ツールはファイルをインデックス化します。"},
+        {"This method is fast.", "この方法は速い。", "この方法は速いです。"},
     };
     ExpectPlainAndPolite(cases);
 }
