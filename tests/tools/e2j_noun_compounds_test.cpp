@@ -231,4 +231,37 @@ TEST(E2jNounCompounds, HowOftenAThingComesBeforeItsNoun) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A noun before a noun that is also a verb leads a compound wherever the
+// verb would not agree with it: a base form after a subject of the
+// singular is no verb of a clause without its relative pronoun (テスト計画を
+// あなたに送る, was テストが計画するあなたを送る) nor of verb phrases joined
+// by "and" after "is" (速いライブラリとテストツール, was ツールをテストする).
+// A bare second object after a noun is the head of a compound the noun
+// leads (タイトルボタン, was ボタンをタイトルに).  Clauses whose verb agrees
+// keep it, and so does a second object after a pronoun.
+TEST(E2jNounCompounds, ANounBeforeANounThatIsAlsoAVerbLeadsTheCompound) {
+    StyledTranslation const cases[] = {
+        {"I will send you the test plan.", "私はテスト計画をあなたに送る。", "私はテスト計画をあなたに送ります。"},
+        {"They gave the team a support contract.", "彼らはサポート契約をチームに与えた。",
+         "彼らはサポート契約をチームに与えました。"},
+        {"Please show us the design sketch.", "設計スケッチを私達に見せてください。",
+         "設計スケッチを私達に見せてください。"},
+        {"It is a fast library and test tool for C programs.", "それは速いライブラリと C プログラムのためのテストツールだ。",
+         "それは速いライブラリと C プログラムのためのテストツールです。"},
+        {"The app is a file viewer and search tool.", "アプリはファイルビュアと検索ツールだ。",
+         "アプリはファイルビュアと検索ツールです。"},
+        {"It shows the title buttons.", "それはタイトルボタンを見せる。", "それはタイトルボタンを見せます。"},
+        {"We sent the invoice for the garden tools delivered on Friday.",
+         "私達は金曜日に届けられた庭道具のための請求書を送った。",
+         "私達は金曜日に届けられた庭道具のための請求書を送りました。"},
+        {"The book he reads is old.", "彼が読む本は古い。", "彼が読む本は古いです。"},
+        {"The book Mary reads is old.", "メアリーが読む本は古い。", "メアリーが読む本は古いです。"},
+        {"The letters I write are long.", "私が書く手紙は長い。", "私が書く手紙は長いです。"},
+        {"They test the code and build the package.", "彼らはコードをテストして、パッケージをビルドする。",
+         "彼らはコードをテストして、パッケージをビルドします。"},
+        {"I sent them letters.", "私は手紙を彼らに送った。", "私は手紙を彼らに送りました。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
