@@ -3096,6 +3096,11 @@ ADV  on_its_own         {単独で}          ADV  idiom=5  sentence
 # "Many thanks to all the people who ...": thanks opening a sentence, as
 # "thank you very much" does (全ての人にどうもありがとう).
 HELLO  many_thanks       {どうもありがとう}  OTHER  idiom=5
+HELLO  thanks_a_lot      {どうもありがとう}  OTHER  idiom=5
+HELLO  thanks_so_much    {どうもありがとう}  OTHER  idiom=5
+HELLO  thank_you_so_much  {どうもありがとう}  OTHER  idiom=5
+HELLO  thanks_again      {改めてありがとう}  OTHER  idiom=5
+HELLO  thank_you_again   {改めてありがとう}  OTHER  idiom=5
 # "At the beginning of the file": at its start (ファイルの初めに).
 PREP   at_the_beginning_of  {の初めに}     idiom=5
 # "Below is ...", "Following is ...": 以下に (grammar: TEXTPLACE).

@@ -595,4 +595,27 @@ TEST(E2jMailPhrases, DaysOfTheMonthAndDaysThingsHappenOn) {
     ExpectPlainAndPolite(cases);
 }
 
+// An apology, thanks or a greeting with its comma opens the sentence after
+// it (すみません、…), and thanks or an apology for a thing stands before the
+// sentence after its semicolon (…をありがとう；…); neither is left in
+// English nor glued as a piece of its own.
+TEST(E2jMailPhrases, ThanksOrAnApologyBeforeTheSentenceItGoesWith) {
+    StyledTranslation const cases[] = {
+        {"Sorry, I sent the wrong file.", "すみません、私は間違っているファイルを送った。",
+         "すみません、私は間違っているファイルを送りました。"},
+        {"Hi Anna, the meeting starts at ten.", "こんにちは Anna 、会議は十時に始まる。",
+         "こんにちは Anna 、会議は十時に始まります。"},
+        {"Hi Tom, thank you for the map.", "こんにちは Tom 、地図をありがとう。",
+         "こんにちは Tom 、地図をありがとうございます。"},
+        {"Thanks a lot for the quick answer; the problem is solved now.",
+         "迅速な答えをどうもありがとう；問題は今解かれる。",
+         "迅速な答えをどうもありがとうございます；問題は今解かれます。"},
+        {"Sorry for the short notice; the room has changed.", "急な連絡ですみません；部屋は変わった。",
+         "急な連絡ですみません；部屋は変わりました。"},
+        {"Thank you again for the invitation; we will be happy to come.", "勧誘を改めてありがとう；私達は喜んで来る。",
+         "勧誘を改めてありがとうございます；私達は喜んで来ます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
