@@ -158,6 +158,14 @@ std::string FirstWord(PARSED_NODE const* segment, Sentence const& sentence) {
     return first < words.size() ? Lower(words[first].fText) : std::string();
 }
 
+bool HoldsWord(PARSED_NODE const* segment, Sentence const& sentence, char const* word) {
+    std::vector<PreparsedWord> const& words = sentence.Words();
+    for (std::size_t w = segment->endWord - segment->span; w <= segment->endWord && w < words.size(); ++w) {
+        if (words[w].fText == word) return true;
+    }
+    return false;
+}
+
 bool HoldsBracket(PARSED_NODE const* segment, Sentence const& sentence) {
     std::vector<PreparsedWord> const& words = sentence.Words();
     for (std::size_t w = segment->endWord - segment->span; w <= segment->endWord && w < words.size(); ++w) {
@@ -339,8 +347,17 @@ std::vector<Unit> MakeUnits(std::vector<PARSED_NODE*> const& all, Sentence const
             kept.push_back(segment);
         }
     }
-    // A noun phrase or an adverb of its own, which may trail a clause.
+    // A noun phrase, an adverb or a verb phrase of its own, which may trail
+    // a clause.  A verb phrase is what the clause's verb could not take (its
+    // complement or the rest of its object: "are done" | "based on a key");
+    // a verb alone is more often a noun misread, and one after a semicolon
+    // belongs to the second sentence, which moving would cross.
     auto const standsAlone = [&](PARSED_NODE const* first, PARSED_NODE const* content) {
+        if (ContentCategory(content) == grammar::kVP) {
+            auto const at = std::find(kept.begin(), kept.end(), first);
+            return content->span > 0 && at != kept.begin() && at != kept.end() &&
+                   !HoldsWord(*(at - 1), sentence, ";");
+        }
         bool const led = first != content ||
                          std::find(afterArticle.begin(), afterArticle.end(), first) != afterArticle.end();
         return IsNounOrAdverbCategory(ContentCategory(content)) && (led || !OpensWithNoun(first));

@@ -244,4 +244,24 @@ TEST(E2jLongSentences, ALoneIfMakesTheClauseAfterItTheCondition) {
     ExpectGluedInPlainAndPolite(cases);
 }
 
+// A verb phrase cut off right after its clause, with no comma between, is
+// what the clause's verb could not take (its complement, the rest of its
+// object); like a noun phrase cut off so, it goes before the clause, whose
+// verb then ends the sentence instead of standing in its English place.
+TEST(E2jLongSentences, AVerbPhraseCutOffAfterItsClauseGoesBeforeIt) {
+    StyledTranslation const cases[] = {
+        {"The files are sorted based on their size, which must be set by the administrator.",
+         "管理人によって設定されなければならない彼らのサイズに基づく、ファイルは並べ替えられる。",
+         "管理人によって設定されなければならない彼らのサイズに基づく、ファイルは並べ替えられます。"},
+        {"Old logs are removed based on their age and size.", "彼らの齢とサイズに基づく、古いログが削除される。",
+         "彼らの齢とサイズに基づく、古いログが削除されます。"},
+        {"The updates are considered approved to enter the main archive.",
+         "主なアーカイブに入るために承認する、更新は思われる。", "主なアーカイブに入るために承認する、更新は思われます。"},
+        {"The tool will refuse to write compressed data to standard output if it is a terminal.",
+         "それが端末だったら、標準出力のデータを圧縮する、ツールは書くことを拒む。",
+         "それが端末だったら、標準出力のデータを圧縮する、ツールは書くことを拒みます。"},
+    };
+    ExpectGluedInPlainAndPolite(cases);
+}
+
 }  // namespace
