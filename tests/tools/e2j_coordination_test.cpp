@@ -288,4 +288,22 @@ TEST(E2jCoordination, ThreeClausesJoinedOneAfterAnother) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A question after a clause and "so", "but" or "and" is asked after the
+// clause that gives its reason, sets it against it or comes before it: the
+// clause ends in から, が or そして and the question keeps its か.
+TEST(E2jCoordination, AQuestionAfterAClauseAndItsConjunction) {
+    StyledTranslation const cases[] = {
+        {"The file is too large, so can you send it again?",
+         "ファイルはあまりに大きいから、再びそれを送ることができるか？",
+         "ファイルはあまりに大きいですから、再びそれを送ることができますか？"},
+        {"The printer is broken, but could you print the report for me?",
+         "プリンタは壊れているが、私のための報告を印刷してくれないか？",
+         "プリンタは壊れていますが、私のための報告を印刷していただけますか？"},
+        {"The file is attached, and can you check it by Friday?",
+         "ファイルは添付され、そして、金曜日までにそれを調べることができるか？",
+         "ファイルは添付され、そして、金曜日までにそれを調べることができますか？"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
