@@ -597,8 +597,8 @@ TEST(E2jMailPhrases, DaysOfTheMonthAndDaysThingsHappenOn) {
 
 // An apology, thanks or a greeting with its comma opens the sentence after
 // it (すみません、…), and thanks or an apology for a thing stands before the
-// sentence after its semicolon (…をありがとう；…); neither is left in
-// English nor glued as a piece of its own.
+// sentence after its comma or semicolon (…をありがとう、…; …をありがとう；…);
+// neither is left in English nor glued as a piece of its own.
 TEST(E2jMailPhrases, ThanksOrAnApologyBeforeTheSentenceItGoesWith) {
     StyledTranslation const cases[] = {
         {"Sorry, I sent the wrong file.", "すみません、私は間違っているファイルを送った。",
@@ -614,6 +614,10 @@ TEST(E2jMailPhrases, ThanksOrAnApologyBeforeTheSentenceItGoesWith) {
          "急な連絡ですみません；部屋は変わりました。"},
         {"Thank you again for the invitation; we will be happy to come.", "勧誘を改めてありがとう；私達は喜んで来る。",
          "勧誘を改めてありがとうございます；私達は喜んで来ます。"},
+        {"Thanks for the update, I will check it tomorrow.", "更新をありがとう、私は明日それを調べる。",
+         "更新をありがとうございます、私は明日それを調べます。"},
+        {"Thank you for your order, we will ship it tomorrow.", "ご注文をありがとう、私達は明日それを発送する。",
+         "ご注文をありがとうございます、私達は明日それを発送します。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }
