@@ -191,4 +191,24 @@ TEST(E2jPackageDescriptions, ExamplesAfterSuchAsAndOneForEach) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// An adjective with its phrase after a comma ("useful as a cache",
+// "suitable for testing") says more of the noun before the comma, as it
+// does without the comma: it goes before that noun (キャッシュとして有用な
+// …テーブル), instead of trailing the clause glued in English order.
+TEST(E2jPackageDescriptions, AnAdjectivePhraseAfterACommaDescribesTheNounBefore) {
+    StyledTranslation const cases[] = {
+        {"The library provides a fast hash table for C, useful as a cache.",
+         "ライブラリはキャッシュとして有用な C のための速いハッシュテーブルを提供する。",
+         "ライブラリはキャッシュとして有用な C のための速いハッシュテーブルを提供します。"},
+        {"This package contains a small web server, suitable for testing.",
+         "このパッケージはテストに適切な小さいウェブサーバを含む。", "このパッケージはテストに適切な小さいウェブサーバを含みます。"},
+        {"It ships a set of scripts, compatible with older versions of the tool.",
+         "それはツールの古いバージョンと互換のスクリプトのセットを同梱する。",
+         "それはツールの古いバージョンと互換のスクリプトのセットを同梱します。"},
+        {"The program writes a short report, available in the log directory.",
+         "プログラムはログディレクトリで利用可能な短い報告を書く。", "プログラムはログディレクトリで利用可能な短い報告を書きます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
