@@ -64,6 +64,12 @@ TEST(E2jInfinitives, WhatASubjectSeemsToDoOrBe) {
         {"The children seem to be happy.", "子供は幸せなようだ。", "子供は幸せなようです。"},
         {"He seems to be a teacher.", "彼は先生のようだ。", "彼は先生のようです。"},
         {"He appeared at the door.", "彼はドアで現れた。", "彼はドアで現れました。"},
+        // Denied, the seeming denies what is seen; a denial in the next
+        // clause is that clause's own.
+        {"The test does not seem to fail.", "テストは失敗しないようだ。", "テストは失敗しないようです。"},
+        {"Nothing seems to happen.", "何も起こらないようだ。", "何も起こらないようです。"},
+        {"The program seems to work, but it does not run.", "プログラムは動作するようだが、それは動作しない。",
+         "プログラムは動作するようですが、それは動作しません。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }
