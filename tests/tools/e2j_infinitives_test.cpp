@@ -1,6 +1,7 @@
 // e2j on infinitives after verbs and adjectives and on requests to the
 // reader: what a thing lets a person do, what a subject seems to do, what a
-// thing is used or designed for, a question put to the reader with a modal.  Each sentence must parse whole and give its exact Japanese in
+// thing is used or designed for, which thing a passive infinitive after a
+// noun names, a question put to the reader with a modal.  Each sentence must parse whole and give its exact Japanese in
 // plain and in polite style.
 #include <gtest/gtest.h>
 
@@ -93,6 +94,21 @@ TEST(E2jInfinitives, WhatAThingIsUsedDesignedOrServesFor) {
         {"It is easy to read this book.", "この本を読むことは易しい。", "この本を読むことは易しいです。"},
         {"It is easy to use the program.", "プログラムを使うことは易しい。", "プログラムを使うことは易しいです。"},
         {"The program is easy to use.", "プログラムは使いやすい。", "プログラムは使いやすいです。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// A passive infinitive after a noun says which thing (使われる方法), not a
+// purpose of the verb before the noun (使われるために); where no noun reads it,
+// it is still a purpose.
+TEST(E2jInfinitives, APassiveInfinitiveAfterANounSaysWhichThing) {
+    StyledTranslation const cases[] = {
+        {"Choose the method to be used.", "使われる方法を選べ。", "使われる方法を選んでください。"},
+        {"Select the files to be copied.", "コピーされるファイルを選べ。", "コピーされるファイルを選んでください。"},
+        {"It depends on the method to be used.", "それは使われる方法に依存する。", "それは使われる方法に依存します。"},
+        {"She studied hard to be accepted by the school.",
+         "彼女は学校によって受け入れられるために一生懸命勉強した。",
+         "彼女は学校によって受け入れられるために一生懸命勉強しました。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }
