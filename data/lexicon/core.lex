@@ -439,10 +439,12 @@ VT01  understand  {理解}su-     Vsu   past=understood pastpart=understood
 # "Thank you for your understanding.": the noun (理解), which the verb's
 # -ing form would hide.
 N     understanding  {理解}     N     mass
-VT01  forget      {忘れ}-       VV    past=forgot pastpart=forgotten ing=forgetting takes=to
+VT01  forget      {忘れ}-       VV    past=forgot pastpart=forgotten ing=forgetting takes=to,ing
 VT01  show        {見せ}-       VV    past=showed pastpart=shown
 VT02  show        {見せ}-       VV    past=showed pastpart=shown takes=that
 VT01  show        {表示}su-     Vsu   past=showed pastpart=shown p=-20  domain=technical:1
+# "We watched the show": what is put on for people to watch (ショー).
+N     show        {ショー}      N
 VI01  walk        {歩}k-        VCk
 N     walk        {散歩}        N  sem=deed
 VI01  talk        {話}s-        VCs
@@ -546,7 +548,7 @@ VT01  bear        {耐え}-       VV    past=bore pastpart=born
 # What one remembers one keeps in mind, a state (名前を覚えている); "remember
 # to lock the door" is not forgetting to lock it (鍵をかけることを忘れない;
 # analysis rule remember-to-do).
-VT01  remember    {覚えてい}-   VV    takes=to
+VT01  remember    {覚えてい}-   VV    takes=to,ing
 VT01  try         {試}s-        VCs   takes=to
 VT01  finish      {終え}-       VV    takes=ing
 VI01  finish      {終わ}r-      VCr
@@ -651,6 +653,7 @@ ADJ  fond         {好き}-      NAna
 ADJ  closed       {閉まってい}-    VV    p=20
 ADJ  broken       {壊れてい}-      VV    p=20
 ADJ  tired        {疲れてい}-      VV    p=20
+ADJ  nervous      {緊張してい}-    VV    p=20
 ADJ  crowded      {混んでい}-      VV    p=20
 ADJ  excited      {興奮してい}-    VV    p=20
 ADJ  bored        {退屈してい}-    VV    p=20
@@ -680,6 +683,8 @@ ADV  already    {既に}      ADV
 ADV  still      {まだ}      ADV
 ADV  yet        {まだ}      ADV
 ADV  ever       {今までに}  ADV
+# "How many pages have you written so far?": up to now, これまでに.
+ADV  so_far     {これまでに}  ADV  idiom=5
 # "busier than ever": what is compared with is the time up to now (これまで
 # より忙しい); "more than ever" これまで以上に.
 ADV  than_ever       {これまでより}    ADV  idiom=5
@@ -938,6 +943,8 @@ MOST   most   {一番}  OTHER
 N  man          {男}            N  plural=men  sem=human
 N  woman        {女}            N  plural=women  sem=human
 N  child        {子供}          N  plural=children  sem=human
+# "The kids are playing" are children (子供), not young goats.
+N  kid          {子供}          N  sem=human
 N  person       {人}            N  plural=people  sem=human
 N  boy          {少年}          N  sem=human
 N  girl         {少女}          N  sem=human
@@ -1026,6 +1033,12 @@ N  sea          {海}            N  sem=place
 N  lake         {湖}            N  sem=place
 N  garden       {庭}            N  sem=place
 N  kitchen      {台所}          N  sem=place
+# Places round a house where things are done (庭でサッカーをする, 車庫で
+# 自転車を直す), not a thing of the object's.
+N  yard         {庭}            N  sem=place
+N  backyard     {裏庭}          N  sem=place
+N  garage       {車庫}          N  sem=building
+N  pool         {プール}        N  sem=place
 N  village      {村}            N  sem=place
 N  world        {世界}          N  sem=place
 N  airport      {空港}          N  sem=building
@@ -2836,6 +2849,9 @@ PREP   onto             {の上に}
 PREP   throughout       {全体で}
 PREP   inside           {の中で}
 PREP   outside          {の外で}
+# "The kids are playing outside", "He is practising upstairs": where the
+# doing is, without a noun after it (外で, 二階で).
+ADV    outside          {外で}       ADV
 PREP   along            {に沿って}
 PREP   along_with       {と共に}           idiom=5
 PREP   below            {の下で}

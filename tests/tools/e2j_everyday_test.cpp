@@ -190,6 +190,13 @@ TEST(E2jEveryday, EverydayWordsOfTextbooksTakeTheirEverydaySense) {
         // A little sister or a big brother is a word of its own.
         {"She looks after her little sister.", "彼女は彼女の妹の面倒を見る。", "彼女は彼女の妹の面倒を見ます。"},
         {"My big brother is a doctor.", "私の兄は医師だ。", "私の兄は医師です。"},
+        // Kids are children, a show is watched, and outside is where one
+        // plays, where one goes or what is cold (was キッド, 見せる, outside
+        // left out).
+        {"The kids are playing outside.", "子供は外で遊んでいる。", "子供は外で遊んでいます。"},
+        {"We watched the show.", "私達はショーを見た。", "私達はショーを見ました。"},
+        {"He went outside.", "彼は外に行った。", "彼は外に行きました。"},
+        {"It is cold outside.", "外は寒い。", "外は寒いです。"},
     };
     ExpectPlainAndPolite(cases);
 }

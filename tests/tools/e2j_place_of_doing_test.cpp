@@ -13,6 +13,11 @@ TEST(E2jPlaceOfDoing, APlaceAfterTheObjectIsWhereTheDoingHappens) {
         {"We watched a movie at the movie theater.", "私達は映画館で映画を見た。", "私達は映画館で映画を見ました。"},
         {"I bought a book at the store.", "私は店で本を買った。", "私は店で本を買いました。"},
         {"I met the teacher at the station.", "私は駅で先生に会った。", "私は駅で先生に会いました。"},
+        // Places round a house (was 庭のサッカー, 彼の車庫の自転車).
+        {"The children played soccer in the yard.", "子供は庭でサッカーをした。", "子供は庭でサッカーをしました。"},
+        {"My neighbor repairs old bicycles in his garage.", "私の隣人は彼の車庫で古い自転車を修理する。",
+         "私の隣人は彼の車庫で古い自転車を修理します。"},
+        {"He swims in the pool every morning.", "彼は毎朝プールで泳ぐ。", "彼は毎朝プールで泳ぎます。"},
     };
     ExpectPlainAndPolite(cases);
 }

@@ -17,6 +17,7 @@ TEST(E2jStates, BeAndAStateReadsAsTheVerbsTeIru) {
         {"The door is closed.", "ドアは閉まっている。", "ドアは閉まっています。"},
         {"The cup is broken.", "カップは壊れている。", "カップは壊れています。"},
         {"I was very tired.", "私はとても疲れていた。", "私はとても疲れていました。"},
+        {"She was nervous.", "彼女は緊張していた。", "彼女は緊張していました。"},
         {"The train was crowded.", "電車は混んでいた。", "電車は混んでいました。"},
         {"The file is damaged.", "ファイルは破損している。", "ファイルは破損しています。"},
         {"The printer is connected to the computer.", "プリンタはコンピュータに接続されている。",

@@ -45,6 +45,11 @@ TEST(E2jTextbookGrammar, RememberingToDoIsNotForgetting) {
          "私は私の傘を持って来ることを忘れません。"},
         {"I remember her name.", "私は彼女の名前を覚えている。", "私は彼女の名前を覚えています。"},
         {"Do you remember me?", "あなたは私を覚えているか？", "あなたは私を覚えていますか？"},
+        // A doing remembered or forgotten is past (会ったことを).
+        {"I remember meeting her at the party.", "私はパーティーで彼女に会ったことを覚えている。",
+         "私はパーティーで彼女に会ったことを覚えています。"},
+        {"I will never forget visiting Kyoto.", "私は決して京都を訪問したことを忘れない。",
+         "私は決して京都を訪問したことを忘れません。"},
     };
     ExpectPlainAndPolite(cases);
 }

@@ -48,7 +48,7 @@ TEST(E2jTimePhrases, EveryTimeThatComesRound) {
 // "every ten minutes", "every few days": a span after "every" says how often,
 // ごとに after the span (was 全ての十分, glued before the clause); "every"
 // before one thing stays 全ての.  "all afternoon", "all week": the whole
-// stretch (午後ずっと, 一週間ずっと), never 全ての午後.
+// stretch (午後ずっと, 一週間ずっと), never 全ての午後; "so far" up to now.
 TEST(E2jTimePhrases, HowOftenAndForHowLong) {
     StyledTranslation const cases[] = {
         {"Take this medicine every six hours.", "六時間ごとにこの薬を飲め。", "六時間ごとにこの薬を飲んでください。"},
@@ -58,6 +58,8 @@ TEST(E2jTimePhrases, HowOftenAndForHowLong) {
         {"It snowed all afternoon.", "午後ずっと雪が降った。", "午後ずっと雪が降りました。"},
         {"She worked all week.", "彼女は一週間ずっと働いた。", "彼女は一週間ずっと働きました。"},
         {"The store is open all year.", "店は一年中開いている。", "店は一年中開いています。"},
+        // "so far" is up to now (was だから、ファー).
+        {"I have read three books so far.", "私はこれまでに本を三冊読んだ。", "私はこれまでに本を三冊読みました。"},
     };
     ExpectPlainAndPolite(cases);
 }
