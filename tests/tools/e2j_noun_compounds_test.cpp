@@ -260,6 +260,9 @@ TEST(E2jNounCompounds, ANounBeforeANounThatIsAlsoAVerbLeadsTheCompound) {
         {"They test the code and build the package.", "彼らはコードをテストして、パッケージをビルドする。",
          "彼らはコードをテストして、パッケージをビルドします。"},
         {"I sent them letters.", "私は手紙を彼らに送った。", "私は手紙を彼らに送りました。"},
+        // Nor after a noun with a phrase of its own (テスト計画のコピー).
+        {"I sent the manager a copy of the test plan.", "私はテスト計画のコピーを管理者に送った。",
+         "私はテスト計画のコピーを管理者に送りました。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }
