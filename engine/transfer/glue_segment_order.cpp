@@ -85,7 +85,6 @@ bool IsPunctuation(std::string const& word) {
     return word.empty() || word.rfind("zxj", 0) == 0 || !std::isalnum(static_cast<unsigned char>(word[0]));
 }
 
-
 bool IsPhraseCategory(uint32_t category) {
     return category == grammar::kPP || category == grammar::kPARTADV || category == grammar::kPREPADV;
 }
