@@ -108,6 +108,15 @@ std::wstring Mid(std::wstring const& s, unsigned long start, unsigned long count
 
 void ToLower(std::string* s, unsigned long from) { MapFrom(s, from, ASCIIToLower<char>); }
 void ToLower(std::wstring* s, unsigned long from) { MapFrom(s, from, ASCIIToLower<wchar_t>); }
+
+std::string LowerCased(std::string s) {
+    ToLower(&s, 0);
+    return s;
+}
+
+bool IsOneOf(std::string const& word, std::initializer_list<char const*> list) {
+    return std::any_of(list.begin(), list.end(), [&](char const* item) { return word == item; });
+}
 void ToUpper(std::string* s, unsigned long from) { MapFrom(s, from, ASCIIToUpper<char>); }
 void ToUpper(std::wstring* s, unsigned long from) { MapFrom(s, from, ASCIIToUpper<wchar_t>); }
 

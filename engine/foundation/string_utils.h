@@ -2,6 +2,7 @@
 // Small operations on narrow (Shift-JIS) and wide strings.  White space and
 // case are ASCII-only on narrow text, so bytes of Japanese characters are
 // never taken for either.
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -26,6 +27,12 @@ void ToLower(std::string* s, unsigned long from);
 void ToLower(std::wstring* s, unsigned long from);
 void ToUpper(std::string* s, unsigned long from);
 void ToUpper(std::wstring* s, unsigned long from);
+
+// A copy of s lower-cased as ToLower does.
+std::string LowerCased(std::string s);
+
+// Whether word is exactly one of the list.
+bool IsOneOf(std::string const& word, std::initializer_list<char const*> list);
 
 // From index from on: the string's first character upper-case, all others
 // lower-case.

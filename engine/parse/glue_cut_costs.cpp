@@ -17,16 +17,7 @@ constexpr unsigned kBeforeOpener = 7;
 // A cut that leaves a leading word at a piece's end.
 constexpr unsigned kAfterLeadingWord = 30;
 
-std::string Lower(std::string text) {
-    ToLower(&text, 0);
-    return text;
-}
-
-bool OneOf(std::string const& word, std::initializer_list<char const*> list) {
-    return std::any_of(list.begin(), list.end(), [&](char const* item) { return word == item; });
-}
-
-bool EndsAStretch(std::string const& word) { return OneOf(word, {",", ";", ":", "zxjDASH", "zxjCOLON_NOSPACE"}); }
+bool EndsAStretch(std::string const& word) { return IsOneOf(word, {",", ";", ":", "zxjDASH", "zxjCOLON_NOSPACE"}); }
 
 bool IsSubordinator(std::string const& word) { return word_classes::kCutSubordinators.Has(word); }
 
@@ -50,8 +41,8 @@ bool OpensAPiece(std::string const& word) {
 
 unsigned GlueCutCost(std::vector<PreparsedWord> const& words, unsigned at, unsigned pieceWords) {
     if (at == 0 || at >= words.size()) return kPlainCut;
-    std::string const before = Lower(words[at - 1].fText);
-    std::string const after = Lower(words[at].fText);
+    std::string const before = LowerCased(words[at - 1].fText);
+    std::string const after = LowerCased(words[at].fText);
     // A leading word alone is a piece the translation can place.
     if (pieceWords > 1 && LeadsIn(before)) return kAfterLeadingWord;
     if (EndsAStretch(before) || EndsAStretch(after)) return kAfterPunctuation;

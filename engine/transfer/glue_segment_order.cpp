@@ -61,15 +61,6 @@ struct Unit {
     bool commaBefore = false;
 };
 
-std::string Lower(std::string text) {
-    ToLower(&text, 0);
-    return text;
-}
-
-bool OneOf(std::string const& word, std::initializer_list<char const*> list) {
-    return std::any_of(list.begin(), list.end(), [&](char const* item) { return word == item; });
-}
-
 // What a lone "to" says after the verb phrase it leads into: what the
 // clause is done for.
 constexpr char kPurpose[] = "\x82\xBD\x82\xDF\x82\xC9";  // ために
@@ -154,23 +145,20 @@ bool HasPredicate(PARSED_NODE const* segment) {
 std::string FirstWord(PARSED_NODE const* segment, Sentence const& sentence) {
     std::vector<PreparsedWord> const& words = sentence.Words();
     std::size_t const first = segment->endWord - segment->span;
-    return first < words.size() ? Lower(words[first].fText) : std::string();
+    return first < words.size() ? LowerCased(words[first].fText) : std::string();
 }
 
-bool HoldsWord(PARSED_NODE const* segment, Sentence const& sentence, char const* word) {
+// Whether one of the segment's words is one of the list.
+bool HoldsAnyOf(PARSED_NODE const* segment, Sentence const& sentence, std::initializer_list<char const*> list) {
     std::vector<PreparsedWord> const& words = sentence.Words();
     for (std::size_t w = segment->endWord - segment->span; w <= segment->endWord && w < words.size(); ++w) {
-        if (words[w].fText == word) return true;
+        if (IsOneOf(words[w].fText, list)) return true;
     }
     return false;
 }
 
 bool HoldsBracket(PARSED_NODE const* segment, Sentence const& sentence) {
-    std::vector<PreparsedWord> const& words = sentence.Words();
-    for (std::size_t w = segment->endWord - segment->span; w <= segment->endWord && w < words.size(); ++w) {
-        if (OneOf(words[w].fText, {"(", ")", "[", "]", "{", "}", "zxjOPENQ", "zxjCLOSEQ"})) return true;
-    }
-    return false;
+    return HoldsAnyOf(segment, sentence, {"(", ")", "[", "]", "{", "}", "zxjOPENQ", "zxjCLOSEQ"});
 }
 
 SegmentKind KindOf(PARSED_NODE const* segment, Sentence const& sentence) {
@@ -276,7 +264,7 @@ bool OpensWithBaseVerb(PARSED_NODE const* segment) {
     PARSED_NODE const* leaf = LeafOfWord(segment, segment->endWord - segment->span);
     if (leaf == nullptr || !IsVerbishType(leaf) || leaf->reading.IsNull()) return false;
     FinePOS_EX const& reading = leaf->reading.Get().GetFinePOS();
-    return Lower(reading.GetEntry().GetSrcText()) == Lower(reading.GetBaseForm().GetEntry().GetSrcText());
+    return LowerCased(reading.GetEntry().GetSrcText()) == LowerCased(reading.GetBaseForm().GetEntry().GetSrcText());
 }
 
 // A lone "to" between a segment with a verb and a verb phrase of its own:
@@ -355,7 +343,7 @@ std::vector<Unit> MakeUnits(std::vector<PARSED_NODE*> const& all, Sentence const
         if (ContentCategory(content) == grammar::kVP) {
             auto const at = std::find(kept.begin(), kept.end(), first);
             return content->span > 0 && at != kept.begin() && at != kept.end() &&
-                   !HoldsWord(*(at - 1), sentence, ";");
+                   !HoldsAnyOf(*(at - 1), sentence, {";"});
         }
         bool const led = first != content ||
                          std::find(afterArticle.begin(), afterArticle.end(), first) != afterArticle.end();
@@ -426,7 +414,7 @@ std::vector<Unit> MakeUnits(std::vector<PARSED_NODE*> const& all, Sentence const
 bool AnyWordOf(Sentence const& sentence, std::size_t first, std::size_t last, WordClass const& wordClass) {
     std::vector<PreparsedWord> const& words = sentence.Words();
     for (std::size_t w = first; w <= last && w < words.size(); ++w)
-        if (wordClass.Has(Lower(words[w].fText))) return true;
+        if (wordClass.Has(LowerCased(words[w].fText))) return true;
     return false;
 }
 
