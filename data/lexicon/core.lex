@@ -921,7 +921,10 @@ NUMBER seventy   {七十}  N  f0=PPPC1101110M000
 NUMBER eighty    {八十}  N  f0=PPPC1101110M000
 NUMBER ninety    {九十}  N  f0=PPPC1101110M000
 # Units after a number in digits: the synthesis folds "1.5 million" into
-# the Japanese units (１５０万); trillion keeps its own (３.５兆).
+# the Japanese units (１５０万); trillion keeps its own (３.５兆).  After
+# number words they and "hundred" are the scales of one number spelt out
+# (six hundred 六百, two thousand 二千, four million 四百万).
+NUMBER          hundred   {百}    N  f0=PPPC1101110M000
 NUMBER1000      thousand  {千}    N
 NUMBER_MILLION  million   {百万}  N
 NUMBER_BILLION  billion   {十億}  N

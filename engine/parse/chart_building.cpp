@@ -99,6 +99,7 @@ uint16_t ParseChartCreator::MakeAndFillChart(bool, Dictionary_EX lookup, Diction
     uint16_t const unknown = FillChart(words, lookup, special, missing);
     MakeHyphenSeqs(words);
     MakeCompoundReadings(lookup, special);
+    MakeNumberWordReadings(special);
     HandleSenses(special);
     MarkLiteralBrackets(special);
     MarkCrateNames(words, special);

@@ -9,7 +9,6 @@
 // name.
 #include <cctype>
 #include <cstring>
-#include <cwchar>
 #include <string>
 
 #include "engine/compiled/missing_word_entries.h"
@@ -17,6 +16,8 @@
 #include "engine/foundation/pos_class_tests.h"
 #include "engine/foundation/pos_codes.h"
 #include "engine/foundation/sjis_wide_text.h"
+#include "engine/parse/chart_cooked.h"
+#include "engine/parse/kanji_numerals.h"
 #include "engine/parse/parse_chart_creator.h"
 #include "engine/parse/sentence.h"
 #include "engine/pipeline/dictionary_priorities.h"
@@ -25,40 +26,6 @@ namespace {
 
 constexpr char kCompoundHeadword[] = "(hyphenseq)";
 constexpr char kCompoundRow[] = "ADJ_HYPHEN";
-
-// The Japanese inside the braces of a cooked translation, and what follows
-// them (the romaji tail, "-" for an adjective).
-struct Cooked {
-    std::wstring inside;
-    std::wstring tail;
-};
-
-bool SplitCooked(std::string const& sjis, Cooked* cooked) {
-    std::wstring const text = DecodeSJISLenient(sjis);
-    std::size_t const open = text.find(L'{');
-    std::size_t const close = text.find(L'}');
-    if (open != 0 || close == std::wstring::npos) return false;
-    cooked->inside = text.substr(1, close - 1);
-    cooked->tail = text.substr(close + 1);
-    return !cooked->inside.empty();
-}
-
-// The value of a numeral in kanji below a hundred (五 5, 二十 20, 九十九 99),
-// or -1.
-int KanjiNumeralValue(std::wstring const& text) {
-    static wchar_t const kDigits[] = L"一二三四五六七八九";
-    auto const digit = [](wchar_t c) {
-        wchar_t const* at = std::wcschr(kDigits, c);
-        return c != 0 && at != nullptr ? static_cast<int>(at - kDigits) + 1 : 0;
-    };
-    std::size_t const ten = text.find(L'十');
-    if (ten == std::wstring::npos) return text.size() == 1 && digit(text[0]) != 0 ? digit(text[0]) : -1;
-    if (ten > 1 || text.size() > ten + 2) return -1;
-    int const tens = ten == 0 ? 1 : digit(text[0]);
-    int const units = text.size() == ten + 2 ? digit(text[ten + 1]) : 0;
-    if (tens == 0 || (text.size() == ten + 2 && units == 0)) return -1;
-    return tens * 10 + units;
-}
 
 bool AllASCIIDigits(std::string const& text) {
     if (text.empty()) return false;
@@ -75,12 +42,6 @@ std::wstring FullWidthDigits(std::string const& digits) {
 }
 
 bool FromMissingWords(FinePOS_EX const& fp) { return GetDictType(fp.GetEntry().GetDictionary()) == kMissingWordDictType; }
-
-// The first paraphrase's cooked translation of a reading, split.
-bool FirstCooked(FinePOS_EX const& fp, Cooked* cooked) {
-    ForwardIterator<Paraphrase_EX> paraphrase = fp.GetParaphraseIterator();
-    return !paraphrase.IsAtEnd() && SplitCooked((*paraphrase).GetCookedTranslation(), cooked);
-}
 
 }  // namespace
 
@@ -150,7 +111,7 @@ bool ParseChartCreator::FirstHalfJapanese(std::size_t word, bool counter, std::w
         if (!FirstCooked(fp, &cooked)) continue;
         char const* const name = EnglishPOSName(fp.GetFinePOS());
         if (counter && std::strcmp(name, "NUMBER") == 0) {
-            int const value = KanjiNumeralValue(cooked.inside);
+            long long const value = KanjiNumeralValue(cooked.inside);
             if (value < 0) continue;
             *japanese = FullWidthDigits(std::to_string(value));
             return true;

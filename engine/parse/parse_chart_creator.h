@@ -12,6 +12,7 @@
 //   chart_core_speed.cpp         pruning settings by sentence length and speed
 //   chart_synthetic_readings.cpp readings made at run time
 //   chart_compound_readings.cpp  hyphenated compounds of a combining form
+//   chart_number_word_readings.cpp numbers spelt out in several words
 //   chart_always_use.cpp         always-use readings and almighty idioms
 //   chart_units_and_settings.cpp forced units, literal brackets, part-of-speech settings
 //   chart_filters.cpp            particle and learning filters, semantic inheritance, domains
@@ -88,6 +89,11 @@ public:
     void MakeCompoundReading(Dictionary_EX const& lookup, Dictionary_EX special, std::size_t first, std::size_t last,
                              std::string const& form);
     bool FirstHalfJapanese(std::size_t word, bool counter, std::wstring* japanese);
+
+    // ---- chart_number_word_readings.cpp ----------------------------------
+    // One number reading over the words of a number spelt out in several
+    // ("six hundred" 六百, "twenty-five" 二十五).
+    void MakeNumberWordReadings(Dictionary_EX special);
 
     // ---- chart_synthetic_readings.cpp ------------------------------------
     void MakeHyphenSeqs(std::vector<PreparsedWord> const& words);

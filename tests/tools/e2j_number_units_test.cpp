@@ -1,7 +1,8 @@
 // e2j translate on numbers in digits with a unit word after them (thousand,
 // million, billion, trillion), which Japanese writes with its own units of
-// 10^4, 10^8 and 10^12; on people counted by the counter alone; and on a
-// subject counted in digits, which takes が as one counted by a number word.
+// 10^4, 10^8 and 10^12; on numbers spelt out in several words; on people
+// counted by the counter alone; and on a subject counted in digits, which
+// takes が as one counted by a number word.
 // Each English sentence with the exact Japanese it gives in plain and in
 // polite style.
 #include <gtest/gtest.h>
@@ -19,6 +20,24 @@ TEST(E2jNumberUnits, ADecimalAndItsUnitWordAreOneNumberInJapaneseUnits) {
         {"I have 3.5 trillion yen.", "私は３.５兆円を持っている。", "私は３.５兆円を持っています。"},
         // Without a unit word a number keeps its digits and commas.
         {"I have 1,234,567 yen.", "私は１,２３４,５６７円を持っている。", "私は１,２３４,５６７円を持っています。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "six hundred", "two thousand", "a thousand", "three hundred and fifty",
+// "forty-two": the words of a number are one number in kanji, which counts
+// as a number word does (was 六つの個の hundred, 二を…千).
+TEST(E2jNumberUnits, ANumberSpeltOutInWordsIsOneNumber) {
+    StyledTranslation const cases[] = {
+        {"About five hundred people live in the village.", "約五百人が村に住んでいる。", "約五百人が村に住んでいます。"},
+        {"A thousand people came.", "千人が来た。", "千人が来ました。"},
+        {"He paid three hundred and fifty dollars.", "彼は三百五十ドルを払った。", "彼は三百五十ドルを払いました。"},
+        {"Forty-two students took the test.", "四十二人の学生がテストを受けた。", "四十二人の学生がテストを受けました。"},
+        {"The company has sold twelve thousand cars.", "会社は車を一万二千台売った。", "会社は車を一万二千台売りました。"},
+        // A number of a hundred or more takes 個, not つ.
+        {"She bought a hundred eggs.", "彼女は卵を百個買った。", "彼女は卵を百個買いました。"},
+        // The "and" of two numbers joins them; it is none of one number.
+        {"The number is between one hundred and two hundred.", "数は百と二百の間にある。", "数は百と二百の間にあります。"},
     };
     ExpectPlainAndPolite(cases);
 }
