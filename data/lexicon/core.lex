@@ -268,6 +268,11 @@ PREP  from         {から}  OTHER  time
 PREPADV  from   {以下から}        OTHER  f1=00000__________
 PREP  with         {と}
 PREPADV  with   {以下で}          OTHER  f1=00000__________
+# "with no arguments", "a file with no name": "with" before "no" is the
+# thing's absence, なしで on the doing and なしの on a noun (引数なしで実行
+# する, 名前なしのファイル); read as "with" and a negated noun, the verb of
+# the clause took the negation and the noun became what is had.
+PREP  with_no      {なしで}  idiom=5
 PREP  for          {のために}
 PREPADV  for    {以下のために}    OTHER  f1=00000__________
 PREP  of           {の}
