@@ -416,6 +416,9 @@ N  build   {ビルド}    N
 VT01  lose        {失}w-        VCw   past=lost pastpart=lost
 # A game or a match one loses is lost to (試合に負ける).
 VT01  lose        {負け}-       VV    past=lost pastpart=lost obj=activity,event transplant=NP:+ni p=-10
+# Losing or gaining weight is growing thinner or fatter (痩せる, 太る).
+VI01  lose_weight {痩せ}-       VV    third=loses_weight past=lost_weight pastpart=lost_weight ing=losing_weight idiom=5
+VI01  gain_weight {太}r-        VCr   third=gains_weight past=gained_weight pastpart=gained_weight ing=gaining_weight idiom=5
 VT01  pay         {払}w-        VCw   past=paid pastpart=paid
 # What a thing costs is an amount, without を: "The tickets cost 3,000 yen."
 # 切符は３,０００円かかる.
@@ -536,6 +539,9 @@ ADJ  clean        {きれい}-    NAna   comparative=cleaner superlative=cleanes
 VT01  wash        {洗}w-        VCw
 VT01  carry       {運}b-        VCb
 VI01  move        {動}k-        VCk
+# Moving to a new office, a new address or another page is going there
+# (移る): tools/grammar/word_senses.gram.
+VI01  move        {移}r-        VCr   p=-10
 VT01   move           {移動}su-         Vsu
 VT01  change      {変え}-       VV
 VI01  change      {変わ}r-      VCr
@@ -592,8 +598,12 @@ ADJ  low          {低}-        ADJ   comparative=lower superlative=lowest
 ADJ  new          {新し}-      ADJ   comparative=newer superlative=newest
 ADJ  old          {古}-        ADJ   comparative=older superlative=oldest
 ADJ  young        {若}-        ADJ   comparative=younger superlative=youngest
+# The air and the day are hot or cold (暑い, 寒い), a thing one touches,
+# drinks or eats is (熱い, 冷たい): tools/grammar/word_senses.gram.
 ADJ  hot          {暑}-        ADJ   comparative=hotter superlative=hottest
+ADJ  hot          {熱}-        ADJ   comparative=hotter superlative=hottest p=-10
 ADJ  cold         {寒}-        ADJ   comparative=colder superlative=coldest
+ADJ  cold         {冷た}-      ADJ   comparative=colder superlative=coldest p=-10
 # "a cold" one catches or gets over: 風邪.
 N    cold         {風邪}       N    p=-20
 ADJ  warm         {暖か}-      ADJ   comparative=warmer superlative=warmest
@@ -762,6 +772,13 @@ N       many_people  {多くの人}  N  sem=human
 # "a lot of", "lots of": たくさんの.
 ART     a_lot_of  {たくさんの}  DET  f0=M30B0 idiom=5
 ART     lots_of   {たくさんの}  DET  f0=M30B0 idiom=5
+# "a large quantity of", "large amounts of": 大量の; "a large number of": 多数の.
+ART     a_large_quantity_of  {大量の}  DET  f0=M30B0 idiom=5
+ART     large_quantities_of  {大量の}  DET  f0=M30B0 idiom=5
+ART     a_large_amount_of    {大量の}  DET  f0=M30B0 idiom=5
+ART     large_amounts_of     {大量の}  DET  f0=M30B0 idiom=5
+ART     a_large_number_of    {多数の}  DET  f0=M30B0 idiom=5
+ART     large_numbers_of     {多数の}  DET  f0=M30B0 idiom=5
 # "as": として ("as a teacher"); in "as tall as" the first has no Japanese
 # and the analysis rules write the second, と同じくらい or, negated, ほど.
 CONJas  as    {として}  OTHER
@@ -3972,6 +3989,7 @@ N     legal_department       {法務部}    N  sem=organization
 N     IT_department          {ＩＴ部門}  N  sem=organization
 N     HR_department          {人事部}    N  sem=organization
 N     human_resources_department  {人事部}  N  sem=organization
+N     accounts_department    {経理部}    N  sem=organization
 N     branch_office   {支店}        N    sem=organization
 N     consulting      {コンサルティング}  N  mass
 N     quote           {見積もり}    N    sem=document
@@ -3980,6 +3998,49 @@ N     delivery_date   {納期}        N    sem=time
 N     receipt         {領収書}      N    sem=document
 N     receipt         {受領}        N    p=-20
 VT01  acknowledge     {確認}su-     Vsu
+# Words of everyday and business text whose first EDICT translation is a
+# rarer or an older sense (工房, 相棒, 員, 株, 山野, 斤量, 遠征, 高, あたら,
+# 頼む, 打ち上げる, 張り出す): the everyday word first, a domain's after it.
+N     workshop        {ワークショップ}  N
+N     workshop        {作業場}      N    p=-20  sem=building
+N     partner         {パートナー}  N    sem=human
+N     partner         {取引先}      N    p=-20  sem=organization
+N     member          {メンバー}    N    sem=human
+N     member          {会員}        N    p=-20  sem=human
+N     stock           {在庫}        N    mass  plural=stocks
+N     stock           {株}          N    p=-20  domain=finance:1
+N     countryside     {田舎}        N    mass  sem=place
+N     weight          {重さ}        N
+N     weight          {体重}        N    p=-20
+N     weight          {重み}        N    p=-20  domain=mathematics:1
+N     campaign        {キャンペーン}  N  sem=event
+N     quantity        {量}          N    sem=quantity
+N     quantity        {数量}        N    p=-20
+N     record          {記録}        N    sem=document
+N     record          {レコード}    N    p=-20  domain=technical:1
+VT01  record          {記録}su-     Vsu
+N     later_date      {後日}        N    sem=time
+ADV   regrettably     {残念ながら}  ADV  sentence
+VT01  reserve         {予約}su-     Vsu
+N     reserve         {予備}        N
+# A campaign or a service is launched (開始する), a product put on sale
+# (発売する), a program started (起動する): tools/grammar/word_senses.gram.
+VT01  launch          {開始}su-     Vsu
+VT01  launch          {発売}su-     Vsu  p=-10
+VT01  launch          {起動}su-     Vsu  p=-10  domain=technical:1
+N     launch          {開始}        N
+N     launch          {発売}        N    p=-20
+# A letter is posted by mail (郵送する), a message to a forum or a list
+# (投稿する): tools/grammar/word_senses.gram.
+VT01  post            {郵送}su-     Vsu
+VT01  post            {投稿}su-     Vsu  p=-10  domain=technical:1
+N     post            {投稿}        N
+N     post            {郵便}        N    mass  p=-20
+ADV   by_post         {郵便で}      ADV  idiom=5
+# "paid in full", "refunded in full": the whole amount (全額).
+ADV   in_full         {全額}        ADV  idiom=5
+# "for the whole day", "the whole day": 丸一日.
+N     whole_day       {丸一日}      N    sem=time  idiom=5
 N     item            {商品}        N
 N     item            {項目}        N    p=-20  domain=technical:1
 N     packaging       {梱包}        N    mass

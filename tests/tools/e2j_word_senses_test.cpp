@@ -173,4 +173,64 @@ TEST(E2jWordSenses, VerbsOfEverydayAndOfPrograms) {
     ExpectPlainAndPolite(cases);
 }
 
+// Nouns, verbs and adverbs of everyday and business text whose rarer or
+// older sense came first: a workshop one attends, a business partner, the
+// members of a team, goods in stock, the countryside, records kept, a room
+// reserved, a product launched and a campaign begun, large quantities.
+TEST(E2jWordSenses, EverydayWordsBeforeTheirRarerSenses) {
+    StyledTranslation const cases[] = {
+        {"The workshop starts at ten.", "ワークショップは十時に始まる。", "ワークショップは十時に始まります。"},
+        {"She is my business partner.", "彼女は私のビジネスパートナーだ。", "彼女は私のビジネスパートナーです。"},
+        {"The members of the team met on Monday.", "チームのメンバーは月曜日に会った。",
+         "チームのメンバーは月曜日に会いました。"},
+        {"The shop has no stock.", "店は在庫を持っていない。", "店は在庫を持っていません。"},
+        {"They live in the countryside.", "彼らは田舎に住んでいる。", "彼らは田舎に住んでいます。"},
+        {"The records are kept for ten years.", "記録は十年保たれる。", "記録は十年保たれます。"},
+        {"Regrettably, the hotel is full.", "残念ながら、ホテルはフルだ。", "残念ながら、ホテルはフルです。"},
+        {"I reserved a room at the hotel.", "私はホテルの部屋を予約した。", "私はホテルの部屋を予約しました。"},
+        {"The company launched a new car.", "会社は新しい車を発売した。", "会社は新しい車を発売しました。"},
+        {"They launched a campaign last month.", "彼らは先月キャンペーンを開始した。",
+         "彼らは先月キャンペーンを開始しました。"},
+        {"Launch the browser.", "ブラウザを起動しろ。", "ブラウザを起動してください。"},
+        {"We received large quantities of rice.", "私達は大量の米を受け取った。", "私達は大量の米を受け取りました。"},
+        {"The accounts department sent the invoice.", "経理部は請求書を送った。", "経理部は請求書を送りました。"},
+        {"We will meet at a later date.", "私達は後日に会う。", "私達は後日に会います。"},
+        {"The invoice was paid in full.", "請求書は全額払われた。", "請求書は全額払われました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// The air and the day are hot or cold (暑い, 寒い), what one drinks or eats
+// is (熱い, 冷たい); one loses or gains weight by growing thinner or fatter,
+// a box has its weight (重さ).
+TEST(E2jWordSenses, HotAndColdOfTheAirAndOfThings) {
+    StyledTranslation const cases[] = {
+        {"The coffee is hot.", "コーヒーは熱い。", "コーヒーは熱いです。"},
+        {"The tea was too hot to drink.", "お茶は飲むにはあまりに熱かった。", "お茶は飲むにはあまりに熱かったです。"},
+        {"I like cold milk.", "私は冷たい牛乳を好む。", "私は冷たい牛乳を好みます。"},
+        {"It was hot yesterday.", "昨日暑かった。", "昨日暑かったです。"},
+        {"It is cold outside.", "外は寒い。", "外は寒いです。"},
+        {"He wants to lose weight.", "彼は痩せたがっている。", "彼は痩せたがっています。"},
+        {"She gained weight last year.", "彼女は去年太った。", "彼女は去年太りました。"},
+        {"The weight of the box is small.", "箱の重さは小さい。", "箱の重さは小さいです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A letter is posted by mail (郵送する), a question to a list (投稿する);
+// things move (動く), a company or a family moves to a new place (移る).
+TEST(E2jWordSenses, PostingAndMovingByWhatIsPostedOrWhereTo) {
+    StyledTranslation const cases[] = {
+        {"I posted the letter yesterday.", "私は昨日手紙を郵送した。", "私は昨日手紙を郵送しました。"},
+        {"She posted a question to the mailing list.", "彼女はメーリングリストに質問を投稿した。",
+         "彼女はメーリングリストに質問を投稿しました。"},
+        {"The documents were sent by post.", "文書は郵便で送られた。", "文書は郵便で送られました。"},
+        {"We moved to a new apartment.", "私達は新しい部屋に移った。", "私達は新しい部屋に移りました。"},
+        {"They moved to a bigger house.", "彼らは大きい家に移った。", "彼らは大きい家に移りました。"},
+        {"The dog moved slowly.", "犬はゆっくり動いた。", "犬はゆっくり動きました。"},
+        {"The leaves move in the wind.", "葉は風で動く。", "葉は風で動きます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
