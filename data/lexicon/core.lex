@@ -423,6 +423,9 @@ VT01  pay         {払}w-        VCw   past=paid pastpart=paid
 # What a thing costs is an amount, without を: "The tickets cost 3,000 yen."
 # 切符は３,０００円かかる.
 VT01  cost        {かか}r-      VCr   past=cost pastpart=cost obj=money transplant=NP:+<>
+# The money a thing takes, also after the noun it is for: "printing costs"
+# 印刷費用, "the cost of the trip".
+N     cost        {費用}        N
 VT01  teach       {教え}-       VV    past=taught pastpart=taught
 VT02  teach       {教え}-       VV    past=taught pastpart=taught takes=that
 VT01  catch       {捕まえ}-     VV    past=caught pastpart=caught
@@ -2416,6 +2419,7 @@ N      logging        {ログ記録}        N  mass  compound
 N      scheduling     {スケジューリング}  N  mass  compound
 N      watching       {監視}            N  mass  compound
 N      monitoring     {監視}            N  mass  compound
+N      limiting       {制限}            N  mass  compound
 # Acts of shops, offices and households: "billing address" 請求先住所,
 # "tracking number" 追跡番号, "the planning session" 企画会議, "cooking class".
 N      billing        {請求}            N  mass  compound
@@ -4645,6 +4649,13 @@ N     destination     {出力先}        N    p=-20  domain=technical:1
 N     pager           {ページャ}      N    domain=technical:2
 N     launcher        {ランチャー}    N    domain=technical:2
 N     quota           {クォータ}      N    domain=technical:2
+# A bound set on an amount (制限), not a zone (区域): "resource limits",
+# "quota limits for root"; the verb sets one ("limits the amount").
+N     limit           {制限}          N
+VT01  limit           {制限}su-       Vsu
+# A fan is a machine's or a follower's (ファン) before or after its noun:
+# "fan speeds", "CPU fan"; never fanning (扇ぐ) in the texts we read.
+N     fan             {ファン}        N
 N     particle        {粒子}          N
 N     slash           {スラッシュ}    N    plural=slashes
 ADJ   entire          {すべて}-       NAno
@@ -5065,6 +5076,9 @@ N     reporter       {レポーター}    N    p=-20  domain=technical:1
 # Changes or settings that cannot both hold, and a job or unit passing
 # from one state to another.
 VI01  conflict       {競合}su-       Vsu
+# The clash itself, also after the noun it is of: "a scheduling conflict",
+# "merge conflicts".
+N     conflict       {競合}          N
 # Before a noun, what conflicts is a kind of thing, as an adjective is
 # ("only conflicting paths" 競合するパスのみ).
 ADJ   conflicting    {競合する}      N

@@ -163,8 +163,8 @@ TEST(E2jCoordination, BothHoldsAllThatAndJoins) {
 TEST(E2jCoordination, WhicheverChoosesAmongTheThingsNamed) {
     StyledTranslation const cases[] = {
         {"The limit is 10 files or 5 percent of the disk, whichever is greater.",
-         "限りは１０個のファイルまたはディスクの５パーセントのいずれか大きい方だ。",
-         "限りは１０個のファイルまたはディスクの５パーセントのいずれか大きい方です。"},
+         "制限は１０個のファイルまたはディスクの５パーセントのいずれか大きい方だ。",
+         "制限は１０個のファイルまたはディスクの５パーセントのいずれか大きい方です。"},
         {"The default is 64 or the number of processors, whichever is less.",
          "デフォルトは６４またはプロセッサーの数のいずれか小さい方だ。",
          "デフォルトは６４またはプロセッサーの数のいずれか小さい方です。"},
