@@ -1833,8 +1833,38 @@ ADV    once_a_month     {月に一回}               ADV  idiom=5
 ADV    twice_a_month    {月に二回}               ADV  idiom=5
 ADV    once_a_year      {年に一回}               ADV  idiom=5
 ADV    twice_a_year     {年に二回}               ADV  idiom=5
+# A length of time said of the doing, before its verb: "for a week"
+# 一週間, "for a moment" 少しの間, "a while" しばらく; never "for" of the
+# noun before it (was 週のための京都, 瞬間のためのドア).
 ADV    for_an_hour      {一時間}                 ADV  idiom=5
 ADV    for_a_while      {しばらく}               ADV  idiom=5
+N      a_while          {しばらく}               N    idiom=5  sem=time
+ADV    after_a_while    {しばらくして}           ADV  idiom=5
+ADV    a_while_ago      {少し前に}               ADV  idiom=5
+ADV    for_a_moment     {少しの間}               ADV  idiom=5
+ADV    for_a_second     {少しの間}               ADV  idiom=5
+ADV    for_a_minute     {少しの間}               ADV  idiom=5
+ADV    in_a_moment      {すぐに}                 ADV  idiom=5
+ADV    for_a_long_time  {長い間}                 ADV  idiom=5
+ADV    for_a_day        {一日}                   ADV  idiom=5
+ADV    for_a_night      {一晩}                   ADV  idiom=5
+ADV    for_a_week       {一週間}                 ADV  idiom=5
+ADV    for_a_month      {一か月}                 ADV  idiom=5
+ADV    for_a_year       {一年間}                 ADV  idiom=5
+ADV    for_many_years   {長年}                   ADV  idiom=5
+ADV    for_a_couple_of_hours  {二、三時間}       ADV  idiom=5
+ADV    for_a_couple_of_days   {二、三日}         ADV  idiom=5
+ADV    for_a_couple_of_weeks  {二、三週間}       ADV  idiom=5
+ADV    for_half_an_hour       {三十分}           ADV  idiom=5
+ADV    for_an_hour_and_a_half {一時間半}         ADV  idiom=5
+ADV    in_half_an_hour        {三十分後に}       ADV  idiom=5
+# "half an hour", "an hour and a half": a length of time as a number and
+# its unit are (三十分待った, 一時間半後に).
+N      half_an_hour      {三十分}    N  idiom=5  sem=time
+N      an_hour_and_a_half  {一時間半}  N  idiom=5  sem=time
+# "wait a moment": a little, 少し待つ.
+VI01   wait_a_moment    {少し待}t-               VCt  third=waits_a_moment past=waited_a_moment ing=waiting_a_moment idiom=5
+VI01   wait_a_minute    {少し待}t-               VCt  third=waits_a_minute past=waited_a_minute ing=waiting_a_minute idiom=5
 # "a present" is a gift (プレゼント); the adjective and the verb keep their
 # own readings.
 N      present     {プレゼント}  N  sem=product,gift
@@ -3239,8 +3269,11 @@ ADV    recently     {最近}          ADV
 N      location     {場所}          N
 ADV    commonly     {一般に}        ADV
 ADV    most_commonly  {最も一般的には}  ADV  idiom=5  sentence
-# "a few files": いくつかのファイル, a determiner as "some" is.
+# "a few files": いくつかのファイル, a determiner as "some" is.  Before a
+# unit of time or a noun a counter counts it is a number, 数 (数分, 数日間,
+# 数人の学生).
 ART    a_few        {いくつかの}    DET  f0=M30B0
+NUMBER a_few        {数}            N    f0=PPPC1101110M000
 VT01   make_use_of  {利用}su-       Vsu  third=makes_use_of past=made_use_of pastpart=made_use_of ing=making_use_of idiom=5
 # "Have fun!": 楽しんでください.
 VI01   have_fun     {楽し}m-        VCm  third=has_fun past=had_fun pastpart=had_fun ing=having_fun idiom=5

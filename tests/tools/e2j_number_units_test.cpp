@@ -42,6 +42,32 @@ TEST(E2jNumberUnits, ANumberSpeltOutInWordsIsOneNumber) {
     ExpectPlainAndPolite(cases);
 }
 
+// "a few" counts as a number, 数, with the counter of its noun (数冊, 数人);
+// a noun no counter counts has some, いくつかの (was 数つ).
+TEST(E2jNumberUnits, AFewIsCountedAsANumber) {
+    StyledTranslation const cases[] = {
+        {"A few people came to the shop.", "数人が店に来た。", "数人が店に来ました。"},
+        {"My brother has a few friends in Kyoto.", "私の兄弟は京都に数人の友達がいる。",
+         "私の兄弟は京都に数人の友達がいます。"},
+        {"I bought a few books.", "私は本を数冊買った。", "私は本を数冊買いました。"},
+        {"I have a few questions.", "私はいくつかの質問がある。", "私はいくつかの質問があります。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "two of my colleagues", "three of the cups": so many of a group are
+// among them, のうち and the counter (同僚のうち二人, カップのうち三つ, was
+// カップの三); "one of the books" stays 本の一つ.
+TEST(E2jNumberUnits, SomeOfAGroupAreCountedAmongThem) {
+    StyledTranslation const cases[] = {
+        {"Two of my colleagues will attend the meeting.", "私の同僚のうち二人が会議に出席する。",
+         "私の同僚のうち二人が会議に出席します。"},
+        {"Three of the cups were broken.", "カップのうち三つが壊れていた。", "カップのうち三つが壊れていました。"},
+        {"I read one of the books.", "私は本の一つを読んだ。", "私は本の一つを読みました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 TEST(E2jNumberUnits, PeopleAreCountedByTheCounterAloneAndTakeGa) {
     StyledTranslation const cases[] = {
         {"Three people came.", "三人が来た。", "三人が来ました。"},

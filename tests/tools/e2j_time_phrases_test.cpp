@@ -64,6 +64,46 @@ TEST(E2jTimePhrases, HowOftenAndForHowLong) {
     ExpectPlainAndPolite(cases);
 }
 
+// "for a year", "for a moment", "for a couple of hours", "a while": a length
+// of time is said of the doing, before its verb without a particle (一年間,
+// 少しの間, 二、三時間, しばらく), never "for" of the noun before it (was
+// 年のためのロンドン); "a few" before a unit of time is 数 (数日, 数分後に);
+// how long one waits is no object of the waiting (三時間待った).
+TEST(E2jTimePhrases, ALengthOfTimeIsSaidOfTheDoing) {
+    StyledTranslation const cases[] = {
+        {"She lived in London for a year.", "彼女は一年間ロンドンに住んでいた。", "彼女は一年間ロンドンに住んでいました。"},
+        {"She worked in Osaka for a month.", "彼女は一か月大阪で働いた。", "彼女は一か月大阪で働きました。"},
+        {"We studied in the library for a couple of hours.", "私達は二、三時間図書館で勉強した。",
+         "私達は二、三時間図書館で勉強しました。"},
+        {"He played the piano for half an hour.", "彼は三十分ピアノを弾いた。", "彼は三十分ピアノを弾きました。"},
+        {"I stayed at my uncle's house for a few days.", "私は数日私の叔父の家にいた。", "私は数日私の叔父の家にいました。"},
+        {"He waited for three hours at the station.", "彼は駅で三時間待った。", "彼は駅で三時間待ちました。"},
+        {"The train will leave in a few minutes.", "電車は数分後に出発する。", "電車は数分後に出発します。"},
+        {"It took a while to find the file.", "ファイルを見つけるのにしばらくかかった。",
+         "ファイルを見つけるのにしばらくかかりました。"},
+        {"The rain stopped after a while.", "雨はしばらくして止まった。", "雨はしばらくして止まりました。"},
+        {"Could you wait a moment, please?", "少し待ってくれないか？", "少し待っていただけますか？"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "from ten to six", "between eight and ten", "until nine": hour words in a
+// range said of the doing, or alone after a preposition of time, are hours
+// of the clock (十時から六時まで, 八時から十時の間に, 九時まで, was 十から六まで,
+// 八と十の間); a range of a noun still counts (一から十までの数).
+TEST(E2jTimePhrases, HourWordsInARangeAreHoursOfTheClock) {
+    StyledTranslation const cases[] = {
+        {"The library is open from ten to six.", "図書館は十時から六時まで開いている。",
+         "図書館は十時から六時まで開いています。"},
+        {"The plumber will come between eight and ten.", "水道屋は八時から十時の間に来る。",
+         "水道屋は八時から十時の間に来ます。"},
+        {"We stayed until nine.", "私達は九時までいた。", "私達は九時までいました。"},
+        {"Please call me after six.", "六時の後で私に電話してください。", "六時の後で私に電話してください。"},
+        {"Choose a number from one to ten.", "一から十までの数を選べ。", "一から十までの数を選んでください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // "next Friday", "last Friday", "this Saturday" are days of the next, last
 // or this week (来週の金曜日), a part of a day is the day's (日曜日の朝), and
 // a day's clock time is one time, the day first (土曜日の午後６時に); said
