@@ -75,15 +75,17 @@ ART    our     {私達の}      DET  f0=M11B0
 ART    their   {彼らの}      DET  f0=M31B0
 THIS   this    {この}        DET  f0=S31B0
 PRN    this    {これ}        N    f0=S31B0
-THIS   that    {あの}        DET  f0=S31B0
-PRN    that    {あれ}        N    f0=S31B0
+# "that" and "those" point back at what the text has named: その, それ
+# ("that file" そのファイル), never あの, a thing far from both speakers.
+THIS   that    {その}        DET  f0=S31B0
+PRN    that    {それ}        N    f0=S31B0
 # "that" opens a relative clause only: it asks no question.
 WHAT   that    {}            N    f0=M31B0
 CONJthat  that     {ということ}  CONJ
 THIS   these   {これらの}    DET  f0=P31B0
 PRN    these   {これら}      N    f0=P31B0
-THIS   those   {あれらの}    DET  f0=P31B0
-PRN    those   {あれら}      N    f0=P31B0
+THIS   those   {それらの}    DET  f0=P31B0
+PRN    those   {それら}      N    f0=P31B0
 PRN    I       {私}          N    f0=S11N0  sem=human
 PRN    me      {私}          N    f0=S11A0  sem=human
 PRN    you     {あなた}      N    f0=M21B0  sem=human,acquaintance

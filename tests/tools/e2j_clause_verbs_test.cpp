@@ -39,8 +39,8 @@ TEST(E2jClauseVerbs, NotesWithoutASubject) {
 TEST(E2jClauseVerbs, NegatedQuestions) {
     StyledTranslation const cases[] = {
         {"Does it not work?", "それは働かないか？", "それは働きませんか？"},
-        {"Should I not be warned about that?", "私はあれについて警告されるべきではないか？",
-         "私はあれについて警告されるべきではありませんか？"},
+        {"Should I not be warned about that?", "私はそれについて警告されるべきではないか？",
+         "私はそれについて警告されるべきではありませんか？"},
         {"Can you not see it?", "それを見ることができないか？", "それを見ることができませんか？"},
         {"May I not eat it?", "私はそれを食べなくてもいいか？", "私はそれを食べなくてもいいですか？"},
     };

@@ -41,7 +41,7 @@ TEST(E2jConstructions, QuestionsInsideASentenceEndInKa) {
          "あなたは駅がどこにあるか知っていますか？"},
         {"Do you know where my brother is?", "あなたは私の兄弟がどこにいるか知っているか？",
          "あなたは私の兄弟がどこにいるか知っていますか？"},
-        {"I don't know who that man is.", "私はあの男が誰か知らない。", "私はあの男が誰か知りません。"},
+        {"I don't know who that man is.", "私はその男が誰か知らない。", "私はその男が誰か知りません。"},
         {"I forgot where the key was.", "私は鍵がどこにあったか忘れた。", "私は鍵がどこにあったか忘れました。"},
         {"Do you know what time it is?", "あなたは何時か知っているか？", "あなたは何時か知っていますか？"},
         {"Could you tell me when the store opens?", "店がいつ開くか私に教えてくれないか？",

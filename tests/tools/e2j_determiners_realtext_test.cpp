@@ -95,4 +95,30 @@ TEST(E2jDeterminersRealText, VerbFormsAndAnswerMarks) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// "that" and "those" point back at what the text has named, as determiner
+// or pronoun: その and それ, never あの and あれ.
+TEST(E2jDeterminersRealText, ThatAndThosePointBack) {
+    StyledTranslation const cases[] = {
+        {"The server reads the file and checks that value.", "サーバはファイルを読んで、その値を調べる。",
+         "サーバはファイルを読んで、その値を調べます。"},
+        {"The program writes a log and sends that log to the administrator.",
+         "プログラムはログを書いて、管理人にそのログを送る。", "プログラムはログを書いて、管理人にそのログを送ります。"},
+        {"Do not change that.", "それを変えるな。", "それを変えないでください。"},
+        {"Those are the default values.", "それらはデフォルト値だ。", "それらはデフォルト値です。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "that" before a name, after a verb taking a clause, opens the clause: the
+// name is its subject (Secure Boot が), not a name "that" points at.
+TEST(E2jDeterminersRealText, ThatBeforeANameOpensTheClause) {
+    StyledTranslation const cases[] = {
+        {"This means that Secure Boot is disabled.", "これは Secure Boot が無効だということを意味する。",
+         "これは Secure Boot が無効だということを意味します。"},
+        {"It checks that Remote Desktop is running.", "それは Remote Desktop が動作しているということを調べる。",
+         "それは Remote Desktop が動作しているということを調べます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace

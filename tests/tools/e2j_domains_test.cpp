@@ -184,7 +184,7 @@ TEST(E2jDomains, ALearnersFirstReadingWhereEdictRanksARarerOneFirst) {
     StyledTranslation const cases[] = {
         {"The number must be greater than ten.", "数は十より大きくなければならない。",
          "数は十より大きくなければなりません。"},
-        {"That is a great tool.", "あれは素晴らしい道具だ。", "あれは素晴らしい道具です。"},
+        {"That is a great tool.", "それは素晴らしい道具だ。", "それは素晴らしい道具です。"},
         {"The laptop has a small keyboard.", "ノートは小さいキーボードを持っている。",
          "ノートは小さいキーボードを持っています。"},
         {"Each process has a unique ID.", "各プロセスが一意な ID を持っている。", "各プロセスが一意な ID を持っています。"},

@@ -19,7 +19,7 @@ TEST(E2jEveryday, PossessivePronounsNameTheOwnersThing) {
         {"The book is mine.", "本は私のものだ。", "本は私のものです。"},
         {"This pen is yours.", "このペンはあなたのものだ。", "このペンはあなたのものです。"},
         {"The bag is his.", "かばんは彼のものだ。", "かばんは彼のものです。"},
-        {"Those books are theirs.", "あれらの本は彼らのものだ。", "あれらの本は彼らのものです。"},
+        {"Those books are theirs.", "それらの本は彼らのものだ。", "それらの本は彼らのものです。"},
         {"His bag is red.", "彼のかばんは赤い。", "彼のかばんは赤いです。"},
     };
     ExpectPlainAndPolite(cases);

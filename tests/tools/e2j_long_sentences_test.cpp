@@ -180,9 +180,9 @@ TEST(E2jLongSentences, ASubjectAndBeCutOffFromWhatItIsSayNoAsFollows) {
          "を使うタール類似製品プログラムです。"},
         {"The file /etc/zoo.conf is actually a shell snippet included during the boot process, and hence you may put "
          "any command in that file.",
-         "ファイル /etc/zoo.conf は実際にシェルスニペットが起動の間プロセスを含み、したがってあなたはあのファイルのコマンドを"
+         "ファイル /etc/zoo.conf は実際にシェルスニペットが起動の間プロセスを含み、したがってあなたはそのファイルのコマンドを"
          "置いてもいい。",
-         "ファイル /etc/zoo.conf は実際にシェルスニペットが起動の間プロセスを含み、したがってあなたはあのファイルのコマンドを"
+         "ファイル /etc/zoo.conf は実際にシェルスニペットが起動の間プロセスを含み、したがってあなたはそのファイルのコマンドを"
          "置いてもいいです。"},
         {"If a job is paused then the server will stop running the tasks in the queue until it is resumed.",
          "もしジョブがそれから立ち止まるそれがやり直されるまで、サーバはキューのタスクを実行することをやめる。",

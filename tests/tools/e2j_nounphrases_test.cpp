@@ -30,7 +30,7 @@ TEST(E2jNounPhrases, TheSameComparesWithTo) {
     StyledTranslation const cases[] = {
         {"He has the same book as Mary.", "彼はメアリーと同じ本を持っている。",
          "彼はメアリーと同じ本を持っています。"},
-        {"This is the same as that.", "これはあれと同じだ。", "これはあれと同じです。"},
+        {"This is the same as that.", "これはそれと同じだ。", "これはそれと同じです。"},
         {"My bag is the same.", "私のかばんは同じだ。", "私のかばんは同じです。"},
     };
     ExpectPlainAndPolite(cases);

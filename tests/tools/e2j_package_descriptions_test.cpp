@@ -81,9 +81,9 @@ TEST(E2jPackageDescriptions, TheNameOfARustCrateIsKeptAsWritten) {
         {"The Rust widestring crate is small.", "Rust widestring クレートは小さい。", "Rust widestring クレートは小さいです。"},
         {"This metapackage enables feature \"std\" for the Rust caps crate, by pulling in any additional dependencies "
          "needed by that feature.",
-         "このメタパッケージはあの機能によって必要とされた追加の依存関係を取り込むことによって、 Rust caps "
+         "このメタパッケージはその機能によって必要とされた追加の依存関係を取り込むことによって、 Rust caps "
          "クレートのために「std」機能を有効にする。",
-         "このメタパッケージはあの機能によって必要とされた追加の依存関係を取り込むことによって、 Rust caps "
+         "このメタパッケージはその機能によって必要とされた追加の依存関係を取り込むことによって、 Rust caps "
          "クレートのために「std」機能を有効にします。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);

@@ -48,7 +48,7 @@ TEST(E2jPhrases, QuantityWordsReadAsJapanese) {
 TEST(E2jPhrases, ComparisonsTakeYoriAndIchiban) {
     StyledTranslation const cases[] = {
         {"John is taller than Mary.", "ジョンはメアリーより背が高い。", "ジョンはメアリーより背が高いです。"},
-        {"This car was cheaper than that car.", "この車はあの車より安かった。", "この車はあの車より安かったです。"},
+        {"This car was cheaper than that car.", "この車はその車より安かった。", "この車はその車より安かったです。"},
         {"This question is more difficult than that one.", "この質問はあれより難しい。", "この質問はあれより難しいです。"},
         {"He is not older than me.", "彼は私より年上ではない。", "彼は私より年上ではありません。"},
         {"This book is as interesting as that one.", "この本はあれと同じくらい面白い。", "この本はあれと同じくらい面白いです。"},
