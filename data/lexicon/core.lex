@@ -631,6 +631,8 @@ ADJ  beautiful    {美し}-      ADJ
 ADJ  pretty       {かわい}-    ADJ   comparative=prettier superlative=prettiest
 ADV    pretty       {かなり}        ADV
 ADJ  busy         {忙し}-      ADJ   comparative=busier superlative=busiest
+ADJ  sick         {病気}-      NAno  comparative=sicker superlative=sickest
+ADJ  ill          {病気}-      NAno
 ADJ  interesting  {面白}-      ADJ
 ADJ  fun          {楽し}-      ADJ
 ADJ  strong       {強}-        ADJ   comparative=stronger superlative=strongest
@@ -2012,7 +2014,9 @@ VT01   look_like        {見え}-           VV   third=looks_like past=looked_li
 VT01   look_like        {似てい}-         VV   third=looks_like past=looked_like ing=looking_like obj=human p=-5 transplant=NP:+ni
 # Staying in touch 連絡を取り合う, getting in touch に連絡する, keeping
 # quiet 静かにする; milk going bad 腐る; getting lost 道に迷う, married
-# 結婚する, better (of health) 良くなる.
+# 結婚する, better (of health) 良くなる; getting worse, dark, cold, late,
+# old or sick is becoming so (悪くなる, 暗くなる, 病気になる), getting tired,
+# angry or wet a verb of its own (疲れる, 怒る, 濡れる).
 VI01   keep_in_touch    {連絡を取り合}w-     VCw  third=keeps_in_touch past=kept_in_touch ing=keeping_in_touch idiom=5
 VT01   get_in_touch_with {連絡}su-        Vsu  third=gets_in_touch_with past=got_in_touch_with ing=getting_in_touch_with idiom=5 transplant=NP:+ni
 VI01   keep_quiet       {静かに}su-       Vsu  third=keeps_quiet past=kept_quiet ing=keeping_quiet idiom=5
@@ -2020,6 +2024,20 @@ VI01   go_bad           {腐}r-          VCr  third=goes_bad past=went_bad pastp
 VI01   get_lost         {道に迷}w-        VCw  third=gets_lost past=got_lost ing=getting_lost idiom=5
 VI01   get_married      {結婚}su-        Vsu  third=gets_married past=got_married ing=getting_married idiom=5
 VI01   get_better       {良くな}r-        VCr  third=gets_better past=got_better ing=getting_better
+VI01   get_worse        {悪くな}r-           VCr  third=gets_worse past=got_worse ing=getting_worse idiom=5
+VI01   get_dark         {暗くな}r-           VCr  third=gets_dark past=got_dark ing=getting_dark
+VI01   get_cold         {寒くな}r-           VCr  third=gets_cold past=got_cold ing=getting_cold
+VI01   get_warm         {暖かくな}r-          VCr  third=gets_warm past=got_warm ing=getting_warm
+VI01   get_hot          {暑くな}r-           VCr  third=gets_hot past=got_hot ing=getting_hot
+VI01   get_late         {遅くな}r-           VCr  third=gets_late past=got_late ing=getting_late idiom=5
+VI01   get_old          {年を取}r-           VCr  third=gets_old past=got_old ing=getting_old
+VI01   get_sick         {病気にな}r-          VCr  third=gets_sick past=got_sick ing=getting_sick idiom=5
+VI01   get_well         {良くな}r-           VCr  third=gets_well past=got_well ing=getting_well
+VI01   get_tired        {疲れ}-             VV   third=gets_tired past=got_tired ing=getting_tired idiom=5
+VI01   get_angry        {怒}r-             VCr  third=gets_angry past=got_angry ing=getting_angry idiom=5
+VI01   get_wet          {濡れ}-             VV   third=gets_wet past=got_wet ing=getting_wet
+VI01   get_hungry       {お腹がす}k-          VCk  third=gets_hungry past=got_hungry ing=getting_hungry idiom=5
+VI01   get_bored        {退屈}su-           Vsu  third=gets_bored past=got_bored ing=getting_bored idiom=5
 # Idioms: "make it" somewhere in time 間に合う, "get the hang of" a thing
 # 慣れる, "take it easy" 気楽にする, "call it a day" 終わりにする, "break the
 # ice" 打ち解ける.

@@ -70,4 +70,88 @@ TEST(E2jTextbookGrammar, StoppingADoingCeasesIt) {
     ExpectPlainAndPolite(cases);
 }
 
+// "were told to go", "was asked to sing": what one is told, asked, advised
+// or ordered to do takes ように, telling being saying (寝るように言われた,
+// was 寝るために話された, talked to for the sake of sleeping) and ordering
+// commanding (命じられた, was 注文された).
+TEST(E2jTextbookGrammar, WhatOneIsToldOrAskedToDoTakesYouni) {
+    StyledTranslation const cases[] = {
+        {"The children were told to go to bed.", "子供は寝るように言われた。", "子供は寝るように言われました。"},
+        {"She was asked to sing a song.", "彼女は唄を歌うように頼まれた。", "彼女は唄を歌うように頼まれました。"},
+        {"We were advised to take a taxi.", "私達はタクシーに乗るように勧められた。",
+         "私達はタクシーに乗るように勧められました。"},
+        {"He was ordered to leave the room.", "彼は部屋を去るように命じられた。", "彼は部屋を去るように命じられました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "gets worse", "got tired": getting into a state is becoming so (悪くなる,
+// was 得る … 悪い, a getting and an adjective apart) or the state's own verb
+// (疲れる, 怒る); rain or snow that stops ceases (雨がやんだ, was 雨が降る
+// ことをやめた, as a habit given up).
+TEST(E2jTextbookGrammar, GettingIntoAStateIsBecomingSo) {
+    StyledTranslation const cases[] = {
+        {"His cold got worse.", "彼の風邪は悪くなった。", "彼の風邪は悪くなりました。"},
+        {"I got tired after the long walk.", "私は長い散歩の後で疲れた。", "私は長い散歩の後で疲れました。"},
+        {"Don't get angry.", "怒るな。", "怒らないでください。"},
+        {"It stopped snowing at noon.", "正午に雪がやんだ。", "正午に雪がやみました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "Would you like some cake?" offers the thing: は and いかが (ケーキはいかが
+// ですか, was ケーキを好むでしょうか), "some" saying nothing; "Shall I close
+// it?", "Shall we dance?" offer or suggest the doing, the volitional and か
+// with the speaker unsaid (閉めましょうか, was 私は閉めるものとしますか, as
+// "shall" of a rule).
+TEST(E2jTextbookGrammar, OffersAndSuggestions) {
+    StyledTranslation const cases[] = {
+        {"Would you like some cake?", "ケーキはいかがか？", "ケーキはいかがですか？"},
+        {"Shall I close the door?", "ドアを閉めようか？", "ドアを閉めましょうか？"},
+        {"Shall we take a break?", "休憩を取ろうか？", "休憩を取りましょうか？"},
+        {"Shall we dance?", "踊ろうか？", "踊りましょうか？"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "has been busy", "have been friends since": be in the perfect is a state
+// that goes on up to now, the adjective or the copula in the present (忙しい,
+// 友達だ; was 忙しである, the copula left unspelt), also denied and asked.
+TEST(E2jTextbookGrammar, BeInThePerfectIsAStateUpToNow) {
+    StyledTranslation const cases[] = {
+        {"He has been busy this week.", "彼は今週忙しい。", "彼は今週忙しいです。"},
+        {"They have been friends since childhood.", "彼らは幼少期から友達だ。", "彼らは幼少期から友達です。"},
+        {"My grandmother has been ill since March.", "私の祖母は３月から病気だ。", "私の祖母は３月から病気です。"},
+        {"It has not been easy.", "それは易しくない。", "それは易しくありません。"},
+        {"Have you been sick?", "あなたは病気か？", "あなたは病気ですか？"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Wanting a person to do a thing is the doing's て form and ほしい, the
+// person taking に (読んでほしい, was あなたが読むことを望む).
+TEST(E2jTextbookGrammar, WantingSomeoneToDoAThing) {
+    StyledTranslation const cases[] = {
+        {"I want you to read this book.", "私はあなたにこの本を読んでほしい。", "私はあなたにこの本を読んでほしいです。"},
+        {"We want him to win the game.", "私達は彼にゲームに勝ってほしい。", "私達は彼にゲームに勝ってほしいです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "are used to living there": being used to a thing is being accustomed to
+// it (住んでいることに慣れている, was …ことに使われる, the passive of using); "before
+// going to bed" hung on the verb's object still says when (寝る前に歯を
+// 磨け, was 寝る前の歯, the teeth of before sleeping).
+TEST(E2jTextbookGrammar, UsedToAThingAndBeforeADoing) {
+    StyledTranslation const cases[] = {
+        {"They are used to living in the city.", "彼らは都市に住んでいることに慣れている。",
+         "彼らは都市に住んでいることに慣れています。"},
+        {"I am used to walking to school.", "私は学校に歩くことに慣れている。", "私は学校に歩くことに慣れています。"},
+        {"Brush your teeth before going to bed.", "寝る前にあなたの歯を磨け。", "寝る前にあなたの歯を磨いてください。"},
+        {"Take off your shoes before entering the room.", "部屋に入る前にあなたの靴を脱げ。",
+         "部屋に入る前にあなたの靴を脱いでください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
