@@ -247,6 +247,10 @@ IF        provided_that {もし}   CONJ
 THEN      then     {}            OTHER
 ADV       then     {それから}    ADV
 CONJWHETHER whether {かどうか}  CONJ
+# "whether or not the file exists", "whether the file exists or not": the
+# "or not" says again what かどうか says and has no word of its own.
+CONJWHETHER whether_or_not {かどうか}  CONJ  idiom=5
+ADV       or_not   {}            ADV   idiom=5
 THAN      than     {より}        OTHER
 YES       yes      {はい}        OTHER
 HELLO     hello    {こんにちは}  OTHER
@@ -2921,6 +2925,20 @@ PREP   towards          {に向かって}
 PREP   beyond           {を越えて}
 PREP   except           {を除いて}
 PREP   except_for       {を除いて}         idiom=5
+# "except in the case of a directory", "except after the sign", "except if
+# it is set": "except" before a phrase or a clause sets aside where, when or
+# in what case the rest holds (ディレクトリの場合を除いて, 記号の後を除いて,
+# 設定されている場合を除いて); read apart, the phrase said where the clause
+# holds and the exception was lost.
+PREP   except_in        {を除いて}         idiom=5
+PREP   except_after     {の後を除いて}     idiom=5
+PREP   except_before    {の前を除いて}     idiom=5
+PREP   except_during    {の間を除いて}     idiom=5
+PREP   except_within    {の中を除いて}     idiom=5
+PREP   except_inside    {の中を除いて}     idiom=5
+SCONJ  except_if        {場合を除いて}     CONJ  idiom=5
+SCONJ  except_where     {場合を除いて}     CONJ  idiom=5
+SCONJ  except_that      {ことを除いて}     CONJ  idiom=5
 PREP   including        {を含めて}
 PREP   unlike           {と違って}
 PREP   against          {に対して}

@@ -35,4 +35,38 @@ TEST(E2jNegation, NoBeforeAParticipleNounDeniesTheClause) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// "whether or not", "whether ... or not": the clause is the question of
+// whether it holds (かどうか); opening the sentence, the main clause holds
+// either way (かどうかにかかわらず).  "or not" is never a second clause.
+TEST(E2jNegation, WhetherOrNot) {
+    StyledTranslation const cases[] = {
+        {"The tool reports whether or not the disk is full.", "ツールはディスクがフルかどうかを報告する。",
+         "ツールはディスクがフルかどうかを報告します。"},
+        {"Whether or not the service is running, the command returns zero.",
+         "サービスが動作しているかどうかにかかわらず、コマンドは〇を返す。",
+         "サービスが動作しているかどうかにかかわらず、コマンドは〇を返します。"},
+        {"Whether the file exists or not, the script continues.",
+         "ファイルが存在するかどうかにかかわらず、スクリプトは続く。",
+         "ファイルが存在するかどうかにかかわらず、スクリプトは続きます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "except" before a phrase of place or time, before "if" and before
+// "that" sets that case aside (を除いて); the rest of the sentence holds
+// everywhere else, not there.
+TEST(E2jNegation, ExceptSetsACaseAside) {
+    StyledTranslation const cases[] = {
+        {"Comments are ignored except after the first line.", "コメントは最初の行の後を除いて無視される。",
+         "コメントは最初の行の後を除いて無視されます。"},
+        {"Tabs are kept except inside a comment.", "タブはコメントの中を除いて保たれる。",
+         "タブはコメントの中を除いて保たれます。"},
+        {"The file is copied except if the option is set.", "オプションが設定される場合を除いて、ファイルはコピーされる。",
+         "オプションが設定される場合を除いて、ファイルはコピーされます。"},
+        {"The behavior is the same, except that errors are not reported.",
+         "エラーが報告されないことを除いて、振る舞いは同じだ。", "エラーが報告されないことを除いて、振る舞いは同じです。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
