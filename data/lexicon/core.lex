@@ -359,6 +359,9 @@ VT01  give        {与え}-       VV    past=gave pastpart=given pp=to:human
 # A VT02 reading takes two objects, the one the thing goes to first:
 # "gave Mary the book" 本をメアリーに与えた.
 VT02  give        {与え}-       VV    past=gave pastpart=given
+# An event one gives is one held or made (発表をする, パーティーをする), as
+# "have" an event is.
+VT01  give        {}su-         Vsu   past=gave pastpart=given obj=event p=-10
 VT01  check       {調べ}-       VV
 N  check   {確認}      N
 VT01  note        {注意}su-     Vsu   transplant=NP:+ni
@@ -4136,6 +4139,29 @@ VT01  follow_up_with  {連絡}su-     Vsu  third=follows_up_with past=followed_u
 VI01  follow_up       {フォローアップ}su-  Vsu  third=follows_up past=followed_up pastpart=followed_up ing=following_up idiom=5
 VI01  touch_base      {連絡を取り合}w-  VCw  third=touches_base past=touched_base pastpart=touched_base ing=touching_base idiom=5
 VT01  touch_base_with {連絡を取}r-  VCr  third=touches_base_with past=touched_base_with pastpart=touched_base_with ing=touching_base_with idiom=5 transplant=NP:+to
+# Set phrases of mail a Japanese letter says in words of its own: "at all
+# times" 常に (no 全く of "at all"), "in the meantime" その間に, "on arrival"
+# 到着時に, "if convenient" ご都合がよければ, "unless we hear otherwise" what
+# holds when no word comes (特にご連絡がなければ); a payment that falls due
+# comes to its term (期限が来る); a time that works for the reader suits
+# them (ご都合に合う); one answers the door by going to it (玄関に出る),
+# signs for a parcel to receive it (小包の受け取りのサインをする) and has a
+# conflict when another engagement is at that time (別の予定がある).
+ADV   at_all_times              {常に}              ADV  idiom=5
+ADV   in_the_meantime           {その間に}          ADV  idiom=5  sentence
+ADV   on_arrival                {到着時に}          ADV  idiom=5
+ADV   upon_arrival              {到着時に}          ADV  idiom=5
+ADV   if_convenient             {ご都合がよければ}  ADV  idiom=5  sentence
+ADV   unless_we_hear_otherwise  {特にご連絡がなければ}  ADV  idiom=5  sentence
+ADV   unless_i_hear_otherwise   {特にご連絡がなければ}  ADV  idiom=5  sentence
+VI01  fall_due         {期限が来}-      Vku  third=falls_due past=fell_due pastpart=fallen_due ing=falling_due idiom=5
+VI01  become_due       {期限が来}-      Vku  third=becomes_due past=became_due pastpart=become_due ing=becoming_due idiom=5
+VI01  work_for_you     {ご都合に合}w-   VCw  third=works_for_you past=worked_for_you pastpart=worked_for_you ing=working_for_you idiom=5
+VI01  answer_the_door  {玄関に出}-      VV   third=answers_the_door past=answered_the_door pastpart=answered_the_door ing=answering_the_door idiom=5
+VT01  sign_for         {受け取りのサインを}su-  Vsu  third=signs_for past=signed_for pastpart=signed_for ing=signing_for idiom=5 transplant=NP:+<の>
+VI01  have_a_conflict  {別の予定があ}r-  VCr  third=has_a_conflict past=had_a_conflict pastpart=had_a_conflict ing=having_a_conflict idiom=5
+VI01  have_a_scheduling_conflict  {別の予定があ}r-  VCr  third=has_a_scheduling_conflict past=had_a_scheduling_conflict pastpart=had_a_scheduling_conflict ing=having_a_scheduling_conflict idiom=5
+N     scheduling_conflict  {予定の重なり}  N  idiom=5
 # Places, events and papers of a firm EDICT reads in another field (倉
 # warehouse, 板 board, メッセ trade fair, 演出 production, 分量 amount,
 # 改修 repair): a warehouse 倉庫, the board's meeting 取締役会, a trade fair

@@ -118,10 +118,12 @@ PARSED_NODE* FindOnRightmostLine(PARSED_NODE* first, Test const& test) {
 // or verb phrases; nodes the rules made are passed over, and so is a
 // participle phrase denied after its noun ("features not tied to X"), whose
 // "not" is its own (結ばれない機能を提供する, not 提供しない), and so is an
-// infinitive ("told us not to use it": 使わないように言った, not 言わなかった).
+// infinitive ("told us not to use it": 使わないように言った, not 言わなかった)
+// and a gerund ("apologize for not calling": 電話しないことをお詫びする).
 bool FoundNeg(PARSED_NODE const* node) {
     for (PARSED_NODE const* at = node; at != nullptr; at = at->rightSibling) {
-        if ((at->flags & kVirtualNode) != 0 || at->category == grammar::kREMNOTPART || at->category == grammar::kINFP)
+        if ((at->flags & kVirtualNode) != 0 || at->category == grammar::kREMNOTPART || at->category == grammar::kINFP ||
+            at->category == grammar::kGERP)
             continue;
         if (InList(kNegationList, at)) return true;
         if (!InList(kTensedClauseList, at) && !InList(kVerbPhraseList, at) && FoundNeg(at->firstChild)) return true;

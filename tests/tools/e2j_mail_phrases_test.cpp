@@ -622,4 +622,80 @@ TEST(E2jMailPhrases, ThanksOrAnApologyBeforeTheSentenceItGoesWith) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// Set phrases a Japanese letter says in words of its own: "at all times"
+// 常に ("at all" stays 全く), "in the meantime" その間に, "on arrival"
+// 到着時に, "if convenient" ご都合がよければ, "unless we hear otherwise"
+// 特にご連絡がなければ; a payment falls due (期限が来る), a time works for
+// the reader (ご都合に合う); one answers the door (玄関に出る), signs for
+// what is delivered (受け取りのサインをする; a paper is still signed, 署名
+// する), has a conflict (別の予定がある) and gives a presentation (発表をする).
+TEST(E2jMailPhrases, SetPhrasesALetterSaysInWordsOfItsOwn) {
+    StyledTranslation const cases[] = {
+        {"The server is monitored at all times.", "サーバは常に監視される。", "サーバは常に監視されます。"},
+        {"He does not eat meat at all.", "彼は全く肉を食べない。", "彼は全く肉を食べません。"},
+        {"In the meantime, please check the manual.", "その間に、マニュアルを調べてください。",
+         "その間に、マニュアルを調べてください。"},
+        {"Guests pay the fee upon arrival.", "客は到着時に料金を払う。", "客は到着時に料金を払います。"},
+        {"I would like to call you tomorrow, if convenient.", "ご都合がよければ、私は明日あなたに電話したい。",
+         "ご都合がよければ、私は明日あなたに電話したいです。"},
+        {"Unless we hear otherwise, we will send the invoice today.", "特にご連絡がなければ、私達は今日請求書を送る。",
+         "特にご連絡がなければ、私達は今日請求書を送ります。"},
+        {"The last payment fell due in March.", "最終支払いは３月に期限が来た。", "最終支払いは３月に期限が来ました。"},
+        {"Does Thursday morning work for you?", "木曜日の朝がご都合に合うか？", "木曜日の朝がご都合に合いますか？"},
+        {"She did not answer the door.", "彼女は玄関に出なかった。", "彼女は玄関に出ませんでした。"},
+        {"He signed for the letters.", "彼は手紙の受け取りのサインをした。", "彼は手紙の受け取りのサインをしました。"},
+        {"Please sign the contract.", "契約に署名してください。", "契約に署名してください。"},
+        {"He has a conflict on Monday.", "彼は月曜日に別の予定がある。", "彼は月曜日に別の予定があります。"},
+        {"She gave a presentation last week.", "彼女は先週発表をした。", "彼女は先週発表をしました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A doing denied: thanked for in its ないで form (待たないでくれて,
+// 待たないでいただき), apologised for in its なくて form (送らなくてすみません),
+// also a phrasal verb read apart (折り返し電話しなくて); what one apologises
+// for doing or remembers is past (送ったこと, 答えなかったこと, 閉ざさなかった
+// こと), and "my apologies for" a doing its て form alone (忘れて申し訳ない).
+TEST(E2jMailPhrases, DoingsDeniedThankedForAndApologisedFor) {
+    StyledTranslation const cases[] = {
+        {"Thanks for not waiting for me.", "私を待たないでくれてありがとう。",
+         "私を待たないでいただきありがとうございます。"},
+        {"Sorry for not sending the photos.", "写真を送らなくてすみません。", "写真を送らなくてすみません。"},
+        {"Sorry for not calling you back.", "あなたに折り返し電話しなくてすみません。",
+         "あなたに折り返し電話しなくてすみません。"},
+        {"My apologies for not answering sooner.", "もっと早く答えなくて申し訳ない。",
+         "もっと早く答えなくて申し訳ありません。"},
+        {"My apologies for forgetting the meeting.", "会議を忘れて申し訳ない。", "会議を忘れて申し訳ありません。"},
+        {"Sorry for forgetting your birthday.", "あなたの誕生日を忘れてすみません。", "あなたの誕生日を忘れてすみません。"},
+        {"We apologize for not answering your email.", "私達はあなたのメールに答えなかったことをお詫びする。",
+         "私達はあなたのメールに答えなかったことをお詫びします。"},
+        {"I apologize for sending the wrong invoice.", "私は間違っている請求書を送ったことをお詫びする。",
+         "私は間違っている請求書を送ったことをお詫びします。"},
+        {"I remember not locking the door.", "私はドアを閉ざさなかったことを覚えている。",
+         "私はドアを閉ざさなかったことを覚えています。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "It was kind of X to V" thanks X for the doing (送っていただき、ありがとう
+// ございました; plainly 送ってくれて、ありがとう), "it is" for one being done
+// (ありがとうございます); a pronoun goes, a name or a group is addressed
+// (伊藤さん、), "very" is 本当に.  "It was easy to V" says no thanks.
+TEST(E2jMailPhrases, KindnessThankedForWhatWasDone) {
+    StyledTranslation const cases[] = {
+        {"It was kind of you to send the file.", "ファイルを送ってくれて、ありがとう。",
+         "ファイルを送っていただき、ありがとうございました。"},
+        {"It is very nice of you to help me.", "私を助けてくれて、本当にありがとう。",
+         "私を助けていただき、本当にありがとうございます。"},
+        {"It was generous of them to pay for the dinner.", "晩ご飯の代金を払ってくれて、ありがとう。",
+         "晩ご飯の代金を払っていただき、ありがとうございました。"},
+        {"It was nice of Ms. Ito to wait for us.", "私達を待ってくれて、伊藤さん、ありがとう。",
+         "私達を待っていただき、伊藤さん、ありがとうございました。"},
+        {"It was thoughtful of your staff to book the room.", "部屋を予約してくれて、あなたのスタッフ、ありがとう。",
+         "部屋を予約していただき、あなたのスタッフ、ありがとうございました。"},
+        {"It was easy to find the office.", "事務所を見つけることは易しかった。", "事務所を見つけることは易しかったです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
