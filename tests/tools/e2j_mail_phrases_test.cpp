@@ -698,4 +698,20 @@ TEST(E2jMailPhrases, KindnessThankedForWhatWasDone) {
     ExpectPlainAndPolite(cases);
 }
 
+// What one is told: a fact asked for is taught (電話番号を教えていただけますか,
+// 日付を教えてください), the one told takes に (私達に), a story is still told
+// (話す).
+TEST(E2jMailPhrases, TellingAFact) {
+    StyledTranslation const cases[] = {
+        {"Could you tell me your phone number?", "あなたの電話番号を私に教えてくれないか？",
+         "あなたの電話番号を私に教えていただけますか？"},
+        {"Please tell us the date of the meeting.", "会議の日付を私達に教えてください。", "会議の日付を私達に教えてください。"},
+        {"Please tell us about your plans.", "あなたの計画について私達に教えてください。",
+         "あなたの計画について私達に教えてください。"},
+        {"Did you tell him?", "あなたは彼に話したか？", "あなたは彼に話しましたか？"},
+        {"She told the truth.", "彼女は実を話した。", "彼女は実を話しました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
