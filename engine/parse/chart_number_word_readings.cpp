@@ -5,7 +5,6 @@
 // over their span, whose Japanese is the number's value in kanji (六百,
 // 二千五百, 百二十, 百万, 二十五), so that the grammar counts with it as it
 // does with "six" (六百年前, 二千人).
-#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "engine/compiled/missing_word_entries.h"
 #include "engine/foundation/english_pos_classes.h"
 #include "engine/foundation/sjis_wide_text.h"
+#include "engine/foundation/string_utils.h"
 #include "engine/parse/chart_cooked.h"
 #include "engine/parse/grammar_ids.h"
 #include "engine/parse/kanji_numerals.h"
@@ -33,11 +33,6 @@ struct NumberWord {
     enum Kind { kOther, kSmall, kScale, kHyphen, kAnd, kArticle } kind = kOther;
     long long value = 0;
 };
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 bool IsPowerOfTen(long long value) {
     while (value > 1 && value % 10 == 0) value /= 10;
@@ -144,7 +139,7 @@ private:
 // of the lexicon's numbers (NUMBER, NUMBER1000, ...) whose kanji is a number
 // below a hundred or a power of ten from a hundred up.
 NumberWord NumberWordAt(ParseChart& chart, std::string const& text, std::size_t w) {
-    std::string const word = Lower(text);
+    std::string const word = LowerCased(text);
     if (word == "-") return {NumberWord::kHyphen, 0};
     if (word == "and") return {NumberWord::kAnd, 0};
     if (word == "a" || word == "an") return {NumberWord::kArticle, 1};
