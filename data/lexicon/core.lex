@@ -2490,6 +2490,43 @@ N      printing       {印刷}            N  mass  compound
 N      ordering       {注文}            N  mass  compound
 N      cleaning       {掃除}            N  mass  compound
 N      cooking        {料理}            N  mass  compound
+# Acts of software, which package descriptions name before a noun far
+# more often than they use the verb on it: "string formatting functions"
+# 文字列フォーマット関数, "syntax highlighting widget" 構文強調表示ウィジェット,
+# "a streaming parser" ストリーミングパーサ, "machine learning library".
+N      loading        {読み込み}        N  mass  compound
+N      signing        {署名}            N  mass  compound
+N      merging        {マージ}          N  mass  compound
+N      caching        {キャッシュ}      N  mass  compound
+N      parsing        {解析}            N  mass  compound
+N      encoding       {エンコーディング}  N  compound
+N      decoding       {デコード}        N  mass  compound
+N      indexing       {インデックス作成}  N  mass  compound
+N      formatting     {フォーマット}    N  mass  compound
+N      hashing        {ハッシュ}        N  mass  compound
+N      mapping        {マッピング}      N  compound
+N      routing        {ルーティング}    N  mass  compound
+N      trimming       {トリミング}      N  mass  compound
+N      highlighting   {強調表示}        N  mass  compound
+N      sequencing     {シーケンシング}  N  mass  compound
+N      folding        {折りたたみ}      N  mass  compound
+N      partitioning   {パーティション分割}  N  mass  compound
+N      looping        {ループ}          N  mass  compound
+N      passing        {受け渡し}        N  mass  compound
+N      tagging        {タグ付け}        N  mass  compound
+N      tracing        {トレース}        N  mass  compound
+N      searching      {検索}            N  mass  compound
+N      sharing        {共有}            N  mass  compound
+N      syncing        {同期}            N  mass  compound
+N      mirroring      {ミラーリング}    N  mass  compound
+N      learning       {学習}            N  mass  compound
+N      plotting       {プロット}        N  mass  compound
+N      modeling       {モデリング}      N  mass  compound
+N      modelling      {モデリング}      N  mass  compound
+N      networking     {ネットワーク}    N  mass  compound
+N      hosting        {ホスティング}    N  mass  compound
+N      tuning         {チューニング}    N  mass  compound
+N      benchmarking   {ベンチマーク}    N  mass  compound
 
 # ---- Noun compounds whose words one by one read otherwise ----
 # A run of nouns is one noun whose head is the last (grammar: NBAR); these
@@ -3751,7 +3788,7 @@ N      simplicity   {簡潔さ}    N    mass
 N      prefix       {接頭辞}    N
 VT01   prefix       {前に付け}-  VV
 N      testing      {テスト}    N    mass  compound
-N      streaming    {ストリーミング}  N  mass
+N      streaming    {ストリーミング}  N  mass  compound
 # (end of this section)
 
 # ---- Words of business mail ----
@@ -4121,7 +4158,8 @@ ADV   in_full         {全額}        ADV  idiom=5
 N     whole_day       {丸一日}      N    sem=time  idiom=5
 N     item            {商品}        N
 N     item            {項目}        N    p=-20  domain=technical:1
-N     packaging       {梱包}        N    mass
+N     packaging       {梱包}        N    mass  compound
+N     packaging       {パッケージング}  N  mass  compound  p=-20  domain=technical:1
 N     price_list      {価格表}      N    sem=document
 ADJ   updated         {最新}-       NAno
 # A figure in a report or a letter is a number (数字), in a manual a

@@ -126,8 +126,8 @@ TEST(E2jCoordination, ThenAfterACommaJoinsTheNextStep) {
 // verbs (ファイルを並べ替え、…すること).
 TEST(E2jCoordination, GerundsJoinedWithoutAnObjectAreAListOfDoings) {
     StyledTranslation const cases[] = {
-        {"The tool handles logging, parsing and formatting.", "ツールは記録、解析とフォーマットを処理する。",
-         "ツールは記録、解析とフォーマットを処理します。"},
+        {"The tool handles logging, parsing and formatting.", "ツールはログ記録、解析とフォーマットを処理する。",
+         "ツールはログ記録、解析とフォーマットを処理します。"},
         {"The program supports copying, formatting, and printing.", "プログラムはコピー、フォーマットと表示をサポートする。",
          "プログラムはコピー、フォーマットと表示をサポートします。"},
         {"Formatting and printing are supported.", "フォーマットと印刷はサポートされる。",

@@ -35,4 +35,33 @@ TEST(E2jNounOrVerb, AClauseKeepsItsVerb) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A software act spelt as a verb's -ing form names the kind of the noun it
+// leads (文字列フォーマット関数, ストリーミングパーサ), never a participle taking that
+// noun as its object (関数をフォーマットする文字列).
+TEST(E2jNounOrVerb, AnActBeforeANounNamesItsKind) {
+    StyledTranslation const cases[] = {
+        {"The library provides string formatting functions.", "ライブラリは文字列フォーマット関数を提供する。",
+         "ライブラリは文字列フォーマット関数を提供します。"},
+        {"The editor supports code folding.", "エディタはコード折りたたみをサポートする。",
+         "エディタはコード折りたたみをサポートします。"},
+        {"A streaming parser reads the input.", "ストリーミングパーサが入力を読む。", "ストリーミングパーサが入力を読みます。"},
+        {"The machine learning library is written in Python.", "機械学習ライブラリは Python で書かれている。",
+         "機械学習ライブラリは Python で書かれています。"},
+        {"The program reports file encoding errors.", "プログラムはファイルエンコーディングエラーを報告する。",
+         "プログラムはファイルエンコーディングエラーを報告します。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// The same acts done to an object, or as a clause's verb, stay verbs.
+TEST(E2jNounOrVerb, AnActWithItsObjectStaysAVerb) {
+    StyledTranslation const cases[] = {
+        {"The module is used for parsing configuration files.", "モジュールは設定ファイルを解析するのに使われる。",
+         "モジュールは設定ファイルを解析するのに使われます。"},
+        {"The server caches the results.", "サーバは結果をキャッシュする。", "サーバは結果をキャッシュします。"},
+        {"This function signs the message.", "この関数はメッセージに署名する。", "この関数はメッセージに署名します。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
