@@ -1048,6 +1048,9 @@ VT01  store         {保存}su-          Vsu
 N  shop         {店}            N  sem=building
 N  hospital     {病院}          N  sem=building
 N  office       {事務所}        N  sem=building
+# "office applications", "an office suite": the programs of the office (オフィス;
+# word senses choose it).
+N  office       {オフィス}      N  p=-20  sem=building
 N  church       {教会}          N  sem=building
 N  theater      {劇場}          N  sem=building
 N  theatre      {劇場}          N  sem=building
@@ -1535,6 +1538,8 @@ N     command       {コマンド}         N  domain=technical:2
 # noun is a kind.
 N     type          {種類}             N
 N     type          {タイプ}           N  p=-10
+# A type of a program's data (データ型, 戻り値の型): word senses choose it.
+N     type          {型}               N  p=-20
 VT01  type          {入力}su-          Vsu
 # "a section entitled "History"", "is titled "...": what a work is called
 # (「…」と題された).
@@ -3151,6 +3156,9 @@ N     Linux        {Linux}           N  proper  sem=platform  domain=technical:3
 N     Unix         {Unix}            N  proper  sem=platform  domain=technical:3
 N     Windows      {Windows}         N  proper  sem=platform  domain=technical:3
 N     macOS        {macOS}           N  proper  sem=platform  domain=technical:3
+# Machines and makers whose names are also English words (a raincoat, an acorn).
+N     Macintosh    {Macintosh}       N  proper  sem=platform  domain=technical:3
+N     Acorn        {Acorn}           N  proper  sem=organization  domain=technical:2
 N     Debian       {Debian}          N  proper  sem=platform  domain=technical:3
 N     Ubuntu       {Ubuntu}          N  proper  sem=platform  domain=technical:3
 N     FreeBSD      {FreeBSD}         N  proper  sem=platform  domain=technical:3
@@ -3631,6 +3639,7 @@ N  Java      {Java}          N  proper  sem=mental_object  domain=technical:2
 N  Julia     {Julia}         N  proper  sem=mental_object  domain=technical:2
 N  Swift     {Swift}         N  proper  sem=mental_object  domain=technical:2
 N  Dart      {Dart}          N  proper  sem=mental_object  domain=technical:2
+N  Lisp      {Lisp}          N  proper  sem=mental_object  domain=technical:2
 # Names of programming languages that are no English word: a library or a
 # binding "for Haskell" or "written in Perl" is software's.
 N  Haskell   {Haskell}       N  proper  sem=mental_object  domain=technical:2
@@ -3649,6 +3658,8 @@ N  Curses    {Curses}        N  proper  sem=product
 N  Cinnamon  {Cinnamon}      N  proper  sem=product
 N  Discord   {Discord}       N  proper  sem=product
 N  Slack     {Slack}         N  proper  sem=product
+N  Mono      {Mono}          N  proper  sem=product  domain=technical:2
+N  Totem     {Totem}         N  proper  sem=product
 N  Amazon    {アマゾン}      N  proper  sem=organization
 N  Oracle    {オラクル}      N  proper  sem=organization
 # "behaves as documented": acts (振る舞う), not EDICT's 出る first.
@@ -4430,6 +4441,8 @@ N     facility     {施設}            N  plural=facilities
 N     facility     {機能}            N  p=-20  plural=facilities  domain=technical:1
 N     scheme       {仕組み}          N
 N     scheme       {スキーム}        N  p=-20  domain=technical:1
+# The language, written with its capital ("an interpreter of Scheme").
+N     Scheme       {Scheme}          N  proper  sem=mental_object  domain=technical:2
 N     trace        {跡}              N
 N     trace        {トレース}        N  p=-20  domain=technical:1
 VT01  trace        {たど}r-          VCr
@@ -4842,8 +4855,84 @@ N     index           {索引}          N
 N     index           {インデックス}  N    p=-20  domain=technical:1
 VT01  index           {インデックス化}su-  Vsu
 N     method          {方法}          N
+N     method          {メソッド}      N    p=-20
 VI01  descend         {降り}-         VV
 VT01  descend         {降り}-         VV
+# Words of mathematics and computing whose first EDICT translation is an
+# everyday or a rarer sense (濃厚 for dense, まばら for sparse, 不可分 for
+# atomic, 生々しい for raw, 正規 for regular, 一級 for primary, 陳述 for a
+# statement, 陰謀 for a plot, 楽譜 for a score, 塚 for a heap, 序列 for a
+# hierarchy, 器物 for a container, 議決 for a resolution, 設ける for prepare,
+# 届ける for register, 体長 for a length, 再店 for restore): the sense
+# a description or a manual page means, or the everyday one beside the
+# technical reading that the sentence's other words choose.
+ADJ   dense           {密}-           NAna
+ADJ   sparse          {疎}-           NAna
+ADJ   finite          {有限}-         NAno
+N     finite_field    {有限体}        N    plural=finite_fields  idiom=5  domain=mathematics:3
+# Atoms (原子の構造); an operation done whole (アトミックな操作): word senses.
+ADJ   atomic          {原子}-         NAno
+ADJ   atomic          {アトミック}-   NAna p=-20
+ADJ   raw             {生}-           NAno
+ADJ   regular         {通常}-         NAno
+ADJ   regular         {定期的}-       NAna p=-20
+N     regular_expression  {正規表現}  N    plural=regular_expressions  idiom=5  domain=technical:3
+ADV   at_regular_intervals  {定期的に}  ADV  idiom=5
+ADJ   primary         {主}-           NAna
+N     primary         {プライマリ}    N    domain=technical:1
+N     primary_key     {主キー}        N    plural=primary_keys  idiom=5  domain=technical:3
+N     primary_school  {小学校}        N    plural=primary_schools  idiom=5
+ADV   arbitrarily     {任意に}        ADV
+ADV   randomly        {ランダムに}    ADV
+ADJ   financial       {金融}-         NAno
+N     hierarchy       {階層}          N    plural=hierarchies
+N     validity        {有効性}        N    mass
+N     length          {長さ}          N
+N     combination     {組み合わせ}    N
+N     container       {容器}          N
+N     container       {コンテナ}      N    p=-20  domain=technical:1
+N     statement       {声明}          N
+N     statement       {文}            N    p=-20  domain=technical:1
+N     statement       {明細書}        N    p=-20
+N     expression      {表現}          N
+N     expression      {式}            N    p=-20  domain=technical:1,mathematics:1
+N     heap            {山}            N
+N     heap            {ヒープ}        N    p=-20  domain=technical:1
+N     cell            {細胞}          N    domain=biology:1
+N     cell            {セル}          N    p=-20  domain=technical:1
+N     symbol          {記号}          N
+N     symbol          {シンボル}      N    p=-20  domain=technical:1
+N     annotation      {注釈}          N
+N     plot            {筋}            N
+N     plot            {プロット}      N    p=-20  domain=technical:1,mathematics:1
+N     plot            {陰謀}          N    p=-20
+VT01  plot            {企}m-          VCm  past=plotted ing=plotting
+VT01  plot            {プロット}su-   Vsu  past=plotted ing=plotting p=-20  domain=technical:1,mathematics:1
+N     score           {スコア}        N
+N     score           {点数}          N    p=-20
+N     score           {楽譜}          N    p=-20  domain=music:2
+VT01  score           {獲得}su-       Vsu
+VI01  score           {得点}su-       Vsu
+N     volume          {音量}          N
+N     volume          {ボリューム}    N    p=-20  domain=technical:1
+N     volume          {巻}            N    p=-20
+N     resolution      {解決}          N
+N     resolution      {解像度}        N    p=-20
+N     resolution      {決議}          N    p=-20
+VT01  dump            {捨て}-         VV
+VT01  dump            {ダンプ}su-     Vsu  p=-20  domain=technical:1
+N     dump            {ダンプ}        N    domain=technical:1
+VT01  restore         {回復}su-       Vsu
+VT01  restore         {復元}su-       Vsu  p=-20  domain=technical:1
+N     restore         {復元}          N    domain=technical:1
+VT01  exploit         {活用}su-       Vsu
+VT01  exploit         {悪用}su-       Vsu  p=-20
+N     exploit         {エクスプロイト}  N  domain=technical:1
+VT01  prepare         {準備}su-       Vsu  takes=to
+VT01  register        {登録}su-       Vsu
+VI01  register        {登録}su-       Vsu
+N     register        {登録簿}        N
+N     register        {レジスタ}      N    p=-20  domain=technical:1
 # Compounds of software whose words one by one read otherwise (象徴的な
 # リンク, root 原因).
 N     symbolic_link   {シンボリックリンク}  N  plural=symbolic_links  idiom=5  domain=technical:3

@@ -1,0 +1,100 @@
+// e2j on words of mathematics and computing whose first dictionary sense is
+// an everyday or a rarer one, and on names of languages and machines that
+// are also English words.  Exact Japanese in plain and in polite style.
+#include <gtest/gtest.h>
+
+#include "e2j_translations.h"
+
+namespace {
+
+// Adjectives of matrices, fields, data and operations: 密な, 疎な, 有限体,
+// 生の, 正規表現, アトミックな, 原子の, ランダムに, 任意に, 主な; and their
+// everyday neighbours kept (定期的に, 通常の, 小学校).
+TEST(E2jTechnicalSenses, AdjectivesOfMathematicsAndComputing) {
+    StyledTranslation const cases[] = {
+        {"The package stores dense matrices.", "パッケージは密な行列を保存する。", "パッケージは密な行列を保存します。"},
+        {"Sparse matrices use little memory.", "疎な行列が少ないメモリを使う。", "疎な行列が少ないメモリを使います。"},
+        {"The package computes in finite fields.", "パッケージは有限体で計算する。", "パッケージは有限体で計算します。"},
+        {"The camera stores raw images.", "カメラは生の画像を保存する。", "カメラは生の画像を保存します。"},
+        {"The function takes a regular expression.", "関数は正規表現を取る。", "関数は正規表現を取ります。"},
+        {"The script backs up the files at regular intervals.", "スクリプトは定期的にファイルをバックアップする。",
+         "スクリプトは定期的にファイルをバックアップします。"},
+        {"Regular files are copied.", "通常のファイルがコピーされる。", "通常のファイルがコピーされます。"},
+        {"All updates are atomic.", "全ての更新はアトミックだ。", "全ての更新はアトミックです。"},
+        {"The numbers are chosen randomly.", "数はランダムに選ばれる。", "数はランダムに選ばれます。"},
+        {"You may name the files arbitrarily.", "あなたは任意にファイルを名付けてもいい。",
+         "あなたは任意にファイルを名付けてもいいです。"},
+        {"Each table has a primary key.", "各テーブルが主キーを持っている。", "各テーブルが主キーを持っています。"},
+        {"The primary goal of the project is speed.", "プロジェクトの主な目標は速度だ。", "プロジェクトの主な目標は速度です。"},
+        {"She teaches at a primary school.", "彼女は小学校で教える。", "彼女は小学校で教えます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Nouns a program's text means in their software or data sense (引数, 型, 文,
+// プロット, 解像度, コンテナ, シンボル, セル, 式, ヒープ, クラス, メソッド,
+// オブジェクト) where the words around them say so, and in their everyday
+// sense elsewhere (明細書, 筋, 容器).
+TEST(E2jTechnicalSenses, NounsOfProgramsBesideTheirEverydaySense) {
+    StyledTranslation const cases[] = {
+        {"The first argument is a number.", "最初の引数は数だ。", "最初の引数は数です。"},
+        {"The function returns a value of this type.", "関数はこの型の値を返す。", "関数はこの型の値を返します。"},
+        {"Each SQL statement ends with a semicolon.", "各 SQL 文がセミコロンで終わる。", "各 SQL 文がセミコロンで終わります。"},
+        {"Please check your monthly bank statement.", "あなたの毎月の銀行明細書を調べてください。",
+         "あなたの毎月の銀行明細書を調べてください。"},
+        {"The plot of the novel is simple.", "小説の筋は簡単だ。", "小説の筋は簡単です。"},
+        {"The screen resolution is low.", "画面解像度は低い。", "画面解像度は低いです。"},
+        {"The container runs a web server.", "コンテナはウェブサーバを実行する。", "コンテナはウェブサーバを実行します。"},
+        {"The food is kept in a plastic container.", "食べ物はプラスチック容器で保たれる。",
+         "食べ物はプラスチック容器で保たれます。"},
+        {"The linker reads the symbols.", "リンカはシンボルを読む。", "リンカはシンボルを読みます。"},
+        {"Each cell of the table holds a number.", "テーブルの各セルが数を持つ。", "テーブルの各セルが数を持ちます。"},
+        {"The expression is evaluated at run time.", "式は実行時に評価される。", "式は実行時に評価されます。"},
+        {"The library stores objects on the heap.", "ライブラリはヒープの上のオブジェクトを保存する。",
+         "ライブラリはヒープの上のオブジェクトを保存します。"},
+        {"The class has two methods.", "クラスはメソッドを二つ持っている。", "クラスはメソッドを二つ持っています。"},
+        {"The method returns an object of this class.", "メソッドはこのクラスのオブジェクトを返す。",
+         "メソッドはこのクラスのオブジェクトを返します。"},
+        {"The disk volume is encrypted.", "ディスクボリュームは暗号化される。", "ディスクボリュームは暗号化されます。"},
+        {"The office applications open documents.", "オフィスアプリケーションは文書を開ける。",
+         "オフィスアプリケーションは文書を開けます。"},
+        {"The data are stored in a hierarchy of folders.", "データはフォルダの階層で保存される。",
+         "データはフォルダの階層で保存されます。"},
+        {"The validity of the certificate is checked.", "証明書の有効性は調べられる。", "証明書の有効性は調べられます。"},
+        {"Try every combination of the options.", "オプションの全ての組み合わせを試せ。",
+         "オプションの全ての組み合わせを試してください。"},
+        {"The length of the cable is two meters.", "ケーブルの長さは二メートルだ。", "ケーブルの長さは二メートルです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Verbs of data and programs (プロットする, 復元する, ダンプする, 悪用する, 登録する)
+// beside their everyday doings (回復する, 準備する).
+TEST(E2jTechnicalSenses, VerbsOfDataAndPrograms) {
+    StyledTranslation const cases[] = {
+        {"The tool plots the data.", "ツールはデータをプロットする。", "ツールはデータをプロットします。"},
+        {"Restore the files from the backup.", "バックアップからファイルを復元しろ。",
+         "バックアップからファイルを復元してください。"},
+        {"The medicine restored his health.", "薬は彼の健康を回復した。", "薬は彼の健康を回復しました。"},
+        {"The tool dumps the database.", "ツールはデータベースをダンプする。", "ツールはデータベースをダンプします。"},
+        {"The script exploits this bug.", "スクリプトはこのバグを悪用する。", "スクリプトはこのバグを悪用します。"},
+        {"Register the new user.", "新しいユーザーを登録しろ。", "新しいユーザーを登録してください。"},
+        {"Users must register first.", "ユーザーはまず登録しなければならない。", "ユーザーはまず登録しなければなりません。"},
+        {"She prepared dinner for us.", "彼女は私達のための晩ご飯を準備した。", "彼女は私達のための晩ご飯を準備しました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Languages, programs and machines whose names are English words (a scheme,
+// a raincoat, a totem) keep the name, written as it is written.
+TEST(E2jTechnicalSenses, NamesThatAreAlsoEnglishWords) {
+    StyledTranslation const cases[] = {
+        {"Elk is an interpreter of Scheme.", "Elk は Scheme のインタプリタだ。", "Elk は Scheme のインタプリタです。"},
+        {"The program runs on Linux, Macintosh and Amiga.", "プログラムは Linux 、 Macintosh と Amiga の上で動作する。",
+         "プログラムは Linux 、 Macintosh と Amiga の上で動作します。"},
+        {"Mono runs on Linux.", "Mono は Linux 上で動作する。", "Mono は Linux 上で動作します。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+}  // namespace
