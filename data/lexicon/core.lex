@@ -4119,6 +4119,8 @@ N     accounts_department    {経理部}    N  sem=organization
 N     branch_office   {支店}        N    sem=organization
 N     consulting      {コンサルティング}  N  mass
 N     quote           {見積もり}    N    sem=document
+# "quotes around strings", "double quotes": the marks (引用符).
+N     quote           {引用符}      N    p=-20  domain=technical:1
 VT01  quote           {引用}su-     Vsu
 N     delivery_date   {納期}        N    sem=time
 N     receipt         {領収書}      N    sem=document
@@ -4928,6 +4930,18 @@ N     restore         {復元}          N    domain=technical:1
 VT01  exploit         {活用}su-       Vsu
 VT01  exploit         {悪用}su-       Vsu  p=-20
 N     exploit         {エクスプロイト}  N  domain=technical:1
+# One feeds an animal (餌をやる), and a program its input (与える); a
+# site's news feed (フィード).  A disk or a filesystem is mounted
+# (マウントする), a picture on a wall (取り付ける).
+N     feed            {餌}            N
+N     feed            {フィード}      N    p=-20  domain=technical:1
+VT01  feed            {餌をや}r-      VCr  past=fed transplant=NP:+ni
+VT01  feed            {与え}-         VV   past=fed p=-20  domain=technical:1
+VT01  mount           {取り付け}-     VV
+VT01  mount           {マウント}su-   Vsu  p=-20  domain=technical:1
+N     mount           {マウント}      N    domain=technical:1
+# "Mount Fuji": the word of a mountain's name, kept with the name.
+N     Mount           {Mount}         N    proper  sem=place
 VT01  prepare         {準備}su-       Vsu  takes=to
 VT01  register        {登録}su-       Vsu
 VI01  register        {登録}su-       Vsu

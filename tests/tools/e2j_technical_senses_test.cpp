@@ -33,8 +33,8 @@ TEST(E2jTechnicalSenses, AdjectivesOfMathematicsAndComputing) {
 
 // Nouns a program's text means in their software or data sense (引数, 型, 文,
 // プロット, 解像度, コンテナ, シンボル, セル, 式, ヒープ, クラス, メソッド,
-// オブジェクト) where the words around them say so, and in their everyday
-// sense elsewhere (明細書, 筋, 容器).
+// オブジェクト, 引用符, フィード, ライブラリ) where the words around them say so,
+// and in their everyday sense elsewhere (明細書, 筋, 容器, 見積もり).
 TEST(E2jTechnicalSenses, NounsOfProgramsBesideTheirEverydaySense) {
     StyledTranslation const cases[] = {
         {"The first argument is a number.", "最初の引数は数だ。", "最初の引数は数です。"},
@@ -64,12 +64,19 @@ TEST(E2jTechnicalSenses, NounsOfProgramsBesideTheirEverydaySense) {
         {"Try every combination of the options.", "オプションの全ての組み合わせを試せ。",
          "オプションの全ての組み合わせを試してください。"},
         {"The length of the cable is two meters.", "ケーブルの長さは二メートルだ。", "ケーブルの長さは二メートルです。"},
+        {"Escape the quotes in the string.", "文字列の引用符をエスケープしろ。", "文字列の引用符をエスケープしてください。"},
+        {"Please send us a quote for the parts.", "部分のための見積もりを私達に送ってください。",
+         "部分のための見積もりを私達に送ってください。"},
+        {"The reader shows the RSS feed.", "読者は RSS フィードを表示する。", "読者は RSS フィードを表示します。"},
+        {"The library provides functions for parsing XML.", "ライブラリは XML を解析するための関数を提供する。",
+         "ライブラリは XML を解析するための関数を提供します。"},
     };
     ExpectPlainAndPolite(cases);
 }
 
-// Verbs of data and programs (プロットする, 復元する, ダンプする, 悪用する, 登録する)
-// beside their everyday doings (回復する, 準備する).
+// Verbs of data and programs (プロットする, 復元する, ダンプする, 悪用する, 登録する,
+// マウントする, 与える) beside their everyday doings (回復する, 準備する,
+// 取り付ける, 餌をやる).
 TEST(E2jTechnicalSenses, VerbsOfDataAndPrograms) {
     StyledTranslation const cases[] = {
         {"The tool plots the data.", "ツールはデータをプロットする。", "ツールはデータをプロットします。"},
@@ -81,6 +88,12 @@ TEST(E2jTechnicalSenses, VerbsOfDataAndPrograms) {
         {"Register the new user.", "新しいユーザーを登録しろ。", "新しいユーザーを登録してください。"},
         {"Users must register first.", "ユーザーはまず登録しなければならない。", "ユーザーはまず登録しなければなりません。"},
         {"She prepared dinner for us.", "彼女は私達のための晩ご飯を準備した。", "彼女は私達のための晩ご飯を準備しました。"},
+        {"The filesystem is mounted at boot.", "ファイルシステムは起動時にマウントされる。",
+         "ファイルシステムは起動時にマウントされます。"},
+        {"She mounted the picture on the wall.", "彼女は壁の絵を取り付けた。", "彼女は壁の絵を取り付けました。"},
+        {"The script feeds the data into the filter.", "スクリプトはフィルターにデータを与える。",
+         "スクリプトはフィルターにデータを与えます。"},
+        {"Feed the cat twice a day.", "一日に二回猫に餌をやれ。", "一日に二回猫に餌をやってください。"},
     };
     ExpectPlainAndPolite(cases);
 }
