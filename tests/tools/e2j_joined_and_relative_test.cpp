@@ -83,6 +83,25 @@ TEST(E2jJoinedAndRelative, RelativeClauseAfterAPassive) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// "and" after a relative clause ending in a noun joins that noun's items,
+// which the clause holds together (ヘッダとライブラリを含むパッケージ); a noun
+// is joined to the one the clause is said of only where nothing else reads.
+TEST(E2jJoinedAndRelative, AndAfterARelativeClauseJoinsItsObject) {
+    StyledTranslation const cases[] = {
+        {"This is the package which contains headers and libraries for the Foo 2.1 graphics library.",
+         "これは Foo ２.１グラフィックスライブラリのためのヘッダとライブラリを含むパッケージだ。",
+         "これは Foo ２.１グラフィックスライブラリのためのヘッダとライブラリを含むパッケージです。"},
+        {"This is the documentation package which contains manuals and examples for the Qux 4.2 compiler.",
+         "これは Qux ４.２コンパイラのためのマニュアルと例を含むドキュメントパッケージだ。",
+         "これは Qux ４.２コンパイラのためのマニュアルと例を含むドキュメントパッケージです。"},
+        {"It is the metapackage which installs fonts and themes for the desktop.",
+         "それはフォントとデスクトップのためのテーマをインストールするメタパッケージだ。",
+         "それはフォントとデスクトップのためのテーマをインストールするメタパッケージです。"},
+        {"The man who came and his wife are here.", "来た男と彼の妻はここにいる。", "来た男と彼の妻はここにいます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 // Infinitives joined by "and" or "or", each with its "to": the first in its
 // i-form and a comma, or its dictionary form and か、, the last carrying
 // the purpose's ために or the verb's own ending.

@@ -124,4 +124,35 @@ TEST(E2jParticiples, BeingAThingBeforeTheClauseSaysWhy) {
     ExpectPlainAndPolite(cases);
 }
 
+// A passive participle after a noun with the infinitive of what the thing is
+// done to it for: the infinitive goes before the participle, and a thing used
+// for a doing is のに使われる, never a habit of the past; a subject pronoun's
+// "used to" still is one.
+TEST(E2jParticiples, ParticipleWithWhatItIsDoneForAfterANoun) {
+    StyledTranslation const cases[] = {
+        {"This package contains a tool used to convert images.", "このパッケージは画像を変換するのに使われるツールを含む。",
+         "このパッケージは画像を変換するのに使われるツールを含みます。"},
+        {"Flags used to build the package are listed here.", "パッケージをビルドするのに使われるフラグはここで列挙される。",
+         "パッケージをビルドするのに使われるフラグはここで列挙されます。"},
+        {"It implements a protocol designed to replace the old one.",
+         "それは古いものを換えるために設計されたプロトコルを実装する。",
+         "それは古いものを換えるために設計されたプロトコルを実装します。"},
+        {"When I was a child, I used to walk to school with my friend.",
+         "私が子供だったとき、私は私の友達と学校に以前歩いていた。",
+         "私が子供だったとき、私は私の友達と学校に以前歩いていました。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "known" said of a thing is its being known, never one's knowing: after its
+// noun the passive (として知られる), before it 既知の.
+TEST(E2jParticiples, KnownOfAThingIsItsBeingKnown) {
+    StyledTranslation const cases[] = {
+        {"It reads data from a format known as JSON.", "それは JSON として知られる形式からデータを読む。",
+         "それは JSON として知られる形式からデータを読みます。"},
+        {"The program lists the known hosts.", "プログラムは既知のホストを列挙する。", "プログラムは既知のホストを列挙します。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
