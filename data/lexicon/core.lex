@@ -3659,7 +3659,7 @@ N  Cinnamon  {Cinnamon}      N  proper  sem=product
 N  Discord   {Discord}       N  proper  sem=product
 N  Slack     {Slack}         N  proper  sem=product
 N  Mono      {Mono}          N  proper  sem=product  domain=technical:2
-N  Totem     {Totem}         N  proper  sem=product
+N  Totem     {Totem}         N  proper  sem=product  domain=technical:2
 N  Amazon    {アマゾン}      N  proper  sem=organization
 N  Oracle    {オラクル}      N  proper  sem=organization
 # "behaves as documented": acts (振る舞う), not EDICT's 出る first.

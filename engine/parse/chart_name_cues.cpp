@@ -50,6 +50,17 @@ bool TranslatedAsAPerson(FinePOS_EX const& fp) {
     return std::wstring(L"者人員家手").find(japanese[last]) != std::wstring::npos;
 }
 
+// A name of the core lexicon that counts for software's texts (Linux,
+// Python, Macintosh), not a place's or a person's.
+bool NamesSoftware(FinePOS_EX const& fp) {
+    for (DomainWeightInfoRecord const& weight : fp.GetDomainWeights())
+        if (weight.domain == DomainID{kTechnicalDomain}) return true;
+    return false;
+}
+
+// What stands between the names of a list: "Linux, Atari and Amiga".
+bool SeparatesListedNames(std::string const& word) { return word == "," || word == "and" || word == "or"; }
+
 }  // namespace
 
 // What the one-word cell w says of its word: whether it holds the name
@@ -73,7 +84,10 @@ ParseChartCreator::WordReadings ParseChartCreator::ReadingsOfWord(std::size_t w)
         bool const core = dictionary.GetID() == kCoreLexiconDictionaryID;
         if (core) found.core = true;
         if (IsNounLike(fp.GetFinePOS())) {
-            if (core && StartsWithCapital(headword)) found.coreName = true;
+            if (core && StartsWithCapital(headword)) {
+                found.coreName = true;
+                if (NamesSoftware(fp)) found.coreSoftwareName = true;
+            }
             found.noun = true;
             if (TranslatedAsAPerson(fp)) found.person = true;
         }
@@ -105,6 +119,9 @@ void ParseChartCreator::MarkNamesByContext(std::vector<PreparsedWord> const& wor
     };
     auto const allCapitals = [&](std::size_t w) { return w < n && words[w].Has(PreparsedWord::kAllCapitals); };
     auto const namingNoun = [&](std::size_t w) { return w < n && IsNamingNoun(text(w)); };
+    // What shows a neighbour to be a name: no dictionary knows it, or it is
+    // a name of software the core lexicon knows ("Elk Scheme interpreter").
+    auto const nameLike = [&](std::size_t w) { return w < n && (unknownName(w) || readings[w].coreSoftwareName); };
     // A capitalised word some dictionary knows, other than a grammatical
     // word opening the sentence ("The"): "the Simple Availability Manager
     // library" is a name of several words, not Manager alone.
@@ -126,6 +143,12 @@ void ParseChartCreator::MarkNamesByContext(std::vector<PreparsedWord> const& wor
         }
         return false;
     };
+    // In a list, so does a word in capitals ("MATE") or one already shown to
+    // be a name, which shows the next: "GNOME, Unity and Budgie".
+    auto const listedName = [&](std::size_t w) {
+        return nameLike(w) || (allCapitals(w) && words[w].Has(PreparsedWord::kTrulyCapitalised)) ||
+               (chart.Cell(0, w).flags & PCHART_CELL::kNameByContext) != 0;
+    };
     bool const technical = fSentence->Domains().GetActiveDomains().Contains(DomainID{kTechnicalDomain});
 
     for (std::size_t w = 0; w < n; ++w) {
@@ -139,7 +162,13 @@ void ParseChartCreator::MarkNamesByContext(std::vector<PreparsedWord> const& wor
         // of the name, not what kind of thing names the next word.
         bool const besideNamingNoun =
             (firstOfItsRun && namingNoun(w + 1)) || (w > 0 && namingNoun(w - 1) && !StartsWithCapital(text(w - 1)));
-        bool const besideName = unknownName(w + 1) || (w > 0 && unknownName(w - 1));
+        // Beside a name, or beside one across the comma or the "and" of a
+        // list of names ("Atari, Macintosh, Amiga and Acorn"); a shouted run
+        // ("WITHOUT ANY WARRANTY, EXPRESS") is no list of names.
+        bool const listed = !allCapitals(w) &&
+                            ((w + 2 < n && SeparatesListedNames(text(w + 1)) && listedName(w + 2)) ||
+                             (w >= 2 && SeparatesListedNames(text(w - 1)) && listedName(w - 2)));
+        bool const besideName = nameLike(w + 1) || (w > 0 && nameLike(w - 1)) || listed;
         bool const subjectOfTechnicalSentence = w == 0 && technical && !readings[w].person && predicateFollows(w);
         // A word in capitals alone inside running text ("all functionality
         // in KIWI"), not one of a shouted run ("WITHOUT ANY WARRANTY").

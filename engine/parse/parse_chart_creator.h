@@ -170,6 +170,7 @@ public:
         bool known = false;  // a reading of a dictionary
         bool core = false;   // a reading of the core lexicon
         bool coreName = false;  // a capitalised noun of the core lexicon beside a common word (Go, go)
+        bool coreSoftwareName = false;  // such a noun, or a name alone, of software's texts (Linux)
         bool noun = false;
         bool person = false;  // a noun reading translated as a person
         bool verb = false;

@@ -110,4 +110,24 @@ TEST(E2jTechnicalSenses, NamesThatAreAlsoEnglishWords) {
     ExpectPlainAndPolite(cases);
 }
 
+// A capitalised word EDICT knows as a common word (a budgie, a haiku, an
+// elk) names a program or a system beside a name, and in a list beside a
+// name or a word already shown to be one; a list of places keeps its
+// Japanese names.
+TEST(E2jTechnicalSenses, CommonWordsInAListOfNamesAreNames) {
+    StyledTranslation const cases[] = {
+        {"The theme supports GNOME, Xfce and Budgie.", "テーマは GNOME 、 Xfce と Budgie をサポートする。",
+         "テーマは GNOME 、 Xfce と Budgie をサポートします。"},
+        {"The tool runs on Solaris, Haiku and Linux.", "ツールは Solaris 、 Haiku と Linux 上で動作する。",
+         "ツールは Solaris 、 Haiku と Linux 上で動作します。"},
+        {"The applet runs in MATE, Unity and Budgie.", "アプレットは MATE 、 Unity と Budgie で動作する。",
+         "アプレットは MATE 、 Unity と Budgie で動作します。"},
+        {"The package contains the Elk Scheme interpreter.", "パッケージは Elk Scheme インタプリタを含む。",
+         "パッケージは Elk Scheme インタプリタを含みます。"},
+        {"We visited London, Paris and Rome.", "私達はロンドン、パリとローマを訪問した。",
+         "私達はロンドン、パリとローマを訪問しました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
