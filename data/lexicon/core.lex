@@ -3601,6 +3601,10 @@ VT01  clear     {消去}su-   Vsu
 N     rest      {残り}      N    mass
 VI01  rest      {休}m-      VCm
 N     absence   {欠如}      N    mass  plural=absences
+# "a guessed type", "guesses the encoding": what is judged without being
+# known (推測する), not EDICT's 偲ぶ of remembering fondly.
+VT01  guess     {推測}su-   Vsu  takes=that
+N     guess     {推測}      N
 # (end of this section)
 
 # ---- Verbs of becoming and staying; nouns of documents ----

@@ -69,4 +69,26 @@ TEST(E2jNegation, ExceptSetsACaseAside) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// "no X" as the object inside a relative clause, and "no X and no Y" as one
+// object: the relative clause is denied, the main clause keeps its own
+// polarity, and a singular "no" phrase before "are" is no clause of its own.
+TEST(E2jNegation, NoStaysWithItsNoun) {
+    StyledTranslation const cases[] = {
+        {"Users that have no user name mapping and no guessed group are listed.",
+         "ユーザー名マッピングと推測されたグループを持っていないユーザーは列挙される。",
+         "ユーザー名マッピングと推測されたグループを持っていないユーザーは列挙されます。"},
+        {"The daemon ignores requests that have no user name mapping and no token.",
+         "デーモンはユーザー名マッピングとトークンを持っていないリクエストを無視する。",
+         "デーモンはユーザー名マッピングとトークンを持っていないリクエストを無視します。"},
+        {"Messages that have no subject line and no sender are rejected.",
+         "サブジェクトラインと差出人を持っていないメッセージは拒まれる。",
+         "サブジェクトラインと差出人を持っていないメッセージは拒まれます。"},
+        {"Entries that have no guessed language are kept.", "推測された言語を持っていない項目は保たれる。",
+         "推測された言語を持っていない項目は保たれます。"},
+        {"The command accepts no options and no arguments.", "コマンドはオプションと引数を受け入れない。",
+         "コマンドはオプションと引数を受け入れません。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
