@@ -781,6 +781,7 @@ N  yesterday    {昨日}          N  sem=time
 ART     any   {任意の}  DET  f0=M30B0
 NEG-DET no    {}  DET  f0=M30B0
 YES     no    {いいえ}  OTHER
+NEG-DET-ALL none_of  {}  DET  f0=M30B0  idiom=5
 # "many people" is many persons, not a headcount (人数).
 N       many_people  {多くの人}  N  sem=human
 # "a lot of", "lots of": たくさんの.
@@ -2780,6 +2781,12 @@ ADJ   one_or_more  {一つ以上}-  NAno  idiom=5
 # ... either" is も.
 EITHER  either  {}
 ADV     either  {も}  ADV
+# "neither A nor B", "neither player" (rule of the noun phrases) deny their
+# clause, "nor" between them being または; "neither" alone is neither of
+# the two (どちらも指定されない).
+NEITHER neither  {}
+PRN     neither  {どちらも}     N    f0=S31B0
+CONJ    nor      {または}       CONJ
 # (end of this section)
 
 # ---- Nouns, verbs and adjectives of law and licensing ----
@@ -2918,6 +2925,11 @@ PREP   as_to                {に関して}          idiom=5
 PREP   notwithstanding      {にもかかわらず}
 # "including without limitation": the list that follows is not all there is.
 ADV    without_limitation   {無制限に}          ADV  idiom=5
+# "may change without notice": nobody is told first (予告なしに), not EDICT's
+# 無届け of a deed done without leave.
+ADV    without_notice       {予告なしに}        ADV  idiom=5
+ADV    without_prior_notice {予告なしに}        ADV  idiom=5
+ADV    without_warning      {警告なしに}        ADV  idiom=5
 # (end of this section)
 
 # ---- Dates: abbreviated days and months; words of headings ----

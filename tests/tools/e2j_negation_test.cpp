@@ -91,4 +91,55 @@ TEST(E2jNegation, NoStaysWithItsNoun) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// "without" before an -ing form: the doing is left undone while the clause's
+// own is done (変えずに, 保存せずに), never a thing that is missing
+// (ことなしで); "without notice" and "without warning" are set phrases.
+TEST(E2jNegation, WithoutDoingIsLeftUndone) {
+    StyledTranslation const cases[] = {
+        {"The program stops without saving the file.", "プログラムはファイルを保存せずに止まる。",
+         "プログラムはファイルを保存せずに止まります。"},
+        {"The tool copies the file without changing its permissions.", "ツールはその許可を変えずにファイルをコピーする。",
+         "ツールはその許可を変えずにファイルをコピーします。"},
+        {"The daemon reloads its settings without restarting.", "デーモンは再起動せずにその設定をリロードする。",
+         "デーモンは再起動せずにその設定をリロードします。"},
+        {"You can update the file without needing to log in.", "あなたはログインする必要がなくファイルを更新することができる。",
+         "あなたはログインする必要がなくファイルを更新することができます。"},
+        {"Prices may change without notice.", "値段は予告なしに変わるかもしれない。",
+         "値段は予告なしに変わるかもしれません。"},
+        {"The service was stopped without warning.", "サービスは警告なしに止められた。",
+         "サービスは警告なしに止められました。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// A need denied, by "not", "no longer" or "never", is 必要がない: the ある
+// of the need has no a-form of its own.
+TEST(E2jNegation, ADeniedNeedHasNoAForm) {
+    StyledTranslation const cases[] = {
+        {"Users do not need to install the package.", "ユーザーはパッケージをインストールする必要がない。",
+         "ユーザーはパッケージをインストールする必要がありません。"},
+        {"The cache no longer needs to be cleared.", "キャッシュはもはや消去される必要がない。",
+         "キャッシュはもはや消去される必要がありません。"},
+        {"The script never needs to be edited.", "スクリプトは決して編集される必要がない。",
+         "スクリプトは決して編集される必要がありません。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// "none of", "neither ... nor" and "neither" alone deny their clause, as
+// subject or as object; none of them is left as a word of its own.
+TEST(E2jNegation, NoneAndNeitherDenyTheClause) {
+    StyledTranslation const cases[] = {
+        {"If none of the files are found, the command fails.", "ファイルが見つけられなかったら、コマンドは失敗する。",
+         "ファイルが見つけられなかったら、コマンドは失敗します。"},
+        {"The tool prints nothing if none of the files changed.", "ファイルが変わらなかったら、ツールは何も表示しない。",
+         "ファイルが変わらなかったら、ツールは何も表示しません。"},
+        {"Neither the client nor the server was restarted.", "クライアントまたはサーバは再起動されなかった。",
+         "クライアントまたはサーバは再起動されませんでした。"},
+        {"If neither is specified, the default is used.", "どちらも指定されなかったら、デフォルトは使われる。",
+         "どちらも指定されなかったら、デフォルトは使われます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace

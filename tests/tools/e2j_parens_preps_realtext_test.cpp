@@ -43,8 +43,9 @@ TEST(E2jParensPrepsRealText, NamesOfBuildFiles) {
 
 // A gerund after a preposition is a clause of its own: after "after" the
 // past and 後で, after "before" the dictionary form and 前に, after "for"
-// the dictionary form and ために (ための before a noun), and after any other
-// the dictionary form, こと and the preposition's particle.
+// the dictionary form and ために (ための before a noun), after "without" the
+// a-form and ずに, and after any other the dictionary form, こと and the
+// preposition's particle.
 TEST(E2jParensPrepsRealText, GerundsAfterPrepositions) {
     StyledTranslation const cases[] = {
         {"After installing the packages, run it.", "パッケージをインストールした後で、それを実行しろ。",
@@ -55,7 +56,7 @@ TEST(E2jParensPrepsRealText, GerundsAfterPrepositions) {
          "それはプログラムをビルドするためのスクリプトです。"},
         {"Ask questions about using the program.", "プログラムを使うことについての質問を尋ねろ。",
          "プログラムを使うことについての質問を尋ねてください。"},
-        {"He left without reading the book.", "彼は本を読むことなしで出発した。", "彼は本を読むことなしで出発しました。"},
+        {"He left without reading the book.", "彼は本を読まずに出発した。", "彼は本を読まずに出発しました。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }
