@@ -3465,6 +3465,8 @@ ADJ    high-level       {高水準}-            NAno
 ADJ    low-level        {低水準}-            NAno
 ADJ    third-party      {サードパーティ}-    NAno
 ADJ    read-only        {読み取り専用}-      NAno
+ADJ    read-write       {読み書き}-          NAno
+ADJ    read/write       {読み書き}-          NAno
 ADJ    thread-safe      {スレッドセーフ}-    NAna
 ADJ    cross-platform   {クロスプラットフォーム}-  NAno
 ADJ    full-featured    {多機能}-            NAno
@@ -4314,6 +4316,7 @@ N     version    {バージョン}    N    domain=technical:2
 # 入力ファイル, never 入力されたファイル; the same for output and split.
 N     input      {入力}          N    participle  domain=technical:2
 VT01  input      {入力}su-       Vsu  past=input pastpart=input ing=inputting  domain=technical:2
+N     input/output  {入出力}     N    mass  participle  domain=technical:2
 N     startup    {起動}          N    domain=technical:2
 N     programming  {プログラミング}  N  mass  domain=technical:3
 N     whitespace   {空白}            N  mass  domain=technical:3

@@ -174,9 +174,9 @@ TEST(E2jLongSentences, ASubjectAndBeCutOffFromWhatItIsSayNoAsFollows) {
     StyledTranslation const cases[] = {
         {"packer is a small, tar look-alike program that uses the module Archive::Tar to pack, test and list tar "
          "archives.",
-         "packer は小さい、タールがアーカイブする包み、テストし、列挙するためにモジュール Archive::Tar "
+         "packer は小さい、タールアーカイブを包み、テストし、列挙するためにモジュール Archive::Tar "
          "を使うタール類似製品プログラムだ。",
-         "packer は小さい、タールがアーカイブする包み、テストし、列挙するためにモジュール Archive::Tar "
+         "packer は小さい、タールアーカイブを包み、テストし、列挙するためにモジュール Archive::Tar "
          "を使うタール類似製品プログラムです。"},
         {"The file /etc/zoo.conf is actually a shell snippet included during the boot process, and hence you may put "
          "any command in that file.",

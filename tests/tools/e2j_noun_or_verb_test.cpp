@@ -64,4 +64,30 @@ TEST(E2jNounOrVerb, AnActWithItsObjectStaysAVerb) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// A bare singular count noun is no subject (it needs its article) and an
+// -ing form is no clause's verb: "expense reports are" is a compound and
+// its verb, "library providing" a noun and its participle.
+TEST(E2jNounOrVerb, ABareCountNounBeforeAVerbLeadsACompound) {
+    StyledTranslation const cases[] = {
+        {"Check that all expense reports are correct.", "全ての費用報告が正しいということを調べろ。",
+         "全ての費用報告が正しいということを調べてください。"},
+        {"Java library providing compiled templates", "コンパイルされたテンプレートを提供する Java ライブラリ",
+         "コンパイルされたテンプレートを提供する Java ライブラリ"},
+        {"Shell script wrapping installed tools", "インストールされたツールをラップするシェルスクリプト",
+         "インストールされたツールをラップするシェルスクリプト"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
+// Words of English paired by a slash name one thing: 読み書き, 入出力.
+TEST(E2jNounOrVerb, WordsPairedByASlashAreOneModifier) {
+    StyledTranslation const cases[] = {
+        {"This option enables read/write access to the device.", "このオプションは装置の読み書きのアクセスを有効にする。",
+         "このオプションは装置の読み書きのアクセスを有効にします。"},
+        {"The read/write mode is the default.", "読み書きのモードはデフォルトだ。", "読み書きのモードはデフォルトです。"},
+        {"Input/output errors are written to the log.", "入出力エラーはログに書かれる。", "入出力エラーはログに書かれます。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
