@@ -49,6 +49,9 @@ TIME_ADVERB = "111100101000____________"
 # "less" before a plain adjective makes it a comparison downward ("less
 # expensive than a taxi"); it modifies nothing else.
 LESSER_ADVERB = "00000000000000001_______"
+# An adverb of degree ("very", "quite") also says how much of the adverb
+# after it ("very early" とても早く).
+DEGREE_ADVERB = "111100110000____________"
 
 
 # Nouns as the engine's compiled dictionaries store them: the plural suffix
@@ -226,7 +229,7 @@ PARTICLE = re.compile(r"^[a-z][a-z_]*$")
 NOUN_KEYS = {"plural", "mass", "proper", "sem", "compound", "participle"}
 VERB_KEYS = {"third", "past", "pastpart", "ing", "needs", "subj", "obj", "pp", "takes", "separable"}
 ADJECTIVE_KEYS = {"comparative", "superlative", "value", "spaced"}
-ADVERB_KEYS = {"sentence", "time", "lesser"}
+ADVERB_KEYS = {"sentence", "time", "lesser", "degree"}
 PREPOSITION_KEYS = {"time"}
 FIXED_KEYS = {"f0", "f1", "f2", "forms"}
 COMMON_KEYS = {"p", "transplant", "idiom", "cannotend", "domain"}
@@ -486,7 +489,7 @@ def readings_of_line(category, headword, cooked, jpos, keys, number):
     elif category == "ADV":
         check_keys(keys, ADVERB_KEYS, category, number)
         features = (SENTENCE_ADVERB if "sentence" in keys else TIME_ADVERB if "time" in keys else
-                    LESSER_ADVERB if "lesser" in keys else ADVERB)
+                    LESSER_ADVERB if "lesser" in keys else DEGREE_ADVERB if "degree" in keys else ADVERB)
         base = reading(headword, [features])
     elif category == "PREP":
         # The first set names the preposition as a particle: readings that

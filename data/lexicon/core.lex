@@ -100,6 +100,9 @@ PRN    them    {彼ら}        N    f0=P31A0
 WHAT   what    {何}          N    f0=M31B1
 WHAT   who     {誰}          N    f0=M31B1
 WHAT   which   {どれ}        N    f0=M31B1
+# "Whose bag is this?", "Whose is it?": whose the thing is, 誰の before the
+# noun or alone (誰のかばん, 誰のですか).
+WHAT   whose   {誰の}        N    f0=M31B1
 WHAT   whom    {誰}          N    f0=M31A1
 # Question adverbs; "where" with a verb of being or going is どこに (analysis rules).
 WHQADV where   {どこで}      ADV
@@ -687,6 +690,9 @@ ADJ  crowded      {混んでい}-      VV    p=20
 ADJ  excited      {興奮してい}-    VV    p=20
 ADJ  bored        {退屈してい}-    VV    p=20
 ADJ  worried      {心配してい}-    VV    p=20
+ADJ  hungry       {お腹がすいてい}-  VV    comparative=hungrier superlative=hungriest
+ADJ  thirsty      {のどが渇いてい}-  VV    comparative=thirstier superlative=thirstiest
+ADJ  angry        {怒ってい}-      VV    comparative=angrier superlative=angriest
 ADJ  damaged      {破損してい}-    VV    p=20
 ADJ  ready        {準備ができてい}-  VV  p=20
 ADJ  connected    {接続されてい}-  VV    p=20
@@ -700,7 +706,7 @@ ADJ  false        {偽}-        NAno  value
 ADJ  same         {同じ}-      NAna
 
 # ---- Adverbs ---------------------------------------------------------------------------------
-ADV  very       {とても}    ADV
+ADV  very       {とても}    ADV  degree
 ADV  quickly    {速く}      ADV
 ADV  slowly     {ゆっくり}  ADV
 ADV  well       {上手に}    ADV
@@ -3354,7 +3360,7 @@ ADJ    secure       {安全}-         NAna
 VT01   secure       {確保}su-       Vsu
 PRN    something    {何か}          N    f0=S31B0
 # Degree adverbs before an adjective: かなり易しい, 完璧に動作する.
-ADV    quite        {かなり}        ADV
+ADV    quite        {かなり}        ADV  degree
 ADV    perfectly    {完璧に}        ADV
 ADV    online       {オンラインで}  ADV
 N      online       {オンライン}    N
@@ -3413,8 +3419,8 @@ ADJ    builtin      {組み込み}-     NAno
 ADV    actively     {積極的に}      ADV
 ADV    immediately  {すぐに}        ADV
 ADV    highly       {非常に}        ADV
-ADV    fairly       {かなり}        ADV
-ADV    extremely    {非常に}        ADV
+ADV    fairly       {かなり}        ADV  degree
+ADV    extremely    {非常に}        ADV  degree
 ADV    nearly       {ほぼ}          ADV
 # "for almost twenty years", "nearly 500 people": before a number it is
 # all but that many (ほぼ二十年; grammar: NUMBER -> NUMBERapprox NUMBER).

@@ -32,9 +32,9 @@ TEST(E2jLongSentences, ASubordinateClauseGoesBeforeItsClause) {
          "GNU一般公衆ライセンスの条項に従わなくてもいいです。"},
         {"The new version cannot be installed on older machines until the firmware is updated, although the old "
          "version keeps working as before.",
-         "古いバージョンが動作を保つけれども、ファームウェアが更新されるまで、新しいバージョンは古い機械の上でイン"
+         "古いバージョンが動作し続けるけれども、ファームウェアが更新されるまで、新しいバージョンは古い機械の上でイン"
          "ストールすることができない。",
-         "古いバージョンが動作を保つけれども、ファームウェアが更新されるまで、新しいバージョンは古い機械の上でイン"
+         "古いバージョンが動作し続けるけれども、ファームウェアが更新されるまで、新しいバージョンは古い機械の上でイン"
          "ストールすることができません。"},
         {"External forwarding rules are accessible from the internet, while internal forwarding rules are only "
          "accessible from within their VPC networks.",

@@ -32,8 +32,8 @@ TEST(E2jOpenersParens, MoreAsTheDetails) {
         {"See the manual for more about the options.", "オプションについての詳細はマニュアルを見ろ。",
          "オプションについての詳細はマニュアルを見てください。"},
         {"See the manual for more.", "詳しくはマニュアルを見ろ。", "詳しくはマニュアルを見てください。"},
-        {"It has more than ten files.", "それは十より多くのファイルを持っている。",
-         "それは十より多くのファイルを持っています。"},
+        {"It has more than ten files.", "それは十以上のファイルを持っている。",
+         "それは十以上のファイルを持っています。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

@@ -130,7 +130,7 @@ TEST(E2jPhrasalVerbs, EverydayPhrasalVerbsWithOutAndIn) {
 
 TEST(E2jPhrasalVerbs, EverydayPhrasalVerbsWithOnOffAwayAndBack) {
     StyledTranslation const cases[] = {
-        {"He kept on talking.", "彼は話すことを続けた。", "彼は話すことを続けました。"},
+        {"He kept on talking.", "彼は話し続けた。", "彼は話し続けました。"},
         {"The party went on until midnight.", "パーティーは真夜中まで続いた。", "パーティーは真夜中まで続きました。"},
         {"You can count on me.", "あなたは私を頼りにすることができる。", "あなたは私を頼りにすることができます。"},
         {"The game was called off because of the rain.", "ゲームは雨のために中止された。",

@@ -1,6 +1,7 @@
 // e2j translate on the grammar points of an English course that came out
-// garbled: what one has done by others, remembering to do a thing; each
-// English sentence with the exact Japanese in plain and polite style.
+// garbled: what one has done by others, remembering to do a thing, going on
+// with a doing, whose a thing is, guesses, how often;
+// each English sentence with the exact Japanese in plain and polite style.
 #include <gtest/gtest.h>
 
 #include "e2j_translations.h"
@@ -150,6 +151,74 @@ TEST(E2jTextbookGrammar, UsedToAThingAndBeforeADoing) {
         {"Brush your teeth before going to bed.", "寝る前にあなたの歯を磨け。", "寝る前にあなたの歯を磨いてください。"},
         {"Take off your shoes before entering the room.", "部屋に入る前にあなたの靴を脱げ。",
          "部屋に入る前にあなたの靴を脱いでください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "kept crying", "continued reading", "Keep practicing": going on with a
+// doing is its i-form and 続ける (泣き続けた, was 泣くことを保った, a
+// keeping; 読み続けた, was 読んで続いた); an order keeps its て form, as
+// after "start" (書き始めてください, was 書くことを始めて).
+TEST(E2jTextbookGrammar, GoingOnWithADoing) {
+    StyledTranslation const cases[] = {
+        {"The baby kept crying.", "赤ちゃんは泣き続けた。", "赤ちゃんは泣き続けました。"},
+        {"He continued reading the newspaper.", "彼は新聞を読み続けた。", "彼は新聞を読み続けました。"},
+        {"Keep practicing every day.", "毎日練習し続けろ。", "毎日練習し続けてください。"},
+        {"Please start writing.", "書き始めてください。", "書き始めてください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "Whose pen is this?", "Whose dictionary did you use?": whose a thing is,
+// 誰の before it (これは誰のペンですか, was Whose ペンはこれです, the word
+// left in English and the question turned round).
+TEST(E2jTextbookGrammar, WhoseAThingIs) {
+    StyledTranslation const cases[] = {
+        {"Whose pen is this?", "これは誰のペンか？", "これは誰のペンですか？"},
+        {"Whose bicycle is that?", "それは誰の自転車か？", "それは誰の自転車ですか？"},
+        {"Whose dictionary did you use?", "誰の辞書をあなたは使ったか？", "誰の辞書をあなたは使いましたか？"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "You must be busy": of a state a person is in "must" guesses, に違いない
+// (忙しいに違いない, was 忙しくなければならない, a duty to be busy); what
+// one must do or be otherwise stays a duty (静かでなければならない).
+TEST(E2jTextbookGrammar, MustOfAStateIsAGuess) {
+    StyledTranslation const cases[] = {
+        {"You must be very busy.", "あなたはとても忙しいに違いない。", "あなたはとても忙しいに違いないです。"},
+        {"They must be thirsty after the game.", "彼らはゲームの後でのどが渇いているに違いない。",
+         "彼らはゲームの後でのどが渇いているに違いないです。"},
+        {"He must be lonely.", "彼は寂しいに違いない。", "彼は寂しいに違いないです。"},
+        {"You must be quiet in the library.", "あなたは図書館で静かでなければならない。",
+         "あなたは図書館で静かでなければなりません。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "four times", "five times a day": how often is so many goes, 回, after
+// the span they are counted in (一日に五回, was 日…五時間, hours); "very
+// quickly" says how quick before it (とても速く, was 速くとても).
+TEST(E2jTextbookGrammar, HowOftenAndHowQuick) {
+    StyledTranslation const cases[] = {
+        {"I have read this book four times.", "私は四回この本を読んだ。", "私は四回この本を読みました。"},
+        {"He checks his e-mail five times a day.", "彼は一日に五回彼のメールを調べる。",
+         "彼は一日に五回彼のメールを調べます。"},
+        {"We meet three times a month.", "私達は月に三回会う。", "私達は月に三回会います。"},
+        {"He answered very quickly.", "彼はとても速く答えた。", "彼はとても速く答えました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "the lamp by the bed": a thing or a place beside the noun, のそばの (was
+// によっての, by as a means); "more than twenty children" is that number or
+// over (二十以上の, was 二十より多くの).
+TEST(E2jTextbookGrammar, BesideANounAndMoreThanANumber) {
+    StyledTranslation const cases[] = {
+        {"The lamp by the bed is broken.", "ベッドのそばの灯りは壊れている。", "ベッドのそばの灯りは壊れています。"},
+        {"I like the cafe by the lake.", "私は湖のそばのカフェを好む。", "私は湖のそばのカフェを好みます。"},
+        {"More than twenty children joined the game.", "二十以上の子供がゲームに参加した。",
+         "二十以上の子供がゲームに参加しました。"},
     };
     ExpectPlainAndPolite(cases);
 }
