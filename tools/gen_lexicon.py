@@ -361,14 +361,28 @@ SEPARATED_VERB = "VT05"
 SEPARATED_PARTICLE = "ADV02"
 
 
-def separable_particle(base, forms, category, number):
-    """The particle of a separable phrasal verb's line, after checking that
-    it is a transitive verb of one word and its particle, every form too."""
-    verb, _, particle = base.headword.rpartition(" ")
+def separable_words(headword, named):
+    """The verb and the particle words of a separable line's headword: the
+    last word, or the words `separable=` names ("take into account":
+    separable=into_account)."""
+    if not named:
+        return headword.rpartition(" ")[::2]
+    words = named.replace("_", " ")
+    if not headword.endswith(" " + words):
+        return "", words
+    return headword[:-len(words) - 1], words
+
+
+def separable_particle(base, forms, category, number, named):
+    """The particle of a separable phrasal verb's line, its words joined by
+    "_", after checking that it is a transitive verb of one word and its
+    particle, every form too."""
+    verb, words = separable_words(base.headword, named)
+    particle = words.replace(" ", "_")
     if category != "VT01" or not verb or " " in verb or not PARTICLE.match(particle):
         raise LexiconError(f"line {number}: only a transitive verb of one word and its particle is separable")
     for form in forms:
-        if not form.headword.endswith(" " + particle) or " " in form.headword[:-len(particle) - 1]:
+        if not form.headword.endswith(" " + words) or " " in form.headword[:-len(words) - 1]:
             raise LexiconError(f"line {number}: every form of a separable verb ends in its particle: "
                                f"{form.headword}")
     return particle
@@ -396,8 +410,8 @@ def separated_readings(readings):
             verb.forms.append(apart(form, verb))
         added += [verb] + verb.forms
         if particle not in particles:
-            particles[particle] = Reading(particle, SEPARATED_PARTICLE, "{}", "OTHER", [particle], 0, "", "",
-                                          phrasal.line)
+            particles[particle] = Reading(particle.replace("_", " "), SEPARATED_PARTICLE, "{}", "OTHER", [particle],
+                                          0, "", "", phrasal.line)
     return added + list(particles.values())
 
 
@@ -456,7 +470,7 @@ def readings_of_line(category, headword, cooked, jpos, keys, number):
         def spelt(rule):
             if "separable" not in keys:
                 return rule(headword)
-            verb_word, _, particle = headword.rpartition(" ")
+            verb_word, particle = separable_words(headword, keys["separable"])
             return f"{rule(verb_word)} {particle}"
 
         base = verb(headword, "base")
@@ -470,7 +484,7 @@ def readings_of_line(category, headword, cooked, jpos, keys, number):
             forms.append(verb(pastpart, "pastpart"))
         forms.append(verb(keys.get("ing") or spelt(present_participle), "ing"))
         if "separable" in keys:
-            base.separable = separable_particle(base, forms, category, number)
+            base.separable = separable_particle(base, forms, category, number, keys["separable"])
     elif category == "ADJ":
         check_keys(keys, ADJECTIVE_KEYS, category, number)
         value = "value" in keys

@@ -365,6 +365,8 @@ VT02  give        {与え}-       VV    past=gave pastpart=given
 # An event one gives is one held or made (発表をする, パーティーをする), as
 # "have" an event is.
 VT01  give        {}su-         Vsu   past=gave pastpart=given obj=event p=-10
+# So is one given to an audience or a board (客に発表をする).
+VT01  give        {}su-         Vsu   past=gave pastpart=given obj=event pp=to:human,organization p=-10
 VT01  check       {調べ}-       VV
 N  check   {確認}      N
 VT01  note        {注意}su-     Vsu   transplant=NP:+ni
@@ -432,6 +434,9 @@ VT01  lose        {負け}-       VV    past=lost pastpart=lost obj=activity,eve
 VI01  lose_weight {痩せ}-       VV    third=loses_weight past=lost_weight pastpart=lost_weight ing=losing_weight idiom=5
 VI01  gain_weight {太}r-        VCr   third=gains_weight past=gained_weight pastpart=gained_weight ing=gaining_weight idiom=5
 VT01  pay         {払}w-        VCw   past=paid pastpart=paid
+# One pays a person or a firm the money they are owed: the one paid takes
+# に (運転手に払う), the money or the bill を.
+VT01  pay         {払}w-        VCw   past=paid pastpart=paid obj=human,organization p=-5 transplant=NP:+ni
 # What a thing costs is an amount, without を: "The tickets cost 3,000 yen."
 # 切符は３,０００円かかる.
 VT01  cost        {かか}r-      VCr   past=cost pastpart=cost obj=money transplant=NP:+<>
@@ -1760,6 +1765,11 @@ VI01   get_home     {帰宅}su-    Vsu  third=gets_home past=got_home pastpart=g
 VI01   get_there    {着}k-       VCk  third=gets_there past=got_there pastpart=got_there ing=getting_there idiom=5
 VI01   get_here     {着}k-       VCk  third=gets_here past=got_here pastpart=got_here ing=getting_here idiom=5
 VT01   get_back_to  {連絡}su-    Vsu  third=gets_back_to past=got_back_to pastpart=got_back_to ing=getting_back_to idiom=5 transplant=NP:+ni
+# "get back to you with a quote": what the reply brings is what it is
+# about (見積もりについて連絡する), not one who comes with it (見積もりと).
+VT01   get_back_to_you_with  {連絡}su-  Vsu  third=gets_back_to_you_with past=got_back_to_you_with pastpart=got_back_to_you_with ing=getting_back_to_you_with idiom=5 transplant=NP:+<について>
+VT01   get_back_to_us_with   {私達に連絡}su-  Vsu  third=gets_back_to_us_with past=got_back_to_us_with pastpart=got_back_to_us_with ing=getting_back_to_us_with idiom=5 transplant=NP:+<について>
+VT01   get_back_to_me_with   {私に連絡}su-  Vsu  third=gets_back_to_me_with past=got_back_to_me_with pastpart=got_back_to_me_with ing=getting_back_to_me_with idiom=5 transplant=NP:+<について>
 VT01   get_to       {着}k-       VCk  third=gets_to past=got_to pastpart=got_to ing=getting_to idiom=5 transplant=NP:+ni
 VT01   stand_for    {表}s-       VCs  third=stands_for past=stood_for pastpart=stood_for ing=standing_for idiom=5
 VI01   take_a_walk  {散歩}su-    Vsu  third=takes_a_walk past=took_a_walk pastpart=taken_a_walk ing=taking_a_walk idiom=5
@@ -2015,6 +2025,9 @@ VT01   look_through     {目を通}s-        VCs  third=looks_through past=looke
 VT01   look_around      {見て回}r-        VCr  third=looks_around past=looked_around ing=looking_around idiom=5
 VI01   turn_around      {振り向}k-        VCk  third=turns_around past=turned_around ing=turning_around idiom=5
 VT01   show_around      {案内}su-        Vsu  third=shows_around past=showed_around pastpart=shown_around ing=showing_around idiom=5 separable
+# "take the costs into account": weighing them (考慮する), the object also
+# between the verb and its particle.
+VT01   take_into_account  {考慮}su-      Vsu  third=takes_into_account past=took_into_account pastpart=taken_into_account ing=taking_into_account idiom=5 separable=into_account
 VI01   come_along       {一緒に来}-        Vku  third=comes_along past=came_along pastpart=come_along ing=coming_along idiom=5
 VT01   laugh_at         {笑}w-          VCw  third=laughs_at past=laughed_at ing=laughing_at idiom=5
 VT01   believe_in       {信じ}-          VV   third=believes_in past=believed_in ing=believing_in idiom=5
@@ -3036,6 +3049,14 @@ PREP   up_to            {まで}             idiom=5
 PREP   prior_to         {の前に}           idiom=5
 PREP   in_addition_to   {に加えて}         idiom=5
 PREP   on_behalf_of     {の代わりに}       idiom=5
+# "on my behalf", "on his behalf": in the place of the one the possessive
+# names (私の代わりに).
+ADV    on_my_behalf     {私の代わりに}     ADV  idiom=5
+ADV    on_our_behalf    {私達の代わりに}   ADV  idiom=5
+ADV    on_your_behalf   {あなたの代わりに} ADV  idiom=5
+ADV    on_his_behalf    {彼の代わりに}     ADV  idiom=5
+ADV    on_her_behalf    {彼女の代わりに}   ADV  idiom=5
+ADV    on_their_behalf  {彼らの代わりに}   ADV  idiom=5
 PREP   in_accordance_with {に従って}       idiom=5
 PREP   with_respect_to  {に関して}         idiom=5
 
@@ -3843,6 +3864,9 @@ VT01  transfer      {振り込}m-     VCm   past=transferred ing=transferring
 VT01  transfer      {転送}su-      Vsu   past=transferred ing=transferring p=-20  domain=technical:1
 N     transfer      {転送}         N
 N     bank_transfer {銀行振込}     N
+# The slip of a bank transfer, the proof of payment one sends (振込明細).
+N     bank_slip     {振込明細}     N     sem=document
+N     payment_slip  {振込明細}     N     sem=document
 N     payment       {支払い}       N
 N     attendance    {出席}         N     mass
 N     meeting       {会議}         N     sem=event  compound
@@ -4128,9 +4152,11 @@ N     reply           {返信}        N
 # participant, 科 department, 支局 branch office, 繰る consulting, 切り
 # delivery date): a service's outage 障害, a department 部署 and its usual
 # names (営業部, 経理部), a quote 見積もり, a receipt kept 領収書 and one
-# acknowledged 受領 (tools/grammar/word_senses.gram).
+# acknowledged 受領 (tools/grammar/word_senses.gram); the firm one buys
+# from is a 仕入先, paid as a person is (仕入先に払う).
 N     outage          {障害}        N
 N     participant     {参加者}      N    sem=human
+N     supplier        {仕入先}      N    sem=organization
 N     department      {部署}        N    sem=organization
 N     sales_department       {営業部}    N  sem=organization
 N     accounting_department  {経理部}    N  sem=organization
@@ -4146,6 +4172,10 @@ N     quote           {見積もり}    N    sem=document
 # "quotes around strings", "double quotes": the marks (引用符).
 N     quote           {引用符}      N    p=-20  domain=technical:1
 VT01  quote           {引用}su-     Vsu
+# A seller quotes a price or a sum (価格を見積もる), and quotes a buyer a
+# price (私達に価格を見積もる).
+VT01  quote           {見積も}r-    VCr   obj=money p=-5
+VT02  quote           {見積も}r-    VCr
 N     delivery_date   {納期}        N    sem=time
 N     receipt         {領収書}      N    sem=document
 N     receipt         {受領}        N    p=-20
@@ -4219,7 +4249,8 @@ VT01  touch_base_with {連絡を取}r-  VCr  third=touches_base_with past=touche
 # 到着時に, "if convenient" ご都合がよければ, "unless we hear otherwise" what
 # holds when no word comes (特にご連絡がなければ); a payment that falls due
 # comes to its term (期限が来る); a time that works for the reader suits
-# them (ご都合に合う); one answers the door by going to it (玄関に出る),
+# them (ご都合に合う), one that works best suits them most (一番ご都合に
+# 合う); one answers the door by going to it (玄関に出る),
 # signs for a parcel to receive it (小包の受け取りのサインをする) and has a
 # conflict when another engagement is at that time (別の予定がある).
 ADV   at_all_times              {常に}              ADV  idiom=5
@@ -4232,6 +4263,8 @@ ADV   unless_i_hear_otherwise   {特にご連絡がなければ}  ADV  idiom=5  
 VI01  fall_due         {期限が来}-      Vku  third=falls_due past=fell_due pastpart=fallen_due ing=falling_due idiom=5
 VI01  become_due       {期限が来}-      Vku  third=becomes_due past=became_due pastpart=become_due ing=becoming_due idiom=5
 VI01  work_for_you     {ご都合に合}w-   VCw  third=works_for_you past=worked_for_you pastpart=worked_for_you ing=working_for_you idiom=5
+VI01  work_best_for_you    {一番ご都合に合}w-  VCw  third=works_best_for_you past=worked_best_for_you pastpart=worked_best_for_you ing=working_best_for_you idiom=5
+VI01  work_better_for_you  {よりご都合に合}w-  VCw  third=works_better_for_you past=worked_better_for_you pastpart=worked_better_for_you ing=working_better_for_you idiom=5
 VI01  answer_the_door  {玄関に出}-      VV   third=answers_the_door past=answered_the_door pastpart=answered_the_door ing=answering_the_door idiom=5
 VT01  sign_for         {受け取りのサインを}su-  Vsu  third=signs_for past=signed_for pastpart=signed_for ing=signing_for idiom=5 transplant=NP:+<の>
 VI01  have_a_conflict  {別の予定があ}r-  VCr  third=has_a_conflict past=had_a_conflict pastpart=had_a_conflict ing=having_a_conflict idiom=5

@@ -714,4 +714,106 @@ TEST(E2jMailPhrases, TellingAFact) {
     ExpectPlainAndPolite(cases);
 }
 
+// So many more than there are: "more" between a number and its noun is
+// もう before the number and its counter, wherever they float (もう二週間,
+// 椅子をもう２０個, もう数分); "more" with no number stays 多くの.
+TEST(E2jMailPhrases, SoManyMoreThanThereAre) {
+    StyledTranslation const cases[] = {
+        {"We need two more weeks to finish the report.", "私達は報告を終えるためにもう二週間を必要とする。",
+         "私達は報告を終えるためにもう二週間を必要とします。"},
+        {"Could you send us three more samples?", "もう三つの見本を私達に送ってくれないか？",
+         "もう三つの見本を私達に送っていただけますか？"},
+        {"I have one more question.", "私は質問をもう一つ持っている。", "私は質問をもう一つ持っています。"},
+        {"Please wait a few more minutes.", "もう数分待ってください。", "もう数分待ってください。"},
+        {"We will need 20 more chairs.", "私達は椅子をもう２０個必要とする。", "私達は椅子をもう２０個必要とします。"},
+        {"I need more time.", "私は多くの時間を必要とする。", "私は多くの時間を必要とします。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "on my behalf", "on their behalf": in the place of the one the
+// possessive names (私の代わりに), never "behalf" left in English.
+TEST(E2jMailPhrases, InThePlaceOfTheOneThePossessiveNames) {
+    StyledTranslation const cases[] = {
+        {"I will sign the form on your behalf.", "私はあなたの代わりに用紙に署名する。",
+         "私はあなたの代わりに用紙に署名します。"},
+        {"Ms. Ito will speak on his behalf.", "伊藤さんは彼の代わりに話す。", "伊藤さんは彼の代わりに話します。"},
+        {"They accepted the prize on our behalf.", "彼らは私達の代わりに賞を受け入れた。",
+         "彼らは私達の代わりに賞を受け入れました。"},
+        {"Their lawyer signed on their behalf.", "彼らの弁護士は彼らの代わりに署名した。",
+         "彼らの弁護士は彼らの代わりに署名しました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "so" before an adverb or an adjective with no "that" after it says how
+// far it goes (こんなに速く, とても幸せ), no clause joined by だから; with
+// "that" the clause says how far (逃したほどゆっくり).
+TEST(E2jMailPhrases, SoBeforeAnAdverbOrAnAdjective) {
+    StyledTranslation const cases[] = {
+        {"Thank you for answering so quickly.", "こんなに速く答えてくれてありがとう。",
+         "こんなに速く答えていただきありがとうございます。"},
+        {"Why did you leave so early?", "あなたはなぜこんなに早く出発したか？", "あなたはなぜこんなに早く出発しましたか？"},
+        {"We are so happy.", "私達はとても幸せだ。", "私達はとても幸せです。"},
+        {"She walked so slowly that she missed the train.", "彼女は彼女が電車を逃したほどゆっくり歩いた。",
+         "彼女は彼女が電車を逃したほどゆっくり歩きました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Thanks for a thing the reader did, said in a clause without its pronoun
+// and a time after its verb: the clause goes before the thing (あなたが昨日
+// 送った写真), no thanks cut off from it.
+TEST(E2jMailPhrases, ThanksForAThingDoneAndWhenItWasDone) {
+    StyledTranslation const cases[] = {
+        {"Thank you for the photos you sent yesterday.", "あなたが昨日送った写真をありがとう。",
+         "あなたが昨日送った写真をありがとうございます。"},
+        {"Thanks for the help you gave us last year.", "あなたが去年私達に与えた助けをありがとう。",
+         "あなたが去年私達に与えた助けをありがとうございます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Doings of trade: weighing a thing, also with it between the verb and
+// "into account" (考慮する); paying a person or a firm (運転手に払う) and
+// paying a fee (料金を払う); quoting a price (見積もる) beside quoting a
+// line (引用する); a presentation given to people (チームに発表をする);
+// getting back to the reader with a thing (答えについて連絡する); a time
+// that works best (一番ご都合に合う); the slip of a transfer (振込明細).
+TEST(E2jMailPhrases, DoingsOfTrade) {
+    StyledTranslation const cases[] = {
+        {"We will take your comments into account.", "私達はあなたのコメントを考慮する。",
+         "私達はあなたのコメントを考慮します。"},
+        {"They did not take the weather into account.", "彼らは天気を考慮しなかった。", "彼らは天気を考慮しませんでした。"},
+        {"Please take into account the time difference.", "時差を考慮してください。", "時差を考慮してください。"},
+        {"Please pay the driver.", "運転手に払ってください。", "運転手に払ってください。"},
+        {"We paid the supplier last month.", "私達は先月仕入先に払った。", "私達は先月仕入先に払いました。"},
+        {"Please pay the fee.", "料金を払ってください。", "料金を払ってください。"},
+        {"The seller quoted us a low price.", "セラーは安値を私達に見積もった。", "セラーは安値を私達に見積もりました。"},
+        {"Could you quote a price for the repair?", "修理のための値段を見積もってくれないか？",
+         "修理のための値段を見積もっていただけますか？"},
+        {"He quoted a line from the book.", "彼は本から行を引用した。", "彼は本から行を引用しました。"},
+        {"She gave a presentation to the sales team.", "彼女は販売チームに発表をした。",
+         "彼女は販売チームに発表をしました。"},
+        {"I will get back to you with an answer tomorrow.", "私は明日答えについて連絡する。",
+         "私は明日答えについて連絡します。"},
+        {"Please get back to us with your decision.", "あなたの決定について私達に連絡してください。",
+         "あなたの決定について私達に連絡してください。"},
+        {"Let me know which time works best for you.", "私にどの時間が一番ご都合に合うか知らせろ。",
+         "私にどの時間が一番ご都合に合うか知らせてください。"},
+        {"The payment slip is attached.", "振込明細は添付される。", "振込明細は添付されます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// A firm writing to a firm: our company is 弊社 and yours 貴社 in a polite
+// letter, 私達の会社 and あなたの会社 in plain speech.
+TEST(E2jMailPhrases, OurFirmAndTheReadersFirm) {
+    StyledTranslation const cases[] = {
+        {"Our company is in Kobe.", "私達の会社は神戸にある。", "弊社は神戸にあります。"},
+        {"We would like to visit your company.", "私達はあなたの会社を訪問したい。", "私達は貴社を訪問したいです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace

@@ -53,6 +53,10 @@ class RefusesBadSources(unittest.TestCase):
         ("a separable verb of two words", "VT01  look_forward_to  {楽しみに}su-  Vsu  separable\n", "line 1: only"),
         ("a form without the particle", "VT01  turn_off  {消}s-  VCs  past=switched separable\n",
          "line 1: every form of a separable verb ends in its particle: switched"),
+        ("a named particle that does not end the headword",
+         "VT01  take_into_account  {考慮}su-  Vsu  separable=into_effect\n", "line 1: only"),
+        ("a named particle after a verb of two words",
+         "VT01  look_forward_to  {楽しみに}su-  Vsu  separable=to\n", "line 1: only"),
         ("a preposition with a key other than time", "PREP  from  {から}  OTHER  place\n",
          "line 1: PREP takes no place"),
         ("a word class without words", "class  naming_nouns\n", "line 1: a class line is: class NAME WORD"),
@@ -210,6 +214,15 @@ class SeparableVerbs(unittest.TestCase):
         self.assertEqual([(r["pos"], r["features0"]) for r in entries["in"]], [("ADV02", "in")])
         # "hands" spelt as the verb's form keeps the noun's plural beside it.
         self.assertEqual(sorted(r["pos"] for r in entries["hands"]), ["N", "VT05"])
+
+    def test_a_named_particle_of_two_words_is_read_as_one(self):
+        entries = self.entries("VT01  take_into_account  {考慮}su-  Vsu  past=took_into_account "
+                               "pastpart=taken_into_account idiom=5 separable=into_account\n")
+        self.assertEqual([(r["pos"], r["features2"]) for r in entries["take"]], [("VT05", "into_account")])
+        self.assertEqual([(r["pos"], r["features2"]) for r in entries["takes"]], [("VT05", "into_account")])
+        self.assertEqual([(r["pos"], r["features2"]) for r in entries["taken"]], [("VT05", "into_account")])
+        self.assertEqual([(r["pos"], r["features0"]) for r in entries["into account"]],
+                         [("ADV02", "into_account")])
 
 
 if __name__ == "__main__":
