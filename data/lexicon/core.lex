@@ -3525,6 +3525,14 @@ ADJ    well-defined     {明確に定義された}   N
 ADJ    so-called        {いわゆる}           N
 ADJ    long-running     {長時間実行される}   N
 VT01   cross-compile    {クロスコンパイル}su-  Vsu
+# A verb done again, written with its hyphen: the whole word, never EDICT's
+# unrelated noun ("re-create" 気晴らし, "re-use" 流用) nor left in English;
+# written whole, "recreate" is mostly done to files too.
+VT01   re-use           {再利用}su-          Vsu
+N      re-use           {再利用}             N    mass
+VT01   re-create        {再作成}su-          Vsu
+VT01   recreate         {再作成}su-          Vsu
+VT01   re-enable        {再び有効に}su-      Vsu
 N      pretty-printing  {整形表示}           N    mass
 N      dry-run          {ドライラン}         N
 N      e-mail           {メール}             N  sem=communication

@@ -28,6 +28,22 @@ TEST(E2jHyphens, HyphenatedCompoundsAreOneWord) {
     ExpectPlainAndPolite(cases);
 }
 
+// A verb done again, written "re-" with a hyphen, is the verb again: never a
+// noun of the dictionary spelt alike (re-creation 気晴らし) or left in English.
+TEST(E2jHyphens, AVerbDoneAgainWithAHyphenIsOneVerb) {
+    StyledTranslation const cases[] = {
+        {"The library allows programs to re-use common dialogs.",
+         "ライブラリはプログラムが共通のダイアログを再利用することを可能にする。",
+         "ライブラリはプログラムが共通のダイアログを再利用することを可能にします。"},
+        {"The installer will re-create the missing files.", "インストーラーは欠けているファイルを再作成する。",
+         "インストーラーは欠けているファイルを再作成します。"},
+        {"You must re-enable the firewall.", "あなたはファイアウォールを再び有効にしなければならない。",
+         "あなたはファイアウォールを再び有効にしなければなりません。"},
+        {"Re-use of old keys is not allowed.", "古い鍵の再利用は許可されない。", "古い鍵の再利用は許可されません。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // A hyphenated word the dictionary does not know, of letters and digits
 // written against their hyphens, is a name (a command, a daemon, a library):
 // kept as written and read as one noun, never cut at a hyphen into a label
