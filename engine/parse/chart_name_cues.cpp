@@ -53,6 +53,8 @@ bool TranslatedAsAPerson(FinePOS_EX const& fp) {
 // A name of the core lexicon that counts for software's texts (Linux,
 // Python, Macintosh), not a place's or a person's.
 bool NamesSoftware(FinePOS_EX const& fp) {
+    // The size is cheap to read and spares building the list when empty.
+    if (fp.PeekDomainWeightsListSize() == 0) return false;
     for (DomainWeightInfoRecord const& weight : fp.GetDomainWeights())
         if (weight.domain == DomainID{kTechnicalDomain}) return true;
     return false;
