@@ -104,7 +104,15 @@ VERB_FORMS = {
     "pastpart": ("N", "0", True, "__"),
     "pastandpart": ("D", "2", True, "__"),
     "ing": ("G", "0", False, "__"),
+    "present": ("P", "1", False, "__"),
+    "firstperson": ("P", "1", False, "P1"),
 }
+
+# An idiom led by "be" ("be in charge of") is stored with every form "be"
+# has beside the base, third person, past, participle and -ing its line
+# gives: "I am in charge of", "we are", "they were", "I'm", "you're".
+BE_FORMS = (("am", "firstperson"), ("'m", "firstperson"), ("are", "present"), ("'re", "present"),
+            ("were", "past"))
 
 
 # The complements a verb takes besides an object ("takes=that,to,ing"): a
@@ -483,6 +491,8 @@ def readings_of_line(category, headword, cooked, jpos, keys, number):
             forms.append(verb(past, "past"))
             forms.append(verb(pastpart, "pastpart"))
         forms.append(verb(keys.get("ing") or spelt(present_participle), "ing"))
+        if headword.startswith("be "):
+            forms += [verb(be + headword[2:], form) for be, form in BE_FORMS]
         if "separable" in keys:
             base.separable = separable_particle(base, forms, category, number, keys["separable"])
     elif category == "ADJ":

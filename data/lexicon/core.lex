@@ -625,7 +625,7 @@ ADJ  hot          {熱}-        ADJ   comparative=hotter superlative=hottest p=-
 ADJ  cold         {寒}-        ADJ   comparative=colder superlative=coldest
 ADJ  cold         {冷た}-      ADJ   comparative=colder superlative=coldest p=-10
 # "a cold" one catches or gets over: 風邪.
-N    cold         {風邪}       N    p=-20
+N    cold         {風邪}       N    p=-20  sem=illness
 ADJ  warm         {暖か}-      ADJ   comparative=warmer superlative=warmest
 ADJ  cool         {涼し}-      ADJ   comparative=cooler superlative=coolest
 ADJ  fast         {速}-        ADJ   comparative=faster superlative=fastest
@@ -1742,7 +1742,9 @@ VI01   turn_right  {右に曲が}r-  VCr  third=turns_right past=turned_right in
 # of Japanese: "look after" whom one cares for, の面倒を見る; "keep an eye
 # on" 見張る; "grow up" 育つ; "hurry up" 急ぐ; "take your time" ゆっくりする;
 # "cut down" a tree 切り倒す, "cut down on" 減らす; "tear down" and "pull
-# down" a building 取り壊す; "run out of" 切らす.
+# down" a building 取り壊す; "run out of" a stock 切らす, but time or money
+# one runs out of runs out (時間がなくなる), and memory or space is short
+# (メモリが不足する).
 VT01   look_after       {面倒を見}-  VV   third=looks_after past=looked_after pastpart=looked_after ing=looking_after idiom=5 transplant=NP:+<の>
 VT01   take_care_of     {面倒を見}-  VV   third=takes_care_of past=took_care_of pastpart=taken_care_of ing=taking_care_of idiom=5 transplant=NP:+<の>
 VT01   keep_an_eye_on   {見張}r-     VCr  third=keeps_an_eye_on past=kept_an_eye_on pastpart=kept_an_eye_on ing=keeping_an_eye_on idiom=5
@@ -1755,6 +1757,11 @@ VT01   cut_down_on      {減ら}s-     VCs  third=cuts_down_on past=cut_down_on 
 VT01   tear_down        {取り壊}s-   VCs  third=tears_down past=tore_down pastpart=torn_down ing=tearing_down idiom=5 separable
 VT01   pull_down        {取り壊}s-   VCs  third=pulls_down past=pulled_down pastpart=pulled_down ing=pulling_down idiom=5 separable
 VT01   run_out_of       {切ら}s-     VCs  third=runs_out_of past=ran_out_of pastpart=run_out_of ing=running_out_of idiom=5
+VI01   run_out_of_time  {時間がなくな}r-     VCr  third=runs_out_of_time past=ran_out_of_time pastpart=run_out_of_time ing=running_out_of_time idiom=5
+VI01   run_out_of_money {お金がなくな}r-     VCr  third=runs_out_of_money past=ran_out_of_money pastpart=run_out_of_money ing=running_out_of_money idiom=5
+VI01   run_out_of_memory {メモリが不足}su-   Vsu  third=runs_out_of_memory past=ran_out_of_memory pastpart=run_out_of_memory ing=running_out_of_memory idiom=5
+VI01   run_out_of_space {空き容量が不足}su-  Vsu  third=runs_out_of_space past=ran_out_of_space pastpart=run_out_of_space ing=running_out_of_space idiom=5
+VI01   run_out_of_disk_space {ディスクの空き容量が不足}su-  Vsu  third=runs_out_of_disk_space past=ran_out_of_disk_space pastpart=run_out_of_disk_space ing=running_out_of_disk_space idiom=5
 # Phrasal verbs and fixed phrases of everyday English and of mail, each one
 # Japanese word: "look forward to" is a state, 楽しみにしている; "get home"
 # 帰宅する, "get back to you" あなたに連絡する, "stand for" 表す, "take a
@@ -1775,8 +1782,8 @@ VT01   stand_for    {表}s-       VCs  third=stands_for past=stood_for pastpart=
 VI01   take_a_walk  {散歩}su-    Vsu  third=takes_a_walk past=took_a_walk pastpart=taken_a_walk ing=taking_a_walk idiom=5
 VI01   go_for_a_walk  {散歩に行}k-  VCik  third=goes_for_a_walk past=went_for_a_walk pastpart=gone_for_a_walk ing=going_for_a_walk idiom=5
 VI01   study_abroad  {留学}su-   Vsu  third=studies_abroad past=studied_abroad pastpart=studied_abroad ing=studying_abroad idiom=5
-VT01   fill_in      {記入}su-    Vsu  third=fills_in past=filled_in pastpart=filled_in ing=filling_in idiom=5 separable
-VT01   fill_out     {記入}su-    Vsu  third=fills_out past=filled_out pastpart=filled_out ing=filling_out idiom=5 separable
+VT01   fill_in      {記入}su-    Vsu  third=fills_in past=filled_in pastpart=filled_in ing=filling_in idiom=5 separable transplant=NP:+ni
+VT01   fill_out     {記入}su-    Vsu  third=fills_out past=filled_out pastpart=filled_out ing=filling_out idiom=5 separable transplant=NP:+ni
 ADV    in_a_row     {連続で}     ADV  idiom=5
 # "on and off" now and then, 断続的に; "by air" in a plane, 飛行機で.
 ADV    on_and_off   {断続的に}   ADV  idiom=5
@@ -1925,6 +1932,7 @@ VT01   catch_up_with    {追いつ}k-        VCk  third=catches_up_with past=cau
 VT01   keep_up_with     {ついてい}k-       VCik third=keeps_up_with past=kept_up_with ing=keeping_up_with idiom=5 transplant=NP:+ni
 VT01   put_up_with      {我慢}su-        Vsu  third=puts_up_with past=put_up_with ing=putting_up_with idiom=5
 VT01   bring_up         {育て}-          VV   third=brings_up past=brought_up ing=bringing_up separable
+VT01   bring_up         {持ち出}s-         VCs  third=brings_up past=brought_up ing=bringing_up obj=concern,mental_object,information p=-5 separable
 VI01   break_up         {別れ}-          VV   third=breaks_up past=broke_up pastpart=broken_up ing=breaking_up
 VT01   break_up_with    {別れ}-          VV   third=breaks_up_with past=broke_up_with pastpart=broken_up_with ing=breaking_up_with idiom=5 transplant=NP:+<と>
 VT01   use_up           {使い果た}s-       VCs  third=uses_up past=used_up ing=using_up idiom=5 separable
@@ -1932,6 +1940,7 @@ VT01   fill_up          {いっぱいに}su-     Vsu  third=fills_up past=filled
 VT01   look_up_to       {尊敬}su-        Vsu  third=looks_up_to past=looked_up_to ing=looking_up_to idiom=5
 VT01   turn_up          {上げ}-          VV   third=turns_up past=turned_up ing=turning_up separable
 VT01   turn_up          {音量を上げ}-      VV   third=turns_up past=turned_up ing=turning_up obj=machine p=-5 separable transplant=NP:+<の>
+VI01   turn_up          {現れ}-           VV   third=turns_up past=turned_up ing=turning_up
 VI01   dress_up         {着飾}r-         VCr  third=dresses_up past=dressed_up ing=dressing_up idiom=5
 VI01   line_up          {並}b-          VCb  third=lines_up past=lined_up ing=lining_up idiom=5
 VI01   save_up          {貯金}su-        Vsu  third=saves_up past=saved_up ing=saving_up idiom=5
@@ -1940,6 +1949,15 @@ VI01   throw_up         {吐}k-          VCk  third=throws_up past=threw_up past
 VI01   shut_up          {黙}r-          VCr  third=shuts_up past=shut_up ing=shutting_up idiom=5
 VI01   speak_up         {大きな声で話}s-     VCs  third=speaks_up past=spoke_up pastpart=spoken_up ing=speaking_up idiom=5
 VI01   get_together     {集ま}r-         VCr  third=gets_together past=got_together ing=getting_together idiom=5
+# Up in the office: wrapping up a meeting 締めくくる, catching up on work
+# (の遅れを取り戻す), putting a plan together まとめる, someone turning up
+# (現れる), bringing up a point one raises (持ち出す) beside a child one
+# raises (育てる), and keeping up good work (その調子で頑張る).
+VT01   wrap_up          {締めくく}r-       VCr  third=wraps_up past=wrapped_up ing=wrapping_up idiom=5 separable
+VT01   catch_up_on      {遅れを取り戻}s-    VCs  third=catches_up_on past=caught_up_on ing=catching_up_on idiom=5 transplant=NP:+<の>
+VT01   put_together     {まとめ}-          VV   third=puts_together past=put_together pastpart=put_together ing=putting_together idiom=5 separable
+VI01   keep_up_the_good_work   {その調子で頑張}r-  VCr  third=keeps_up_the_good_work past=kept_up_the_good_work ing=keeping_up_the_good_work idiom=5
+VI01   keep_up_the_great_work  {その調子で頑張}r-  VCr  third=keeps_up_the_great_work past=kept_up_the_great_work ing=keeping_up_the_great_work idiom=5
 # down: lying down, putting a thing down, letting someone down, settling
 # down, looking down on, coming down with an illness.
 VI01   lie_down         {横にな}r-        VCr  third=lies_down past=lay_down pastpart=lain_down ing=lying_down idiom=5
@@ -1948,11 +1966,15 @@ VT01   let_down         {がっかりさせ}-      VV   third=lets_down past=let
 VI01   settle_down      {落ち着}k-        VCk  third=settles_down past=settled_down ing=settling_down idiom=5
 VT01   look_down_on     {見下}s-         VCs  third=looks_down_on past=looked_down_on ing=looking_down_on idiom=5
 VT01   come_down_with   {かか}r-         VCr  third=comes_down_with past=came_down_with pastpart=come_down_with ing=coming_down_with idiom=5 transplant=NP:+ni
+# Narrowing choices down 絞り込む; stepping down from a post 辞任する.
+VT01   narrow_down      {絞り込}m-        VCm  third=narrows_down past=narrowed_down ing=narrowing_down idiom=5 separable
+VI01   step_down        {辞任}su-        Vsu  third=steps_down past=stepped_down ing=stepping_down idiom=5
 # out: working out at a gym, selling out, putting out a fire, dropping
 # out, handing out, taking out the rubbish, watching out, a fire breaking
 # out, hanging out, checking out of a hotel, passing out.
 VI01   work_out         {運動}su-        Vsu  third=works_out past=worked_out ing=working_out subj=human
 VI01   work_out         {うまくい}k-       VCik third=works_out past=worked_out ing=working_out
+VT01   work_out         {考え出}s-        VCs  third=works_out past=worked_out ing=working_out separable
 VI01   sell_out         {売り切れ}-        VV   third=sells_out past=sold_out ing=selling_out idiom=5
 VT01   put_out          {消}s-          VCs  third=puts_out past=put_out ing=putting_out idiom=5 separable
 VI01   drop_out         {中退}su-        Vsu  third=drops_out past=dropped_out ing=dropping_out idiom=5
@@ -1967,6 +1989,11 @@ VI01   break_out        {起こ}r-         VCr  third=breaks_out past=broke_out 
 VI01   hang_out         {遊}b-          VCb  third=hangs_out past=hung_out ing=hanging_out idiom=5
 VT01   check_out_of     {チェックアウト}su-   Vsu  third=checks_out_of past=checked_out_of ing=checking_out_of idiom=5
 VI01   pass_out         {気を失}w-        VCw  third=passes_out past=passed_out ing=passing_out idiom=5
+# Sending letters out 送る, laying workers off 解雇する, rolling a system
+# out 導入する, working a plan out 考え出す.
+VT01   send_out         {送}r-          VCr  third=sends_out past=sent_out ing=sending_out idiom=5 separable
+VT01   lay_off          {解雇}su-        Vsu  third=lays_off past=laid_off ing=laying_off idiom=5 separable
+VT01   roll_out         {導入}su-        Vsu  third=rolls_out past=rolled_out ing=rolling_out idiom=5 separable
 # in: checking in, giving in, moving in, sleeping in, breaking into a
 # house, turning in work.
 VI01   check_in         {チェックイン}su-    Vsu  third=checks_in past=checked_in ing=checking_in
@@ -1983,8 +2010,18 @@ VT01   count_on         {頼りに}su-       Vsu  third=counts_on past=counted_o
 VT01   call_off         {中止}su-        Vsu  third=calls_off past=called_off ing=calling_off idiom=5 separable
 VI01   set_off          {出発}su-        Vsu  third=sets_off past=set_off ing=setting_off
 VI01   show_off         {自慢}su-        Vsu  third=shows_off past=showed_off pastpart=shown_off ing=showing_off idiom=5
+VT01   show_off         {見せびらか}s-      VCs  third=shows_off past=showed_off pastpart=shown_off ing=showing_off separable
 VT01   see_off          {見送}r-         VCr  third=sees_off past=saw_off pastpart=seen_off ing=seeing_off idiom=5 separable
 VT01   drop_off         {降ろ}s-         VCs  third=drops_off past=dropped_off ing=dropping_off idiom=5 separable
+# Showing a thing off 見せびらかす; holding off on an order 保留する.
+VT01   hold_off_on      {保留}su-        Vsu  third=holds_off_on past=held_off_on ing=holding_off_on idiom=5
+# On: passing a message on 伝える, taking on work 引き受ける; holding on a
+# moment on the phone is waiting a little (少し待つ).
+VT01   pass_on          {伝え}-          VV   third=passes_on past=passed_on ing=passing_on idiom=5 separable
+VT01   take_on          {引き受け}-        VV   third=takes_on past=took_on pastpart=taken_on ing=taking_on idiom=5 separable
+VI01   hold_on_a_moment {少し待}t-        VCt  third=holds_on_a_moment past=held_on_a_moment ing=holding_on_a_moment idiom=5
+VI01   hold_on_a_minute {少し待}t-        VCt  third=holds_on_a_minute past=held_on_a_minute ing=holding_on_a_minute idiom=5
+VI01   hold_on_a_second {少し待}t-        VCt  third=holds_on_a_second past=held_on_a_second ing=holding_on_a_second idiom=5
 # away: giving away, passing away, getting away.
 VT01   give_away        {あげ}-          VV   third=gives_away past=gave_away pastpart=given_away ing=giving_away idiom=5 separable
 VI01   pass_away        {亡くな}r-        VCr  third=passes_away past=passed_away ing=passing_away idiom=5
@@ -2001,10 +2038,13 @@ VT01   get_back         {取り戻}s-        VCs  third=gets_back past=got_back 
 # over: coming over, getting over, thinking and looking over, taking
 # over, going over, falling over.
 VI01   come_over        {遊びに来}-        Vku  third=comes_over past=came_over pastpart=come_over ing=coming_over idiom=5
-VT01   get_over         {乗り越え}-        VV   third=gets_over past=got_over ing=getting_over idiom=5
+VT01   get_over         {乗り越え}-        VV   third=gets_over past=got_over ing=getting_over
+# Getting over an illness is being cured of it: 風邪が治る.
+VT01   get_over         {治}r-           VCr  third=gets_over past=got_over ing=getting_over obj=illness p=-5 transplant=NP:+ga
 VT01   think_over       {よく考え}-        VV   third=thinks_over past=thought_over ing=thinking_over idiom=5 separable
 VT01   look_over        {目を通}s-        VCs  third=looks_over past=looked_over ing=looking_over idiom=5 separable transplant=NP:+ni
 VT01   take_over        {引き継}g-        VCg  third=takes_over past=took_over pastpart=taken_over ing=taking_over idiom=5 separable
+VT01   hand_over        {渡}s-          VCs  third=hands_over past=handed_over ing=handing_over idiom=5 separable
 VT01   go_over          {見直}s-         VCs  third=goes_over past=went_over pastpart=gone_over ing=going_over idiom=5
 VI01   fall_over        {転}b-          VCb  third=falls_over past=fell_over pastpart=fallen_over ing=falling_over idiom=5
 # after, into, for, through, around, along: taking after a parent,
@@ -2029,6 +2069,19 @@ VT01   show_around      {案内}su-        Vsu  third=shows_around past=showed_a
 # between the verb and its particle.
 VT01   take_into_account  {考慮}su-      Vsu  third=takes_into_account past=took_into_account pastpart=taken_into_account ing=taking_into_account idiom=5 separable=into_account
 VI01   come_along       {一緒に来}-        Vku  third=comes_along past=came_along pastpart=come_along ing=coming_along idiom=5
+# Through, ahead, for, with, about: getting through a crisis 乗り越える, a
+# deal falling through (失敗に終わる), going ahead (先に進む) and going ahead
+# with a plan (進める), covering for a colleague (の代わりを務める), "bear
+# with me" asking for patience (辛抱する), calling about a matter (の件で
+# 電話する).
+VT01   get_through      {乗り越え}-        VV   third=gets_through past=got_through ing=getting_through
+VI01   fall_through     {失敗に終わ}r-      VCr  third=falls_through past=fell_through pastpart=fallen_through ing=falling_through idiom=5
+VI01   go_ahead         {先に進}m-        VCm  third=goes_ahead past=went_ahead pastpart=gone_ahead ing=going_ahead idiom=5
+VT01   go_ahead_with    {進め}-          VV   third=goes_ahead_with past=went_ahead_with pastpart=gone_ahead_with ing=going_ahead_with idiom=5
+VT01   cover_for        {代わりを務め}-     VV   third=covers_for past=covered_for ing=covering_for idiom=5 transplant=NP:+<の>
+VI01   bear_with_me     {辛抱}su-        Vsu  third=bears_with_me past=bore_with_me pastpart=borne_with_me ing=bearing_with_me idiom=5
+VI01   bear_with_us     {辛抱}su-        Vsu  third=bears_with_us past=bore_with_us pastpart=borne_with_us ing=bearing_with_us idiom=5
+VT01   call_about       {電話}su-        Vsu  third=calls_about past=called_about ing=calling_about idiom=5 transplant=NP:+<の件で>
 VT01   laugh_at         {笑}w-          VCw  third=laughs_at past=laughed_at ing=laughing_at idiom=5
 VT01   believe_in       {信じ}-          VV   third=believes_in past=believed_in ing=believing_in idiom=5
 VT01   get_used_to      {慣れ}-          VV   third=gets_used_to past=got_used_to ing=getting_used_to idiom=5 takes=ing transplant=NP:+ni
@@ -2079,12 +2132,79 @@ VT01   get_the_hang_of  {慣れ}-          VV   third=gets_the_hang_of past=got_
 VI01   take_it_easy     {気楽に}su-       Vsu  third=takes_it_easy past=took_it_easy pastpart=taken_it_easy ing=taking_it_easy idiom=5
 VI01   call_it_a_day    {終わりに}su-      Vsu  third=calls_it_a_day past=called_it_a_day ing=calling_it_a_day idiom=5
 VI01   break_the_ice    {打ち解け}-        VV   third=breaks_the_ice past=broke_the_ice pastpart=broken_the_ice ing=breaking_the_ice idiom=5
+# Idioms of work and study whose words say little of their sense: "hit the
+# books" 猛勉強する, "keep track of" 把握する, "lose track of time" 時間を
+# 忘れる, "take part in" に参加する, "take advantage of" 利用する, "keep in
+# mind" (also "keep this in mind") 留意する, "make up one's mind" 決心する,
+# "change one's mind" 気が変わる, "do one's best" 最善を尽くす, "make
+# progress" 進展がある, "make sense" 理にかなっている, "make friends with"
+# と友達になる, "be running late" 遅れる, "work from home" 在宅勤務する,
+# "leave a message" 伝言を残す, "take notes" メモを取る, "take a day off"
+# 休みを取る, "take a sick day" 病欠する, "do me a favor" お願いを聞く,
+# "give me a hand" 手伝う, "keep me posted" 随時知らせる.
+VI01   hit_the_books      {猛勉強}su-       Vsu  third=hits_the_books past=hit_the_books pastpart=hit_the_books ing=hitting_the_books idiom=5
+VT01   keep_track_of      {把握}su-        Vsu  third=keeps_track_of past=kept_track_of ing=keeping_track_of idiom=5
+VT01   lose_track_of      {見失}w-         VCw  third=loses_track_of past=lost_track_of ing=losing_track_of idiom=5
+VI01   lose_track_of_time {時間を忘れ}-      VV   third=loses_track_of_time past=lost_track_of_time ing=losing_track_of_time idiom=5
+VT01   take_part_in       {参加}su-        Vsu  third=takes_part_in past=took_part_in pastpart=taken_part_in ing=taking_part_in idiom=5 transplant=NP:+ni
+VT01   take_advantage_of  {利用}su-        Vsu  third=takes_advantage_of past=took_advantage_of pastpart=taken_advantage_of ing=taking_advantage_of idiom=5
+VT01   keep_in_mind       {留意}su-        Vsu  third=keeps_in_mind past=kept_in_mind ing=keeping_in_mind idiom=5 takes=that transplant=NP:+ni separable=in_mind
+VT01   bear_in_mind       {留意}su-        Vsu  third=bears_in_mind past=bore_in_mind pastpart=borne_in_mind ing=bearing_in_mind idiom=5 takes=that transplant=NP:+ni separable=in_mind
+VI01   make_up_my_mind    {決心}su-        Vsu  third=makes_up_my_mind past=made_up_my_mind ing=making_up_my_mind idiom=5
+VI01   make_up_your_mind  {決心}su-        Vsu  third=makes_up_your_mind past=made_up_your_mind ing=making_up_your_mind idiom=5
+VI01   make_up_his_mind   {決心}su-        Vsu  third=makes_up_his_mind past=made_up_his_mind ing=making_up_his_mind idiom=5
+VI01   make_up_her_mind   {決心}su-        Vsu  third=makes_up_her_mind past=made_up_her_mind ing=making_up_her_mind idiom=5
+VI01   make_up_our_minds  {決心}su-        Vsu  third=makes_up_our_minds past=made_up_our_minds ing=making_up_our_minds idiom=5
+VI01   make_up_their_minds {決心}su-       Vsu  third=makes_up_their_minds past=made_up_their_minds ing=making_up_their_minds idiom=5
+VI01   change_my_mind     {気が変わ}r-      VCr  third=changes_my_mind past=changed_my_mind ing=changing_my_mind idiom=5
+VI01   change_your_mind   {気が変わ}r-      VCr  third=changes_your_mind past=changed_your_mind ing=changing_your_mind idiom=5
+VI01   change_his_mind    {気が変わ}r-      VCr  third=changes_his_mind past=changed_his_mind ing=changing_his_mind idiom=5
+VI01   change_her_mind    {気が変わ}r-      VCr  third=changes_her_mind past=changed_her_mind ing=changing_her_mind idiom=5
+VI01   change_our_minds   {気が変わ}r-      VCr  third=changes_our_minds past=changed_our_minds ing=changing_our_minds idiom=5
+VI01   change_their_minds {気が変わ}r-      VCr  third=changes_their_minds past=changed_their_minds ing=changing_their_minds idiom=5
+VI01   do_my_best         {最善を尽く}s-     VCs  third=does_my_best past=did_my_best pastpart=done_my_best ing=doing_my_best idiom=5
+VI01   do_your_best       {最善を尽く}s-     VCs  third=does_your_best past=did_your_best pastpart=done_your_best ing=doing_your_best idiom=5
+VI01   do_his_best        {最善を尽く}s-     VCs  third=does_his_best past=did_his_best pastpart=done_his_best ing=doing_his_best idiom=5
+VI01   do_her_best        {最善を尽く}s-     VCs  third=does_her_best past=did_her_best pastpart=done_her_best ing=doing_her_best idiom=5
+VI01   do_our_best        {最善を尽く}s-     VCs  third=does_our_best past=did_our_best pastpart=done_our_best ing=doing_our_best idiom=5
+VI01   do_their_best      {最善を尽く}s-     VCs  third=does_their_best past=did_their_best pastpart=done_their_best ing=doing_their_best idiom=5
+VI01   make_progress      {進展があ}r-      VCr  third=makes_progress past=made_progress ing=making_progress idiom=5
+VI01   make_good_progress {順調に進}m-      VCm  third=makes_good_progress past=made_good_progress ing=making_good_progress idiom=5
+VI01   make_sense         {理にかなってい}-   VV   third=makes_sense past=made_sense ing=making_sense idiom=5
+VT01   make_friends_with  {友達にな}r-      VCr  third=makes_friends_with past=made_friends_with ing=making_friends_with idiom=5 transplant=NP:+<と>
+VI01   make_friends       {友達を作}r-      VCr  third=makes_friends past=made_friends ing=making_friends idiom=5
+VI01   run_late           {遅れ}-          VV   third=runs_late past=ran_late pastpart=run_late ing=running_late idiom=5
+VI01   work_from_home     {在宅勤務}su-     Vsu  third=works_from_home past=worked_from_home ing=working_from_home idiom=5
+VI01   leave_a_message    {伝言を残}s-      VCs  third=leaves_a_message past=left_a_message pastpart=left_a_message ing=leaving_a_message idiom=5
+VI01   take_notes         {メモを取}r-      VCr  third=takes_notes past=took_notes pastpart=taken_notes ing=taking_notes idiom=5
+VI01   take_a_day_off     {休みを取}r-      VCr  third=takes_a_day_off past=took_a_day_off pastpart=taken_a_day_off ing=taking_a_day_off idiom=5
+VI01   take_the_day_off   {休みを取}r-      VCr  third=takes_the_day_off past=took_the_day_off pastpart=taken_the_day_off ing=taking_the_day_off idiom=5
+VI01   take_a_sick_day    {病欠}su-        Vsu  third=takes_a_sick_day past=took_a_sick_day pastpart=taken_a_sick_day ing=taking_a_sick_day idiom=5
+VI01   call_in_sick       {病欠の連絡を}su-   Vsu  third=calls_in_sick past=called_in_sick ing=calling_in_sick idiom=5
+VI01   do_me_a_favor      {お願いを聞}k-     VCk  third=does_me_a_favor past=did_me_a_favor pastpart=done_me_a_favor ing=doing_me_a_favor idiom=5
+VI01   do_me_a_favour     {お願いを聞}k-     VCk  third=does_me_a_favour past=did_me_a_favour pastpart=done_me_a_favour ing=doing_me_a_favour idiom=5
+VI01   give_me_a_hand     {手伝}w-         VCw  third=gives_me_a_hand past=gave_me_a_hand pastpart=given_me_a_hand ing=giving_me_a_hand idiom=5
+VI01   give_us_a_hand     {手伝}w-         VCw  third=gives_us_a_hand past=gave_us_a_hand pastpart=given_us_a_hand ing=giving_us_a_hand idiom=5
+VI01   keep_me_posted     {随時知らせ}-      VV   third=keeps_me_posted past=kept_me_posted ing=keeping_me_posted idiom=5
+VI01   keep_us_posted     {随時知らせ}-      VV   third=keeps_us_posted past=kept_us_posted ing=keeping_us_posted idiom=5
+VI01   keep_you_posted    {随時知らせ}-      VV   third=keeps_you_posted past=kept_you_posted ing=keeping_you_posted idiom=5
 # "on time" as planned, 時間通りに; "by the way" opening a new topic, ところで;
 # "once in a while" sometimes, ときどき; "all of a sudden" 突然.
 ADV    on_time            {時間通りに}  ADV  idiom=5
 ADV    by_the_way         {ところで}    ADV  idiom=5 sentence
 ADV    once_in_a_while    {ときどき}    ADV  idiom=5
 ADV    all_of_a_sudden    {突然}        ADV  idiom=5 sentence
+# "back and forth" 行ったり来たり; "as a matter of fact" 実は; "just in time" ちょうど間に合って, "in time for"
+# a meeting に間に合うように; "right now" 今; "on business" 仕事で; "in
+# person" 直接; "in spite of" にもかかわらず.
+ADV    back_and_forth        {行ったり来たり}      ADV  idiom=5
+ADV    as_a_matter_of_fact   {実は}              ADV  idiom=5 sentence
+ADV    just_in_time          {ちょうど間に合って}  ADV  idiom=5
+PREP   in_time_for           {に間に合うように}    idiom=5
+ADV    right_now             {今}                ADV  idiom=5
+ADV    on_business           {仕事で}            ADV  idiom=5
+ADV    in_person             {直接}              ADV  idiom=5
+PREP   in_spite_of           {にもかかわらず}      idiom=5
 # More phrasal verbs of daily life: carrying on 続ける, hanging on 待つ,
 # getting in a car 乗る and out 出る, calling up a friend に電話する, mixing
 # up 混同する, stopping and dropping by 立ち寄る, sorting out 解決する,
@@ -3956,6 +4076,22 @@ ADV   for_your_review       {ご確認のため}  ADV  idiom=5
 # "This item is out of stock.": 在庫切れだ; "I will be out of the office"
 # is away, a state (不在にしている).
 ADJ   out_of_stock       {在庫切れ}-  NAno  idiom=5
+# States said with a preposition: on sick leave 病気休暇中, out of order
+# 故障中, out of date 古くなっている, up to date 最新, on sale 発売中, up to
+# you あなた次第, on my way 向かっている.
+ADJ   on_sick_leave      {病気休暇中}-  NAno  idiom=5
+N     sick_leave         {病気休暇}     N     mass
+ADJ   out_of_order       {故障中}-      NAno  idiom=5
+ADJ   out_of_date        {古くなってい}-  VV  idiom=5
+ADJ   up_to_date         {最新}-        NAno  idiom=5
+ADJ   on_sale            {発売中}-      NAno  idiom=5
+ADJ   up_to_you          {あなた次第}-  NAno  idiom=5
+ADJ   up_to_me           {私次第}-      NAno  idiom=5
+ADJ   on_my_way          {向かってい}-  VV    idiom=5
+ADJ   on_our_way         {向かってい}-  VV    idiom=5
+ADJ   on_his_way         {向かってい}-  VV    idiom=5
+ADJ   on_her_way         {向かってい}-  VV    idiom=5
+ADJ   on_their_way       {向かってい}-  VV    idiom=5
 # "The meeting will take place in room 3.": 行われる.
 VI01  be_out_of_the_office  {不在にしてい}-  VV  third=is_out_of_the_office past=was_out_of_the_office pastpart=been_out_of_the_office ing=being_out_of_the_office idiom=5
 VI01  be_out_of_office      {不在にしてい}-  VV  third=is_out_of_office past=was_out_of_office pastpart=been_out_of_office ing=being_out_of_office idiom=5
@@ -3996,10 +4132,17 @@ N     floor          {階}           N    p=-20
 # One talks a matter over (話し合う; "as discussed" 話し合われたように).
 VT01  discuss        {話し合}w-     VCw
 # "Please be aware that ...": what the reader is to heed (ことに注意して
-# ください), as after "note"; "she is in charge of sales": 販売を担当している;
+# ください), as after "note", and what one is aware of is known (問題を認識して
+# いる); "she is in charge of sales": 販売を担当している;
 # "take the time to meet": 会うために時間を割く.
 VT01  be_aware       {注意}su-      Vsu  third=is_aware past=was_aware pastpart=been_aware ing=being_aware idiom=5 takes=that transplant=NP:+ni
+VT01  be_aware_of    {認識してい}-   VV   third=is_aware_of past=was_aware_of pastpart=been_aware_of ing=being_aware_of idiom=5
 VT01  be_in_charge_of  {担当してい}-  VV  third=is_in_charge_of past=was_in_charge_of pastpart=been_in_charge_of ing=being_in_charge_of idiom=5
+# Being in a hurry 急いでいる, back 戻る, away 不在にしている (every form of
+# "be" reads so: "I am", "we're", "they were").
+VI01  be_in_a_hurry    {急いでい}-    VV  third=is_in_a_hurry past=was_in_a_hurry pastpart=been_in_a_hurry ing=being_in_a_hurry idiom=5
+VI01  be_back          {戻}r-        VCr third=is_back past=was_back pastpart=been_back ing=being_back idiom=5
+VI01  be_away          {不在にしてい}-  VV  third=is_away past=was_away pastpart=been_away ing=being_away idiom=5
 N     person_in_charge  {担当者}     N   sem=human
 VI01  take_the_time  {時間を割}k-   VCk  third=takes_the_time past=took_the_time pastpart=taken_the_time ing=taking_the_time idiom=5
 # "Sorry for the short notice.": an apology and what it is for, で before
@@ -4541,8 +4684,6 @@ N     match        {一致}            N  p=-20  domain=technical:1
 VT01  compose      {作曲}su-         Vsu
 VT01  compose      {作成}su-         Vsu  p=-20  domain=technical:1
 VT01  be_composed_of  {構成され}-    VV  third=is_composed_of past=was_composed_of pastpart=been_composed_of ing=being_composed_of idiom=5 transplant=NP:+kara
-# A plural subject's form, which the base's forms do not spell.
-VT01  are_composed_of  {構成され}-   VV  third=are_composed_of past=were_composed_of pastpart=been_composed_of ing=being_composed_of idiom=5 transplant=NP:+kara
 N     keyboard     {キーボード}      N  domain=technical:2
 N     keyboard     {鍵盤}            N  p=-20  domain=music:1
 N     operation    {操作}            N

@@ -310,4 +310,82 @@ TEST(E2jIdioms, FixedAdverbsOfTimeAndManner) {
     ExpectPlainAndPolite(cases);
 }
 
+// Idioms of work and study whose words say little of their sense, in their
+// tenses: hitting the books 猛勉強する, keeping track of 把握する, taking
+// part in に参加する, taking advantage of 利用する, keeping in mind (also
+// with the object inside) に留意する, making up and changing one's mind
+// 決心する and 気が変わる, doing one's best 最善を尽くす, making progress,
+// making sense, making friends with, running late, working from home,
+// leaving a message, taking notes and a day off, doing a favour, giving a
+// hand and keeping someone posted.
+TEST(E2jIdioms, IdiomsOfWorkAndStudy) {
+    StyledTranslation const cases[] = {
+        {"He hit the books every night before the exam.", "彼は試験の前に毎晩猛勉強した。",
+         "彼は試験の前に毎晩猛勉強しました。"},
+        {"Please keep track of your expenses.", "あなたの経費を把握してください。", "あなたの経費を把握してください。"},
+        {"I lost track of time.", "私は時間を忘れた。", "私は時間を忘れました。"},
+        {"Ten teams took part in the contest.", "十個のチームが競演に参加した。", "十個のチームが競演に参加しました。"},
+        {"We should take advantage of this chance.", "私達はこの機会を利用するべきだ。",
+         "私達はこの機会を利用するべきです。"},
+        {"Please keep this in mind.", "これに留意してください。", "これに留意してください。"},
+        {"She made up her mind to study abroad.", "彼女は留学するために決心した。", "彼女は留学するために決心しました。"},
+        {"Why did you change your mind?", "あなたはなぜ気が変わったか？", "あなたはなぜ気が変わりましたか？"},
+        {"We did our best.", "私達は最善を尽くした。", "私達は最善を尽くしました。"},
+        {"The team is making good progress.", "チームは順調に進んでいる。", "チームは順調に進んでいます。"},
+        {"His story doesn't make sense.", "彼の話は理にかなっていない。", "彼の話は理にかなっていません。"},
+        {"She made friends with him.", "彼女は彼と友達になった。", "彼女は彼と友達になりました。"},
+        {"The bus is running late.", "バスは遅れている。", "バスは遅れています。"},
+        {"I will work from home today.", "私は今日在宅勤務する。", "私は今日在宅勤務します。"},
+        {"Would you like to leave a message?", "伝言を残したいか？", "伝言を残したいですか？"},
+        {"The students took notes during the lecture.", "学生は講演の間メモを取った。", "学生は講演の間メモを取りました。"},
+        {"I took a day off last Friday.", "私は先週の金曜日に休みを取った。", "私は先週の金曜日に休みを取りました。"},
+        {"Could you do me a favor?", "お願いを聞いてくれないか？", "お願いを聞いていただけますか？"},
+        {"Can you give me a hand?", "手伝うことができるか？", "手伝うことができますか？"},
+        {"I will keep you posted.", "私は随時知らせる。", "私は随時知らせます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Fixed phrases of place, time and manner, each one Japanese phrase:
+// back and forth 行ったり来たり, as a matter of fact 実は, just in time
+// and in time for に間に合う, right now 今, on business 仕事で, in
+// person 直接, in spite of にもかかわらず; and states said with a
+// preposition: out of order 故障中, out of date 古くなっている, on sale
+// 発売中, up to you あなた次第, on sick leave 病気休暇中, on one's way
+// 向かっている; being in a hurry, in charge of, aware of, away and back
+// in every form of "be" (急いでいる, 担当している, 認識している, 不在にして
+// いる, 戻る).
+TEST(E2jIdioms, FixedPhrasesAndStatesSaidWithAPreposition) {
+    StyledTranslation const cases[] = {
+        {"He walked back and forth in the hall.", "彼はホールで行ったり来たり歩いた。",
+         "彼はホールで行ったり来たり歩きました。"},
+        {"As a matter of fact, I have never been there.", "実は、私はそこにいたことがない。",
+         "実は、私はそこにいたことがありません。"},
+        {"We got to the station just in time.", "私達はちょうど間に合って駅に着いた。",
+         "私達はちょうど間に合って駅に着きました。"},
+        {"We arrived in time for the meeting.", "私達は会議に間に合うように着いた。",
+         "私達は会議に間に合うように着きました。"},
+        {"I can't talk right now.", "私は今話すことができない。", "私は今話すことができません。"},
+        {"He often goes to London on business.", "彼はよく仕事でロンドンに行く。", "彼はよく仕事でロンドンに行きます。"},
+        {"I would like to meet you in person.", "私は直接あなたに会いたい。", "私は直接あなたに会いたいです。"},
+        {"In spite of the rain, we went out.", "雨にもかかわらず、私達は出かけた。", "雨にもかかわらず、私達は出かけました。"},
+        {"The copier is out of order again.", "コピー機は再び故障中だ。", "コピー機は再び故障中です。"},
+        {"These maps are out of date.", "これらの地図は古くなっている。", "これらの地図は古くなっています。"},
+        {"The tickets are on sale now.", "切符は今発売中だ。", "切符は今発売中です。"},
+        {"We were in a hurry, so we took a taxi.", "私達は急いでいたから、私達はタクシーに乗った。",
+         "私達は急いでいましたから、私達はタクシーに乗りました。"},
+        {"It's up to you.", "それはあなた次第だ。", "それはあなた次第です。"},
+        {"She is on sick leave until Monday.", "彼女は月曜日まで病気休暇中だ。", "彼女は月曜日まで病気休暇中です。"},
+        {"We are on our way to the airport.", "私達は空港に向かっている。", "私達は空港に向かっています。"},
+        {"I'm in a hurry.", "私は急いでいる。", "私は急いでいます。"},
+        {"I am in charge of sales.", "私は販売を担当している。", "私は販売を担当しています。"},
+        {"They were in charge of the project.", "彼らはプロジェクトを担当していた。",
+         "彼らはプロジェクトを担当していました。"},
+        {"We are aware of the problem.", "私達は問題を認識している。", "私達は問題を認識しています。"},
+        {"She is away this week.", "彼女は今週不在にしている。", "彼女は今週不在にしています。"},
+        {"I'll be back soon.", "私はすぐに戻る。", "私はすぐに戻ります。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace

@@ -232,4 +232,52 @@ TEST(E2jPhrasalVerbs, PhrasalVerbsOfChoresErrandsAndSchool) {
     ExpectPlainAndPolite(cases);
 }
 
+// Phrasal verbs of office work, each one Japanese verb in every tense and
+// with its object on either side of the particle: wrapping up, catching up
+// on work, putting together, passing on, taking on, laying off, rolling out,
+// narrowing down, stepping down, handing over, showing off, holding off on,
+// holding on a minute, getting through, going ahead, covering for, bearing
+// with, calling about, working out; time or money one runs out of runs
+// out (がなくなる), memory is short (が不足する), and an illness one gets
+// over is cured (が治る).
+TEST(E2jPhrasalVerbs, PhrasalVerbsOfOfficeWork) {
+    StyledTranslation const cases[] = {
+        {"Let's wrap up the meeting.", "会議を締めくくろう。", "会議を締めくくりましょう。"},
+        {"I caught up on my emails this morning.", "私は今朝私のメールの遅れを取り戻した。",
+         "私は今朝私のメールの遅れを取り戻しました。"},
+        {"We put the report together last night.", "私達は昨夜報告をまとめた。", "私達は昨夜報告をまとめました。"},
+        {"Please pass this message on to your manager.", "あなたの管理者にこのメッセージを伝えてください。",
+         "あなたの管理者にこのメッセージを伝えてください。"},
+        {"He has taken on too much work.", "彼はあまりに多くの仕事を引き受けた。",
+         "彼はあまりに多くの仕事を引き受けました。"},
+        {"The company is laying off two hundred people.", "会社は二百人を解雇している。",
+         "会社は二百人を解雇しています。"},
+        {"We will roll the update out next week.", "私達は来週更新を導入する。", "私達は来週更新を導入します。"},
+        {"Let's narrow the list down to three names.", "三つの名前にリストを絞り込もう。",
+         "三つの名前にリストを絞り込みましょう。"},
+        {"She stepped down last month.", "彼女は先月辞任した。", "彼女は先月辞任しました。"},
+        {"Can you hand the keys over to the new tenant?", "新しいテナントに鍵を渡すことができるか？",
+         "新しいテナントに鍵を渡すことができますか？"},
+        {"She showed her new bag off to everyone.", "彼女は皆に彼女の新しいかばんを見せびらかした。",
+         "彼女は皆に彼女の新しいかばんを見せびらかしました。"},
+        {"We should hold off on the decision.", "私達は決定を保留するべきだ。", "私達は決定を保留するべきです。"},
+        {"Please hold on a minute.", "少し待ってください。", "少し待ってください。"},
+        {"We got through a difficult year.", "私達は難しい年を乗り越えた。", "私達は難しい年を乗り越えました。"},
+        {"We went ahead with the plan.", "私達は計画を進めた。", "私達は計画を進めました。"},
+        {"Could you cover for Ken next week?", "来週ケンの代わりを務めてくれないか？",
+         "来週ケンの代わりを務めていただけますか？"},
+        {"Please bear with us while we fix the problem.", "私達が問題を直す間に、辛抱してください。",
+         "私達が問題を直す間に、辛抱してください。"},
+        {"I'm calling about the invoice.", "私は請求書の件で電話している。", "私は請求書の件で電話しています。"},
+        {"They worked out a new schedule.", "彼らは新しい日程を考え出した。", "彼らは新しい日程を考え出しました。"},
+        {"We ran out of time.", "私達は時間がなくなった。", "私達は時間がなくなりました。"},
+        {"They are running out of money.", "彼らはお金がなくなっている。", "彼らはお金がなくなっています。"},
+        {"The server ran out of memory.", "サーバはメモリが不足した。", "サーバはメモリが不足しました。"},
+        {"He got over the flu quickly.", "彼は速くインフルエンザが治った。", "彼は速くインフルエンザが治りました。"},
+        {"She got over the shock.", "彼女は衝撃を乗り越えた。", "彼女は衝撃を乗り越えました。"},
+        {"Please fill this form out.", "この用紙に記入してください。", "この用紙に記入してください。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace

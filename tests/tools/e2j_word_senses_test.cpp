@@ -139,7 +139,7 @@ TEST(E2jWordSenses, WordsOfBusinessMail) {
          "ファイルはアルファベット順で並べ替えられます。"},
         {"Please pay in advance.", "前もって払ってください。", "前もって払ってください。"},
         // A form one fills in, submits and signs is a sheet; elsewhere a shape.
-        {"Please fill in the form.", "用紙を記入してください。", "用紙を記入してください。"},
+        {"Please fill in the form.", "用紙に記入してください。", "用紙に記入してください。"},
         {"Submit the form.", "用紙を提出しろ。", "用紙を提出してください。"},
         {"Sign the form.", "用紙に署名しろ。", "用紙に署名してください。"},
         {"Water takes the form of ice.", "水は氷の形を取る。", "水は氷の形を取ります。"},
