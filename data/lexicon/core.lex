@@ -367,6 +367,10 @@ VT02  give        {与え}-       VV    past=gave pastpart=given
 VT01  give        {}su-         Vsu   past=gave pastpart=given obj=event p=-10
 # So is one given to an audience or a board (客に発表をする).
 VT01  give        {}su-         Vsu   past=gave pastpart=given obj=event pp=to:human,organization p=-10
+# "lent me the book", "the book you lent me": the one lent to first, as
+# with "give" (あなたが私に貸した本, was 私、これは…貸した).
+VT01  lend        {貸}s-        VCs   past=lent pastpart=lent
+VT02  lend        {貸}s-        VCs   past=lent pastpart=lent
 VT01  check       {調べ}-       VV
 N  check   {確認}      N
 VT01  note        {注意}su-     Vsu   transplant=NP:+ni
@@ -932,6 +936,11 @@ WHQADV what_time  {何時に}  ADV  idiom=5
 WHQADV how_often  {どのくらいの頻度で}  ADV  idiom=5
 WHQADV how_long   {どのくらい}          ADV  idiom=5
 WHAT   how_old    {何歳}  N  f0=M31B1 idiom=5
+# "How about going to the movies?" suggests the doing, "What about you?"
+# asks after the person or thing: は and どう (行くのはどうですか, あなたは
+# どうですか; was 行くことについて、どうやって).
+WHQADV2 how_about  {どう}  ADV  idiom=5
+WHQADV2 what_about {どう}  ADV  idiom=5
 # "How much is this bag?" asks a price (いくらですか), and "How much does it
 # cost to send it?" how much it costs (送るのにいくらかかりますか).
 WHAT   how_much   {いくら}  N  f0=M31B1 idiom=5
@@ -2293,6 +2302,11 @@ ALL    some_of         {いくつかの}  OTHER  idiom=5
 ALL    most_of         {ほとんどの}  OTHER  idiom=5
 ALL    many_of         {多くの}      OTHER  idiom=5
 ALL    both_of         {両方の}      OTHER  idiom=5
+# "Not all birds can fly" denies that all do, not that any does: 全ての
+# and わけではない at the clause's end (analysis rules; was 全ての鳥は飛ぶこと
+# ができる, the "not" lost).
+ALL    not_all         {全ての}      OTHER  idiom=5
+ALL    not_all_of      {全ての}      OTHER  idiom=5
 EVERY  each_of         {それぞれの}  OTHER  idiom=5
 EVERY  any_of          {いずれかの}  OTHER  idiom=5
 
@@ -2844,7 +2858,9 @@ VT02   instruct    {指示}su-     Vsu   takes=to
 # after "agree" and "fail" (保つことに同意する).
 VT01   choose      {選}b-        VCb   past=chose pastpart=chosen takes=to
 VT01   decide      {決め}-       VV    takes=to
-VT01   wish        {望}m-        VCm   takes=to
+# "I wish I could swim": a clause after "wish" is what one would like to
+# be so and is not (泳ぐことができたらいいのに; analysis rules).
+VT01   wish        {望}m-        VCm   takes=that,to
 N      wish        {願い}        N
 VT01   hope        {望}m-        VCm   takes=that,to
 N      hope        {希望}        N

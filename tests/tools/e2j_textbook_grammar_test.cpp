@@ -1,6 +1,7 @@
 // e2j translate on the grammar points of an English course that came out
 // garbled: what one has done by others, remembering to do a thing, going on
-// with a doing, whose a thing is, guesses, how often;
+// with a doing, whose a thing is, guesses, how often, what one should have
+// done, suggestions, wishes;
 // each English sentence with the exact Japanese in plain and polite style.
 #include <gtest/gtest.h>
 
@@ -219,6 +220,84 @@ TEST(E2jTextbookGrammar, BesideANounAndMoreThanANumber) {
         {"I like the cafe by the lake.", "私は湖のそばのカフェを好む。", "私は湖のそばのカフェを好みます。"},
         {"More than twenty children joined the game.", "二十以上の子供がゲームに参加した。",
          "二十以上の子供がゲームに参加しました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "should have called": what a person ought to have done and did not is
+// the dictionary form and べきだった, denied べきではなかった (was 電話した
+// はずだ, a guess that they did); what one should have received or what
+// should have arrived by now stays expected (はず); "could have passed"
+// was within reach and did not happen (合格することができたかもしれない).
+TEST(E2jTextbookGrammar, WhatOneShouldOrCouldHaveDone) {
+    StyledTranslation const cases[] = {
+        {"We should have taken a taxi.", "私達はタクシーに乗るべきだった。", "私達はタクシーに乗るべきでした。"},
+        {"I should have bought that bag.", "私はそのかばんを買うべきだった。", "私はそのかばんを買うべきでした。"},
+        {"He shouldn't have said that.", "彼はそれを言うべきではなかった。", "彼はそれを言うべきではありませんでした。"},
+        {"You should have received an email from us.", "あなたは私達からのメールを受け取ったはずだ。",
+         "あなたは私達からのメールを受け取ったはずです。"},
+        {"She could have passed the test.", "彼女はテストに合格することができたかもしれない。",
+         "彼女はテストに合格することができたかもしれません。"},
+        {"We couldn't have finished without your help.", "私達はあなたの助けなしで終わることができなかったかもしれない。",
+         "私達はあなたの助けなしで終わることができなかったかもしれません。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "Why don't we meet?" suggests doing it together, the denied verb and か
+// (会いませんか, was 私達はなぜ会いませんか, asking the reason); "Why don't
+// you try?" advises, the past and らどう (試したらどうですか); what one does
+// not like is still asked why.  "How about playing tennis?", "What about
+// your sister?": は and どう after the doing or the thing (テニスをするのは
+// どうですか, was …ことについて、どうやって).
+TEST(E2jTextbookGrammar, SuggestingADoing) {
+    StyledTranslation const cases[] = {
+        {"Why don't we meet at the station?", "駅で会わないか？", "駅で会いませんか？"},
+        {"Why don't you try again?", "再び試したらどうか？", "再び試したらどうですか？"},
+        {"Why don't you like fish?", "あなたはなぜ魚を好まないか？", "あなたはなぜ魚を好みませんか？"},
+        {"How about playing tennis after school?", "放課後テニスをするのはどう？", "放課後テニスをするのはどうですか？"},
+        {"What about your sister?", "あなたの姉妹はどう？", "あなたの姉妹はどうですか？"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "I wish I had a car", "I wish I could sing": the speaker wishes what is
+// not so, the clause's past and らいいのに, the speaker unsaid (車を持ってい
+// たらいいのに, was 私は望む私は車を持っていた, two sentences side by side).
+TEST(E2jTextbookGrammar, WishingWhatIsNotSo) {
+    StyledTranslation const cases[] = {
+        {"I wish I had a car.", "車を持っていたらいいのに。", "車を持っていたらいいのに。"},
+        {"I wish I could sing well.", "上手に歌うことができたらいいのに。", "上手に歌うことができたらいいのに。"},
+        {"I wish I were taller.", "背が高かったらいいのに。", "背が高かったらいいのに。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "It's going to snow": weather on its way is what the signs show, the
+// i-form and そう (雪が降りそうだ, was 降るつもりだ, as if the snow meant to).
+// "Not all students passed": not every one did, が and わけではない (was
+// 全ての学生は合格した, the "not" lost).
+TEST(E2jTextbookGrammar, WeatherOnItsWayAndNotAll) {
+    StyledTranslation const cases[] = {
+        {"It's going to snow tomorrow.", "明日雪が降りそうだ。", "明日雪が降りそうです。"},
+        {"Not all students passed the test.", "全ての学生がテストに合格したわけではない。",
+         "全ての学生がテストに合格したわけではありません。"},
+        {"Not all dogs like water.", "全ての犬が水を好むわけではない。", "全ての犬が水を好むわけではありません。"},
+        {"Not all birds can fly.", "全ての鳥が飛ぶことができるわけではない。",
+         "全ての鳥が飛ぶことができるわけではありません。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "the book I lent you": a relative clause without its pronoun whose verb
+// takes two objects keeps the one lent to (私があなたに貸した本, was 私、
+// …貸した, the object cut off as a sentence of its own).
+TEST(E2jTextbookGrammar, RelativeClauseOfAVerbOfGiving) {
+    StyledTranslation const cases[] = {
+        {"Did you read the book I lent you?", "あなたは私があなたに貸した本を読んだか？",
+         "あなたは私があなたに貸した本を読みましたか？"},
+        {"I still have the money she lent me.", "私はまだ彼女が私に貸したお金を持っている。",
+         "私はまだ彼女が私に貸したお金を持っています。"},
     };
     ExpectPlainAndPolite(cases);
 }
