@@ -709,6 +709,7 @@ ADJ  enabled      {有効}-          NAna  p=20
 ADJ  disabled     {無効}-          NAna  p=20
 ADJ  deprecated   {非推奨}-        NAno  p=20
 ADJ  unmerged     {マージされていな}-  ADJ  p=20
+ADJ  undocumented {文書化されていな}-  ADJ  p=20
 ADJ  green        {緑}-        NAno
 ADJ  true         {本当}-      NAno  comparative=truer superlative=truest  value
 ADJ  false        {偽}-        NAno  value
@@ -1581,7 +1582,8 @@ COPYRIGHT  copyright  {著作権}  N    f0=SSSC1102110M000
 N     default       {デフォルト}       N  domain=technical:1
 N     dependency    {依存関係}         N  domain=technical:2
 N     document      {文書}             N  sem=document
-VT01   document       {文書化}su-       Vsu
+# A manual page or a section documents a command: it describes it (説明する).
+VT01   document       {説明}su-         Vsu
 VT01  download      {ダウンロード}su-  Vsu  domain=technical:3
 N     download      {ダウンロード}     N  domain=technical:3
 VT01  edit          {編集}su-          Vsu
@@ -1818,6 +1820,8 @@ ADV    word_by_word      {一語ずつ}      ADV  idiom=5
 ADV    page_by_page      {一ページずつ}  ADV  idiom=5
 ADV    one_by_one        {一つずつ}      ADV  idiom=5
 ADV    one_at_a_time     {一つずつ}      ADV  idiom=5
+# "8 bits at a time" reads them in one go, 一度に (not a time of day).
+ADV    at_a_time         {一度に}        ADV  idiom=5
 ADV    step_by_step      {一歩ずつ}      ADV  idiom=5
 ADV    little_by_little  {少しずつ}      ADV  idiom=5
 ADV    bit_by_bit        {少しずつ}      ADV  idiom=5
@@ -2207,6 +2211,8 @@ ADV    all_of_a_sudden    {突然}        ADV  idiom=5 sentence
 # a meeting に間に合うように; "right now" 今; "on business" 仕事で; "in
 # person" 直接; "in spite of" にもかかわらず.
 ADV    back_and_forth        {行ったり来たり}      ADV  idiom=5
+# A tool that converts back and forth between two forms converts both ways.
+VI01   convert_back_and_forth  {相互に変換}su-  Vsu  third=converts_back_and_forth past=converted_back_and_forth ing=converting_back_and_forth idiom=5
 ADV    as_a_matter_of_fact   {実は}              ADV  idiom=5 sentence
 ADV    just_in_time          {ちょうど間に合って}  ADV  idiom=5
 PREP   in_time_for           {に間に合うように}    idiom=5
@@ -2905,6 +2911,8 @@ CONJwhen  even_when  {とき}    CONJ  idiom=5
 # it.": 単に before the verb.
 ADV       rather     {むしろ}  ADV   sentence
 ADV       simply     {単に}    ADV
+# How a manual page tells: "documents briefly" 簡単に説明する.
+ADV       briefly         {簡単に}  ADV
 # "so long as it is kept", "as long as you observe it": the clause in its
 # dictionary form and 限り (保たれる限り).
 SCONJ     so_long_as {限り}    CONJ  idiom=5
@@ -3833,6 +3841,7 @@ N  Lisp      {Lisp}          N  proper  sem=mental_object  domain=technical:2
 # binding "for Haskell" or "written in Perl" is software's.
 N  Haskell   {Haskell}       N  proper  sem=mental_object  domain=technical:2
 N  Perl      {Perl}          N  proper  sem=mental_object
+N  PostScript  {PostScript}  N  proper  sem=mental_object  domain=technical:2
 N  Golang    {Golang}        N  proper  sem=mental_object  domain=technical:2
 N  Lua       {Lua}           N  proper  sem=mental_object  domain=technical:2
 N  Erlang    {Erlang}        N  proper  sem=mental_object  domain=technical:2

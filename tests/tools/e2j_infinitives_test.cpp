@@ -113,4 +113,22 @@ TEST(E2jInfinitives, APassiveInfinitiveAfterANounSaysWhichThing) {
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// An infinitive after "be" and a noun says what the thing is for, before it
+// in its dictionary form (画像を変換するツール), never a purpose of being it
+// (変換するためにツールです).
+TEST(E2jInfinitives, AnInfinitiveAfterBeAndANounSaysWhatTheThingIsFor) {
+    StyledTranslation const cases[] = {
+        {"pdfcrop is a small script to remove the margins of a PDF page.",
+         "pdfcrop は PDF ページの欄外を削除する小さいスクリプトだ。",
+         "pdfcrop は PDF ページの欄外を削除する小さいスクリプトです。"},
+        {"This is a library to parse configuration files.", "これは設定ファイルを解析するライブラリだ。",
+         "これは設定ファイルを解析するライブラリです。"},
+        {"dnstop is a program to display DNS traffic statistics.",
+         "dnstop は DNS トラフィック統計を表示するプログラムだ。",
+         "dnstop は DNS トラフィック統計を表示するプログラムです。"},
+        {"It is a good way to learn the language.", "それは言語を学ぶ良い方法だ。", "それは言語を学ぶ良い方法です。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace

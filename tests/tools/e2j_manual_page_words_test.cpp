@@ -134,4 +134,24 @@ TEST(E2jManualPageWords, TheWordsNearAWordOfTwoSensesChooseItAsDocumentationMean
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// How a manual page says a tool works: so many at a time (一度に), both ways
+// between two forms (相互に), what a page documents briefly (簡単に説明する),
+// and PostScript, a name and no postscript.
+TEST(E2jManualPageWords, HowAManualPageSaysAToolWorks) {
+    StyledTranslation const cases[] = {
+        {"The program reads four bytes at a time.", "プログラムは一度に四バイトを読む。",
+         "プログラムは一度に四バイトを読みます。"},
+        {"It sends ten requests at a time.", "それは一度に依頼を十個送る。", "それは一度に依頼を十個送ります。"},
+        {"The program converts back and forth between the two formats.",
+         "プログラムは二つの形式の間で相互に変換する。", "プログラムは二つの形式の間で相互に変換します。"},
+        {"This manual page documents briefly the gpgtar command.",
+         "このマニュアルページは簡単に gpgtar コマンドを説明する。",
+         "このマニュアルページは簡単に gpgtar コマンドを説明します。"},
+        {"This section documents the options of the server.", "このセクションはサーバのオプションを説明する。",
+         "このセクションはサーバのオプションを説明します。"},
+        {"The output is a PostScript file.", "出力は PostScript ファイルだ。", "出力は PostScript ファイルです。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace

@@ -38,8 +38,8 @@ TEST(E2jPackageDescriptions, AnIngPhraseAfterTheNounOfBeIsARelative) {
          "これはデフォルトコンパイラを提供する依存関係パッケージだ。",
          "これはデフォルトコンパイラを提供する依存関係パッケージです。"},
         {"Its goal is to be a simple tool providing a fast way to print structures.",
-         "その目標は構造を印刷するために速い方法を提供する簡単な道具になることだ。",
-         "その目標は構造を印刷するために速い方法を提供する簡単な道具になることです。"},
+         "その目標は構造を印刷する速い方法を提供する簡単な道具になることだ。",
+         "その目標は構造を印刷する速い方法を提供する簡単な道具になることです。"},
         {"He cut the bread using a knife.", "彼はナイフを使ってパンを切った。", "彼はナイフを使ってパンを切りました。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);

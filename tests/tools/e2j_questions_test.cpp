@@ -80,8 +80,8 @@ TEST(E2jQuestions, TheWayToAPlaceIsTaught) {
         {"Please tell me the way to the station.", "駅への行き方を私に教えてください。",
          "駅への行き方を私に教えてください。"},
         {"I know the way to the station.", "私は駅への行き方を知っている。", "私は駅への行き方を知っています。"},
-        {"This is the best way to learn English.", "これは英語を学ぶために一番良い方法だ。",
-         "これは英語を学ぶために一番良い方法です。"},
+        {"This is the best way to learn English.", "これは英語を学ぶ一番良い方法だ。",
+         "これは英語を学ぶ一番良い方法です。"},
     };
     ExpectPlainAndPolite(cases);
 }
