@@ -1037,6 +1037,9 @@ N  older_sister     {姉}        N  sem=human  idiom=5
 N  elder_brother    {兄}        N  sem=human  idiom=5
 N  elder_sister     {姉}        N  sem=human  idiom=5
 N  family       {家族}          N  sem=human,acquaintance
+# A family of fonts, chips or processors is a line of them (ファミリー):
+# word senses choose it by its neighbours.
+N  family       {ファミリー}    N  p=-20  domain=technical:1
 N  baby         {赤ちゃん}      N  sem=human
 N  king         {王}            N  sem=human
 N  queen        {女王}          N  sem=human
@@ -4550,8 +4553,8 @@ N     debugging_symbol  {デバッグシンボル}  N  domain=technical:3
 N     timeout      {タイムアウト}    N  domain=technical:3
 N     framework    {枠組み}          N
 N     framework    {フレームワーク}  N  p=-20  domain=technical:1
-N     utility      {効用}            N
-N     utility      {ユーティリティ}  N  p=-20  plural=utilities  domain=technical:1
+N     utility      {ユーティリティ}  N  plural=utilities  domain=technical:1
+N     utility      {効用}            N  p=-20
 N     flag         {旗}              N
 N     flag         {フラグ}          N  p=-20  domain=technical:1
 N     control      {管理}            N
@@ -4863,7 +4866,7 @@ VT01  offer        {提供}su-         Vsu
 N     offer        {申し出}          N
 N     offer        {提供}            N  p=-20  domain=technical:1
 VT01  develop      {開発}su-         Vsu
-VI01  develop      {発達}su-         Vsu
+VI01  develop      {発達}su-         Vsu  p=-20
 N     developer    {開発者}          N  sem=human
 VT01  create       {作成}su-         Vsu
 VT01  aim          {目指}s-          VCs  takes=to
@@ -5532,6 +5535,60 @@ VI01  pile_up        {積み重な}r-    VCr  third=piles_up past=piled_up ing=p
 VT01  mess_with      {いじ}r-        VCr  third=messes_with past=messed_with ing=messing_with idiom=5
 PREP  alongside      {と並んで}
 PREP  atop           {の上に}
+# ---- Terms and senses of package descriptions, by frequency ----
+# The commonest terms of Debian's package descriptions whose words one by one
+# read otherwise (環境可変の for an environment variable, 呪いチェッカー for a
+# spell checker, 複雑な数 for complex numbers, 高い可能性 for high
+# availability, 本領 for special characters, 要旨クラウド for point clouds).
+N     environment_variable  {環境変数}          N  plural=environment_variables  idiom=5  domain=technical:3
+N     spell_checker         {スペルチェッカー}  N  plural=spell_checkers  idiom=5  domain=technical:3
+N     spell-checker         {スペルチェッカー}  N  plural=spell-checkers  domain=technical:3
+N     spell_checking        {スペルチェック}    N  mass  idiom=5  domain=technical:3
+N     spell-checking        {スペルチェック}    N  mass  domain=technical:3
+N     complex_number        {複素数}            N  plural=complex_numbers  idiom=5  domain=mathematics:3
+N     high_availability     {高可用性}          N  mass  idiom=5  domain=technical:3
+N     web_page              {ウェブページ}      N  plural=web_pages  idiom=5  domain=technical:2
+N     public_domain         {パブリックドメイン}  N  mass  idiom=5
+N     special_character     {特殊文字}          N  plural=special_characters  idiom=5
+N     point_cloud           {点群}              N  plural=point_clouds  idiom=5  domain=technical:2
+N     word_list             {単語リスト}        N  plural=word_lists  idiom=5
+N     sound_server          {サウンドサーバ}    N  plural=sound_servers  idiom=5  domain=technical:3
+N     sound_card            {サウンドカード}    N  plural=sound_cards  idiom=5  domain=technical:3
+N     sound_system          {サウンドシステム}  N  plural=sound_systems  idiom=5  domain=technical:2
+N     power_management      {電源管理}          N  mass  idiom=5  domain=technical:2
+N     test_framework        {テストフレームワーク}  N  plural=test_frameworks  idiom=5  domain=technical:3
+N     testing_framework     {テストフレームワーク}  N  plural=testing_frameworks  idiom=5  domain=technical:3
+N     unit_testing          {単体テスト}        N  mass  idiom=5  domain=technical:3
+N     race_condition        {競合状態}          N  plural=race_conditions  idiom=5  domain=technical:3
+N     mobile_device         {モバイル機器}      N  plural=mobile_devices  idiom=5  domain=technical:2
+N     utility_program       {ユーティリティプログラム}  N  plural=utility_programs  idiom=5  domain=technical:3
+# Words whose EDICT first translation no description means: 入門 for a DNA
+# primer (a primer on a subject stays 入門書), 互換 for interchange, 祝う for
+# a program that observes changes, 空転 for racing, 球威 for stuff, モビル
+# for mobile, 内省 for GObject's introspection, 効用 for a utility, 食 for
+# the Eclipse platform.
+N     primer          {入門書}        N
+N     primer          {プライマー}    N    p=-20  domain=biology:1
+N     interchange     {交換}          N
+N     interchange     {インターチェンジ}  N  p=-20
+VT01  observe         {観察}su-       Vsu
+VT01  observe         {監視}su-       Vsu  p=-20  domain=technical:1
+N     racing          {レース}        N    mass
+N     stuff           {もの}          N    mass
+VT01  stuff           {詰め}-         VV
+ADJ   mobile          {モバイル}-     NAno
+N     mobile          {携帯電話}      N
+N     introspection   {イントロスペクション}  N  mass  domain=technical:2
+N     introspection   {内省}          N    mass  p=-20
+N     Eclipse         {Eclipse}       N    proper  domain=technical:2
+# "a number of plugins", "a variety of formats": some and many of them, not
+# a count (数) or a kind (種類).
+ART   a_number_of          {いくつかの}    DET  f0=M30B0 idiom=5
+ART   a_variety_of         {様々な}        DET  f0=M30B0 idiom=5
+ART   a_wide_variety_of    {多種多様な}    DET  f0=M30B0 idiom=5
+ART   a_wide_range_of      {幅広い}        DET  f0=M30B0 idiom=5
+ART   a_broad_range_of     {幅広い}        DET  f0=M30B0 idiom=5
+# (end of this section)
 # ---- Words of manual pages: units, runs and what they give back ----
 # A measure's unit everyday, a unit systemd starts and stops in a manual
 # page (the words near it choose, word_senses.gram); a unit file is always

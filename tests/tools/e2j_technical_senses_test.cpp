@@ -130,4 +130,57 @@ TEST(E2jTechnicalSenses, CommonWordsInAListOfNamesAreNames) {
     ExpectPlainAndPolite(cases);
 }
 
+// Terms of package descriptions whose words one by one read otherwise (環境変数,
+// スペルチェッカー, 複素数, 高可用性, 交換形式), and "a number of" and "a wide
+// variety of" as how many there are (いくつかの, 多種多様な), not a count or a kind.
+TEST(E2jTechnicalSenses, TermsOfPackageDescriptions) {
+    StyledTranslation const cases[] = {
+        {"Set the environment variable before you start the program.",
+         "あなたがプログラムを始める前に、環境変数を設定しろ。", "あなたがプログラムを始める前に、環境変数を設定してください。"},
+        {"The package adds a dictionary for the spell checker.", "パッケージはスペルチェッカーのための辞書を追加する。",
+         "パッケージはスペルチェッカーのための辞書を追加します。"},
+        {"The library computes with complex numbers.", "ライブラリは複素数で計算する。", "ライブラリは複素数で計算します。"},
+        {"The cluster software provides high availability.", "クラスタソフトウェアは高可用性を提供する。",
+         "クラスタソフトウェアは高可用性を提供します。"},
+        {"The data are exchanged in a common interchange format.", "データは共通の交換形式で交わされる。",
+         "データは共通の交換形式で交わされます。"},
+        {"The module is optimised for mobile devices.", "モジュールはモバイル機器のために最適化される。",
+         "モジュールはモバイル機器のために最適化されます。"},
+        {"The package contains the introspection data of the toolkit.",
+         "パッケージはツールキットのイントロスペクションデータを含む。",
+         "パッケージはツールキットのイントロスペクションデータを含みます。"},
+        {"The tool reads a number of formats.", "ツールはいくつかの形式を読む。", "ツールはいくつかの形式を読みます。"},
+        {"The editor supports a wide variety of languages.", "エディタは多種多様な言語をサポートする。",
+         "エディタは多種多様な言語をサポートします。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Words a description means in their software or laboratory sense where the
+// words around them say so (監視する, プライマー, ファミリー, 配列, ユーティリティ,
+// ツール, クライアント, 開発する), and in their everyday sense elsewhere (観察する,
+// 家族, 道具, 編集者, 顧客).
+TEST(E2jTechnicalSenses, SoftwareAndLaboratorySensesBesideEverydayOnes) {
+    StyledTranslation const cases[] = {
+        {"The daemon observes the files in the directory.", "デーモンはディレクトリのファイルを監視する。",
+         "デーモンはディレクトリのファイルを監視します。"},
+        {"She observed the stars.", "彼女は星を観察した。", "彼女は星を観察しました。"},
+        {"The program designs primers for PCR.", "プログラムは PCR のためのプライマーを設計する。",
+         "プログラムは PCR のためのプライマーを設計します。"},
+        {"The package contains a family of fonts.", "パッケージはフォントのファミリーを含む。",
+         "パッケージはフォントのファミリーを含みます。"},
+        {"My family lives in Kyoto.", "私の家族は京都に住んでいる。", "私の家族は京都に住んでいます。"},
+        {"The script reads DNA sequences.", "スクリプトは DNA 配列を読む。", "スクリプトは DNA 配列を読みます。"},
+        {"This utility converts images.", "このユーティリティは画像を変換する。", "このユーティリティは画像を変換します。"},
+        {"The package contains several tools.", "パッケージはいくつかのツールを含む。", "パッケージはいくつかのツールを含みます。"},
+        {"The carpenter sharpened his tools.", "大工は彼の道具を研いだ。", "大工は彼の道具を研ぎました。"},
+        {"The package contains headers for developing plugins.", "パッケージはプラグインを開発するためのヘッダを含む。",
+         "パッケージはプラグインを開発するためのヘッダを含みます。"},
+        {"A mail client for the terminal.", "端末のためのメールクライアント。", "端末のためのメールクライアント。"},
+        {"We met the client yesterday.", "私達は昨日顧客に会った。", "私達は昨日顧客に会いました。"},
+        {"The editor of the magazine wrote a letter.", "雑誌の編集者は手紙を書いた。", "雑誌の編集者は手紙を書きました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace

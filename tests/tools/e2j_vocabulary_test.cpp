@@ -73,7 +73,7 @@ TEST(E2jVocabulary, WordsOfDocumentation) {
          "インターフェースはカスタマイズ可能です。"},
         {"The latter is faster.", "後者は速い。", "後者は速いです。"},
         {"It snowed last night.", "昨夜雪が降った。", "昨夜雪が降りました。"},
-        {"Special characters are escaped.", "特殊な文字がエスケープされる。", "特殊な文字がエスケープされます。"},
+        {"Special characters are escaped.", "特殊文字はエスケープされる。", "特殊文字はエスケープされます。"},
         {"The port is blocked.", "ポートはブロックされる。", "ポートはブロックされます。"},
         {"The file is unchanged.", "ファイルは変更されていない。", "ファイルは変更されていないです。"},
         {"Orphaned packages are removed.", "孤立したパッケージが削除される。", "孤立したパッケージが削除されます。"},
