@@ -294,8 +294,8 @@ TEST(E2jCoordination, ThreeClausesJoinedOneAfterAnother) {
 TEST(E2jCoordination, AQuestionAfterAClauseAndItsConjunction) {
     StyledTranslation const cases[] = {
         {"The file is too large, so can you send it again?",
-         "ファイルはあまりに大きいから、再びそれを送ることができるか？",
-         "ファイルはあまりに大きいですから、再びそれを送ることができますか？"},
+         "ファイルは大きすぎるから、再びそれを送ることができるか？",
+         "ファイルは大きすぎますから、再びそれを送ることができますか？"},
         {"The printer is broken, but could you print the report for me?",
          "プリンタは壊れているが、私のための報告を印刷してくれないか？",
          "プリンタは壊れていますが、私のための報告を印刷していただけますか？"},

@@ -215,14 +215,13 @@ TEST(E2jEveryday, AFeelingsInfinitiveIsItsCause) {
     ExpectPlainAndPolite(cases);
 }
 
-// "too" before an adjective is more than enough (あまりに), and what it is
-// too much for is the dictionary form and には.
+// "too" before an adjective is more than enough, the stem and すぎる (重す
+// ぎる), and what it is too much for is the dictionary form and には.
 TEST(E2jEveryday, TooBeforeAnAdjectiveIsMoreThanEnough) {
     StyledTranslation const cases[] = {
-        {"This box is too heavy to carry.", "この箱は運ぶにはあまりに重い。", "この箱は運ぶにはあまりに重いです。"},
-        {"This book is too difficult to read.", "この本は読むにはあまりに難しい。",
-         "この本は読むにはあまりに難しいです。"},
-        {"This coffee is too sweet.", "このコーヒーはあまりに甘い。", "このコーヒーはあまりに甘いです。"},
+        {"This box is too heavy to carry.", "この箱は運ぶには重すぎる。", "この箱は運ぶには重すぎます。"},
+        {"This book is too difficult to read.", "この本は読むには難しすぎる。", "この本は読むには難しすぎます。"},
+        {"This coffee is too sweet.", "このコーヒーは甘すぎる。", "このコーヒーは甘すぎます。"},
     };
     ExpectPlainAndPolite(cases);
 }

@@ -1,7 +1,7 @@
 // e2j translate on the grammar points of an English course that came out
 // garbled: what one has done by others, remembering to do a thing, going on
 // with a doing, whose a thing is, guesses, how often, what one should have
-// done, suggestions, wishes;
+// done, suggestions, wishes, too much;
 // each English sentence with the exact Japanese in plain and polite style.
 #include <gtest/gtest.h>
 
@@ -298,6 +298,24 @@ TEST(E2jTextbookGrammar, RelativeClauseOfAVerbOfGiving) {
          "あなたは私があなたに貸した本を読みましたか？"},
         {"I still have the money she lent me.", "私はまだ彼女が私に貸したお金を持っている。",
          "私はまだ彼女が私に貸したお金を持っています。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// "too salty", "too small to hold": more than is fit is the adjective's
+// stem and すぎる, denied すぎない, what it is too much for before には (持つ
+// には小さすぎる, was あまりに小さい); a state said with a verb すぎている
+// (疲れすぎている).  "fifteen minutes late" is behind by the span (十五分遅
+// れた, was 遅く十五分だった), after a verb 遅れて (三十分遅れて着陸した).
+TEST(E2jTextbookGrammar, TooMuchAndASpanLate) {
+    StyledTranslation const cases[] = {
+        {"The soup is too salty.", "スープは塩辛すぎる。", "スープは塩辛すぎます。"},
+        {"This bag is too small to hold my books.", "このかばんは私の本を持つには小さすぎる。",
+         "このかばんは私の本を持つには小さすぎます。"},
+        {"I am too tired to cook tonight.", "私は今夜料理するには疲れすぎている。", "私は今夜料理するには疲れすぎています。"},
+        {"The music was not too loud.", "音楽は声高すぎなかった。", "音楽は声高すぎませんでした。"},
+        {"My sister was fifteen minutes late.", "私の姉妹は十五分遅れた。", "私の姉妹は十五分遅れました。"},
+        {"The plane landed thirty minutes late.", "飛行機は三十分遅れて着陸した。", "飛行機は三十分遅れて着陸しました。"},
     };
     ExpectPlainAndPolite(cases);
 }

@@ -206,7 +206,7 @@ TEST(E2jWordSenses, EverydayWordsBeforeTheirRarerSenses) {
 TEST(E2jWordSenses, HotAndColdOfTheAirAndOfThings) {
     StyledTranslation const cases[] = {
         {"The coffee is hot.", "コーヒーは熱い。", "コーヒーは熱いです。"},
-        {"The tea was too hot to drink.", "お茶は飲むにはあまりに熱かった。", "お茶は飲むにはあまりに熱かったです。"},
+        {"The tea was too hot to drink.", "お茶は飲むには熱すぎた。", "お茶は飲むには熱すぎました。"},
         {"I like cold milk.", "私は冷たい牛乳を好む。", "私は冷たい牛乳を好みます。"},
         {"It was hot yesterday.", "昨日暑かった。", "昨日暑かったです。"},
         {"It is cold outside.", "外は寒い。", "外は寒いです。"},
