@@ -5561,6 +5561,7 @@ N     testing_framework     {テストフレームワーク}  N  plural=testing_
 N     unit_testing          {単体テスト}        N  mass  idiom=5  domain=technical:3
 N     race_condition        {競合状態}          N  plural=race_conditions  idiom=5  domain=technical:3
 N     mobile_device         {モバイル機器}      N  plural=mobile_devices  idiom=5  domain=technical:2
+N     development_stuff     {開発用ファイル}    N  mass  idiom=5  domain=technical:3
 N     utility_program       {ユーティリティプログラム}  N  plural=utility_programs  idiom=5  domain=technical:3
 # Words whose EDICT first translation no description means: 入門 for a DNA
 # primer (a primer on a subject stays 入門書), 互換 for interchange, 祝う for

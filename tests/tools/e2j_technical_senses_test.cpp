@@ -149,6 +149,8 @@ TEST(E2jTechnicalSenses, TermsOfPackageDescriptions) {
         {"The package contains the introspection data of the toolkit.",
          "パッケージはツールキットのイントロスペクションデータを含む。",
          "パッケージはツールキットのイントロスペクションデータを含みます。"},
+        {"The package contains the development stuff of the library.", "パッケージはライブラリの開発用ファイルを含む。",
+         "パッケージはライブラリの開発用ファイルを含みます。"},
         {"The tool reads a number of formats.", "ツールはいくつかの形式を読む。", "ツールはいくつかの形式を読みます。"},
         {"The editor supports a wide variety of languages.", "エディタは多種多様な言語をサポートする。",
          "エディタは多種多様な言語をサポートします。"},
@@ -179,6 +181,12 @@ TEST(E2jTechnicalSenses, SoftwareAndLaboratorySensesBesideEverydayOnes) {
         {"A mail client for the terminal.", "端末のためのメールクライアント。", "端末のためのメールクライアント。"},
         {"We met the client yesterday.", "私達は昨日顧客に会った。", "私達は昨日顧客に会いました。"},
         {"The editor of the magazine wrote a letter.", "雑誌の編集者は手紙を書いた。", "雑誌の編集者は手紙を書きました。"},
+        {"Each user account has a password.", "各ユーザアカウントがパスワードを持っている。",
+         "各ユーザアカウントがパスワードを持っています。"},
+        {"I opened an account at the bank.", "私は銀行で口座を開けた。", "私は銀行で口座を開けました。"},
+        {"Tuxpaint is a free, open-source drawing application for children.",
+         "Tuxpaint は子供のための自由でオープンソースの描画アプリケーションだ。",
+         "Tuxpaint は子供のための自由でオープンソースの描画アプリケーションです。"},
     };
     ExpectPlainAndPolite(cases);
 }
