@@ -3206,6 +3206,13 @@ ADV    on_her_behalf    {彼女の代わりに}   ADV  idiom=5
 ADV    on_their_behalf  {彼らの代わりに}   ADV  idiom=5
 PREP   in_accordance_with {に従って}       idiom=5
 PREP   with_respect_to  {に関して}         idiom=5
+PREP   with_regard_to   {に関して}         idiom=5
+PREP   with_regards_to  {に関して}         idiom=5
+PREP   in_regard_to     {に関して}         idiom=5
+# "used in conjunction with Java NIO": together with it (と組み合わせて,
+# not 会合で).
+PREP   in_conjunction_with {と組み合わせて} idiom=5
+PREP   in_combination_with {と組み合わせて} idiom=5
 
 # Reflexive and indefinite pronouns.
 PRN    itself      {それ自体}      N    f0=S31B0

@@ -57,6 +57,19 @@ TEST(E2jIdioms, FixedPhrasesSayWhereAndHowOften) {
     ExpectPlainAndPolite(cases);
 }
 
+// Prepositions of several words: together with a thing (と組み合わせて,
+// was 会合で) and with regard to one (に関して, was の尊重で).
+TEST(E2jIdioms, PrepositionsOfSeveralWords) {
+    StyledTranslation const cases[] = {
+        {"This module can be used in conjunction with the standard library.",
+         "このモジュールは標準のライブラリと組み合わせて使うことができる。",
+         "このモジュールは標準のライブラリと組み合わせて使うことができます。"},
+        {"The two programs differ with regard to speed.", "二つのプログラムは速度に関して違う。",
+         "二つのプログラムは速度に関して違います。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 // Places beside and opposite a thing (の隣に, の向かいに), how often and how
 // long (断続的に, 一日中, 一晩中), and going by air (飛行機で).
 TEST(E2jIdioms, FixedPhrasesOfPlaceTimeAndTravel) {

@@ -47,6 +47,16 @@ TEST(E2jInfinitives, WhatAThingLetsAPersonDoThePersonCanDoByIt) {
          "彼女は彼女の娘がコンピュータを使うことを許します。"},
         {"The license allows the file to be copied.", "ライセンスはファイルがコピーされることを可能にする。",
          "ライセンスはファイルがコピーされることを可能にします。"},
+        // The generic "one" is the reader too; an -ing form after a noun or
+        // after a clause's comma says the same of the doer.
+        {"The module allows one to compare two versions of a file.",
+         "モジュールによりファイルの二つのバージョンを比べることができる。",
+         "モジュールによりファイルの二つのバージョンを比べることができます。"},
+        {"It is a small tool allowing users to rename files.", "それはユーザーがファイルを改名することができる小さいツールだ。",
+         "それはユーザーがファイルを改名することができる小さいツールです。"},
+        {"The parser reads the configuration file, allowing users to change its defaults.",
+         "パーサは設定ファイルを読んで、ユーザーがそのデフォルトを変えることができる。",
+         "パーサは設定ファイルを読んで、ユーザーがそのデフォルトを変えることができます。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

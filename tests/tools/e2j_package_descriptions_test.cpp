@@ -211,4 +211,25 @@ TEST(E2jPackageDescriptions, AnAdjectivePhraseAfterACommaDescribesTheNounBefore)
     ExpectWholeParsesInPlainAndPolite(cases);
 }
 
+// An -ing form after "for" or "by" keeps the phrases after it as its verb's:
+// an intransitive verb's partner (USB デバイスとやり取りする, リモートの
+// サーバに接続する, was を持つやり取り and サーバの接続), and a doing by
+// which the main verb's is done says how, even where the parse hung it on
+// the object (キャッシュすることによって性能を, was によっての性能).
+TEST(E2jPackageDescriptions, AnIngFormAfterAPrepositionKeepsItsPhrases) {
+    StyledTranslation const cases[] = {
+        {"It is a small library for interacting with USB devices.", "それは USB デバイスとやり取りするための小さいライブラリだ。",
+         "それは USB デバイスとやり取りするための小さいライブラリです。"},
+        {"It is a client library for connecting to remote servers.",
+         "それはリモートのサーバに接続するためのクライアントライブラリだ。",
+         "それはリモートのサーバに接続するためのクライアントライブラリです。"},
+        {"It improves performance by caching query results.", "それはクエリ結果をキャッシュすることによって性能を改善する。",
+         "それはクエリ結果をキャッシュすることによって性能を改善します。"},
+        {"The tool speeds up the build by caching compiled objects.",
+         "ツールはコンパイルされたオブジェクトをキャッシュすることによってビルドを高速化する。",
+         "ツールはコンパイルされたオブジェクトをキャッシュすることによってビルドを高速化します。"},
+    };
+    ExpectWholeParsesInPlainAndPolite(cases);
+}
+
 }  // namespace
