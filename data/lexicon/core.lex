@@ -397,11 +397,16 @@ VT01  leave       {去}r-        VCr   past=left pastpart=left
 VI01  leave       {出発}su-     Vsu   past=left pastpart=left
 VT01  feel        {感じ}-       VV    past=felt pastpart=felt
 VT01  bring       {持って来}-   Vku   past=brought pastpart=brought
+# A person is brought along (友達を連れて来る), a thing brought (持って来る).
+VT01  bring       {連れて来}-   Vku   past=brought pastpart=brought obj=human p=-10
 VT01  begin       {始め}-       VV    past=began pastpart=begun ing=beginning takes=to,ing
 VI01  begin       {始ま}r-      VCr   past=began pastpart=begun ing=beginning
 VT01  keep        {保}t-        VCt   past=kept pastpart=kept
 VT01   keep     {保}t-      VCt   past=kept pastpart=kept takes=complement p=-5
 VT01  hold        {持}t-        VCt   past=held pastpart=held
+# A meeting or a party is held by opening it (会議を開く; analysis rules:
+# held-event for its passive).
+VT01  hold        {開}k-        VCk   past=held pastpart=held obj=event p=-10
 VT01  write       {書}k-        VCk   past=wrote pastpart=written subj=human obj=communication,document pp=with:instrument
 VT02  write       {書}k-        VCk   past=wrote pastpart=written
 VI01  stand       {立}t-        VCt   past=stood pastpart=stood
@@ -412,6 +417,8 @@ VI01  run         {流れ}-       VV    past=ran pastpart=run ing=running p=-20
 VT01  run         {実行}su-     Vsu   past=ran pastpart=run ing=running obj=product p=-10  domain=technical:1
 VI01  run         {動作}su-     Vsu   past=ran pastpart=run ing=running p=-20  domain=technical:1
 VT01  meet        {会}w-        VCw   past=met pastpart=met transplant=NP:+ni
+# Needs and requirements are met by filling them (満たす: word senses).
+VT01  meet        {満た}s-      VCs   past=met pastpart=met p=-20
 VI01  sit         {座}r-        VCr   past=sat pastpart=sat ing=sitting
 VI01  sing        {歌}w-        VCw   past=sang pastpart=sung
 VT01  sing        {歌}w-        VCw   past=sang pastpart=sung
@@ -492,6 +499,8 @@ VI01  live        {住んでい}-   VV    pp=in:place
 # Staying somewhere is being there; "it" of the weather has no Japanese
 # (analysis rules).
 VI01  stay        {い}-         VV
+# A night at a hotel is a stay there (泊まる: word senses).
+VI01  stay        {泊ま}r-      VCr   p=-20
 VI01  rain        {雨が降}r-    VCr
 N  rain         {雨}            N  mass  sem=liquid
 VI01  play        {遊}b-        VCb
@@ -522,12 +531,16 @@ VI01  open        {開}k-        VCk
 ADJ   open        {開いてい}-   VV
 VT01  close       {閉め}-       VV
 VI01  close       {閉ま}r-      VCr
+# A place close to another is near it (駅に近い).
+ADJ   close       {近}-         ADJ   comparative=closer superlative=closest
 VT01  start       {始め}-       VV    takes=to,ing
 VI01  start       {始ま}r-      VCr
 N  start   {開始}      N
 # Stopping a doing is ceasing it (話すのをやめる; analysis rule gerund-stop).
 VT01  stop        {止め}-       VV    past=stopped ing=stopping takes=ing
 VI01  stop        {止ま}r-      VCr   past=stopped ing=stopping
+# The next stop of a bus or a train (停留所).
+N     stop        {停留所}      N     sem=place
 VT01  call        {呼}b-        VCb
 # "Please call me tomorrow": one telephones a person (私に電話する) where the
 # call is a telephone's (tools/grammar/word_senses.gram).
@@ -597,6 +610,9 @@ VT01  enter       {入}r-        VCr   transplant=NP:+ni
 VT01  climb       {登}r-        VCr
 VT01  push        {押}s-        VCs
 VT01  break       {壊}s-        VCs   past=broke pastpart=broken
+# Glass breaks (割る: word senses), a bone (折る).
+VT01  break       {割}r-        VCr   past=broke pastpart=broken p=-10
+VT01  break       {折}r-        VCr   past=broke pastpart=broken obj=body_part p=-10
 # "take a break", "a ten-minute break": a rest.
 N     break       {休憩}        N
 VT01  pull        {引}k-        VCk
@@ -650,12 +666,18 @@ ADJ  beautiful    {美し}-      ADJ
 ADJ  pretty       {かわい}-    ADJ   comparative=prettier superlative=prettiest
 ADV    pretty       {かなり}        ADV
 ADJ  busy         {忙し}-      ADJ   comparative=busier superlative=busiest
+# A busy street is crowded, a busy line engaged (word senses).
+ADJ  busy         {混んでい}-  VV    comparative=busier superlative=busiest p=-20
+ADJ  busy         {話し中}-    NAno  p=-20
 ADJ  sick         {病気}-      NAno  comparative=sicker superlative=sickest
 ADJ  ill          {病気}-      NAno
 ADJ  interesting  {面白}-      ADJ
 ADJ  fun          {楽し}-      ADJ
 ADJ  strong       {強}-        ADJ   comparative=stronger superlative=strongest
+# Strong coffee or tea is 濃い, weak 薄い (word senses).
+ADJ  strong       {濃}-        ADJ   comparative=stronger superlative=strongest p=-20
 ADJ  weak         {弱}-        ADJ   comparative=weaker superlative=weakest
+ADJ  weak         {薄}-        ADJ   comparative=weaker superlative=weakest p=-20
 ADJ  heavy        {重}-        ADJ   comparative=heavier superlative=heaviest
 ADJ  light        {軽}-        ADJ   comparative=lighter superlative=lightest
 # A lamp is a machine: it goes out (消える) and is switched on and off.
@@ -1119,6 +1141,8 @@ N  book         {本}            N  sem=document,bound_volume
 VT01  book         {予約}su-       Vsu
 N  car          {車}            N  sem=vehicle
 N  table        {テーブル}      N  sem=furniture
+# A table in a text, below or above (表: word senses).
+N  table        {表}            N  p=-20
 N  chair        {椅子}          N  sem=furniture
 N  door         {ドア}          N  sem=product
 N  window       {窓}            N  sem=product
@@ -1129,6 +1153,8 @@ N  telescope    {望遠鏡}        N  sem=instrument
 N  paper        {紙}            N  mass  sem=product,flat_thing
 N  paper        {書類}          N  p=-20  sem=document
 N  letter       {手紙}          N  sem=document,communication
+# The letters of a word (文字: word senses).
+N  letter       {文字}          N  p=-20
 N  phone        {電話}          N  sem=machine
 N  computer     {コンピュータ}  N  sem=machine  domain=technical:2
 N  bag          {かばん}        N  sem=container
@@ -1189,6 +1215,8 @@ N  account      {説明}          N  sem=communication p=-20
 N  account      {アカウント}    N  p=-20  domain=technical:1
 N  balance      {残高}          N  mass  plural=balances sem=money
 N  trip         {旅行}          N  sem=event,deed
+# One trips on a step (つまずく).
+VI01 trip       {つまず}k-      VCk  past=tripped ing=tripping
 N  day          {日}            N  sem=time,unit
 N  night        {夜}            N  sem=time
 N  morning      {朝}            N  sem=time
@@ -1303,6 +1331,14 @@ N  face         {顔}            N  sem=body_part
 N  foot         {足}            N  plural=feet  sem=body_part
 N  tooth        {歯}            N  plural=teeth  sem=body_part
 N  heart        {心臓}          N  sem=body_part
+# Parts of the body a bone of which breaks (腕を折る); ARM the processor.
+N  arm          {腕}            N  sem=body_part
+N  ARM          {ARM}           N  proper  sem=product  domain=technical:2
+N  leg          {脚}            N  sem=body_part
+N  finger       {指}            N  sem=body_part
+N  wrist        {手首}          N  sem=body_part
+N  ankle        {足首}          N  sem=body_part
+N  bone         {骨}            N  sem=body_part
 N  company      {会社}          N  sem=organization
 N  government   {政府}          N  sem=organization
 N  team         {チーム}        N  sem=organization
@@ -2363,6 +2399,8 @@ N  pants        {ズボン}          N  mass  sem=legwear
 N  jeans        {ジーンズ}        N  mass  sem=legwear
 N  shorts       {半ズボン}        N  mass  sem=legwear
 N  glasses      {眼鏡}            N  mass  sem=eyewear
+# Glasses one drinks from (グラス: word senses).
+N  glasses      {グラス}          N  p=-20
 N  sunglasses   {サングラス}      N  mass  sem=eyewear
 N  necklace     {ネックレス}      N  sem=accessory
 N  scarf        {マフラー}        N  plural=scarves  sem=accessory
@@ -2509,6 +2547,121 @@ N    hurt       {けが}      N
 VI01 smoke      {タバコを吸}w- VCw
 VT01 smoke      {吸}w-      VCw
 N    smoke      {煙}        N   mass sem=substance
+
+# Everyday words whose EDICT first sense is a literary, narrower or rarer
+# word than the one a learner's dictionary gives first: a single kanji
+# (齢, 唄, 糖, 座, 興) before its everyday compound, a sense of a phrase
+# (暑い of "an interested gaze", 汲む of drawing water, 萎える), a loanword
+# of another sense (フェア, キュート, ナース, カレッジ).
+ADJ  careful     {注意深}-        ADJ
+ADJ  poor        {貧し}-          ADJ   comparative=poorer superlative=poorest
+ADJ  poor        {悪}-            ADJ   comparative=poorer superlative=poorest p=-20
+ADJ  rich        {裕福}-          NAna  comparative=richer superlative=richest
+ADJ  rich        {豊富}-          NAna  comparative=richer superlative=richest p=-20
+ADJ  terrible    {ひど}-          ADJ
+ADJ  awful       {ひど}-          ADJ
+ADJ  dangerous   {危険}-          NAna
+ADJ  healthy     {健康}-          NAna  comparative=healthier superlative=healthiest
+ADJ  impossible  {不可能}-        NAna
+ADJ  funny       {面白}-          ADJ   comparative=funnier superlative=funniest
+ADJ  lonely      {寂し}-          ADJ   comparative=lonelier superlative=loneliest
+ADJ  cute        {かわい}-        ADJ   comparative=cuter superlative=cutest
+ADJ  boring      {退屈}-          NAna
+ADJ  noisy       {うるさ}-        ADJ   comparative=noisier superlative=noisiest
+ADJ  fair        {公平}-          NAna  comparative=fairer superlative=fairest
+N    fair        {フェア}         N     sem=event
+ADJ  gray        {灰色}-          NAno
+N    gray        {灰色}           N
+ADJ  grey        {灰色}-          NAno
+N    grey        {灰色}           N
+# One who is interested in a thing has an interest in it (興味がある), the
+# adjective alone too ("anyone who might be interested").
+ADJ  interested  {興味を持ってい}- VV
+ADJ  patient     {辛抱強}-        ADJ
+N    patient     {患者}           N     sem=human
+# A thing sent with a letter is enclosed in it (同封されている, 同封する), as
+# "attached" is; a product that does not work is defective (不良), a sum
+# given back a refund.
+ADJ  enclosed    {同封されてい}-  VV    p=20
+VT01 enclose     {同封}su-        Vsu
+ADJ  defective   {不良}-          NAno
+N    refund      {返金}           N     sem=money
+VT01 refund      {返金}su-        Vsu
+N    inquiry     {問い合わせ}     N     sem=communication
+N    enquiry     {問い合わせ}     N     sem=communication
+N    invitation  {招待}           N     sem=communication
+N    attachment  {添付ファイル}   N     sem=document
+N    agreement   {契約}           N
+N    agreement   {合意}           N     p=-20
+N    estimate    {見積もり}       N     sem=document
+VT01 estimate    {見積も}r-       VCr
+N    guarantee   {保証}           N
+VT01 guarantee   {保証}su-        Vsu
+N    total       {合計}           N     sem=quantity
+ADJ  total       {合計}-          NAno
+ADJ  total       {完全}-          NAna  p=-20
+VT01 total       {合計}su-        Vsu   past=totaled
+N    pair        {組}             N
+N    interest    {興味}           N     mass
+N    interest    {利子}           N     mass  p=-20
+N    age         {年齢}           N
+VI01 age         {年をと}r-       VCr
+N    song        {歌}             N
+N    juice       {ジュース}       N     mass  sem=drink
+N    sugar       {砂糖}           N     mass  sem=food
+N    orange      {オレンジ}       N     sem=food
+ADJ  orange      {オレンジ色}-    NAno
+N    nurse       {看護師}         N     sem=human
+N    college     {大学}           N     sem=building,organization
+N    toilet      {トイレ}         N     sem=place
+N    film        {映画}           N
+N    film        {フィルム}       N     p=-20
+N    shape       {形}             N
+VT01 shape       {形作}r-         VCr
+VT01 shape       {シェイプ}su-    Vsu   p=-20  domain=technical:1
+N    seat        {席}             N     sem=furniture
+N    position    {位置}           N
+N    position    {職}             N     p=-20
+N    market      {市場}           N     sem=place
+N    boss        {上司}           N     sem=human
+N    bill        {請求書}         N     sem=document
+N    bill        {紙幣}           N     sem=money p=-20
+N    bill        {法案}           N     p=-20
+VT01 bill        {請求}su-        Vsu
+ADV  suddenly    {突然}           ADV
+ADV  certainly   {確かに}         ADV
+ADV  lately      {最近}           ADV
+ADV  everywhere  {至る所で}       ADV
+# A picture is drawn (描く), a line or a curtain (引く: word senses); a
+# ball is thrown, costs reduced, a thing disappears, a flat is rented, one
+# marries, worries, imagines and retires (EDICT: 汲む, 放る, 狭める, 萎える,
+# rent as the past of "rend", 嫁ぐ, くよくよする, 思い描く, 退く).
+VT01 draw        {描}k-           VCk   past=drew pastpart=drawn
+VT01 draw        {引}k-           VCk   past=drew pastpart=drawn p=-20
+VI01 draw        {絵を描}k-       VCk   past=drew pastpart=drawn
+N    draw        {引き分け}       N
+VT01 throw       {投げ}-          VV    past=threw pastpart=thrown
+N    throw       {投球}           N
+VT01 reduce      {減ら}s-         VCs
+VI01 disappear   {消え}-          VV
+VT01 rent        {借り}-          VV
+N    rent        {家賃}           N     mass  sem=money
+VT01 marry       {結婚}su-        Vsu   third=marries past=married transplant=NP:+<と>
+VI01 marry       {結婚}su-        Vsu   third=marries past=married
+VI01 worry       {心配}su-        Vsu   third=worries past=worried
+N    worry       {心配}           N
+VT01 imagine     {想像}su-        Vsu   takes=that
+VI01 imagine     {想像}su-        Vsu
+VI01 retire      {退職}su-        Vsu
+VT01 organize    {整理}su-        Vsu
+VT01 organize    {企画}su-        Vsu   obj=event p=-10
+VT01 organise    {整理}su-        Vsu
+VT01 organise    {企画}su-        Vsu   obj=event p=-10
+VT01 decline     {断}r-           VCr
+VI01 decline     {減少}su-        Vsu
+N    decline     {減少}           N
+VT01 reject      {拒否}su-        Vsu
+ADJ  injured     {けがをしてい}-  VV    p=20
 
 # ---- Verbs of meaning and verbs with their preposition ----
 # "X means Y": what a word or a term stands for (犬を意味する).
@@ -2987,6 +3140,8 @@ ADJ    statutory        {法定}-             NAno
 # さらなる制限 (追加の), "section 4" of a licence 節.
 VT01   charge           {請求}su-           Vsu
 N      charge           {料金}              N
+# A phone or a battery is charged (充電する: word senses).
+VT01   charge           {充電}su-           Vsu  p=-20
 N      fee              {料金}              N
 ADJ    further          {追加}-             NAno
 ADV    further          {さらに}            ADV
@@ -2994,8 +3149,13 @@ ADV    further          {さらに}            ADV
 # rights" 権利の行使.
 VT01   impose           {課}s-              VCs
 N      restriction      {制限}              N
-N      exercise         {行使}              N
+# Exercise one does (運動), of a textbook (練習問題) or of a right (行使):
+# word senses.
+N      exercise         {運動}              N
+N      exercise         {練習問題}          N   p=-20
+N      exercise         {行使}              N   p=-10
 VT01   exercise         {行使}su-           Vsu
+VI01   exercise         {運動}su-           Vsu
 # "except as expressly provided" 明示的に提供された場合を除いて: an
 # exception to what the clause says, as "unless" sets one.
 SCONJ  except_as        {場合を除いて}      CONJ  idiom=5
@@ -3612,8 +3772,12 @@ ADV    most_often   {最もよく}      ADV  idiom=5
 # "works fine": without trouble, as "works OK"; "that is fine" 問題ない.
 ADV    fine         {問題なく}      ADV
 ADJ    fine         {問題な}-       ADJ
+# A person who is fine is 元気 (word senses).
+ADJ    fine         {元気}-         NAna p=-10
 N      fine         {罰金}          N    p=-10
 ADV    earlier      {以前に}        ADV
+# Coming or leaving earlier is もっと早く (word senses).
+ADV    earlier      {もっと早く}    ADV  p=-10
 ADV    ahead        {先に}          ADV
 ADV    aside        {脇に}          ADV
 # The particles of phrasal verbs are also plain adverbs of direction, so a
@@ -3788,7 +3952,7 @@ VT01   consider     {思}w-          VCw  takes=ing
 VT01  deem      {見な}s-  VCs  takes=complement
 # "revised versions" of a licence are 改訂された, not 改められた.
 VT01  revise    {改訂}su- Vsu
-# "proves defective": what a thing turns out to be (不完全だと判明する);
+# "proves defective": what a thing turns out to be (不良だと判明する);
 # "prove it" is 証明する.
 VT01  prove     {証明}su- Vsu  takes=that
 VI01  prove     {判明}su- Vsu  takes=complement
@@ -4133,8 +4297,9 @@ VI01  be_out_of_office      {不在にしてい}-  VV  third=is_out_of_office pa
 VI01  take_place    {行われ}-      VV    third=takes_place past=took_place pastpart=taken_place ing=taking_place idiom=5
 VI01  reply_to_all  {全員に返信}su-  Vsu  third=replies_to_all past=replied_to_all pastpart=replied_to_all ing=replying_to_all idiom=5
 # "Please find attached the invoice": the sender attaches it, the reader
-# checks it (添付の請求書を確認してください).
+# checks it (添付の請求書を確認してください); so too what is enclosed (同封の).
 VT01  find_attached  {確認}su-     Vsu   third=finds_attached past=found_attached pastpart=found_attached ing=finding_attached idiom=5 transplant=NP:-<添付の>
+VT01  find_enclosed  {確認}su-     Vsu   third=finds_enclosed past=found_enclosed pastpart=found_enclosed ing=finding_enclosed idiom=5 transplant=NP:-<同封の>
 # Openers of mail that frame the news after them: "I am afraid (that)",
 # "we regret to inform (tell) you that" and "we regret to say that" are
 # 残念ながら, "we are pleased to inform you that" 嬉しいことに, "as we
@@ -4515,6 +4680,8 @@ N     load       {負荷}          N    p=-20  domain=technical:1
 N     string     {ひも}          N
 N     string     {文字列}        N    p=-20  domain=technical:1
 VT01  save       {救}w-          VCw
+# Money is saved by putting it by (貯める).
+VT01  save       {貯め}-         VV   obj=money p=-10
 VT01  save       {保存}su-       Vsu  p=-20  domain=technical:1
 VT01  quit       {辞め}-         VV   past=quit ing=quitting takes=ing
 VT01  quit       {終了}su-       Vsu  past=quit ing=quitting  p=-20  domain=technical:1
@@ -4912,6 +5079,8 @@ N     equivalent   {同等物}          N
 ADJ   random       {ランダム}-       NAna
 ADJ   custom       {カスタム}-       NAno
 N     custom       {習慣}            N
+# Customs a parcel passes through (税関: word senses).
+N     custom       {税関}            N  p=-20  sem=place
 ADJ   underlying   {根底にあ}r-      VCr
 VT01  underlie     {根底にあ}r-      VCr  past=underlay pastpart=underlain ing=underlying
 N     management   {管理}            N  mass
@@ -5517,6 +5686,8 @@ ADV   recursively    {再帰的に}      ADV
 ADV   concurrently   {並行して}      ADV
 ADV   notably        {特に}          ADV
 ADV   alone          {単独で}        ADV
+# One lives or travels alone (一人で: word senses).
+ADV   alone          {一人で}        ADV  p=-10
 # Adverbs of known adjectives that WordNet makes from no adjective, so that
 # no dictionary derived them.
 ADV   graphically    {グラフィカルに}  ADV
@@ -5603,6 +5774,8 @@ ART   a_broad_range_of     {幅広い}        DET  f0=M30B0 idiom=5
 # the latter.
 N     unit           {単位}          N
 N     unit           {ユニット}      N    p=-20
+# A defective unit sent back is a product (製品: word senses).
+N     unit           {製品}          N    p=-20
 N     unit_file      {ユニットファイル}  N  plural=unit_files  idiom=5  domain=technical:3
 # How long a run or a wait lasts (EDICT's first sense is 存続).
 N     duration       {期間}          N

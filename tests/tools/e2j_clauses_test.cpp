@@ -79,7 +79,7 @@ TEST(E2jClauses, WhereSaidOfAPlaceFollowsThePlacesPhrase) {
         {"We had lunch in a park behind the library where the children play.",
          "私達は図書館の後ろの、子供が遊ぶ公園で昼ご飯を食べた。", "私達は図書館の後ろの、子供が遊ぶ公園で昼ご飯を食べました。"},
         {"We stayed at a hotel near the station where my sister works.",
-         "私達は駅の近くの、私の姉妹が働くホテルにいた。", "私達は駅の近くの、私の姉妹が働くホテルにいました。"},
+         "私達は駅の近くの、私の姉妹が働くホテルに泊まった。", "私達は駅の近くの、私の姉妹が働くホテルに泊まりました。"},
         {"I know a restaurant behind the school where the food is good.",
          "私は学校の後ろの、食べ物が良いレストランを知っている。", "私は学校の後ろの、食べ物が良いレストランを知っています。"},
         {"This is the park where we played.", "これは私達が遊んだ公園だ。", "これは私達が遊んだ公園です。"},

@@ -270,8 +270,8 @@ TEST(E2jCoordination, NotOnlyButAlsoIsAsWellAs) {
 TEST(E2jCoordination, ThreeClausesJoinedOneAfterAnother) {
     StyledTranslation const cases[] = {
         {"The tickets were cheap, but the seats were bad, so we left early.",
-         "切符は安かったが、座は悪かったから、私達は早く出発した。",
-         "切符は安かったですが、座は悪かったですから、私達は早く出発しました。"},
+         "切符は安かったが、席は悪かったから、私達は早く出発した。",
+         "切符は安かったですが、席は悪かったですから、私達は早く出発しました。"},
         {"The test failed, but the cause was clear, so the fix was easy.",
          "テストは失敗したが、原因は明らかだったから、修正は易しかった。",
          "テストは失敗しましたが、原因は明らかでしたから、修正は易しかったです。"},

@@ -48,11 +48,11 @@ TEST(E2jGplSentences, WhatAVerbMakesOrHoldsItsObjectToBe) {
 // an adjective is what the thing turns out to be.
 TEST(E2jGplSentences, ConditionOpenedByShould) {
     StyledTranslation const cases[] = {
-        {"Should the program prove defective, you must stop.", "プログラムが不完全だと判明したら、あなたは止まらなければならない。",
-         "プログラムが不完全だと判明したら、あなたは止まらなければなりません。"},
+        {"Should the program prove defective, you must stop.", "プログラムが不良だと判明したら、あなたは止まらなければならない。",
+         "プログラムが不良だと判明したら、あなたは止まらなければなりません。"},
         {"Should the program fail, you must stop.", "プログラムが失敗したら、あなたは止まらなければならない。",
          "プログラムが失敗したら、あなたは止まらなければなりません。"},
-        {"The program proves defective.", "プログラムは不完全だと判明する。", "プログラムは不完全だと判明します。"},
+        {"The program proves defective.", "プログラムは不良だと判明する。", "プログラムは不良だと判明します。"},
     };
     ExpectWholeParsesInPlainAndPolite(cases);
 }

@@ -23,7 +23,7 @@ TEST(E2jParticlesByMeaning, ByATimeAndByAPlace) {
 // receives the doing, によって when a thing is made or done.
 TEST(E2jParticlesByMeaning, TheAgentOfAPassiveFollowsItsSubject) {
     StyledTranslation const cases[] = {
-        {"The song was written by her brother.", "唄は彼女の兄弟によって書かれた。", "唄は彼女の兄弟によって書かれました。"},
+        {"The song was written by her brother.", "歌は彼女の兄弟によって書かれた。", "歌は彼女の兄弟によって書かれました。"},
         {"The book was written by a famous writer.", "本は有名な筆者によって書かれた。",
          "本は有名な筆者によって書かれました。"},
         {"It is covered by this License.", "それはこのライセンスによって覆われる。", "それはこのライセンスによって覆われます。"},
@@ -217,7 +217,7 @@ TEST(E2jParticlesByMeaning, WithOnTheGoingOrOnAPlace) {
         {"We went to the beach with our dog.", "私達は私達の犬と海辺に行った。", "私達は私達の犬と海辺に行きました。"},
         {"He came home with his friends.", "彼は彼の友達と帰った。", "彼は彼の友達と帰りました。"},
         {"We went back with our children.", "私達は私達の子供と戻った。", "私達は私達の子供と戻りました。"},
-        {"We stayed at a hotel with a pool.", "私達はプールのあるホテルにいた。", "私達はプールのあるホテルにいました。"},
+        {"We stayed at a hotel with a pool.", "私達はプールのあるホテルに泊まった。", "私達はプールのあるホテルに泊まりました。"},
         {"We found a room with a view of the sea.", "私達は海の眺めのある部屋を見つけた。",
          "私達は海の眺めのある部屋を見つけました。"},
         {"They live in a house with a red roof.", "彼らは赤い屋根のある家に住んでいる。",

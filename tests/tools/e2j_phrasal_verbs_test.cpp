@@ -112,7 +112,7 @@ TEST(E2jPhrasalVerbs, EverydayPhrasalVerbsWithOutAndIn) {
     StyledTranslation const cases[] = {
         {"The tickets sold out quickly.", "切符は速く売り切れた。", "切符は速く売り切れました。"},
         {"She put out the candle.", "彼女はろうそくを消した。", "彼女はろうそくを消しました。"},
-        {"She dropped out of college.", "彼女はカレッジを中退した。", "彼女はカレッジを中退しました。"},
+        {"She dropped out of college.", "彼女は大学を中退した。", "彼女は大学を中退しました。"},
         {"The teacher handed out the tests.", "先生はテストを配った。", "先生はテストを配りました。"},
         {"Please take out your notebooks.", "あなたのノートを出してください。", "あなたのノートを出してください。"},
         {"Watch out for cars.", "車に気をつけろ。", "車に気をつけてください。"},

@@ -42,8 +42,8 @@ TEST(E2jPlaceOfDoing, AFromPhraseAfterTheObjectIsWhereTheThingComesFrom) {
         {"I bought a ticket from the machine.", "私は機械から切符を買った。", "私は機械から切符を買いました。"},
         {"He took the money from the drawer.", "彼は引出しからお金を取った。", "彼は引出しからお金を取りました。"},
         {"I read a letter from my mother.", "私は私の母からの手紙を読んだ。", "私は私の母からの手紙を読みました。"},
-        {"She received a message from her boss.", "彼女は彼女のボスからのメッセージを受け取った。",
-         "彼女は彼女のボスからのメッセージを受け取りました。"},
+        {"She received a message from her boss.", "彼女は彼女の上司からのメッセージを受け取った。",
+         "彼女は彼女の上司からのメッセージを受け取りました。"},
     };
     ExpectPlainAndPolite(cases);
 }

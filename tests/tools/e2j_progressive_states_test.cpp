@@ -12,7 +12,7 @@ TEST(E2jProgressiveStates, AStateIsNoSecondState) {
     StyledTranslation const cases[] = {
         {"She is staying in Osaka.", "彼女は大阪に滞在している。", "彼女は大阪に滞在しています。"},
         {"They are staying in Germany.", "彼らはドイツに滞在している。", "彼らはドイツに滞在しています。"},
-        {"She is staying at a hotel.", "彼女はホテルにいる。", "彼女はホテルにいます。"},
+        {"She is staying at a hotel.", "彼女はホテルに泊まっている。", "彼女はホテルに泊まっています。"},
         {"I am living in Tokyo.", "私は東京に住んでいる。", "私は東京に住んでいます。"},
     };
     ExpectPlainAndPolite(cases);

@@ -148,7 +148,7 @@ TEST(E2jQuestions, APrepositionLeftAtTheEndIsTheQuestionWords) {
         {"Who did you go with?", "誰とあなたは行ったか？", "誰とあなたは行きましたか？"},
         {"Who are you talking to?", "誰とあなたは話しているか？", "誰とあなたは話していますか？"},
         {"What are you talking about?", "何についてあなたは話しているか？", "何についてあなたは話していますか？"},
-        {"Which hotel did you stay at?", "どのホテルにあなたはいたか？", "どのホテルにあなたはいましたか？"},
+        {"Which hotel did you stay at?", "どのホテルにあなたは泊まったか？", "どのホテルにあなたは泊まりましたか？"},
         {"Where are you from?", "あなたはどこの出身か？", "あなたはどこの出身ですか？"},
         {"Where does she come from?", "彼女はどこの出身か？", "彼女はどこの出身ですか？"},
     };

@@ -79,7 +79,7 @@ TEST(E2jTextbookGrammar, StoppingADoingCeasesIt) {
 TEST(E2jTextbookGrammar, WhatOneIsToldOrAskedToDoTakesYouni) {
     StyledTranslation const cases[] = {
         {"The children were told to go to bed.", "子供は寝るように言われた。", "子供は寝るように言われました。"},
-        {"She was asked to sing a song.", "彼女は唄を歌うように頼まれた。", "彼女は唄を歌うように頼まれました。"},
+        {"She was asked to sing a song.", "彼女は歌を歌うように頼まれた。", "彼女は歌を歌うように頼まれました。"},
         {"We were advised to take a taxi.", "私達はタクシーに乗るように勧められた。",
          "私達はタクシーに乗るように勧められました。"},
         {"He was ordered to leave the room.", "彼は部屋を去るように命じられた。", "彼は部屋を去るように命じられました。"},

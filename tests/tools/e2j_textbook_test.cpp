@@ -56,7 +56,7 @@ TEST(E2jTextbook, EverydayWordsTakeTheirEverydaySense) {
         {"This is the latest version.", "これは最新のバージョンだ。", "これは最新のバージョンです。"},
         {"I am at home.", "私は家にいる。", "私は家にいます。"},
         {"She studies at home.", "彼女は家で勉強する。", "彼女は家で勉強します。"},
-        {"I stayed at a hotel.", "私はホテルにいた。", "私はホテルにいました。"},
+        {"I stayed at a hotel.", "私はホテルに泊まった。", "私はホテルに泊まりました。"},
         {"I lived there for three years.", "私は三年そこに住んでいた。", "私は三年そこに住んでいました。"},
         {"One day I met him.", "ある日私は彼に会った。", "ある日私は彼に会いました。"},
     };

@@ -233,4 +233,76 @@ TEST(E2jWordSenses, PostingAndMovingByWhatIsPostedOrWhereTo) {
     ExpectPlainAndPolite(cases);
 }
 
+// Everyday words take the sense a learner's dictionary gives first where
+// EDICT's first is literary, narrower or of a phrase (健全, 険悪, 周到, 苦手,
+// 汲む, 萎える, 嫁ぐ, 唄, 青い for gray).
+TEST(E2jWordSenses, EverydayWordsTakeTheSenseALearnerMeetsFirst) {
+    StyledTranslation const cases[] = {
+        {"The children are cute.", "子供はかわいい。", "子供はかわいいです。"},
+        {"My grandfather is healthy.", "私の祖父は健康だ。", "私の祖父は健康です。"},
+        {"This road is dangerous at night.", "この道は夜に危険だ。", "この道は夜に危険です。"},
+        {"The lecture was boring.", "講演は退屈だった。", "講演は退屈でした。"},
+        {"His family was poor.", "彼の家族は貧しかった。", "彼の家族は貧しかったです。"},
+        {"She is a careful person.", "彼女は注意深い人だ。", "彼女は注意深い人です。"},
+        {"It is impossible to finish it today.", "今日それを終えることは不可能だ。",
+         "今日それを終えることは不可能です。"},
+        {"He drew a map of the town.", "彼は町の地図を描いた。", "彼は町の地図を描きました。"},
+        {"The magician disappeared.", "マジシャンは消えた。", "マジシャンは消えました。"},
+        {"They married last year.", "彼らは去年結婚した。", "彼らは去年結婚しました。"},
+        {"The students sang a song.", "学生は歌を歌った。", "学生は歌を歌いました。"},
+        {"I bought a gray jacket.", "私は灰色のジャケットを買った。", "私は灰色のジャケットを買いました。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Words of orders and meetings in mail: what is enclosed is 同封, a product
+// that does not work 不良, a meeting held is opened (開く, 開かれる), one
+// who is interested has an interest (興味を持っている, also before
+// かもしれない), a person is brought along (連れて来る), and the last days
+// of a month or a year are its end (最後の), not the time up to now.
+TEST(E2jWordSenses, WordsOfOrdersAndMeetingsInMail) {
+    StyledTranslation const cases[] = {
+        {"Please return the enclosed form.", "同封されている用紙を返してください。", "同封されている用紙を返してください。"},
+        {"We enclosed a map.", "私達は地図を同封した。", "私達は地図を同封しました。"},
+        {"The printer we received is defective.", "私達が受け取ったプリンタは不良だ。",
+         "私達が受け取ったプリンタは不良です。"},
+        {"The conference will be held in Osaka.", "会議は大阪で開かれる。", "会議は大阪で開かれます。"},
+        {"The company will hold a meeting next week.", "会社は来週会議を開く。", "会社は来週会議を開きます。"},
+        {"She might be interested.", "彼女は興味を持っているかもしれない。",
+         "彼女は興味を持っているかもしれません。"},
+        {"Can I bring a friend?", "私は友達を連れて来ることができるか？", "私は友達を連れて来ることができますか？"},
+        {"Please check the attachment.", "添付ファイルを調べてください。", "添付ファイルを調べてください。"},
+        {"We will send you a refund.", "私達は返金をあなたに送る。", "私達は返金をあなたに送ります。"},
+        {"The shop is closed on the last three days of the year.", "店は年の最後の三日に閉められる。",
+         "店は年の最後の三日に閉められます。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
+// Neighbours choose among everyday senses: glasses one wears or fills,
+// a bone broken (折る), strong tea (濃い), coming earlier (もっと早く) or
+// said earlier (以前に), a night at an inn (泊まる), living alone (一人で),
+// standards met (満たす), interest a bank pays (利子), exercise for health
+// (運動), a person who is fine (元気) and a place close to another (近い).
+TEST(E2jWordSenses, NeighboursChooseAmongEverydaySenses) {
+    StyledTranslation const cases[] = {
+        {"He wears glasses.", "彼は眼鏡をかける。", "彼は眼鏡をかけます。"},
+        {"She broke her arm.", "彼女は彼女の腕を折った。", "彼女は彼女の腕を折りました。"},
+        {"I like strong tea.", "私は濃いお茶を好む。", "私は濃いお茶を好みます。"},
+        {"We should leave earlier.", "私達はもっと早く出発するべきだ。", "私達はもっと早く出発するべきです。"},
+        {"As I said earlier, the office is closed.", "私が以前に言ったように、事務所は閉まっている。",
+         "私が以前に言ったように、事務所は閉まっています。"},
+        {"We stayed two nights at an inn.", "私達は宿屋に二夜泊まった。", "私達は宿屋に二夜泊まりました。"},
+        {"My grandmother lives alone.", "私の祖母は一人で住んでいる。", "私の祖母は一人で住んでいます。"},
+        {"The product meets all safety standards.", "製品は全ての安全な基準を満たす。",
+         "製品は全ての安全な基準を満たします。"},
+        {"The bank pays interest every month.", "銀行は毎月利子を払う。", "銀行は毎月利子を払います。"},
+        {"Regular exercise is good for your health.", "定期的な運動があなたの健康のために良い。",
+         "定期的な運動があなたの健康のために良いです。"},
+        {"My father is fine now.", "私の父は今元気だ。", "私の父は今元気です。"},
+        {"The hotel is close to the airport.", "ホテルは空港に近い。", "ホテルは空港に近いです。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
