@@ -767,6 +767,10 @@ HERE here       {ここに}    ADV
 ADV  home       {家に}      ADV
 N  home         {家}            N  sem=place
 ADV  again      {再び}      ADV
+# "one more time", "once more", "once again": もう一度.
+ADV  one_more_time  {もう一度}  ADV  idiom=5
+ADV  once_more      {もう一度}  ADV  idiom=5
+ADV  once_again     {もう一度}  ADV  idiom=5
 ADV  soon       {すぐに}    ADV
 ADV  also       {また}      ADV
 # "You can use it for your programs, too.": after a comma at the clause's
@@ -1748,6 +1752,7 @@ HELLO  excuse_me            {すみません}        OTHER  idiom=5
 HELLO  how_are_you          {元気}              OTHER  idiom=1
 HELLO  nice_to_meet_you     {はじめまして}      OTHER  idiom=5
 HELLO  see_you_tomorrow     {また明日}          OTHER  idiom=5
+HELLO  never_mind           {気にしないで}      OTHER  idiom=5
 HELLO  see_you_later        {また後で}          OTHER  idiom=5
 HELLO  happy_new_year       {あけましておめでとう}  OTHER  idiom=5
 # Picking a person up is fetching them (迎えに行く), a thing 拾う.
@@ -2082,6 +2087,7 @@ VI01   get_away         {逃げ}-          VV   third=gets_away past=got_away in
 VT01   call_back        {折り返し電話}su-    Vsu  third=calls_back past=called_back ing=calling_back idiom=5 separable transplant=NP:+ni
 VI01   call_back        {折り返し電話}su-    Vsu  third=calls_back past=called_back ing=calling_back idiom=5
 VT01   bring_back       {返}s-          VCs  third=brings_back past=brought_back ing=bringing_back idiom=5 separable
+VT01   send_back        {返送}su-        Vsu  third=sends_back past=sent_back ing=sending_back idiom=5 separable
 VT01   take_back        {返}s-          VCs  third=takes_back past=took_back pastpart=taken_back ing=taking_back idiom=5 separable
 VI01   look_back        {振り返}r-        VCr  third=looks_back past=looked_back ing=looking_back idiom=5
 VT01   look_back_on     {振り返}r-        VCr  third=looks_back_on past=looked_back_on ing=looking_back_on idiom=5
@@ -2199,6 +2205,8 @@ VT01   keep_track_of      {把握}su-        Vsu  third=keeps_track_of past=kept
 VT01   lose_track_of      {見失}w-         VCw  third=loses_track_of past=lost_track_of ing=losing_track_of idiom=5
 VI01   lose_track_of_time {時間を忘れ}-      VV   third=loses_track_of_time past=lost_track_of_time ing=losing_track_of_time idiom=5
 VT01   take_part_in       {参加}su-        Vsu  third=takes_part_in past=took_part_in pastpart=taken_part_in ing=taking_part_in idiom=5 transplant=NP:+ni
+VT01   have_trouble       {苦労}su-        Vsu  third=has_trouble past=had_trouble ing=having_trouble idiom=5 takes=ing transplant=NP:+ni
+VT01   have_difficulty    {苦労}su-        Vsu  third=has_difficulty past=had_difficulty ing=having_difficulty idiom=5 takes=ing transplant=NP:+ni
 VT01   take_advantage_of  {利用}su-        Vsu  third=takes_advantage_of past=took_advantage_of pastpart=taken_advantage_of ing=taking_advantage_of idiom=5
 VT01   keep_in_mind       {留意}su-        Vsu  third=keeps_in_mind past=kept_in_mind ing=keeping_in_mind idiom=5 takes=that transplant=NP:+ni separable=in_mind
 VT01   bear_in_mind       {留意}su-        Vsu  third=bears_in_mind past=bore_in_mind pastpart=borne_in_mind ing=bearing_in_mind idiom=5 takes=that transplant=NP:+ni separable=in_mind
@@ -4149,7 +4157,11 @@ N      migration    {移行}    N    mass  plural=migrations
 # Phrasal verbs of README prose, each kept alone over its words.
 VI01   end_up       {行き着}k-        VCk   third=ends_up past=ended_up ing=ending_up idiom=5
 VI01   stand_out    {目立}t-          VCt   third=stands_out past=stood_out pastpart=stood_out ing=standing_out idiom=5
-VI01   come_up      {立ち上が}r-      VCr   third=comes_up past=came_up pastpart=come_up ing=coming_up idiom=5
+# A question, a problem or an errand comes up as it arises (生じる:
+# "something urgent has come up" 急用が生じた); a machine, a system or a
+# window comes up as it starts (立ち上がる).
+VI01   come_up      {生じ}-           VV    third=comes_up past=came_up pastpart=come_up ing=coming_up subj=mental_object,concern,event
+VI01   come_up      {立ち上が}r-      VCr   third=comes_up past=came_up pastpart=come_up ing=coming_up
 VI01   show_up      {現れ}-           VV    third=shows_up past=showed_up pastpart=shown_up ing=showing_up idiom=5
 VI01   slow_down    {遅くな}r-        VCr   third=slows_down past=slowed_down ing=slowing_down idiom=5
 VI01   move_around  {動き回}r-        VCr   third=moves_around past=moved_around ing=moving_around idiom=5
@@ -4268,6 +4280,9 @@ N     meeting_minutes  {議事録}    N     sem=document
 N     short_notice     {急な連絡}  N
 ADV   at_short_notice  {急に}      ADV   idiom=5
 ADV   on_short_notice  {急に}      ADV   idiom=5
+ADV   on_such_short_notice  {こんなに急に}  ADV   idiom=5
+ADV   at_such_short_notice  {こんなに急に}  ADV   idiom=5
+N     something_urgent      {急用}        N     idiom=5  sem=event
 ADV   for_your_reference    {ご参考までに}  ADV  idiom=5
 ADV   for_reference         {参考までに}    ADV  idiom=5
 ADV   for_your_information  {ご参考までに}  ADV  idiom=5

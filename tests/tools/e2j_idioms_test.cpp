@@ -330,7 +330,8 @@ TEST(E2jIdioms, FixedAdverbsOfTimeAndManner) {
 // 決心する and 気が変わる, doing one's best 最善を尽くす, making progress,
 // making sense, making friends with, running late, working from home,
 // leaving a message, taking notes and a day off, doing a favour, giving a
-// hand and keeping someone posted.
+// hand, keeping someone posted, having trouble doing (苦労する), on such
+// short notice こんなに急に, one more time もう一度, never mind.
 TEST(E2jIdioms, IdiomsOfWorkAndStudy) {
     StyledTranslation const cases[] = {
         {"He hit the books every night before the exam.", "彼は試験の前に毎晩猛勉強した。",
@@ -355,6 +356,12 @@ TEST(E2jIdioms, IdiomsOfWorkAndStudy) {
         {"Could you do me a favor?", "お願いを聞いてくれないか？", "お願いを聞いていただけますか？"},
         {"Can you give me a hand?", "手伝うことができるか？", "手伝うことができますか？"},
         {"I will keep you posted.", "私は随時知らせる。", "私は随時知らせます。"},
+        {"I had trouble finding the office.", "私は事務所を見つけることを苦労した。",
+         "私は事務所を見つけることを苦労しました。"},
+        {"Thank you for helping us on such short notice.", "こんなに急に私達を助けてくれてありがとう。",
+         "こんなに急に私達を助けていただきありがとうございます。"},
+        {"Let's go over the schedule one more time.", "もう一度日程を見直そう。", "もう一度日程を見直しましょう。"},
+        {"Never mind.", "気にしないで。", "気にしないで。"},
     };
     ExpectPlainAndPolite(cases);
 }

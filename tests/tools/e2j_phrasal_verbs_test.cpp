@@ -237,7 +237,7 @@ TEST(E2jPhrasalVerbs, PhrasalVerbsOfChoresErrandsAndSchool) {
 // on work, putting together, passing on, taking on, laying off, rolling out,
 // narrowing down, stepping down, handing over, showing off, holding off on,
 // holding on a minute, getting through, going ahead, covering for, bearing
-// with, calling about, working out; time or money one runs out of runs
+// with, calling about, working out, sending back, coming up; time or money one runs out of runs
 // out (がなくなる), memory is short (が不足する), and an illness one gets
 // over is cured (が治る).
 TEST(E2jPhrasalVerbs, PhrasalVerbsOfOfficeWork) {
@@ -276,6 +276,11 @@ TEST(E2jPhrasalVerbs, PhrasalVerbsOfOfficeWork) {
         {"He got over the flu quickly.", "彼は速くインフルエンザが治った。", "彼は速くインフルエンザが治りました。"},
         {"She got over the shock.", "彼女は衝撃を乗り越えた。", "彼女は衝撃を乗り越えました。"},
         {"Please fill this form out.", "この用紙に記入してください。", "この用紙に記入してください。"},
+        {"I sent the package back yesterday.", "私は昨日パッケージを返送した。", "私は昨日パッケージを返送しました。"},
+        // An errand comes up as it arises, a server as it starts.
+        {"Something urgent has come up.", "急用は生じた。", "急用は生じました。"},
+        {"When the server comes up, it reads the file.", "サーバが立ち上がるとき、それはファイルを読む。",
+         "サーバが立ち上がるとき、それはファイルを読みます。"},
     };
     ExpectPlainAndPolite(cases);
 }
