@@ -1809,6 +1809,7 @@ VI01   take_your_time   {ゆっくり}su- Vsu  third=takes_your_time past=took_y
 VI01   take_my_time     {ゆっくり}su- Vsu  third=takes_my_time past=took_my_time pastpart=taken_my_time ing=taking_my_time idiom=5
 VT01   cut_down         {切り倒}s-   VCs  third=cuts_down past=cut_down pastpart=cut_down ing=cutting_down idiom=5 separable
 VT01   cut_down_on      {減ら}s-     VCs  third=cuts_down_on past=cut_down_on pastpart=cut_down_on ing=cutting_down_on idiom=5
+VT01   cut_back_on      {減ら}s-     VCs  third=cuts_back_on past=cut_back_on pastpart=cut_back_on ing=cutting_back_on idiom=5
 VT01   tear_down        {取り壊}s-   VCs  third=tears_down past=tore_down pastpart=torn_down ing=tearing_down idiom=5 separable
 VT01   pull_down        {取り壊}s-   VCs  third=pulls_down past=pulled_down pastpart=pulled_down ing=pulling_down idiom=5 separable
 VT01   run_out_of       {切ら}s-     VCs  third=runs_out_of past=ran_out_of pastpart=run_out_of ing=running_out_of idiom=5
@@ -1911,6 +1912,8 @@ ADV    after_school     {放課後}                 ADV  idiom=5
 VT01   run_into         {偶然会}w-               VCw  third=runs_into past=ran_into pastpart=run_into ing=running_into idiom=5 transplant=NP:+ni
 VT01   come_across      {偶然見つけ}-            VV   third=comes_across past=came_across pastpart=come_across ing=coming_across idiom=5
 VT01   get_along_with   {仲良くしてい}-          VV   third=gets_along_with past=got_along_with pastpart=got_along_with ing=getting_along_with idiom=5 transplant=NP:+<と>
+VT01   get_on_well_with     {うまくやってい}-    VV   third=gets_on_well_with past=got_on_well_with pastpart=got_on_well_with ing=getting_on_well_with idiom=5 transplant=NP:+<と>
+VT01   get_along_well_with  {うまくやってい}-    VV   third=gets_along_well_with past=got_along_well_with pastpart=got_along_well_with ing=getting_along_well_with idiom=5 transplant=NP:+<と>
 VT01   drop_by          {立ち寄}r-               VCr  third=drops_by past=dropped_by ing=dropping_by idiom=5 transplant=NP:+ni
 VI01   drop_by          {立ち寄}r-               VCr  third=drops_by past=dropped_by ing=dropping_by idiom=5
 VI01   fall_asleep      {眠り込}m-               VCm  third=falls_asleep past=fell_asleep pastpart=fallen_asleep ing=falling_asleep idiom=5
@@ -2006,6 +2009,8 @@ VI01   throw_up         {吐}k-          VCk  third=throws_up past=threw_up past
 VI01   shut_up          {黙}r-          VCr  third=shuts_up past=shut_up ing=shutting_up idiom=5
 VI01   speak_up         {大きな声で話}s-     VCs  third=speaks_up past=spoke_up pastpart=spoken_up ing=speaking_up idiom=5
 VI01   get_together     {集ま}r-         VCr  third=gets_together past=got_together ing=getting_together idiom=5
+VI01   split_up         {分かれ}-         VV   third=splits_up past=split_up pastpart=split_up ing=splitting_up idiom=5
+VT01   stand_up_for     {かば}w-          VCw  third=stands_up_for past=stood_up_for pastpart=stood_up_for ing=standing_up_for idiom=5
 # Up in the office: wrapping up a meeting 締めくくる, catching up on work
 # (の遅れを取り戻す), putting a plan together まとめる, someone turning up
 # (現れる), bringing up a point one raises (持ち出す) beside a child one
@@ -2055,6 +2060,7 @@ VT01   roll_out         {導入}su-        Vsu  third=rolls_out past=rolled_out 
 # house, turning in work.
 VI01   check_in         {チェックイン}su-    Vsu  third=checks_in past=checked_in ing=checking_in
 VI01   give_in          {降参}su-        Vsu  third=gives_in past=gave_in pastpart=given_in ing=giving_in
+VT01   give_in_to       {屈}su-          Vsu  third=gives_in_to past=gave_in_to pastpart=given_in_to ing=giving_in_to idiom=5 transplant=NP:+ni
 VI01   move_in          {引っ越して来}-      Vku  third=moves_in past=moved_in ing=moving_in
 VI01   sleep_in         {寝坊}su-        Vsu  third=sleeps_in past=slept_in ing=sleeping_in
 VT01   break_into       {侵入}su-        Vsu  third=breaks_into past=broke_into pastpart=broken_into ing=breaking_into idiom=5 transplant=NP:+ni
@@ -2199,8 +2205,20 @@ VI01   break_the_ice    {打ち解け}-        VV   third=breaks_the_ice past=br
 # と友達になる, "be running late" 遅れる, "work from home" 在宅勤務する,
 # "leave a message" 伝言を残す, "take notes" メモを取る, "take a day off"
 # 休みを取る, "take a sick day" 病欠する, "do me a favor" お願いを聞く,
-# "give me a hand" 手伝う, "keep me posted" 随時知らせる.
+# "give me a hand" 手伝う, "keep me posted" 随時知らせる, "set aside" money
+# 取って置く, "make fun of" からかう, "pay a visit to" 訪ねる, "have a seat"
+# 座る, "keep going" 進み続ける, "give me a call" 私に電話する.
 VI01   hit_the_books      {猛勉強}su-       Vsu  third=hits_the_books past=hit_the_books pastpart=hit_the_books ing=hitting_the_books idiom=5
+VT01   set_aside          {取って置}k-      VCk  third=sets_aside past=set_aside pastpart=set_aside ing=setting_aside idiom=5 separable
+VT01   make_fun_of        {からか}w-        VCw  third=makes_fun_of past=made_fun_of ing=making_fun_of idiom=5
+VT01   pay_a_visit_to     {訪ね}-          VV   third=pays_a_visit_to past=paid_a_visit_to ing=paying_a_visit_to idiom=5
+VI01   have_a_seat        {座}r-           VCr  third=has_a_seat past=had_a_seat pastpart=had_a_seat ing=having_a_seat idiom=5
+VI01   keep_going         {進み続け}-        VV   third=keeps_going past=kept_going ing=keeping_going idiom=5
+VI01   give_me_a_call     {私に電話}su-      Vsu  third=gives_me_a_call past=gave_me_a_call pastpart=given_me_a_call ing=giving_me_a_call idiom=5
+VI01   give_us_a_call     {私達に電話}su-    Vsu  third=gives_us_a_call past=gave_us_a_call pastpart=given_us_a_call ing=giving_us_a_call idiom=5
+VI01   give_you_a_call    {あなたに電話}su-   Vsu  third=gives_you_a_call past=gave_you_a_call pastpart=given_you_a_call ing=giving_you_a_call idiom=5
+VI01   give_him_a_call    {彼に電話}su-      Vsu  third=gives_him_a_call past=gave_him_a_call pastpart=given_him_a_call ing=giving_him_a_call idiom=5
+VI01   give_her_a_call    {彼女に電話}su-    Vsu  third=gives_her_a_call past=gave_her_a_call pastpart=given_her_a_call ing=giving_her_a_call idiom=5
 VT01   keep_track_of      {把握}su-        Vsu  third=keeps_track_of past=kept_track_of ing=keeping_track_of idiom=5
 VT01   lose_track_of      {見失}w-         VCw  third=loses_track_of past=lost_track_of ing=losing_track_of idiom=5
 VI01   lose_track_of_time {時間を忘れ}-      VV   third=loses_track_of_time past=lost_track_of_time ing=losing_track_of_time idiom=5
@@ -3635,6 +3653,8 @@ PREP   at_the_beginning_of  {の初めに}     idiom=5
 # Signing in and out of a system: "log in as the user" (ユーザーとして
 # ログインする), "after logging in" (ログインした後で).
 VI01   log_in    {ログイン}su-    Vsu  third=logs_in past=logged_in ing=logging_in
+VI01   sign_in   {サインイン}su-  Vsu  third=signs_in past=signed_in ing=signing_in idiom=5
+VI01   sign_out  {サインアウト}su-  Vsu  third=signs_out past=signed_out ing=signing_out idiom=5
 VI01   log_on    {ログオン}su-    Vsu  third=logs_on past=logged_on ing=logging_on
 VI01   log_out   {ログアウト}su-  Vsu  third=logs_out past=logged_out ing=logging_out
 N      log-in    {ログイン}       N
@@ -4353,11 +4373,14 @@ VT01  discuss        {話し合}w-     VCw
 VT01  be_aware       {注意}su-      Vsu  third=is_aware past=was_aware pastpart=been_aware ing=being_aware idiom=5 takes=that transplant=NP:+ni
 VT01  be_aware_of    {認識してい}-   VV   third=is_aware_of past=was_aware_of pastpart=been_aware_of ing=being_aware_of idiom=5
 VT01  be_in_charge_of  {担当してい}-  VV  third=is_in_charge_of past=was_in_charge_of pastpart=been_in_charge_of ing=being_in_charge_of idiom=5
-# Being in a hurry 急いでいる, back 戻る, away 不在にしている (every form of
-# "be" reads so: "I am", "we're", "they were").
+# Being in a hurry 急いでいる, back 戻る, away 不在にしている, fed up with
+# にうんざりしている, short of staff が不足している (every form of "be"
+# reads so: "I am", "we're", "they were").
 VI01  be_in_a_hurry    {急いでい}-    VV  third=is_in_a_hurry past=was_in_a_hurry pastpart=been_in_a_hurry ing=being_in_a_hurry idiom=5
 VI01  be_back          {戻}r-        VCr third=is_back past=was_back pastpart=been_back ing=being_back idiom=5
 VI01  be_away          {不在にしてい}-  VV  third=is_away past=was_away pastpart=been_away ing=being_away idiom=5
+VT01  be_fed_up_with   {うんざりしてい}-  VV  third=is_fed_up_with past=was_fed_up_with pastpart=been_fed_up_with ing=being_fed_up_with idiom=5 transplant=NP:+ni
+VT01  be_short_of      {不足してい}-     VV  third=is_short_of past=was_short_of pastpart=been_short_of ing=being_short_of idiom=5 transplant=NP:+ga
 N     person_in_charge  {担当者}     N   sem=human
 VI01  take_the_time  {時間を割}k-   VCk  third=takes_the_time past=took_the_time pastpart=taken_the_time ing=taking_the_time idiom=5
 # "Sorry for the short notice.": an apology and what it is for, で before

@@ -408,4 +408,28 @@ TEST(E2jIdioms, FixedPhrasesAndStatesSaidWithAPreposition) {
     ExpectPlainAndPolite(cases);
 }
 
+// Idioms of everyday talk, each one Japanese verb: giving in to に屈する,
+// setting aside 取って置く, signing in, getting on well with とうまくやって
+// いる, standing up for かばう, making fun of からかう, giving someone a
+// call に電話する, paying a visit to 訪ねる, having a seat 座る; and being
+// fed up with にうんざりしている and short of が不足している in every form
+// of "be".
+TEST(E2jIdioms, IdiomsOfEverydayTalkAreOneVerb) {
+    StyledTranslation const cases[] = {
+        {"Don't give in to pressure.", "圧迫に屈するな。", "圧迫に屈しないでください。"},
+        {"We need to set aside some money.", "私達はお金を取って置く必要がある。",
+         "私達はお金を取って置く必要があります。"},
+        {"Please sign in first.", "まずサインインしてください。", "まずサインインしてください。"},
+        {"He gets on well with everyone.", "彼は皆とうまくやっている。", "彼は皆とうまくやっています。"},
+        {"She stood up for her friend.", "彼女は彼女の友達をかばった。", "彼女は彼女の友達をかばいました。"},
+        {"He made fun of me.", "彼は私をからかった。", "彼は私をからかいました。"},
+        {"I'll give you a call tomorrow.", "私は明日あなたに電話する。", "私は明日あなたに電話します。"},
+        {"He paid a visit to his uncle.", "彼は彼の叔父を訪ねた。", "彼は彼の叔父を訪ねました。"},
+        {"Please have a seat.", "座ってください。", "座ってください。"},
+        {"I'm fed up with the noise.", "私は雑音にうんざりしている。", "私は雑音にうんざりしています。"},
+        {"We're short of staff.", "私達はスタッフが不足している。", "私達はスタッフが不足しています。"},
+    };
+    ExpectPlainAndPolite(cases);
+}
+
 }  // namespace
